@@ -1,0 +1,112 @@
+#include "engine/app/application.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+
+#include <SDL2/SDL.h>
+#include <chrono>
+#include <thread>
+
+namespace qg
+{
+
+Application::Application(CommandLine opts) : options(std::move(opts)) {}
+
+Application::~Application()
+{
+    if (glContext)
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(glContext));
+    if (window)
+        SDL_DestroyWindow(static_cast<SDL_Window*>(window));
+    if (sdlStarted)
+        SDL_Quit();
+}
+
+bool Application::Open()
+{
+    if (options.headless)
+        return true;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+    {
+        LogError(std::string("Cannot start SDL: ") + SDL_GetError());
+        return false;
+    }
+    sdlStarted = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_Window* w = SDL_CreateWindow("Quellgrim", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w)
+    {
+        LogError(std::string("Cannot open the window: ") + SDL_GetError());
+        return false;
+    }
+    window = w;
+    SDL_GLContext ctx = SDL_GL_CreateContext(w);
+    if (!ctx)
+    {
+        LogError(std::string("Cannot create an OpenGL 3.3 context: ") + SDL_GetError());
+        return false;
+    }
+    glContext = ctx;
+    SDL_GL_SetSwapInterval(1);
+    return true;
+}
+
+void Application::GetDrawableSize(int& width, int& height) const
+{
+    width = 1280;
+    height = 720;
+    if (window)
+        SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window), &width, &height);
+}
+
+int Application::Run(World& world)
+{
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    bool first = true;
+    int frame = 0;
+    while (!quitRequested && (options.frames < 0 || frame < options.frames))
+    {
+        if (sdlStarted)
+        {
+            SDL_Event e;
+            while (SDL_PollEvent(&e))
+            {
+                if (e.type == SDL_QUIT)
+                    quitRequested = true;
+                SdlEvent.Raise(e);
+            }
+        }
+        float delta;
+        auto now = Clock::now();
+        if (options.headless)
+            delta = 1.0f / float(Time::TargetFrameRate());
+        else
+            delta = std::chrono::duration<float>(now - last).count();
+        last = now;
+        // The first frame has no elapsed time.
+        world.Step(first ? 0.0f : delta);
+        first = false;
+        if (Present)
+            Present();
+        else if (window)
+            SDL_GL_SwapWindow(static_cast<SDL_Window*>(window));
+        ++frame;
+        if (!options.headless)
+        {
+            auto budget = std::chrono::duration<double>(1.0 / Time::TargetFrameRate());
+            auto spent = Clock::now() - now;
+            if (spent < budget)
+                std::this_thread::sleep_for(budget - spent);
+        }
+    }
+    return 0;
+}
+
+} // namespace qg

@@ -1,0 +1,60 @@
+#include "engine/app/command_line.h"
+
+#include <charconv>
+
+namespace qg
+{
+
+namespace
+{
+bool parseInt(const std::string& text, int& out)
+{
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+} // namespace
+
+std::string Usage()
+{
+    return "usage: quellgrim [options]\n"
+           "  --headless         run without a window, renderer or audio device\n"
+           "  --frames N         run N frames, then exit\n"
+           "  --data-dir DIR     keep the save file and settings in DIR\n"
+           "  --help             show this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args)
+{
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i)
+    {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size())
+                return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless")
+            cl.headless = true;
+        else if (a == "--help" || a == "-h")
+            cl.help = true;
+        else if (a == "--frames")
+        {
+            if (!value(v) || !parseInt(v, cl.frames) || cl.frames < 0)
+                return {std::nullopt, "--frames needs a number of frames"};
+        }
+        else if (a == "--data-dir")
+        {
+            if (!value(cl.dataDir) || cl.dataDir.empty())
+                return {std::nullopt, "--data-dir needs a folder"};
+        }
+        else
+            return {std::nullopt, "unknown option " + a};
+    }
+    return {cl, {}};
+}
+
+} // namespace qg

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qg
+{
+
+struct CommandLine
+{
+    bool headless = false;
+    int frames = -1; // run until quit
+    std::string dataDir;
+    bool help = false;
+};
+
+struct ParseResult
+{
+    std::optional<CommandLine> options; // empty when the arguments are wrong
+    std::string error;
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+} // namespace qg

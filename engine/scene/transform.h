@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/maths.h"
+
+#include <string_view>
+#include <vector>
+
+namespace qg
+{
+
+class GameObject;
+
+// Position, rotation and scale of an object relative to its parent.
+class Transform
+{
+public:
+    explicit Transform(GameObject* owner) : owner(owner) {}
+
+    GameObject* GetGameObject() const { return owner; }
+
+    Transform* Parent() const { return parent; }
+    const std::vector<Transform*>& Children() const { return children; }
+    size_t ChildCount() const { return children.size(); }
+    Transform* GetChild(size_t index) const { return index < children.size() ? children[index] : nullptr; }
+    // Keeps the world pose when worldPositionStays, else the local one.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    bool IsChildOf(const Transform* other) const; // true for itself too
+    Transform* Root();
+    // Direct child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+    // Any descendant by name, depth first.
+    Transform* FindDeep(std::string_view name) const;
+    int SiblingIndex() const;
+
+    const Vec3& LocalPosition() const { return localPosition; }
+    const Quat& LocalRotation() const { return localRotation; }
+    const Vec3& LocalScale() const { return localScale; }
+    void SetLocalPosition(const Vec3& p) { localPosition = p; }
+    void SetLocalRotation(const Quat& r) { localRotation = r; }
+    void SetLocalScale(const Vec3& s) { localScale = s; }
+    Vec3 LocalEulerAngles() const { return EulerAngles(localRotation); }
+    void SetLocalEulerAngles(const Vec3& e) { localRotation = EulerRotation(e); }
+
+    Vec3 Position() const;
+    Quat Rotation() const;
+    Vec3 LossyScale() const;
+    void SetPosition(const Vec3& p);
+    void SetRotation(const Quat& r);
+    Vec3 EulerAnglesWorld() const { return EulerAngles(Rotation()); }
+    void SetEulerAnglesWorld(const Vec3& e) { SetRotation(EulerRotation(e)); }
+
+    Vec3 Forward() const { return qg::Forward(Rotation()); }
+    Vec3 Right() const { return qg::Right(Rotation()); }
+    Vec3 Up() const { return qg::Up(Rotation()); }
+
+    Mat4 LocalToWorld() const;
+    Mat4 WorldToLocal() const;
+    Vec3 TransformPoint(const Vec3& p) const;
+    Vec3 InverseTransformPoint(const Vec3& p) const;
+    Vec3 TransformDirection(const Vec3& d) const; // rotation only
+    Vec3 InverseTransformDirection(const Vec3& d) const;
+
+    void Translate(const Vec3& worldDelta) { SetPosition(Position() + worldDelta); }
+    void Rotate(const Vec3& eulerDegrees); // in local space
+    void LookAt(const Vec3& worldTarget, const Vec3& up = Vec3(0, 1, 0));
+
+private:
+    friend class GameObject;
+    friend class World;
+    void detach();
+
+    GameObject* owner;
+    Transform* parent = nullptr;
+    std::vector<Transform*> children;
+    Vec3 localPosition{0.0f};
+    Quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 localScale{1.0f};
+};
+
+} // namespace qg

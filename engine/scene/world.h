@@ -1,0 +1,149 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/game_object.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qg
+{
+
+enum class FramePhase
+{
+    Input,
+    Animation,
+    Physics,
+    Render,
+    Count
+};
+
+// All live objects of the running program and the frame that drives them:
+// input, Update in creation order, routines, animation, LateUpdate, physics
+// dispatch, rendering, end-of-frame routines, deferred destruction, then a
+// pending scene load.
+class World
+{
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world made last that still lives.
+    static World* Current();
+
+    GameObject* CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
+    // Deep copy of original and its children (a template or a live object).
+    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+    GameObject* Instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
+                            Transform* parent = nullptr);
+
+    // Deferred to the end of the frame, or to a delay in game seconds.
+    void Destroy(GameObject* object, float delaySeconds = 0.0f);
+    void Destroy(Component* component, float delaySeconds = 0.0f);
+    void DestroyImmediate(GameObject* object);
+    void DontDestroyOnLoad(GameObject* object);
+
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    // In creation order; inactive objects only if asked.
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const
+    {
+        std::vector<T*> out;
+        for (Component* c : components)
+            if (c && !c->destroyPending && (includeInactive || c->IsActiveAndEnabled()))
+                if (auto* t = dynamic_cast<T*>(c))
+                    out.push_back(t);
+        return out;
+    }
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const
+    {
+        for (Component* c : components)
+            if (c && !c->destroyPending && (includeInactive || c->IsActiveAndEnabled()))
+                if (auto* t = dynamic_cast<T*>(c))
+                    return t;
+        return nullptr;
+    }
+    std::vector<GameObject*> Objects() const;
+    std::vector<GameObject*> RootObjects() const;
+    size_t ObjectCount() const;
+
+    // Scenes: the load happens at the end of the frame; everything not kept
+    // across loads is destroyed first, then the loader fills the scene.
+    using SceneLoader = std::function<bool(World&, const std::string& name)>;
+    void SetSceneLoader(SceneLoader loader) { sceneLoader = std::move(loader); }
+    void LoadScene(const std::string& name);
+    const std::string& ActiveScene() const { return activeScene; }
+    bool SceneLoadPending() const { return !pendingScene.empty(); }
+    Event<const std::string&> SceneLoaded;
+
+    using SystemId = int;
+    SystemId AddSystem(FramePhase phase, std::function<void()> system);
+    void RemoveSystem(SystemId id);
+
+    // One frame of realSeconds; advances the engine clock first.
+    void Step(float realSeconds);
+    // The frame without advancing the clock.
+    void RunFrame();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void registerObject(GameObject* object);
+    void registerComponent(Component* component);
+    void runSystems(FramePhase phase);
+    void processDestroy(bool all);
+    void destroyTree(GameObject* object);
+    void destroyComponentNow(Component* component);
+    void compact();
+    void finishSceneLoad();
+    GameObject* instantiate(const GameObject& original, Transform* parent, const Vec3* position,
+                            const Quat* rotation);
+    GameObject* copyTree(const GameObject& original, Transform* parent, class ObjectMap& map);
+
+    struct PendingDestroy
+    {
+        Ref<GameObject> object;
+        Ref<Component> component;
+        double due;
+    };
+    struct System
+    {
+        SystemId id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Component*> components;
+    std::vector<PendingDestroy> pendingDestroy;
+    std::vector<System> systems;
+    SystemId nextSystemId = 1;
+    uint64_t nextOrder = 1;
+    SceneLoader sceneLoader;
+    std::string activeScene;
+    std::string pendingScene;
+    World* previous = nullptr;
+    bool inFrame = false;
+};
+
+// Shorthands for game code on the current world.
+inline GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr)
+{
+    return World::Current()->Instantiate(original, parent);
+}
+inline void Destroy(GameObject* object, float delaySeconds = 0.0f)
+{
+    if (object && object->GetWorld())
+        object->GetWorld()->Destroy(object, delaySeconds);
+}
+inline void Destroy(Component* component, float delaySeconds = 0.0f)
+{
+    if (component && component->GetGameObject() && component->GetGameObject()->GetWorld())
+        component->GetGameObject()->GetWorld()->Destroy(component, delaySeconds);
+}
+
+} // namespace qg
