@@ -1,0 +1,243 @@
+#include "engine/assets/resource_store.h"
+
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#ifndef QG_DEFAULT_DATA_DIR
+#define QG_DEFAULT_DATA_DIR "data"
+#endif
+
+namespace qg
+{
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool isFile(const fs::path& p)
+{
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+// Walks rel below root one name at a time, taking the entry whose name
+// matches ignoring case where the exact one is missing.
+std::optional<fs::path> findIgnoringCase(const fs::path& root, const fs::path& rel)
+{
+    fs::path current = root;
+    for (const fs::path& part : rel)
+    {
+        fs::path exact = current / part;
+        std::error_code ec;
+        if (fs::exists(exact, ec))
+        {
+            current = exact;
+            continue;
+        }
+        std::optional<fs::path> match;
+        fs::directory_iterator it(current, ec);
+        if (ec)
+            return std::nullopt;
+        for (const fs::directory_entry& entry : it)
+            if (equalsIgnoringCase(entry.path().filename().string(), part.string()))
+            {
+                match = entry.path();
+                break;
+            }
+        if (!match)
+            return std::nullopt;
+        current = *match;
+    }
+    if (isFile(current))
+        return current;
+    return std::nullopt;
+}
+
+bool isSafeRelative(const std::string& path)
+{
+    fs::path p(path);
+    if (path.empty() || p.is_absolute() || p.has_root_name() || p.has_root_directory())
+        return false;
+    for (const fs::path& part : p)
+        if (part == "..")
+            return false;
+    return true;
+}
+
+} // namespace
+
+ResourceStore& ResourceStore::Instance()
+{
+    static ResourceStore store;
+    return store;
+}
+
+ResourceStore::ResourceStore() : dataDir(QG_DEFAULT_DATA_DIR) {}
+
+void ResourceStore::SetUserAssetDir(fs::path dir)
+{
+    std::lock_guard lock(mutex);
+    userDir = std::move(dir);
+    Clear();
+}
+
+void ResourceStore::SetDataDir(fs::path dir)
+{
+    std::lock_guard lock(mutex);
+    dataDir = std::move(dir);
+    Clear();
+}
+
+std::optional<fs::path> ResourceStore::resolveIn(const fs::path& root, const std::string& path,
+                                                 const std::vector<std::string>& extensions) const
+{
+    if (root.empty())
+        return std::nullopt;
+    std::vector<std::string> names;
+    std::string ext = fs::path(path).extension().string();
+    if (!ext.empty() && std::any_of(extensions.begin(), extensions.end(),
+                                    [&](const std::string& e) { return equalsIgnoringCase(e, ext); }))
+        names.push_back(path);
+    for (const std::string& e : extensions)
+        names.push_back(path + e);
+    for (const std::string& name : names)
+        if (isFile(root / name))
+            return root / name;
+    for (const std::string& name : names)
+        if (auto found = findIgnoringCase(root, fs::path(name)))
+            return found;
+    return std::nullopt;
+}
+
+std::optional<fs::path> ResourceStore::ResolveFile(const std::string& path, const std::vector<std::string>& extensions,
+                                                   const std::string& folder) const
+{
+    if (!isSafeRelative(path))
+    {
+        LogWarning("Refused resource path \"" + path + "\"");
+        return std::nullopt;
+    }
+    std::string rel = folder.empty() ? path : folder + "/" + path;
+    if (auto found = resolveIn(userDir, rel, extensions))
+        return found;
+    return resolveIn(dataDir, rel, extensions);
+}
+
+std::optional<std::string> ResourceStore::ReadText(const std::string& path) const
+{
+    std::optional<fs::path> file = ResolveFile(path, {".xml", ".txt"});
+    if (!file)
+    {
+        LogWarning("No text resource found at " + path);
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    if (!in)
+    {
+        LogWarning("Cannot read " + file->string());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void ResourceStore::registerErased(std::type_index type, ResourceKind kind, ErasedLoader loader,
+                                   ErasedStandIn standIn)
+{
+    std::lock_guard lock(mutex);
+    TypeEntry& entry = types[type];
+    entry.kind = std::move(kind);
+    entry.loader = std::move(loader);
+    entry.standIn = std::move(standIn);
+    entry.cache.clear();
+}
+
+bool ResourceStore::hasType(std::type_index type) const
+{
+    std::lock_guard lock(mutex);
+    return types.count(type) != 0;
+}
+
+bool ResourceStore::hasFile(std::type_index type, const std::string& path) const
+{
+    std::lock_guard lock(mutex);
+    auto it = types.find(type);
+    return it != types.end() && ResolveFile(path, it->second.kind.extensions, it->second.kind.folder).has_value();
+}
+
+std::shared_ptr<void> ResourceStore::loadErased(std::type_index type, const std::string& path, bool warnIfMissing)
+{
+    std::lock_guard lock(mutex);
+    auto it = types.find(type);
+    if (it == types.end())
+    {
+        LogError("No loader registered for the resource " + path);
+        return nullptr;
+    }
+    {
+        auto cached = it->second.cache.find(path);
+        if (cached != it->second.cache.end())
+            return cached->second;
+    }
+    // Copies: a loader may register types or load others, which can move entries.
+    ResourceKind kind = it->second.kind;
+    ErasedLoader loader = it->second.loader;
+    ErasedStandIn standIn = it->second.standIn;
+
+    std::shared_ptr<void> resource;
+    if (std::optional<fs::path> file = loader ? ResolveFile(path, kind.extensions, kind.folder) : std::nullopt)
+    {
+        resource = loader(*file, path);
+        if (!resource)
+            return nullptr; // the loader logged why
+    }
+    else if (isSafeRelative(path) && standIn)
+    {
+        resource = standIn(path);
+    }
+    if (!resource)
+    {
+        if (warnIfMissing)
+            LogWarning("No " + (kind.name.empty() ? std::string("resource") : kind.name) + " found at " + path);
+        return nullptr;
+    }
+    types[type].cache[path] = resource;
+    return resource;
+}
+
+void ResourceStore::addErased(std::type_index type, const std::string& path, std::shared_ptr<void> resource)
+{
+    std::lock_guard lock(mutex);
+    types[type].cache[path] = std::move(resource);
+}
+
+void ResourceStore::unloadErased(std::type_index type, const std::string& path)
+{
+    std::lock_guard lock(mutex);
+    auto it = types.find(type);
+    if (it != types.end())
+        it->second.cache.erase(path);
+}
+
+void ResourceStore::Clear()
+{
+    std::lock_guard lock(mutex);
+    for (auto& [type, entry] : types)
+        entry.cache.clear();
+}
+
+} // namespace qg
