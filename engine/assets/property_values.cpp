@@ -1,0 +1,190 @@
+#include "engine/assets/property_values.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace qg
+{
+
+namespace
+{
+
+std::string_view trim(std::string_view s)
+{
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string lower(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::vector<std::string> SplitList(std::string_view text)
+{
+    std::vector<std::string> out;
+    std::string current;
+    for (char c : text)
+    {
+        if (c == ',' || std::isspace(static_cast<unsigned char>(c)))
+        {
+            if (!current.empty())
+                out.push_back(std::move(current));
+            current.clear();
+        }
+        else
+            current += c;
+    }
+    if (!current.empty())
+        out.push_back(std::move(current));
+    return out;
+}
+
+std::optional<float> ParseFloat(std::string_view text)
+{
+    text = trim(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    float value = 0.0f;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> ParseInt(std::string_view text)
+{
+    text = trim(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<bool> ParseBool(std::string_view text)
+{
+    std::string s = lower(trim(text));
+    if (s == "true" || s == "1" || s == "yes")
+        return true;
+    if (s == "false" || s == "0" || s == "no")
+        return false;
+    return std::nullopt;
+}
+
+std::optional<std::vector<float>> ParseFloatList(std::string_view text)
+{
+    std::vector<float> out;
+    for (const std::string& item : SplitList(text))
+    {
+        std::optional<float> v = ParseFloat(item);
+        if (!v)
+            return std::nullopt;
+        out.push_back(*v);
+    }
+    return out;
+}
+
+std::optional<Vec2> ParseVec2(std::string_view text)
+{
+    auto v = ParseFloatList(text);
+    if (!v || v->size() != 2)
+        return std::nullopt;
+    return Vec2((*v)[0], (*v)[1]);
+}
+
+std::optional<Vec3> ParseVec3(std::string_view text)
+{
+    auto v = ParseFloatList(text);
+    if (!v)
+        return std::nullopt;
+    if (v->size() == 1)
+        return Vec3((*v)[0]);
+    if (v->size() != 3)
+        return std::nullopt;
+    return Vec3((*v)[0], (*v)[1], (*v)[2]);
+}
+
+std::optional<Vec4> ParseColour(std::string_view text)
+{
+    text = trim(text);
+    if (!text.empty() && text.front() == '#')
+    {
+        text.remove_prefix(1);
+        if (text.size() != 6 && text.size() != 8)
+            return std::nullopt;
+        float parts[4] = {1, 1, 1, 1};
+        for (size_t i = 0; i < text.size() / 2; ++i)
+        {
+            int hi = hexDigit(text[2 * i]);
+            int lo = hexDigit(text[2 * i + 1]);
+            if (hi < 0 || lo < 0)
+                return std::nullopt;
+            parts[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+        }
+        return Vec4(parts[0], parts[1], parts[2], parts[3]);
+    }
+    auto v = ParseFloatList(text);
+    if (!v || (v->size() != 3 && v->size() != 4))
+        return std::nullopt;
+    return Vec4((*v)[0], (*v)[1], (*v)[2], v->size() == 4 ? (*v)[3] : 1.0f);
+}
+
+std::optional<Quat> ParseEulerRotation(std::string_view text)
+{
+    auto v = ParseVec3(text);
+    if (!v)
+        return std::nullopt;
+    return EulerRotation(*v);
+}
+
+template <class T> static bool assign(const std::optional<T>& value, T& out)
+{
+    if (!value)
+        return false;
+    out = *value;
+    return true;
+}
+
+bool ParseInto(std::string_view text, float& out) { return assign(ParseFloat(text), out); }
+bool ParseInto(std::string_view text, int& out) { return assign(ParseInt(text), out); }
+bool ParseInto(std::string_view text, bool& out) { return assign(ParseBool(text), out); }
+bool ParseInto(std::string_view text, Vec2& out) { return assign(ParseVec2(text), out); }
+bool ParseInto(std::string_view text, Vec3& out) { return assign(ParseVec3(text), out); }
+bool ParseInto(std::string_view text, Vec4& out) { return assign(ParseColour(text), out); }
+bool ParseInto(std::string_view text, Quat& out) { return assign(ParseEulerRotation(text), out); }
+bool ParseInto(std::string_view text, std::vector<float>& out) { return assign(ParseFloatList(text), out); }
+
+bool ParseInto(std::string_view text, std::string& out)
+{
+    out = std::string(text);
+    return true;
+}
+
+bool ParseInto(std::string_view text, std::vector<std::string>& out)
+{
+    out = SplitList(text);
+    return true;
+}
+
+} // namespace qg
