@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/maths.h"
+
+#include <vector>
+
+namespace qg
+{
+
+class GridManager;
+class StandingObject;
+struct PathNode;
+
+// A solved path: every tile of the found chain, and the smoothed chain that
+// units walk. Waypoints are tile centres at terrain height.
+class Path
+{
+public:
+    Path() = default;
+
+    static Path CreatePath(const std::vector<const PathNode*>& nodes, bool targetFound, const StandingObject* owner,
+                           const GridManager& gridManager);
+    static std::vector<const PathNode*> SmoothPartOfPath(const std::vector<const PathNode*>& nodes,
+                                                         const StandingObject* owner, const GridManager& gridManager);
+    static bool isFreeSpace(const Vec2& start, const Vec2& target, const StandingObject* owner,
+                            const GridManager& gridManager);
+
+    bool targetFound = false;
+    std::vector<Vec3> smoothedWaypoints;
+    std::vector<Vec3> originalWaypoints;
+};
+
+} // namespace qg

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/maths.h"
+
+namespace qg
+{
+
+class StandingObject;
+
+// One walkability tile; a plain value, copied when read.
+struct Tile
+{
+    float size = 0.4f;
+    Vec2 gridPos{0.0f};
+    Vec3 worldPos{0.0f};
+    Vec3 center{0.0f};
+    glm::ivec2 nodePos{0};
+    bool blocked = false;
+    bool permaBlocked = false;
+    StandingObject* blockedBy = nullptr;
+    // Id of the blocker, so a search can compare owners without touching the
+    // blocking unit.
+    int blockedById = 0;
+
+    bool IsBlocked() const { return blocked; }
+    StandingObject* Owner() const { return blockedBy; }
+    const Vec3& Center() const { return center; }
+    const Vec3& WorldPos() const { return worldPos; }
+    const Vec2& GridPos() const { return gridPos; }
+    const glm::ivec2& NodePos() const { return nodePos; }
+
+    void Init(int gridX, int gridY, float tileSize);
+    void BlockBy(StandingObject* caller);
+    void Unblock();
+};
+
+} // namespace qg
