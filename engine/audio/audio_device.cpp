@@ -1,0 +1,89 @@
+#include "engine/audio/audio_device.h"
+
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/null_audio_backend.h"
+#include "engine/audio/openal_audio_backend.h"
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+
+namespace qg
+{
+
+namespace
+{
+struct DeviceState
+{
+    std::unique_ptr<AudioBackend> backend;
+    uint32_t generation = 1;
+};
+
+DeviceState& state()
+{
+    static DeviceState s;
+    if (!s.backend)
+        s.backend = std::make_unique<NullAudioBackend>();
+    return s;
+}
+} // namespace
+
+AudioBackend& AudioDevice::Open(Kind kind)
+{
+    if (kind == Kind::OpenAL)
+        if (auto openal = OpenALAudioBackend::Open())
+            return Install(std::move(openal));
+    return Install(std::make_unique<NullAudioBackend>());
+}
+
+AudioBackend& AudioDevice::Install(std::unique_ptr<AudioBackend> backend)
+{
+    DeviceState& s = state();
+    for (AudioSource* source : sources())
+        source->releaseVoice();
+    s.backend = std::move(backend);
+    ++s.generation;
+    return *s.backend;
+}
+
+AudioBackend& AudioDevice::Backend()
+{
+    return *state().backend;
+}
+
+uint32_t AudioDevice::Generation()
+{
+    return state().generation;
+}
+
+std::vector<AudioSource*>& AudioDevice::sources()
+{
+    static std::vector<AudioSource*> list;
+    return list;
+}
+
+std::vector<AudioListener*>& AudioDevice::listeners()
+{
+    static std::vector<AudioListener*> list;
+    return list;
+}
+
+void AudioDevice::Tick(float realSeconds)
+{
+    for (AudioListener* listener : listeners())
+        if (listener->IsActiveAndEnabled())
+        {
+            Transform* t = listener->GetTransform();
+            Backend().SetListener(t->Position(), t->Rotation());
+            break;
+        }
+    for (AudioSource* source : sources())
+        source->syncPosition();
+    Backend().Update(realSeconds);
+}
+
+void AudioDevice::Attach(World& world)
+{
+    world.AddSystem(FramePhase::Render, [] { Tick(Time::UnscaledDeltaTime()); });
+}
+
+} // namespace qg

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/audio/audio_backend.h"
+
+#include <memory>
+#include <vector>
+
+namespace qg
+{
+
+class World;
+class AudioSource;
+class AudioListener;
+class AudioReverbZone;
+
+// The one audio device of the program. Until a backend is opened, a null
+// backend serves, so sources work headless and in tests.
+class AudioDevice
+{
+public:
+    enum class Kind
+    {
+        Null,
+        OpenAL
+    };
+
+    // Opens the wanted backend; an OpenAL device that cannot be opened logs a
+    // warning and leaves the null backend in place. Returns the backend used.
+    static AudioBackend& Open(Kind kind);
+    // Installs a backend (tests pass their own null backend).
+    static AudioBackend& Install(std::unique_ptr<AudioBackend> backend);
+    static AudioBackend& Backend();
+    // Changes each time a backend is installed; sources made against an
+    // older backend make new voices.
+    static uint32_t Generation();
+
+    // Adds the per-frame audio step to the world: listener and source
+    // positions, then the backend's update with the real frame time.
+    static void Attach(World& world);
+    // The same step, for callers that run their own frame.
+    static void Tick(float realSeconds);
+
+    static void SetReverbEnabled(bool enabled) { Backend().SetReverbEnabled(enabled); }
+
+private:
+    friend class AudioSource;
+    friend class AudioListener;
+    static std::vector<AudioSource*>& sources();
+    static std::vector<AudioListener*>& listeners();
+};
+
+} // namespace qg

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace qg
+{
+
+// The ears of the scene: the device hears from the first active listener.
+class AudioListener : public Component
+{
+public:
+    QG_COMPONENT(AudioListener)
+    AudioListener();
+    AudioListener(const AudioListener& other);
+    ~AudioListener() override;
+};
+
+} // namespace qg

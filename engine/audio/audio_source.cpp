@@ -1,0 +1,145 @@
+#include "engine/audio/audio_source.h"
+
+#include "engine/audio/audio_device.h"
+#include "engine/scene/game_object.h"
+
+#include <algorithm>
+
+namespace qg
+{
+
+AudioSource::AudioSource(const AudioSource& other) : Component(other), clip(other.clip), params(other.params) {}
+
+AudioSource::~AudioSource()
+{
+    releaseVoice();
+    if (registered)
+    {
+        auto& list = AudioDevice::sources();
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+}
+
+void AudioSource::attach()
+{
+    if (!registered)
+    {
+        AudioDevice::sources().push_back(this);
+        registered = true;
+    }
+}
+
+void AudioSource::ensureVoice()
+{
+    attach();
+    if (voice && generation == AudioDevice::Generation())
+        return;
+    voice = AudioDevice::Backend().CreateVoice();
+    generation = AudioDevice::Generation();
+    if (GetTransform())
+        params.position = GetTransform()->Position();
+    AudioDevice::Backend().SetParams(voice, params);
+    AudioDevice::Backend().SetClip(voice, clip);
+}
+
+void AudioSource::releaseVoice()
+{
+    if (voice && generation == AudioDevice::Generation())
+        AudioDevice::Backend().DestroyVoice(voice);
+    voice = 0;
+}
+
+void AudioSource::pushParams()
+{
+    if (voice && generation == AudioDevice::Generation())
+        AudioDevice::Backend().SetParams(voice, params);
+}
+
+void AudioSource::syncPosition()
+{
+    if (!voice || generation != AudioDevice::Generation() || !params.Is3D() || !GetTransform())
+        return;
+    Vec3 p = GetTransform()->Position();
+    if (p == params.position)
+        return;
+    params.position = p;
+    pushParams();
+}
+
+void AudioSource::SetClip(ClipPtr value)
+{
+    clip = std::move(value);
+    if (voice && generation == AudioDevice::Generation())
+        AudioDevice::Backend().SetClip(voice, clip);
+}
+
+void AudioSource::SetVolume(float value)
+{
+    params.volume = std::clamp(value, 0.0f, 1.0f);
+    pushParams();
+}
+
+void AudioSource::SetLoop(bool value)
+{
+    params.loop = value;
+    pushParams();
+}
+
+void AudioSource::SetSpatialBlend(float value)
+{
+    params.spatialBlend = std::clamp(value, 0.0f, 1.0f);
+    pushParams();
+}
+
+void AudioSource::SetMinDistance(float value)
+{
+    params.minDistance = std::max(0.0f, value);
+    pushParams();
+}
+
+void AudioSource::SetMaxDistance(float value)
+{
+    params.maxDistance = std::max(0.0f, value);
+    pushParams();
+}
+
+void AudioSource::Play()
+{
+    if (!clip)
+        return;
+    ensureVoice();
+    if (GetTransform())
+        params.position = GetTransform()->Position();
+    pushParams();
+    AudioDevice::Backend().Play(voice);
+}
+
+void AudioSource::Stop()
+{
+    if (voice && generation == AudioDevice::Generation())
+        AudioDevice::Backend().Stop(voice);
+}
+
+void AudioSource::Pause()
+{
+    if (voice && generation == AudioDevice::Generation())
+        AudioDevice::Backend().Pause(voice);
+}
+
+void AudioSource::UnPause()
+{
+    if (voice && generation == AudioDevice::Generation())
+        AudioDevice::Backend().UnPause(voice);
+}
+
+bool AudioSource::IsPlaying() const
+{
+    return voice && generation == AudioDevice::Generation() && AudioDevice::Backend().IsPlaying(voice);
+}
+
+void AudioSource::OnDisable()
+{
+    Stop();
+}
+
+} // namespace qg

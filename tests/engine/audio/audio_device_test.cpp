@@ -1,0 +1,139 @@
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_reverb_zone.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/null_audio_backend.h"
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+
+#include <gtest/gtest.h>
+
+namespace qg
+{
+namespace
+{
+
+ClipPtr silentClip(const std::string& name, float seconds, int channels = 1)
+{
+    return AudioClip::FromSamples(name, channels, 1000, std::vector<int16_t>(size_t(seconds * 1000) * channels));
+}
+
+class AudioDeviceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Time::Reset();
+        backend = static_cast<NullAudioBackend*>(&AudioDevice::Install(std::make_unique<NullAudioBackend>()));
+        AudioDevice::Attach(world);
+    }
+    void step(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i)
+            world.Step(1.0f / 30.0f);
+    }
+    AudioSource* makeSource(const std::string& name)
+    {
+        return world.CreateObject(name)->AddComponent<AudioSource>();
+    }
+
+    World world;
+    NullAudioBackend* backend = nullptr;
+};
+
+TEST_F(AudioDeviceTest, OneShotEndsAtItsLengthAndLoopGoesOn)
+{
+    AudioSource* once = makeSource("once");
+    once->SetClip(silentClip("blip", 0.5f));
+    AudioSource* loop = makeSource("loop");
+    loop->SetClip(silentClip("hum", 0.5f));
+    loop->SetLoop(true);
+    once->Play();
+    loop->Play();
+    step(14); // 0.47 s
+    EXPECT_TRUE(once->IsPlaying());
+    step(2);
+    EXPECT_FALSE(once->IsPlaying());
+    EXPECT_TRUE(loop->IsPlaying());
+    loop->Stop();
+    EXPECT_FALSE(loop->IsPlaying());
+}
+
+TEST_F(AudioDeviceTest, PausedCountsAsPlayingAndHoldsItsTime)
+{
+    AudioSource* s = makeSource("s");
+    s->SetClip(silentClip("blip", 0.2f));
+    s->Play();
+    s->Pause();
+    step(30);
+    EXPECT_TRUE(s->IsPlaying());
+    s->UnPause();
+    step(7);
+    EXPECT_FALSE(s->IsPlaying());
+}
+
+TEST_F(AudioDeviceTest, RecordsParamsAtPlayAndFollowsObjects)
+{
+    GameObject* ears = world.CreateObject("ears");
+    ears->AddComponent<AudioListener>();
+    ears->GetTransform().SetPosition(Vec3(1, 2, 3));
+    AudioSource* s = makeSource("s");
+    s->GetTransform()->SetPosition(Vec3(5, 0, 0));
+    s->SetClip(silentClip("thud", 1.0f));
+    s->SetVolume(0.25f);
+    s->SetSpatialBlend(1.0f);
+    s->SetMinDistance(10.0f);
+    s->SetMaxDistance(15.0f);
+    s->Play();
+    auto plays = backend->PlaysOf("thud");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_FLOAT_EQ(plays[0].params.volume, 0.25f);
+    EXPECT_TRUE(plays[0].params.Is3D());
+    EXPECT_EQ(plays[0].params.position, Vec3(5, 0, 0));
+    EXPECT_FLOAT_EQ(plays[0].params.minDistance, 10.0f);
+    EXPECT_FLOAT_EQ(plays[0].params.maxDistance, 15.0f);
+
+    s->GetTransform()->SetPosition(Vec3(7, 0, 0));
+    step();
+    EXPECT_EQ(backend->Voice(s->Voice())->params.position, Vec3(7, 0, 0));
+    EXPECT_EQ(backend->ListenerPosition(), Vec3(1, 2, 3));
+}
+
+TEST_F(AudioDeviceTest, DeactivatingTheObjectStopsItsSource)
+{
+    AudioSource* s = makeSource("s");
+    s->SetClip(silentClip("hum", 1.0f));
+    s->SetLoop(true);
+    s->Play();
+    s->GetGameObject()->SetActive(false);
+    EXPECT_FALSE(s->IsPlaying());
+}
+
+TEST_F(AudioDeviceTest, ReverbZoneLivesWhileActiveAndReverbSwitches)
+{
+    GameObject* zoneObj = world.CreateObject("zone");
+    zoneObj->GetTransform().SetPosition(Vec3(0, 0, 4));
+    zoneObj->AddComponent<AudioReverbZone>();
+    step();
+    ASSERT_EQ(backend->ReverbZones().size(), 1u);
+    EXPECT_EQ(backend->ReverbZones().begin()->second.position, Vec3(0, 0, 4));
+    AudioDevice::SetReverbEnabled(false);
+    EXPECT_FALSE(backend->ReverbEnabled());
+    zoneObj->SetActive(false);
+    EXPECT_TRUE(backend->ReverbZones().empty());
+}
+
+TEST_F(AudioDeviceTest, NewBackendGivesSourcesNewVoices)
+{
+    AudioSource* s = makeSource("s");
+    s->SetClip(silentClip("blip", 1.0f));
+    s->Play();
+    auto* fresh = static_cast<NullAudioBackend*>(&AudioDevice::Install(std::make_unique<NullAudioBackend>()));
+    EXPECT_FALSE(s->IsPlaying());
+    s->Play();
+    EXPECT_TRUE(s->IsPlaying());
+    EXPECT_EQ(fresh->PlaysOf("blip").size(), 1u);
+}
+
+} // namespace
+} // namespace qg

@@ -1,0 +1,56 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/clip_synth.h"
+#include "engine/audio/openal_audio_backend.h"
+#include "engine/core/log.h"
+
+#include <gtest/gtest.h>
+
+namespace qg
+{
+namespace
+{
+
+// CI runs this with ALSOFT_DRIVERS=null, so OpenAL Soft mixes into nothing.
+TEST(OpenALAudioBackend, PlaysAClipAndAStreamOnTheDevice)
+{
+    std::unique_ptr<OpenALAudioBackend> backend;
+    {
+        LogCapture log;
+        backend = OpenALAudioBackend::Open();
+    }
+    if (!backend)
+        GTEST_SKIP() << "no OpenAL device";
+
+    VoiceId effect = backend->CreateVoice();
+    backend->SetClip(effect, ClipSynth::Synthesize("Sounds/PlayerSounds/Dwarf/hit1"));
+    VoiceParams p;
+    p.volume = 0.5f;
+    p.spatialBlend = 1.0f;
+    p.position = Vec3(3, 0, 0);
+    p.minDistance = 10.0f;
+    p.maxDistance = 15.0f;
+    backend->SetParams(effect, p);
+    backend->Play(effect);
+    EXPECT_TRUE(backend->IsPlaying(effect));
+    backend->Pause(effect);
+    EXPECT_TRUE(backend->IsPlaying(effect));
+    backend->Stop(effect);
+    EXPECT_FALSE(backend->IsPlaying(effect));
+
+    VoiceId music = backend->CreateVoice();
+    backend->SetClip(music, ClipSynth::Synthesize("Sounds/LevelMusic/0101_dusty_paths_music"));
+    VoiceParams loop;
+    loop.loop = true;
+    backend->SetParams(music, loop);
+    backend->Play(music);
+    ReverbZoneId zone = backend->CreateReverbZone(ReverbZoneParams{});
+    for (int i = 0; i < 5; ++i)
+        backend->Update(1.0f / 30.0f);
+    EXPECT_TRUE(backend->IsPlaying(music));
+    backend->DestroyReverbZone(zone);
+    backend->DestroyVoice(music);
+    backend->DestroyVoice(effect);
+}
+
+} // namespace
+} // namespace qg
