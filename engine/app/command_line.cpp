@@ -21,6 +21,7 @@ std::string Usage()
            "  --headless         run without a window, renderer or audio device\n"
            "  --frames N         run N frames, then exit\n"
            "  --data-dir DIR     keep the save file and settings in DIR\n"
+           "  --input FILE       replay the input script FILE (see README)\n"
            "  --help             show this text\n";
 }
 
@@ -50,6 +51,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         {
             if (!value(cl.dataDir) || cl.dataDir.empty())
                 return {std::nullopt, "--data-dir needs a folder"};
+        }
+        else if (a == "--input")
+        {
+            if (!value(cl.inputScript) || cl.inputScript.empty())
+                return {std::nullopt, "--input needs a file"};
         }
         else
             return {std::nullopt, "unknown option " + a};
