@@ -1,9 +1,14 @@
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/input/input_system.h"
+#include "engine/input/sdl_input.h"
 #include "engine/scene/world.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,5 +30,17 @@ int main(int argc, char** argv)
     if (!app.Open())
         return 1;
     qg::World world;
+
+    std::optional<qg::InputScript> inputScript;
+    if (!parsed.options->inputScript.empty() && !(inputScript = qg::InputScript::Load(parsed.options->inputScript)))
+        return 1;
+    qg::Input& input = qg::Input::Global();
+    input.SetMouseActsAsTouch(true); // the on-screen touch controls are on
+    qg::InputSystem inputSystem(world, input, inputScript ? &*inputScript : nullptr);
+    qg::SdlInput sdlInput(input);
+    if (app.HasWindow())
+        qg::SdlInput::LoadMappings(QG_DATA_DIR "/gamecontrollerdb.txt");
+    app.SdlEvent.Add([&sdlInput](const SDL_Event& e) { sdlInput.Handle(e); });
+
     return app.Run(world);
 }
