@@ -1,5 +1,7 @@
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
+#include "engine/assets/resource_store.h"
+#include "engine/assets/scene_file.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -30,6 +32,7 @@ int main(int argc, char** argv)
     if (!app.Open())
         return 1;
     qg::World world;
+    world.SetSceneLoader(qg::SceneFileLoader(qg::ResourceStore::Instance()));
 
     std::optional<qg::InputScript> inputScript;
     if (!parsed.options->inputScript.empty() && !(inputScript = qg::InputScript::Load(parsed.options->inputScript)))

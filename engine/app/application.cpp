@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 
+#include "engine/assets/resource_store.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
@@ -11,7 +12,16 @@
 namespace qg
 {
 
-Application::Application(CommandLine opts) : options(std::move(opts)) {}
+Application::Application(CommandLine opts) : options(std::move(opts))
+{
+    if (!options.assetDir.empty())
+    {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.assetDir, ec))
+            LogWarning("Asset folder " + options.assetDir + " does not exist");
+        ResourceStore::Instance().SetUserAssetDir(options.assetDir);
+    }
+}
 
 Application::~Application()
 {
@@ -85,8 +95,9 @@ int Application::Run(World& world)
         }
         float delta;
         auto now = Clock::now();
+        int fps = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 30;
         if (options.headless)
-            delta = 1.0f / float(Time::TargetFrameRate());
+            delta = 1.0f / float(fps);
         else
             delta = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -100,7 +111,7 @@ int Application::Run(World& world)
         ++frame;
         if (!options.headless)
         {
-            auto budget = std::chrono::duration<double>(1.0 / Time::TargetFrameRate());
+            auto budget = std::chrono::duration<double>(1.0 / fps);
             auto spent = Clock::now() - now;
             if (spent < budget)
                 std::this_thread::sleep_for(budget - spent);

@@ -21,6 +21,7 @@ std::string Usage()
            "  --headless         run without a window, renderer or audio device\n"
            "  --frames N         run N frames, then exit\n"
            "  --data-dir DIR     keep the save file and settings in DIR\n"
+           "  --assets DIR       take assets from DIR first, before data/ and stand-ins\n"
            "  --input FILE       replay the input script FILE (see README)\n"
            "  --help             show this text\n";
 }
@@ -51,6 +52,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         {
             if (!value(cl.dataDir) || cl.dataDir.empty())
                 return {std::nullopt, "--data-dir needs a folder"};
+        }
+        else if (a == "--assets")
+        {
+            if (!value(cl.assetDir) || cl.assetDir.empty())
+                return {std::nullopt, "--assets needs a folder"};
         }
         else if (a == "--input")
         {

@@ -12,6 +12,7 @@ struct CommandLine
     bool headless = false;
     int frames = -1; // run until quit
     std::string dataDir;
+    std::string assetDir; // user assets that replace shipped ones and stand-ins
     std::string inputScript; // replayed input
     bool help = false;
 };

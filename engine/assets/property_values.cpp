@@ -26,16 +26,6 @@ std::string lower(std::string_view s)
     return out;
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 } // namespace
 
 std::vector<std::string> SplitList(std::string_view text)
@@ -125,29 +115,20 @@ std::optional<Vec3> ParseVec3(std::string_view text)
     return Vec3((*v)[0], (*v)[1], (*v)[2]);
 }
 
-std::optional<Vec4> ParseColour(std::string_view text)
+std::optional<Color> ParseColour(std::string_view text)
 {
     text = trim(text);
     if (!text.empty() && text.front() == '#')
     {
-        text.remove_prefix(1);
-        if (text.size() != 6 && text.size() != 8)
+        Color c;
+        if (!Color::FromHex(std::string(text.substr(1)).c_str(), c))
             return std::nullopt;
-        float parts[4] = {1, 1, 1, 1};
-        for (size_t i = 0; i < text.size() / 2; ++i)
-        {
-            int hi = hexDigit(text[2 * i]);
-            int lo = hexDigit(text[2 * i + 1]);
-            if (hi < 0 || lo < 0)
-                return std::nullopt;
-            parts[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
-        }
-        return Vec4(parts[0], parts[1], parts[2], parts[3]);
+        return c;
     }
     auto v = ParseFloatList(text);
     if (!v || (v->size() != 3 && v->size() != 4))
         return std::nullopt;
-    return Vec4((*v)[0], (*v)[1], (*v)[2], v->size() == 4 ? (*v)[3] : 1.0f);
+    return Color((*v)[0], (*v)[1], (*v)[2], v->size() == 4 ? (*v)[3] : 1.0f);
 }
 
 std::optional<Quat> ParseEulerRotation(std::string_view text)
@@ -171,7 +152,15 @@ bool ParseInto(std::string_view text, int& out) { return assign(ParseInt(text), 
 bool ParseInto(std::string_view text, bool& out) { return assign(ParseBool(text), out); }
 bool ParseInto(std::string_view text, Vec2& out) { return assign(ParseVec2(text), out); }
 bool ParseInto(std::string_view text, Vec3& out) { return assign(ParseVec3(text), out); }
-bool ParseInto(std::string_view text, Vec4& out) { return assign(ParseColour(text), out); }
+bool ParseInto(std::string_view text, Color& out) { return assign(ParseColour(text), out); }
+
+bool ParseInto(std::string_view text, Vec4& out)
+{
+    std::optional<Color> c = ParseColour(text);
+    if (c)
+        out = c->ToVec4();
+    return c.has_value();
+}
 bool ParseInto(std::string_view text, Quat& out) { return assign(ParseEulerRotation(text), out); }
 bool ParseInto(std::string_view text, std::vector<float>& out) { return assign(ParseFloatList(text), out); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/maths.h"
 
 #include <optional>
@@ -17,7 +18,7 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<bool> ParseBool(std::string_view text);             // true/false, 1/0, yes/no
 std::optional<Vec2> ParseVec2(std::string_view text);             // "x y"
 std::optional<Vec3> ParseVec3(std::string_view text);             // "x y z"; a single number fills all three
-std::optional<Vec4> ParseColour(std::string_view text);           // "r g b [a]" in 0..1, or "#rrggbb[aa]"
+std::optional<Color> ParseColour(std::string_view text);          // "r g b [a]" in 0..1, or "#rrggbb[aa]"
 std::optional<Quat> ParseEulerRotation(std::string_view text);    // "x y z" degrees
 std::vector<std::string> SplitList(std::string_view text);        // spaces and commas
 std::optional<std::vector<float>> ParseFloatList(std::string_view text);
@@ -30,6 +31,7 @@ bool ParseInto(std::string_view text, std::string& out);
 bool ParseInto(std::string_view text, Vec2& out);
 bool ParseInto(std::string_view text, Vec3& out);
 bool ParseInto(std::string_view text, Vec4& out); // a colour
+bool ParseInto(std::string_view text, Color& out);
 bool ParseInto(std::string_view text, Quat& out); // Euler degrees
 bool ParseInto(std::string_view text, std::vector<std::string>& out);
 bool ParseInto(std::string_view text, std::vector<float>& out);

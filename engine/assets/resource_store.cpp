@@ -1,11 +1,12 @@
 #include "engine/assets/resource_store.h"
 
+#include "engine/assets/asset_types.h"
+#include "engine/assets/component_registry.h"
+#include "engine/assets/file_text.h"
 #include "engine/core/log.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #ifndef QG_DEFAULT_DATA_DIR
@@ -82,6 +83,8 @@ bool isSafeRelative(const std::string& path)
 ResourceStore& ResourceStore::Instance()
 {
     static ResourceStore store;
+    static bool registered = (RegisterAssetTypes(store, ComponentRegistry::Instance()), true);
+    (void)registered;
     return store;
 }
 
@@ -144,15 +147,10 @@ std::optional<std::string> ResourceStore::ReadText(const std::string& path) cons
         LogWarning("No text resource found at " + path);
         return std::nullopt;
     }
-    std::ifstream in(*file, std::ios::binary);
-    if (!in)
-    {
+    std::optional<std::string> text = ReadFileText(*file);
+    if (!text)
         LogWarning("Cannot read " + file->string());
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return text;
 }
 
 void ResourceStore::registerErased(std::type_index type, ResourceKind kind, ErasedLoader loader,

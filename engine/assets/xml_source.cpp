@@ -1,10 +1,9 @@
 #include "engine/assets/xml_source.h"
 
+#include "engine/assets/file_text.h"
 #include "engine/core/log.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace qg
 {
@@ -24,16 +23,14 @@ bool XmlSource::Parse(std::string name, std::string content)
 
 bool XmlSource::Load(const std::string& name)
 {
-    std::ifstream in(name, std::ios::binary);
-    if (!in)
+    std::optional<std::string> content = ReadFileText(name);
+    if (!content)
     {
         LogError(name + ": cannot be read");
         fileName = name;
         return false;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return Parse(name, content.str());
+    return Parse(name, std::move(*content));
 }
 
 int XmlSource::LineOfOffset(ptrdiff_t offset) const

@@ -1,0 +1,357 @@
+#include "engine/assets/template_file.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/assets/resource_store.h"
+#include "engine/core/log.h"
+#include "engine/scene/layers.h"
+
+#include <algorithm>
+#include <set>
+#include <typeinfo>
+
+namespace qg
+{
+
+namespace
+{
+
+// Paths being loaded on this thread, to refuse templates that extend
+// themselves through a chain.
+thread_local std::vector<std::string> loadingPaths;
+
+struct PendingReference
+{
+    Component* component;
+    GameObject* owner;
+    const ComponentRegistry::ReferenceSetter* setter;
+    std::string text;
+    pugi::xml_node node;
+    std::string property;
+};
+
+class Reader
+{
+public:
+    Reader(const XmlSource& source, Template& target, ResourceStore& store, const ComponentRegistry& registry)
+        : source(source), target(target), store(store), registry(registry)
+    {
+    }
+
+    bool ReadObject(const pugi::xml_node& node, GameObject& object, bool isRoot);
+    bool ResolveReferences();
+
+private:
+    bool applyBase(const pugi::xml_node& node, const char* attribute, GameObject& object);
+    bool readAttributes(const pugi::xml_node& node, GameObject& object, bool isRoot);
+    bool readComponent(const pugi::xml_node& node, GameObject& object);
+    Component* existingOfType(GameObject& object, const Component& probe);
+    GameObject* childFor(const pugi::xml_node& node, GameObject& parent);
+    GameObject* resolve(GameObject& owner, std::string_view path);
+
+    const XmlSource& source;
+    Template& target;
+    ResourceStore& store;
+    const ComponentRegistry& registry;
+    std::set<const Component*> matchedComponents;
+    std::set<const GameObject*> matchedChildren;
+    std::vector<PendingReference> pending;
+};
+
+bool Reader::applyBase(const pugi::xml_node& node, const char* attribute, GameObject& object)
+{
+    pugi::xml_attribute base = node.attribute(attribute);
+    if (!base)
+        return true;
+    std::string basePath = base.value();
+    if (std::find(loadingPaths.begin(), loadingPaths.end(), basePath) != loadingPaths.end())
+    {
+        source.Error(node, "template " + basePath + " extends itself");
+        return false;
+    }
+    std::shared_ptr<Template> baseTemplate = store.TryLoad<Template>(basePath);
+    if (!baseTemplate)
+    {
+        source.Error(node, "base template " + basePath + " could not be loaded");
+        return false;
+    }
+    target.CopyTree(baseTemplate->Root(), nullptr, &object);
+    return true;
+}
+
+bool Reader::readAttributes(const pugi::xml_node& node, GameObject& object, bool isRoot)
+{
+    Transform& t = object.GetTransform();
+    for (pugi::xml_attribute a : node.attributes())
+    {
+        std::string_view name = a.name();
+        std::string_view value = a.value();
+        bool ok = true;
+        if (name == "name")
+            object.SetName(std::string(value));
+        else if (name == "tag")
+            object.SetTag(std::string(value));
+        else if (name == "layer")
+        {
+            int layer = Layers::NameToLayer(value);
+            if (layer < 0)
+            {
+                std::optional<int> number = ParseInt(value);
+                ok = number && *number >= 0 && *number < 32;
+                layer = number.value_or(0);
+            }
+            if (ok)
+                object.SetLayer(layer);
+        }
+        else if (name == "position")
+        {
+            std::optional<Vec3> v = ParseVec3(value);
+            if ((ok = v.has_value()))
+                t.SetLocalPosition(*v);
+        }
+        else if (name == "rotation")
+        {
+            std::optional<Quat> q = ParseEulerRotation(value);
+            if ((ok = q.has_value()))
+                t.SetLocalRotation(*q);
+        }
+        else if (name == "scale")
+        {
+            std::optional<Vec3> v = ParseVec3(value);
+            if ((ok = v.has_value()))
+                t.SetLocalScale(*v);
+        }
+        else if (name == "active")
+        {
+            std::optional<bool> b = ParseBool(value);
+            if ((ok = b.has_value()))
+                object.SetActive(*b);
+        }
+        else if (!(isRoot && name == "extends") && !(!isRoot && name == "template"))
+            source.Warning(node, "unknown attribute " + std::string(name));
+        if (!ok)
+        {
+            source.Error(node, "bad value \"" + std::string(value) + "\" for " + std::string(name));
+            return false;
+        }
+    }
+    return true;
+}
+
+Component* Reader::existingOfType(GameObject& object, const Component& probe)
+{
+    for (const auto& c : object.Components())
+        if (!matchedComponents.count(c.get()) && typeid(*c) == typeid(probe))
+            return c.get();
+    return nullptr;
+}
+
+bool Reader::readComponent(const pugi::xml_node& node, GameObject& object)
+{
+    std::string type = node.attribute("type").value();
+    if (type.empty())
+    {
+        source.Error(node, "component without a type");
+        return false;
+    }
+    const ComponentRegistry::TypeInfo* info = registry.Find(type);
+    if (!info || !info->factory)
+    {
+        source.Warning(node, "unknown component type " + type);
+        return true;
+    }
+    std::unique_ptr<Component> fresh = info->factory();
+    if (!fresh)
+    {
+        source.Error(node, "component type " + type + " could not be made");
+        return false;
+    }
+    // A component of the same type inherited from a base is overridden.
+    Component* component = existingOfType(object, *fresh);
+    if (!component)
+        component = object.AddComponentInstance(std::move(fresh));
+    matchedComponents.insert(component);
+
+    for (pugi::xml_attribute a : node.attributes())
+    {
+        std::string_view name = a.name();
+        if (name == "type")
+            continue;
+        if (auto v = info->values.find(name); v != info->values.end())
+        {
+            if (!v->second(*component, a.value()))
+            {
+                source.Error(node, "bad value \"" + std::string(a.value()) + "\" for " + type + "." +
+                                       std::string(name));
+                return false;
+            }
+        }
+        else if (auto r = info->references.find(name); r != info->references.end())
+            pending.push_back({component, &object, &r->second, a.value(), node, std::string(name)});
+        else
+            source.Warning(node, "unknown property " + type + "." + std::string(name));
+    }
+    for (pugi::xml_node child : node.children())
+    {
+        if (child.type() != pugi::node_element)
+            continue;
+        auto reader = info->nodes.find(std::string_view(child.name()));
+        if (reader == info->nodes.end())
+        {
+            source.Warning(child, "unknown property " + type + "." + child.name());
+            continue;
+        }
+        if (!reader->second(*component, child, source))
+        {
+            source.Error(child, "bad " + std::string(child.name()) + " for " + type);
+            return false;
+        }
+    }
+    return true;
+}
+
+GameObject* Reader::childFor(const pugi::xml_node& node, GameObject& parent)
+{
+    // An object named like an inherited child overrides that child, unless
+    // it brings a template of its own.
+    std::string name = node.attribute("name").value();
+    if (!name.empty() && !node.attribute("template"))
+        for (Transform* child : parent.GetTransform().Children())
+        {
+            GameObject* o = child->GetGameObject();
+            if (o->Name() == name && !matchedChildren.count(o))
+            {
+                matchedChildren.insert(o);
+                return o;
+            }
+        }
+    GameObject* created = target.CreateObject(name.empty() ? "GameObject" : name, &parent);
+    matchedChildren.insert(created);
+    return created;
+}
+
+bool Reader::ReadObject(const pugi::xml_node& node, GameObject& object, bool isRoot)
+{
+    if (!applyBase(node, isRoot ? "extends" : "template", object))
+        return false;
+    if (!readAttributes(node, object, isRoot))
+        return false;
+    for (pugi::xml_node child : node.children())
+    {
+        if (child.type() != pugi::node_element)
+            continue;
+        std::string_view element = child.name();
+        if (element == "Component")
+        {
+            if (!readComponent(child, object))
+                return false;
+        }
+        else if (element == "Object")
+        {
+            if (!ReadObject(child, *childFor(child, object), false))
+                return false;
+        }
+        else
+        {
+            source.Error(child, "unknown element <" + std::string(element) + ">");
+            return false;
+        }
+    }
+    return true;
+}
+
+GameObject* Reader::resolve(GameObject& owner, std::string_view path)
+{
+    GameObject* from = &owner;
+    if (!path.empty() && path.front() == '/')
+    {
+        from = &target.Root();
+        path.remove_prefix(1);
+    }
+    if (path.empty() || path == ".")
+        return from;
+    Transform* found = from->GetTransform().Find(path);
+    return found ? found->GetGameObject() : nullptr;
+}
+
+bool Reader::ResolveReferences()
+{
+    for (const PendingReference& p : pending)
+    {
+        ReferenceResolver find = [&](std::string_view path) { return resolve(*p.owner, path); };
+        if (!(*p.setter)(*p.component, p.text, find))
+        {
+            source.Error(p.node, "no object at \"" + p.text + "\" for " + p.property);
+            return false;
+        }
+    }
+    return true;
+}
+
+
+} // namespace
+
+namespace
+{
+
+std::shared_ptr<Template> build(const XmlSource& source, const std::string& path, ResourceStore& store,
+                                const ComponentRegistry& registry)
+{
+    pugi::xml_node root = source.Document().document_element();
+    std::string_view element = root.name();
+    if (element != "Template" && element != "Scene")
+    {
+        source.Error(root, "expected <Template> or <Scene>, found <" + std::string(element) + ">");
+        return nullptr;
+    }
+    auto result = std::make_shared<Template>(path);
+    Reader reader(source, *result, store, registry);
+    loadingPaths.push_back(path);
+    bool ok = true;
+    if (element == "Template")
+        ok = reader.ReadObject(root, result->Root(), true);
+    else
+        for (pugi::xml_node child : root.children())
+        {
+            if (child.type() != pugi::node_element)
+                continue;
+            if (std::string_view(child.name()) != "Object")
+            {
+                source.Error(child, "unknown element <" + std::string(child.name()) + ">");
+                ok = false;
+                break;
+            }
+            std::string name = child.attribute("name").value();
+            GameObject* object = result->CreateObject(name.empty() ? "GameObject" : name, &result->Root());
+            if (!(ok = reader.ReadObject(child, *object, false)))
+                break;
+        }
+    loadingPaths.pop_back();
+    if (!ok || !reader.ResolveReferences())
+        return nullptr;
+    // A derived template takes its own name unless the file gives one.
+    if (element == "Template" && !root.attribute("name"))
+        result->Root().SetName(Template::NameOfPath(path));
+    return result;
+}
+
+} // namespace
+
+std::shared_ptr<Template> TemplateFile::Parse(const std::string& fileName, std::string text, const std::string& path,
+                                              ResourceStore& store, const ComponentRegistry& registry)
+{
+    XmlSource source;
+    if (!source.Parse(fileName, std::move(text)))
+        return nullptr;
+    return build(source, path, store, registry);
+}
+
+std::shared_ptr<Template> TemplateFile::Load(const std::filesystem::path& file, const std::string& path,
+                                             ResourceStore& store, const ComponentRegistry& registry)
+{
+    XmlSource source;
+    if (!source.Load(file.string()))
+        return nullptr;
+    return build(source, path, store, registry);
+}
+
+} // namespace qg
