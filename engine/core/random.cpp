@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qg
@@ -33,7 +34,14 @@ float Random::Value()
 
 float Random::Range(float minInclusive, float maxInclusive)
 {
-    return minInclusive + (maxInclusive - minInclusive) * Value();
+    float v = Value();
+    // Exact ends, and rounding never steps outside them.
+    if (v >= 1.0f)
+        return maxInclusive;
+    float r = minInclusive + (maxInclusive - minInclusive) * v;
+    float lo = std::min(minInclusive, maxInclusive);
+    float hi = std::max(minInclusive, maxInclusive);
+    return std::clamp(r, lo, hi);
 }
 
 int Random::Range(int minInclusive, int maxExclusive)
