@@ -104,12 +104,12 @@ public:
     int lengthConnector = 0;
 
 private:
+    // False when the cell was a candidate that failed a test.
     bool expandCell(MapGrid& map, int x, int y, int side, MapCellType countType, MapCellType expandType, float chance,
                     int minCount, Rect& result);
 
-    // The opening towards the parent along the shared edge: [connectStart, connectEnd).
-    int connectStart = 0;
-    int connectEnd = 0;
+    // Cells opened towards the parent, centred on connectPos.
+    int connectSpan = 0;
 };
 
 } // namespace qg

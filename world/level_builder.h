@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace qg
+{
+
+class LevelAbstract;
+
+// The step-per-frame level build. The level driver calls
+// ProcessLevelGeneration once per frame until LevelGenerationFinished(); the
+// first ten calls idle, then each call runs one of the 22 steps (step 14
+// repeats while scenery placement needs more frames). The builder holds the
+// level definition without owning it.
+class LevelBuilder
+{
+public:
+    static constexpr int waitFramesUntilStart = 10;
+    static constexpr int maxProcessingSteps = 21;
+    static constexpr int doodadProcessScale = 10;
+
+    LevelBuilder();
+
+    // Stores the definition and writes levelId into it. Called from the step-0
+    // hook once the definition's Setup has run.
+    void Setup(LevelAbstract* levelDefinition, int levelId);
+
+    void ProcessLevelGeneration();
+    // Runs the remaining calls in one go; false when the build did not finish.
+    bool RunToEnd();
+
+    // Loading progress: (scenery progress x 10 + step + idle frames) / 41; it
+    // passes 1 after the last step.
+    float Process() const;
+
+    bool LevelGenerationFinished() const { return levelGenerationFinished; }
+    int LevelProcessingStep() const { return levelProcessingStep; }
+    int WaitFrames() const { return waitFrames; }
+    int LevelId() const { return levelId; }
+    LevelAbstract* LevelDefinition() const { return level; }
+
+    // Step 0's level set-up (the driver's): makes the definition, seeds the
+    // generator, runs the definition's Setup and calls Setup above.
+    std::function<void(LevelBuilder&)> SetupLevelHook;
+
+private:
+    void runStep(int step);
+    void generateMap();
+    void generateTerrain();
+    void generatePathAndQuestItems();
+    void generateDoodadMap(int pass);
+    void blockAreasAndCreateDoodadGenerator();
+    void generateDoodads();
+    void buildTerrain();
+    void generateWater();
+    void spawnQuestItemsPlayerDoodads();
+    void spawnMonstersAndChest();
+    void initLightsAndQuests();
+    void loadMusic();
+    void finish();
+
+    void restartTimer();
+    void logTimed(const std::string& what) const;
+    static double realtimeSinceStartup();
+
+    int levelProcessingStep = 0;
+    bool levelGenerationFinished = false;
+    LevelAbstract* level = nullptr;
+    double debugBuildStarted = 0.0;
+    double debugStartTime = 0.0;
+    int levelId = 0;
+    int waitFrames = 0;
+};
+
+} // namespace qg
