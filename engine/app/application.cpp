@@ -3,6 +3,8 @@
 #include "engine/assets/resource_store.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/app_state.h"
+#include "engine/platform/data_folder.h"
 #include "engine/scene/world.h"
 
 #include <SDL2/SDL.h>
@@ -21,6 +23,9 @@ Application::Application(CommandLine opts) : options(std::move(opts))
             LogWarning("Asset folder " + options.assetDir + " does not exist");
         ResourceStore::Instance().SetUserAssetDir(options.assetDir);
     }
+    if (!options.dataDir.empty())
+        DataFolder::SetOverride(options.dataDir);
+    AppState::SetHeadless(options.headless);
 }
 
 Application::~Application()
@@ -35,6 +40,7 @@ Application::~Application()
 
 bool Application::Open()
 {
+    AppState::SetHeadless(options.headless);
     if (options.headless)
         return true;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
@@ -75,6 +81,17 @@ void Application::GetDrawableSize(int& width, int& height) const
         SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window), &width, &height);
 }
 
+namespace
+{
+void trackVisibility(Uint8 windowEvent)
+{
+    if (windowEvent == SDL_WINDOWEVENT_HIDDEN || windowEvent == SDL_WINDOWEVENT_MINIMIZED)
+        AppState::SetWindowVisible(false);
+    else if (windowEvent == SDL_WINDOWEVENT_SHOWN || windowEvent == SDL_WINDOWEVENT_RESTORED)
+        AppState::SetWindowVisible(true);
+}
+} // namespace
+
 int Application::Run(World& world)
 {
     using Clock = std::chrono::steady_clock;
@@ -90,6 +107,8 @@ int Application::Run(World& world)
             {
                 if (e.type == SDL_QUIT)
                     quitRequested = true;
+                else if (e.type == SDL_WINDOWEVENT)
+                    trackVisibility(e.window.event);
                 SdlEvent.Raise(e);
             }
         }

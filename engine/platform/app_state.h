@@ -1,0 +1,31 @@
+#pragma once
+
+namespace qg
+{
+
+// Facts about the running application that game code may ask: whether it
+// runs without a window, and whether its window can be seen.
+class AppState
+{
+public:
+    static bool Headless() { return state().headless; }
+    static void SetHeadless(bool headless) { state().headless = headless; }
+    // False while the window is hidden or minimised; always true when headless
+    // has no window to hide, so ask Headless() first.
+    static bool WindowVisible() { return state().windowVisible; }
+    static void SetWindowVisible(bool visible) { state().windowVisible = visible; }
+
+private:
+    struct State
+    {
+        bool headless = false;
+        bool windowVisible = true;
+    };
+    static State& state()
+    {
+        static State s;
+        return s;
+    }
+};
+
+} // namespace qg
