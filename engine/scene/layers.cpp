@@ -16,6 +16,9 @@ std::array<std::string, 32>& names()
         t[2] = "Ignore Raycast";
         t[4] = "Water";
         t[5] = "UI";
+        t[8] = "Doodads";
+        t[9] = "Enemys";
+        t[10] = "MainMenuCharacter";
         return t;
     }();
     return table;

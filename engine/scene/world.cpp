@@ -11,12 +11,17 @@ namespace qg
 
 namespace
 {
-World* currentWorld = nullptr;
-}
-
-World::World() : previous(currentWorld)
+// Live worlds in the order made; they need not die in reverse order.
+std::vector<World*>& liveWorlds()
 {
-    currentWorld = this;
+    static std::vector<World*> worlds;
+    return worlds;
+}
+} // namespace
+
+World::World()
+{
+    liveWorlds().push_back(this);
 }
 
 World::~World()
@@ -25,13 +30,15 @@ World::~World()
     for (GameObject* root : RootObjects())
         destroyTree(root);
     compact();
-    if (currentWorld == this)
-        currentWorld = previous;
+    services.clear();
+    auto& worlds = liveWorlds();
+    worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
 }
 
 World* World::Current()
 {
-    return currentWorld;
+    auto& worlds = liveWorlds();
+    return worlds.empty() ? nullptr : worlds.back();
 }
 
 void World::registerObject(GameObject* object)
@@ -131,6 +138,11 @@ GameObject* World::instantiate(const GameObject& original, Transform* parent, co
     for (GameObject* o : tree)
         for (auto& c : o->components)
             c->RemapReferences(map);
+    if (parent && parent->owner->destroyPending)
+    {
+        LogWarning("Instantiate under the destroyed object " + parent->owner->Name() + ": made at the root");
+        parent = nullptr;
+    }
     if (parent)
     {
         root->transform.parent = parent;
@@ -164,8 +176,6 @@ void World::DestroyImmediate(GameObject* object)
     if (!object || object->world != this)
         return;
     destroyTree(object);
-    if (!inFrame)
-        compact();
 }
 
 void World::DontDestroyOnLoad(GameObject* object)
@@ -285,22 +295,29 @@ size_t World::ObjectCount() const
 void World::LoadScene(const std::string& name)
 {
     pendingScene = name;
-    if (!inFrame)
+    if (!inFrame && !loadingScene)
         finishSceneLoad();
 }
 
 void World::finishSceneLoad()
 {
-    std::string name = std::move(pendingScene);
-    pendingScene.clear();
-    for (GameObject* root : RootObjects())
-        if (!root->persistent)
-            destroyTree(root);
-    compact();
-    activeScene = name;
-    if (sceneLoader && !sceneLoader(*this, name))
-        LogError("Scene " + name + " could not be loaded");
-    SceneLoaded.Raise(name);
+    // A load asked for by the loader or a SceneLoaded handler follows this
+    // one instead of tearing down the scene being built.
+    loadingScene = true;
+    while (!pendingScene.empty())
+    {
+        std::string name = std::move(pendingScene);
+        pendingScene.clear();
+        for (GameObject* root : RootObjects())
+            if (!root->persistent)
+                destroyTree(root);
+        compact();
+        activeScene = name;
+        if (sceneLoader && !sceneLoader(*this, name))
+            LogError("Scene " + name + " could not be loaded");
+        SceneLoaded.Raise(name);
+    }
+    loadingScene = false;
 }
 
 World::SystemId World::AddSystem(FramePhase phase, std::function<void()> system)
@@ -334,8 +351,18 @@ void World::RunFrame()
     inFrame = true;
     runSystems(FramePhase::Input);
 
-    // Parts made during this frame wait for the next one.
+    // Parts made during this frame wait for the next one. Every pending
+    // Start runs before the first Update of the frame.
     size_t n = components.size();
+    for (size_t i = 0; i < n; ++i)
+    {
+        Component* c = components[i];
+        if (!c->started && c->IsActiveAndEnabled())
+        {
+            c->started = true;
+            c->Start();
+        }
+    }
     for (size_t i = 0; i < n; ++i)
     {
         Component* c = components[i];
@@ -343,7 +370,7 @@ void World::RunFrame()
             continue;
         if (!c->started)
         {
-            c->started = true;
+            c->started = true; // enabled by an earlier Update
             c->Start();
             if (!c->IsActiveAndEnabled())
                 continue;

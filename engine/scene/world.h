@@ -6,10 +6,20 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace qg
 {
+
+// Per-world state of an engine module (the physics world, the animation
+// players), made on first use and destroyed with the world after its objects.
+class WorldService
+{
+public:
+    virtual ~WorldService() = default;
+};
 
 enum class FramePhase
 {
@@ -44,6 +54,8 @@ public:
     // Deferred to the end of the frame, or to a delay in game seconds.
     void Destroy(GameObject* object, float delaySeconds = 0.0f);
     void Destroy(Component* component, float delaySeconds = 0.0f);
+    // The object's hooks run and its Refs read null at once; its memory is
+    // freed at the end of the frame, so a hook may destroy its own object.
     void DestroyImmediate(GameObject* object);
     void DontDestroyOnLoad(GameObject* object);
 
@@ -83,6 +95,23 @@ public:
     using SystemId = int;
     SystemId AddSystem(FramePhase phase, std::function<void()> system);
     void RemoveSystem(SystemId id);
+
+    // The world's service of type T (constructed from World&), made on first use.
+    template <class T> T& GetService()
+    {
+        auto it = services.find(std::type_index(typeid(T)));
+        if (it != services.end())
+            return static_cast<T&>(*it->second);
+        auto made = std::make_unique<T>(*this);
+        T& ref = *made;
+        services.emplace(std::type_index(typeid(T)), std::move(made));
+        return ref;
+    }
+    template <class T> T* FindService() const
+    {
+        auto it = services.find(std::type_index(typeid(T)));
+        return it == services.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
 
     // One frame of realSeconds; advances the engine clock first.
     void Step(float realSeconds);
@@ -126,8 +155,9 @@ private:
     SceneLoader sceneLoader;
     std::string activeScene;
     std::string pendingScene;
-    World* previous = nullptr;
     bool inFrame = false;
+    bool loadingScene = false;
+    std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services;
 };
 
 // Shorthands for game code on the current world.

@@ -1,0 +1,113 @@
+#include "engine/physics/character_controller.h"
+
+#include "engine/physics/capsule_shape.h"
+#include "engine/physics/component_calls.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/game_object.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <vector>
+
+namespace qg
+{
+
+namespace
+{
+constexpr int MAX_SLIDES = 4;
+constexpr float MIN_MOVE = 1e-5f;
+} // namespace
+
+GameObject* ControllerHit::Object() const
+{
+    return collider ? collider->GetGameObject() : nullptr;
+}
+
+void CharacterController::SetRadius(float value)
+{
+    radius = glm::max(0.0f, value);
+    shapeChanged();
+}
+
+void CharacterController::SetHeight(float value)
+{
+    height = glm::max(0.0f, value);
+    shapeChanged();
+}
+
+Bounds CharacterController::LocalBounds() const
+{
+    return CapsuleShape::Scaled(radius, height, 1, Vec3(1.0f)).LocalBounds(Center());
+}
+
+std::unique_ptr<btCollisionShape> CharacterController::makeShape(const Vec3& scale) const
+{
+    return CapsuleShape::Scaled(radius, height, 1, scale).Make();
+}
+
+bool CharacterController::shapeContains(const Vec3& point, const Vec3& scale) const
+{
+    return CapsuleShape::Scaled(radius, height, 1, scale).Contains(point);
+}
+
+unsigned CharacterController::Move(const Vec3& delta)
+{
+    lastFlags = CollisionNone;
+    PhysicsWorld* world = PhysicsWorld::Of(GetGameObject());
+    if (!world || !IsInWorld() || !IsActiveAndEnabled())
+        return lastFlags;
+    world->SyncTransforms();
+    Transform* t = GetTransform();
+    Vec3 scale = glm::abs(t->LossyScale());
+    std::unique_ptr<btCollisionShape> sweepShape = CapsuleShape::Scaled(radius, height, 1, scale).Make();
+    const auto& convex = static_cast<const btConvexShape&>(*sweepShape);
+
+    Vec3 start = t->TransformPoint(Center());
+    Vec3 position = start;
+    Vec3 remaining = delta;
+    std::vector<ControllerHit> hits;
+    for (int i = 0; i < MAX_SLIDES; ++i)
+    {
+        float length = glm::length(remaining);
+        if (length < MIN_MOVE)
+            break;
+        Vec3 direction = remaining / length;
+        SweepHit hit;
+        if (!world->Sweep(*this, convex, position, position + remaining, hit))
+        {
+            position += remaining;
+            break;
+        }
+        float travelled = glm::max(0.0f, hit.fraction * length - skinWidth);
+        position += direction * travelled;
+        if (hit.normal.y > 0.7f)
+            lastFlags |= CollisionBelow;
+        else if (hit.normal.y < -0.7f)
+            lastFlags |= CollisionAbove;
+        else
+            lastFlags |= CollisionSides;
+        bool known = false;
+        for (const ControllerHit& h : hits)
+            known = known || h.collider == hit.collider;
+        if (!known)
+            hits.push_back({this, hit.collider, hit.point, hit.normal, glm::normalize(delta), glm::length(delta)});
+        // The rest of the way, without the part that runs into the surface.
+        Vec3 left = remaining - direction * travelled;
+        remaining = left - hit.normal * glm::dot(left, hit.normal);
+    }
+    t->SetPosition(t->Position() + (position - start));
+    world->SyncTransform(*this);
+
+    Ref<GameObject> self(GetGameObject());
+    for (ControllerHit& hit : hits)
+    {
+        Ref<Collider> other(hit.collider);
+        if (!self)
+            break;
+        CallEnabledComponents(
+            self.Get(), [&](Component& c) { c.OnControllerHit(hit); }, [&] { return bool(other); });
+    }
+    return lastFlags;
+}
+
+} // namespace qg

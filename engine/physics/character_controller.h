@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+
+namespace qg
+{
+
+class CharacterController;
+
+// What a character controller ran into during one Move.
+struct ControllerHit
+{
+    CharacterController* controller = nullptr;
+    Collider* collider = nullptr; // valid during the hook only
+    Vec3 point{0.0f};
+    Vec3 normal{0.0f};
+    Vec3 moveDirection{0.0f};
+    float moveLength = 0.0f;
+
+    GameObject* Object() const;
+};
+
+// Which sides of the controller touched something during the last Move.
+enum CollisionFlags : unsigned
+{
+    CollisionNone = 0,
+    CollisionSides = 1,
+    CollisionAbove = 2,
+    CollisionBelow = 4
+};
+
+// An upright capsule moved by Move: it stops at the colliders it meets and
+// slides along them. Each collider it runs into during a Move reaches the
+// OnControllerHit hook of the components on the controller's object once.
+class CharacterController : public Collider
+{
+public:
+    QG_COMPONENT(CharacterController)
+
+    float Radius() const { return radius; }
+    void SetRadius(float value);
+    float Height() const { return height; }
+    void SetHeight(float value);
+    // Gap kept between the capsule and what it stops at.
+    float SkinWidth() const { return skinWidth; }
+    void SetSkinWidth(float value) { skinWidth = glm::max(0.0001f, value); }
+
+    // Moves the object by delta (world units), colliding and sliding. A
+    // controller that is switched off does not move.
+    unsigned Move(const Vec3& delta);
+    unsigned LastCollisionFlags() const { return lastFlags; }
+    bool IsGrounded() const { return (lastFlags & CollisionBelow) != 0; }
+
+    Bounds LocalBounds() const override;
+
+protected:
+    std::unique_ptr<btCollisionShape> makeShape(const Vec3& scale) const override;
+    bool shapeContains(const Vec3& point, const Vec3& scale) const override;
+    bool followsRotation() const override { return false; }
+
+private:
+    float radius = 0.5f;
+    float height = 2.0f;
+    float skinWidth = 0.01f;
+    unsigned lastFlags = CollisionNone;
+};
+
+} // namespace qg

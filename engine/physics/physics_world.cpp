@@ -1,0 +1,417 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/component_calls.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+
+namespace qg
+{
+
+namespace
+{
+constexpr float TOUCH_TOLERANCE = 1e-3f;
+constexpr float MAX_RAY = 1e5f;
+
+btVector3 toBt(const Vec3& v)
+{
+    return btVector3(v.x, v.y, v.z);
+}
+Vec3 fromBt(const btVector3& v)
+{
+    return Vec3(v.x(), v.y(), v.z());
+}
+btTransform toBt(const Vec3& position, const Quat& rotation)
+{
+    return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), toBt(position));
+}
+Collider* colliderOf(const btCollisionObject* object)
+{
+    return object ? static_cast<Collider*>(object->getUserPointer()) : nullptr;
+}
+bool inMask(const Collider& c, uint32_t mask)
+{
+    return (mask >> c.GetGameObject()->Layer()) & 1u;
+}
+bool related(const GameObject* a, const GameObject* b)
+{
+    return a->GetTransform().IsChildOf(&b->GetTransform()) || b->GetTransform().IsChildOf(&a->GetTransform());
+}
+
+// Every collider a probe touches, filtered by the caller.
+template <class Accept> struct TouchCollector : btCollisionWorld::ContactResultCallback
+{
+    const btCollisionObject* probe;
+    Accept accept;
+    std::vector<Collider*> found;
+
+    TouchCollector(const btCollisionObject* probe, Accept accept) : probe(probe), accept(accept) {}
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override
+    {
+        if (cp.getDistance() > TOUCH_TOLERANCE)
+            return 0;
+        const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject()
+                                                                          : a->getCollisionObject();
+        Collider* c = colliderOf(other);
+        if (c && accept(*c) && std::find(found.begin(), found.end(), c) == found.end())
+            found.push_back(c);
+        return 0;
+    }
+};
+
+struct RayCollector : btCollisionWorld::RayResultCallback
+{
+    Vec3 origin;
+    uint32_t mask;
+    Collider* best = nullptr;
+    Vec3 normal{0.0f};
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        Collider* c = colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return c && !c->IsTrigger() && inMask(*c, mask);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override
+    {
+        Collider* c = colliderOf(r.m_collisionObject);
+        if (!c || c->ContainsPoint(origin))
+            return m_closestHitFraction;
+        if (r.m_hitFraction < m_closestHitFraction)
+        {
+            m_closestHitFraction = r.m_hitFraction;
+            m_collisionObject = r.m_collisionObject;
+            best = c;
+            normal = fromBt(normalInWorldSpace ? r.m_hitNormalLocal
+                                               : r.m_collisionObject->getWorldTransform().getBasis() *
+                                                     r.m_hitNormalLocal);
+        }
+        return m_closestHitFraction;
+    }
+};
+
+struct SweepCollector : btCollisionWorld::ConvexResultCallback
+{
+    const PhysicsWorld* world;
+    const Collider* moving;
+    Vec3 direction;
+    SweepHit hit;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        Collider* c = colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return c && c != moving && !c->IsTrigger() && world->MayTouch(*moving, *c);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override
+    {
+        Vec3 n = fromBt(normalInWorldSpace ? r.m_hitNormalLocal
+                                           : r.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                 r.m_hitNormalLocal);
+        // Surfaces the shape slides along or leaves do not stop it.
+        if (glm::dot(n, direction) > -1e-4f || r.m_hitFraction >= m_closestHitFraction)
+            return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        hit.collider = colliderOf(r.m_hitCollisionObject);
+        hit.fraction = r.m_hitFraction;
+        hit.normal = glm::normalize(n);
+        hit.point = fromBt(r.m_hitPointLocal); // world space for sweeps
+        return m_closestHitFraction;
+    }
+};
+} // namespace
+
+PhysicsWorld::PhysicsWorld(World& world)
+    : world(world), configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
+      broadphase(std::make_unique<btDbvtBroadphase>()),
+      collisionWorld(std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), configuration.get()))
+{
+    system = world.AddSystem(FramePhase::Physics, [this] { Simulate(Time::DeltaTime()); });
+}
+
+PhysicsWorld::~PhysicsWorld()
+{
+    world.RemoveSystem(system);
+    for (Collider* c : std::vector<Collider*>(colliders))
+        Remove(*c);
+}
+
+PhysicsWorld* PhysicsWorld::Of(const GameObject* object)
+{
+    return object && object->GetWorld() ? &object->GetWorld()->GetService<PhysicsWorld>() : nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Current()
+{
+    return World::Current() ? &World::Current()->GetService<PhysicsWorld>() : nullptr;
+}
+
+void PhysicsWorld::Add(Collider& c)
+{
+    if (c.physics)
+        return;
+    c.physics = this;
+    c.body = std::make_unique<btCollisionObject>();
+    c.body->setUserPointer(&c);
+    c.shapeDirty = true;
+    colliders.push_back(&c);
+    SyncTransform(c);
+}
+
+void PhysicsWorld::Remove(Collider& c)
+{
+    if (c.physics != this)
+        return;
+    if (c.body && c.body->getBroadphaseHandle())
+        collisionWorld->removeCollisionObject(c.body.get());
+    c.body.reset();
+    c.shape.reset();
+    c.physics = nullptr;
+    colliders.erase(std::remove(colliders.begin(), colliders.end(), &c), colliders.end());
+    dropPairs(c);
+}
+
+void PhysicsWorld::Forget(const Collider& c)
+{
+    dropPairs(c);
+    for (auto it = ignoredPairs.begin(); it != ignoredPairs.end();)
+        it = it->first == c.serial || it->second == c.serial ? ignoredPairs.erase(it) : std::next(it);
+}
+
+void PhysicsWorld::dropPairs(const Collider& c)
+{
+    for (auto it = triggerPairs.begin(); it != triggerPairs.end();)
+        it = it->first.first == c.serial || it->first.second == c.serial ? triggerPairs.erase(it) : std::next(it);
+}
+
+void PhysicsWorld::SyncTransform(Collider& c)
+{
+    if (c.physics != this || !c.body)
+        return;
+    Collider::Pose pose = c.currentPose();
+    bool moved = pose.position != c.syncedPose.position || pose.rotation != c.syncedPose.rotation;
+    bool rescaled = pose.scale != c.syncedPose.scale;
+    if (c.shapeDirty || rescaled)
+    {
+        if (c.body->getBroadphaseHandle())
+            collisionWorld->removeCollisionObject(c.body.get());
+        c.shape = c.makeShape(pose.scale);
+        c.shapeDirty = false;
+        c.syncedPose = pose;
+        if (!c.shape)
+            return;
+        c.body->setCollisionShape(c.shape.get());
+        int flags = c.body->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        c.body->setCollisionFlags(flags | (c.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0) |
+                                  btCollisionObject::CF_KINEMATIC_OBJECT);
+        c.body->setWorldTransform(toBt(pose.position, pose.rotation));
+        collisionWorld->addCollisionObject(c.body.get());
+        return;
+    }
+    if (moved && c.body->getBroadphaseHandle())
+    {
+        c.syncedPose = pose;
+        c.body->setWorldTransform(toBt(pose.position, pose.rotation));
+        collisionWorld->updateSingleAabb(c.body.get());
+    }
+}
+
+void PhysicsWorld::SyncTransforms()
+{
+    for (size_t i = 0; i < colliders.size(); ++i)
+        SyncTransform(*colliders[i]);
+}
+
+void PhysicsWorld::Simulate(float seconds)
+{
+    float step = Time::FixedDeltaTime();
+    if (step <= 0.0f)
+        return;
+    accumulated += seconds;
+    // A small tolerance keeps a frame of exactly one step from rounding to none.
+    while (accumulated >= step - 1e-6)
+    {
+        accumulated -= step;
+        Step(step);
+    }
+    accumulated = std::max(accumulated, 0.0);
+}
+
+PhysicsWorld::PairKey PhysicsWorld::keyOf(const Collider& a, const Collider& b)
+{
+    return a.serial < b.serial ? PairKey{a.serial, b.serial} : PairKey{b.serial, a.serial};
+}
+
+void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ignore)
+{
+    if (&a == &b)
+        return;
+    if (ignore)
+    {
+        ignoredPairs.insert(keyOf(a, b));
+        triggerPairs.erase(keyOf(a, b));
+    }
+    else
+        ignoredPairs.erase(keyOf(a, b));
+}
+
+bool PhysicsWorld::IsIgnored(const Collider& a, const Collider& b) const
+{
+    return ignoredPairs.count(keyOf(a, b)) > 0;
+}
+
+bool PhysicsWorld::MayTouch(const Collider& a, const Collider& b) const
+{
+    const GameObject* oa = a.GetGameObject();
+    const GameObject* ob = b.GetGameObject();
+    if (!oa || !ob || related(oa, ob))
+        return false;
+    return Physics::LayersCollide(oa->Layer(), ob->Layer()) && !IsIgnored(a, b);
+}
+
+void PhysicsWorld::findTriggerPairs(std::map<PairKey, TriggerPair>& found)
+{
+    for (size_t i = 0; i < colliders.size(); ++i)
+    {
+        Collider* trigger = colliders[i];
+        if (!trigger->trigger || !trigger->shape || !trigger->body->getBroadphaseHandle())
+            continue;
+        auto accept = [&](const Collider& other) { return &other != trigger && MayTouch(*trigger, other); };
+        TouchCollector<decltype(accept)> touch(trigger->body.get(), accept);
+        collisionWorld->contactTest(trigger->body.get(), touch);
+        for (Collider* other : touch.found)
+        {
+            PairKey key = keyOf(*trigger, *other);
+            if (!found.count(key))
+                found.emplace(key, TriggerPair{Ref<Collider>(trigger), Ref<Collider>(other)});
+        }
+    }
+}
+
+void PhysicsWorld::dispatch(const std::vector<TriggerPair>& pairs, int kind, float stepSeconds)
+{
+    for (const TriggerPair& pair : pairs)
+    {
+        for (int side = 0; side < 2; ++side)
+        {
+            Collider* self = (side == 0 ? pair.a : pair.b).Get();
+            Collider* other = (side == 0 ? pair.b : pair.a).Get();
+            // An earlier hook may have switched either off.
+            if (!self || !other || !self->IsInWorld() || !other->IsInWorld())
+                continue;
+            Ref<Collider> otherRef(other);
+            CallEnabledComponents(
+                self->GetGameObject(),
+                [&](Component& c) {
+                    if (kind == 0)
+                        c.OnTriggerExit(*other);
+                    else if (kind == 1)
+                        c.OnTriggerEnter(*other);
+                    else
+                        c.OnTriggerStay(*other, stepSeconds);
+                },
+                [&] { return bool(otherRef); });
+        }
+    }
+}
+
+void PhysicsWorld::Step(float stepSeconds)
+{
+    SyncTransforms();
+    std::map<PairKey, TriggerPair> found;
+    findTriggerPairs(found);
+    std::vector<TriggerPair> exits, enters, stays;
+    for (auto& [key, pair] : triggerPairs)
+        (found.count(key) ? stays : exits).push_back(pair);
+    for (auto& [key, pair] : found)
+        if (!triggerPairs.count(key))
+            enters.push_back(pair);
+    triggerPairs = std::move(found);
+    dispatch(exits, 0, stepSeconds);
+    dispatch(enters, 1, stepSeconds);
+    dispatch(stays, 2, stepSeconds);
+}
+
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
+                           RaycastHit& hit)
+{
+    hit = RaycastHit{};
+    float length = glm::length(direction);
+    if (length <= 0.0f || !(maxDistance > 0.0f))
+        return false;
+    SyncTransforms();
+    Vec3 dir = direction / length;
+    float distance = std::min(maxDistance, MAX_RAY);
+    Vec3 end = origin + dir * distance;
+    RayCollector ray;
+    ray.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    ray.origin = origin;
+    ray.mask = layerMask;
+    collisionWorld->rayTest(toBt(origin), toBt(end), ray);
+    if (!ray.best)
+        return false;
+    hit.collider = ray.best;
+    hit.distance = ray.m_closestHitFraction * distance;
+    hit.point = origin + dir * hit.distance;
+    hit.normal = glm::length(ray.normal) > 0.0f ? glm::normalize(ray.normal) : -dir;
+    return true;
+}
+
+std::vector<Collider*> PhysicsWorld::overlap(btCollisionObject& probe, uint32_t layerMask)
+{
+    SyncTransforms();
+    auto accept = [&](const Collider& c) { return !c.IsTrigger() && inMask(c, layerMask); };
+    TouchCollector<decltype(accept)> touch(&probe, accept);
+    collisionWorld->contactTest(&probe, touch);
+    std::vector<Collider*> ordered;
+    for (Collider* c : colliders)
+        if (std::find(touch.found.begin(), touch.found.end(), c) != touch.found.end())
+            ordered.push_back(c);
+    return ordered;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, uint32_t layerMask)
+{
+    btSphereShape shape(std::max(radius, 0.0f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(toBt(center, Quat(1, 0, 0, 0)));
+    return overlap(probe, layerMask);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation,
+                                                uint32_t layerMask)
+{
+    btBoxShape shape(toBt(glm::abs(halfExtents)));
+    shape.setMargin(0.0f);
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(toBt(center, rotation));
+    return overlap(probe, layerMask);
+}
+
+bool PhysicsWorld::Sweep(const Collider& moving, const btConvexShape& shape, const Vec3& from, const Vec3& to,
+                         SweepHit& hit)
+{
+    Vec3 delta = to - from;
+    if (glm::length(delta) <= 0.0f)
+        return false;
+    SweepCollector sweep;
+    sweep.world = this;
+    sweep.moving = &moving;
+    sweep.direction = glm::normalize(delta);
+    btTransform start = toBt(from, Quat(1, 0, 0, 0));
+    btTransform end = toBt(to, Quat(1, 0, 0, 0));
+    collisionWorld->convexSweepTest(&shape, start, end, sweep, 0.0f);
+    if (!sweep.hit.collider)
+        return false;
+    hit = sweep.hit;
+    return true;
+}
+
+} // namespace qg

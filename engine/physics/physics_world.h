@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/physics/physics.h"
+#include "engine/scene/world.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+class btCollisionWorld;
+class btCollisionObject;
+class btConvexShape;
+class btDefaultCollisionConfiguration;
+class btCollisionDispatcher;
+class btBroadphaseInterface;
+
+namespace qg
+{
+
+class Collider;
+
+// One blocking contact found by a sweep.
+struct SweepHit
+{
+    Collider* collider = nullptr;
+    float fraction = 1.0f; // of the swept segment
+    Vec3 point{0.0f};
+    Vec3 normal{0.0f};
+};
+
+// The collision world of one World: the colliders that are switched on, the
+// trigger pairs between them and the fixed physics step. Each frame's physics
+// phase runs as many steps of Time::FixedDeltaTime as the scaled frame time
+// holds; every step moves the colliders to their objects and raises trigger
+// exits, then enters, then stays (with the step length).
+class PhysicsWorld : public WorldService
+{
+public:
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+
+    // The physics world of the object's World; null for objects outside one.
+    static PhysicsWorld* Of(const GameObject* object);
+    static PhysicsWorld* Current();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    // Drops what the world keeps about a collider that goes away for good.
+    void Forget(const Collider& collider);
+    size_t ColliderCount() const { return colliders.size(); }
+
+    // Accumulates scaled seconds and runs the fixed steps they hold.
+    void Simulate(float seconds);
+    // One fixed step of the given length.
+    void Step(float stepSeconds);
+    // Moves every collider to its object's current pose.
+    void SyncTransforms();
+    void SyncTransform(Collider& collider);
+
+    bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
+                 RaycastHit& hit);
+    std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t layerMask);
+    std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation,
+                                      uint32_t layerMask);
+    // The first collider that blocks moving's shape along from -> to (centres
+    // of its shape), ignoring triggers, surfaces it moves away from and
+    // colliders it may not touch.
+    bool Sweep(const Collider& moving, const btConvexShape& shape, const Vec3& from, const Vec3& to,
+               SweepHit& hit);
+
+    void IgnoreCollision(const Collider& a, const Collider& b, bool ignore);
+    bool IsIgnored(const Collider& a, const Collider& b) const;
+    // Layers, ignored pairs and the same object (or a parent and its child) decide.
+    bool MayTouch(const Collider& a, const Collider& b) const;
+
+private:
+    using PairKey = std::pair<uint64_t, uint64_t>;
+    struct TriggerPair
+    {
+        Ref<Collider> a;
+        Ref<Collider> b;
+    };
+    static PairKey keyOf(const Collider& a, const Collider& b);
+    std::vector<Collider*> overlap(btCollisionObject& probe, uint32_t layerMask);
+    void findTriggerPairs(std::map<PairKey, TriggerPair>& found);
+    void dispatch(const std::vector<TriggerPair>& pairs, int kind, float stepSeconds);
+    void dropPairs(const Collider& collider);
+
+    World& world;
+    World::SystemId system = 0;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btBroadphaseInterface> broadphase;
+    std::unique_ptr<btCollisionWorld> collisionWorld;
+    std::vector<Collider*> colliders; // in the order they were switched on
+    std::map<PairKey, TriggerPair> triggerPairs;
+    std::set<PairKey> ignoredPairs;
+    double accumulated = 0.0;
+};
+
+} // namespace qg

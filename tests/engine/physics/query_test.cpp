@@ -1,0 +1,161 @@
+#include "physics_fixture.h"
+
+#include "engine/core/log.h"
+
+#include <cmath>
+#include "engine/physics/mesh_collider.h"
+
+namespace qg::test
+{
+
+using QueryTest = PhysicsTest;
+
+TEST_F(QueryTest, RayFindsTheFirstColliderAndItsObject)
+{
+    Box("Near", {5, 0, 0}, {1, 1, 1});
+    Box("Far", {10, 0, 0}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.Object()->Name(), "Near");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.x, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
+
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 4.0f));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {-1, 0, 0}, hit));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, hit));
+}
+
+TEST_F(QueryTest, ARayStartingInsideAColliderIgnoresIt)
+{
+    Box("Around", {0, 0, 0}, {4, 4, 4});
+    Box("Target", {10, 0, 0}, {1, 1, 1});
+    GameObject* unit = world->CreateObject("Unit");
+    unit->GetTransform().SetPosition({0, 0, 0});
+    unit->AddComponent<CapsuleCollider>();
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.Object()->Name(), "Target");
+    // Started outside, the same collider is hit.
+    ASSERT_TRUE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.Object()->Name(), "Around");
+}
+
+TEST_F(QueryTest, MaskExcludesLayersAndTriggersAreNeverHit)
+{
+    int doodads = Layers::NameToLayer("Doodads");
+    int enemys = Layers::NameToLayer("Enemys");
+    ASSERT_GE(doodads, 0);
+    ASSERT_GE(enemys, 0);
+    Box("Zone", {2, 0, 0}, {1, 1, 1}, true);
+    Box("Bush", {4, 0, 0}, {1, 1, 1})->GetGameObject()->SetLayer(doodads);
+    Box("Ignored", {6, 0, 0}, {1, 1, 1})->GetGameObject()->SetLayer(Layers::NameToLayer("Ignore Raycast"));
+    Box("Bandit", {8, 0, 0}, {1, 1, 1})->GetGameObject()->SetLayer(enemys);
+    Box("Rock", {10, 0, 0}, {1, 1, 1});
+
+    uint32_t notScenery = ~Layers::GetMask({"Doodads", "Ignore Raycast"});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Linecast({0, 0, 0}, {20, 0, 0}, hit, notScenery));
+    EXPECT_EQ(hit.Object()->Name(), "Bandit");
+    ASSERT_TRUE(Physics::Linecast({0, 0, 0}, {20, 0, 0}, hit, notScenery & ~(1u << enemys)));
+    EXPECT_EQ(hit.Object()->Name(), "Rock");
+    ASSERT_TRUE(Physics::Linecast({0, 0, 0}, {20, 0, 0}, hit));
+    EXPECT_EQ(hit.Object()->Name(), "Bush");
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {7.4f, 0, 0}, notScenery));
+}
+
+TEST_F(QueryTest, CastsSeeObjectsMovedThisFrameAndForgetSwitchedOffOnes)
+{
+    BoxCollider* box = Box("Box", {5, 0, 0}, {1, 1, 1});
+    RaycastHit hit;
+    box->GetTransform()->SetPosition({0, 0, 5});
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+
+    box->GetTransform()->SetLocalScale({1, 1, 4}); // now reaches z = 3
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 3.0f, 1e-3f);
+
+    box->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    box->SetEnabled(true);
+    world->DestroyImmediate(box->GetGameObject());
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+}
+
+TEST_F(QueryTest, CapsuleAxisAndCentreShapeTheVolume)
+{
+    // Upright along z as terrain corners are: 12 long, radius 2.
+    GameObject* o = world->CreateObject("Corner");
+    auto* capsule = o->AddComponent<CapsuleCollider>();
+    capsule->SetDirection(CapsuleCollider::Z);
+    capsule->SetRadius(2.0f);
+    capsule->SetHeight(12.0f);
+    capsule->SetCenter({0, 0, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 20}, {0, 0, -1}, hit));
+    EXPECT_NEAR(hit.point.z, 8.0f, 1e-2f);
+    ASSERT_TRUE(Physics::Raycast({10, 0, 0}, {-1, 0, 0}, hit));
+    EXPECT_NEAR(hit.point.x, 2.0f, 1e-2f);
+    ASSERT_TRUE(Physics::Raycast({10, 0, -3}, {-1, 0, 0}, hit)); // on the rounded end
+    EXPECT_NEAR(hit.point.x, std::sqrt(3.0f), 1e-2f);
+    EXPECT_FALSE(Physics::Raycast({10, 0, -4.5f}, {-1, 0, 0}, hit));
+    EXPECT_TRUE(capsule->ContainsPoint({0, 1.9f, 5.5f}));
+    EXPECT_FALSE(capsule->ContainsPoint({0, 1.9f, 7.5f}));
+    Bounds b = capsule->WorldBounds();
+    EXPECT_EQ(b.min, Vec3(-2, -2, -4));
+    EXPECT_EQ(b.max, Vec3(2, 2, 8));
+}
+
+TEST_F(QueryTest, MeshCollidersAreHitFromTheFront)
+{
+    // A floor quad facing up.
+    GameObject* o = world->CreateObject("Floor");
+    auto* mesh = o->AddComponent<MeshCollider>();
+    mesh->SetMesh({{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}}, {0, 1, 2, 0, 2, 3});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 3, 1}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.Object(), o);
+    EXPECT_NEAR(hit.distance, 3.0f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({1, -3, 1}, {0, 1, 0}, hit));
+
+    LogCapture capture;
+    GameObject* empty = world->CreateObject("Empty");
+    empty->AddComponent<MeshCollider>()->SetMesh({}, {});
+    Frames(1);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "MeshCollider on Empty has no triangles"));
+}
+
+TEST_F(QueryTest, OverlapsListTouchingCollidersInOrder)
+{
+    Box("A", {0, 0, 0}, {1, 1, 1});
+    Box("Zone", {0, 0, 0}, {3, 3, 3}, true);
+    Box("B", {1.2f, 0, 0}, {1, 1, 1});
+    Box("Far", {9, 0, 0}, {1, 1, 1});
+    auto names = [](const std::vector<Collider*>& list) {
+        std::vector<std::string> out;
+        for (Collider* c : list)
+            out.push_back(c->Name());
+        return out;
+    };
+    EXPECT_EQ(names(Physics::OverlapSphere({0.5f, 0, 0}, 0.3f)), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({-3, 0, 0}, 0.3f)), std::vector<std::string>{});
+    EXPECT_EQ(names(Physics::OverlapBox({9, 0, 0}, {0.1f, 0.1f, 0.1f})), std::vector<std::string>{"Far"});
+    EXPECT_EQ(names(Physics::OverlapSphere({0.5f, 0, 0}, 0.3f, ~1u)), std::vector<std::string>{});
+}
+
+TEST_F(QueryTest, TemplateBoundsIgnoreTriggers)
+{
+    GameObject prop("Prop");
+    prop.AddComponent<BoxCollider>()->SetSize({2, 4, 2});
+    auto* zone = prop.AddComponent<BoxCollider>();
+    zone->SetSize({10, 10, 10});
+    zone->SetTrigger(true);
+    auto bounds = ColliderBounds(prop);
+    ASSERT_TRUE(bounds.has_value());
+    EXPECT_EQ(bounds->Size(), Vec3(2, 4, 2));
+}
+
+} // namespace qg::test
