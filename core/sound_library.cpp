@@ -1,0 +1,41 @@
+#include "core/sound_library.h"
+
+#include "engine/audio/clip_resources.h"
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+
+namespace qg
+{
+
+Ref<SoundLibrary> SoundLibrary::instance;
+
+SoundLibrary* SoundLibrary::Instance()
+{
+    if (SoundLibrary* live = instance.Get())
+        return live;
+    World* world = World::Current();
+    if (!world)
+        return nullptr;
+    SoundLibrary* found = world->FindObjectOfType<SoundLibrary>();
+    if (!found)
+        found = world->CreateObject("SoundLibrary")->AddComponent<SoundLibrary>();
+    instance.Reset(found);
+    return found;
+}
+
+ClipPtr SoundLibrary::GetAudio(const std::string& path)
+{
+    auto cached = hash.find(path);
+    if (cached != hash.end())
+        return cached->second;
+    ClipPtr clip = path.empty() ? nullptr : LoadAudioClip("Sounds/" + path);
+    if (!clip)
+    {
+        LogError("No AudioClip found for: " + path);
+        return LoadAudioClip(TEST_SOUND);
+    }
+    hash[path] = clip;
+    return clip;
+}
+
+} // namespace qg
