@@ -63,7 +63,8 @@ void GameObject::activate()
             c->awoken = true;
             c->Awake();
         }
-        if (c->enabled && !c->enabledCalled && ActiveInHierarchy())
+        // Awake may have destroyed the part or the object.
+        if (c->enabled && !c->enabledCalled && !c->destroyPending && ActiveInHierarchy())
         {
             c->enabledCalled = true;
             c->OnEnable();

@@ -1,5 +1,6 @@
 #include "engine/scene/transform.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 
 #include <algorithm>
@@ -23,6 +24,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
         return;
     if (newParent && newParent->IsChildOf(this))
         return; // would make a cycle
+    if (newParent && newParent->owner->destroyPending)
+    {
+        // Its memory goes at the end of the frame; a child would keep a
+        // dangling parent.
+        LogWarning("Cannot parent " + owner->Name() + " to the destroyed object " + newParent->owner->Name());
+        return;
+    }
     bool wasActive = owner->ActiveInHierarchy();
     Vec3 pos = Position();
     Quat rot = Rotation();

@@ -1,0 +1,66 @@
+#include "engine/app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace qg
+{
+namespace
+{
+
+using Args = std::vector<std::string>;
+
+TEST(CommandLine, ReadsTheOptions)
+{
+    ParseResult r = ParseCommandLine({"--headless", "--frames", "60", "--data-dir", "/tmp/save"});
+    ASSERT_TRUE(r.options);
+    EXPECT_TRUE(r.options->headless);
+    EXPECT_EQ(r.options->frames, 60);
+    EXPECT_EQ(r.options->dataDir, "/tmp/save");
+    EXPECT_FALSE(r.options->help);
+
+    ParseResult none = ParseCommandLine({});
+    ASSERT_TRUE(none.options);
+    EXPECT_FALSE(none.options->headless);
+    EXPECT_EQ(none.options->frames, -1) << "run until quit";
+
+    ParseResult help = ParseCommandLine({"-h"});
+    ASSERT_TRUE(help.options);
+    EXPECT_TRUE(help.options->help);
+    EXPECT_EQ(ParseCommandLine({"--frames", "0"}).options->frames, 0);
+}
+
+TEST(CommandLine, WrongArgumentsGiveAnErrorAndNoOptions)
+{
+    struct Case
+    {
+        Args args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--headless", "extra"}, "unknown option extra"},
+        {{"--frames"}, "--frames"},
+        {{"--frames", "ten"}, "--frames"},
+        {{"--frames", "-3"}, "--frames"},
+        {{"--frames", "12x"}, "--frames"},
+        {{"--frames", "99999999999999"}, "--frames"},
+        {{"--data-dir"}, "--data-dir"},
+        {{"--data-dir", ""}, "--data-dir"},
+    };
+    for (const Case& c : cases)
+    {
+        ParseResult r = ParseCommandLine(c.args);
+        EXPECT_FALSE(r.options) << c.args.front();
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+    }
+}
+
+TEST(CommandLine, UsageNamesEveryOption)
+{
+    std::string usage = Usage();
+    for (const char* option : {"--headless", "--frames", "--data-dir", "--help"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+} // namespace
+} // namespace qg

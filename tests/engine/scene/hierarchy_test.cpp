@@ -1,0 +1,195 @@
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/object_map.h"
+#include "engine/scene/world.h"
+
+#include <gtest/gtest.h>
+
+namespace qg
+{
+namespace
+{
+
+struct Body : Component
+{
+    QG_COMPONENT(Body)
+};
+struct Legs : Body
+{
+    QG_COMPONENT(Legs)
+};
+struct Head : Component
+{
+    QG_COMPONENT(Head)
+    Ref<Legs> legs;
+    Ref<GameObject> outside;
+    void RemapReferences(const ObjectMap& map) override
+    {
+        map.Remap(legs);
+        map.Remap(outside);
+    }
+};
+
+void expectNear(const Vec3& a, const Vec3& b)
+{
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+class HierarchyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Time::Reset(); }
+    void TearDown() override { Time::Reset(); }
+    World world;
+};
+
+TEST_F(HierarchyTest, GetComponentMatchesDerivedTypesHereInChildrenAndInParents)
+{
+    GameObject* root = world.CreateObject("Root");
+    GameObject* mid = world.CreateObject("Mid", &root->GetTransform());
+    GameObject* leaf = world.CreateObject("Leaf", &mid->GetTransform());
+    Legs* legs = mid->AddComponent<Legs>();
+    Head* head = leaf->AddComponent<Head>();
+
+    EXPECT_EQ(mid->GetComponent<Body>(), legs) << "a derived part answers for its base";
+    EXPECT_EQ(mid->GetComponent<Head>(), nullptr);
+    EXPECT_EQ(root->GetComponent<Body>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Body>(), legs);
+    EXPECT_EQ(root->GetComponentInChildren<Head>(), head);
+    EXPECT_EQ(leaf->GetComponentInParent<Body>(), legs);
+    EXPECT_EQ(leaf->GetComponentInParent<Head>(), head) << "the object itself comes first";
+    EXPECT_EQ(head->GetComponent<Head>(), head);
+
+    Body* rootBody = root->AddComponent<Body>();
+    EXPECT_EQ(root->GetComponentInChildren<Body>(), rootBody);
+    EXPECT_EQ(root->GetComponentsInChildren<Body>(), (std::vector<Body*>{rootBody, legs}));
+
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Head>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Head>(true), head);
+}
+
+TEST_F(HierarchyTest, FindObjectsOfTypeListsInCreationOrder)
+{
+    GameObject* a = world.CreateObject("A");
+    GameObject* b = world.CreateObject("B");
+    Body* second = b->AddComponent<Body>();
+    Legs* first = a->AddComponent<Legs>();
+    Body* third = a->AddComponent<Body>();
+    EXPECT_EQ(world.FindObjectsOfType<Body>(), (std::vector<Body*>{second, first, third}));
+    EXPECT_EQ(world.FindObjectsOfType<Legs>(), (std::vector<Legs*>{first}));
+    EXPECT_EQ(world.FindObjectOfType<Body>(), second);
+    b->SetActive(false);
+    EXPECT_EQ(world.FindObjectsOfType<Body>(), (std::vector<Body*>{first, third}));
+    EXPECT_EQ(world.FindObjectsOfType<Body>(true).size(), 3u);
+}
+
+TEST_F(HierarchyTest, ReparentingKeepsTheWorldPoseOrTheLocalOne)
+{
+    GameObject* parent = world.CreateObject("Parent");
+    parent->GetTransform().SetLocalPosition(Vec3(10, 0, 0));
+    parent->GetTransform().SetLocalRotation(YawRotation(90));
+    parent->GetTransform().SetLocalScale(Vec3(2));
+    GameObject* child = world.CreateObject("Child");
+    child->GetTransform().SetLocalPosition(Vec3(0, 0, 4));
+
+    child->GetTransform().SetParent(&parent->GetTransform(), true);
+    expectNear(child->GetTransform().Position(), Vec3(0, 0, 4));
+    expectNear(child->GetTransform().LossyScale(), Vec3(1));
+    expectNear(child->GetTransform().LocalPosition(), Vec3(-2, 0, -5));
+
+    child->GetTransform().SetParent(nullptr, true);
+    expectNear(child->GetTransform().Position(), Vec3(0, 0, 4));
+
+    child->GetTransform().SetParent(&parent->GetTransform(), false);
+    expectNear(child->GetTransform().LocalPosition(), Vec3(0, 0, 4));
+    expectNear(child->GetTransform().Position(), Vec3(18, 0, 0)); // +z turned to +x, scaled by 2
+    expectNear(parent->GetTransform().InverseTransformPoint(Vec3(18, 0, 0)), Vec3(0, 0, 4));
+    EXPECT_NEAR(YawOf(child->GetTransform().Forward()), 90.0f, 1e-3f);
+}
+
+TEST_F(HierarchyTest, ParentingRefusesCyclesAndDestroyedParents)
+{
+    GameObject* a = world.CreateObject("A");
+    GameObject* b = world.CreateObject("B", &a->GetTransform());
+    a->GetTransform().SetParent(&b->GetTransform());
+    EXPECT_EQ(a->GetTransform().Parent(), nullptr);
+
+    GameObject* doomed = world.CreateObject("Doomed");
+    world.DestroyImmediate(doomed);
+    LogCapture capture;
+    b->GetTransform().SetParent(&doomed->GetTransform());
+    EXPECT_EQ(b->GetTransform().Parent(), &a->GetTransform());
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+    world.Step(0.1f); // frees the destroyed object; b must not point at it
+    EXPECT_EQ(b->GetTransform().Root(), &a->GetTransform());
+}
+
+TEST_F(HierarchyTest, FindWalksPathsAndDestroyTakesTheChildren)
+{
+    GameObject* root = world.CreateObject("Root");
+    GameObject* arm = world.CreateObject("Arm", &root->GetTransform());
+    GameObject* hand = world.CreateObject("Hand", &arm->GetTransform());
+    EXPECT_EQ(root->GetTransform().Find("Arm/Hand"), &hand->GetTransform());
+    EXPECT_EQ(root->GetTransform().Find("Hand"), nullptr);
+    EXPECT_EQ(root->GetTransform().FindDeep("Hand"), &hand->GetTransform());
+    EXPECT_EQ(world.Find("Hand"), hand);
+
+    Ref<GameObject> handRef(hand);
+    world.Destroy(root);
+    world.Step(0.1f);
+    EXPECT_FALSE(handRef);
+    EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+TEST_F(HierarchyTest, InstantiateCopiesTheTreeAndRemapsInnerReferences)
+{
+    GameObject outsider("Outsider");
+    GameObject tmpl("Unit");
+    tmpl.SetTag("Enemy");
+    tmpl.SetLayer(9);
+    GameObject legsObject("LegsPart");
+    Legs* tmplLegs = legsObject.AddComponent<Legs>();
+    legsObject.GetTransform().SetParent(&tmpl.GetTransform());
+    Head* tmplHead = tmpl.AddComponent<Head>();
+    tmplHead->legs = tmplLegs;
+    tmplHead->outside = &outsider;
+
+    GameObject* copy = world.Instantiate(tmpl, Vec3(1, 2, 3), YawRotation(90));
+    legsObject.GetTransform().SetParent(nullptr);
+    Head* head = copy->GetComponent<Head>();
+    ASSERT_NE(head, nullptr);
+    EXPECT_NE(head, tmplHead);
+    EXPECT_EQ(head->legs.Get(), copy->GetComponentInChildren<Legs>()) << "points into its own copy";
+    EXPECT_EQ(head->outside.Get(), &outsider) << "references outside the tree stay";
+    EXPECT_EQ(copy->Tag(), "Enemy");
+    EXPECT_EQ(copy->Layer(), 9);
+    expectNear(copy->GetTransform().Position(), Vec3(1, 2, 3));
+    EXPECT_EQ(copy->GetWorld(), &world);
+    EXPECT_EQ(tmpl.GetWorld(), nullptr);
+}
+
+TEST_F(HierarchyTest, MessagesReachRegisteredHandlers)
+{
+    GameObject* o = world.CreateObject("O");
+    Body* body = o->AddComponent<Body>();
+    std::string got;
+    body->RegisterHandler("Hit", [&](std::string_view arg) { got = std::string(arg); });
+    EXPECT_TRUE(o->SendMessage("Hit", "left"));
+    EXPECT_EQ(got, "left");
+    EXPECT_FALSE(o->SendMessage("Miss"));
+}
+
+TEST_F(HierarchyTest, LayerNamesAndMasks)
+{
+    EXPECT_EQ(Layers::NameToLayer("Ignore Raycast"), 2);
+    EXPECT_EQ(Layers::NameToLayer("Nothing Like It"), -1);
+    EXPECT_EQ(Layers::GetMask({"Default", "Water", "Nothing Like It"}), (1u << 0) | (1u << 4));
+    EXPECT_EQ(Layers::LayerToName(40), "");
+}
+
+} // namespace
+} // namespace qg
