@@ -1,0 +1,108 @@
+#pragma once
+
+// Text form of a generated layout and node field, for golden files.
+
+#include "world/level_abstract.h"
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace qg::test
+{
+
+inline std::string formatFloat(float v)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.3f", double(v) == 0.0 ? 0.0 : double(v));
+    return text;
+}
+
+inline std::string formatRect(const Rect& r)
+{
+    return formatFloat(r.x) + " " + formatFloat(r.y) + " " + formatFloat(r.width) + " " + formatFloat(r.height);
+}
+
+inline char cellChar(MapCellType type)
+{
+    static const char chars[] = ".RbhV";
+    return chars[int(type)];
+}
+
+inline char nodeChar(TerrainType type)
+{
+    static const char chars[] = ".gdcwW";
+    return chars[int(type)];
+}
+
+inline char ownerChar(int index)
+{
+    static const char chars[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    return index < 0 ? '.' : chars[index % 62];
+}
+
+inline std::string DumpLevel(const LevelAbstract& level)
+{
+    std::ostringstream out;
+    const MapGrid& map = *level.map;
+    std::map<const MapBlock*, int> index;
+    std::vector<const MapBlock*> blocks;
+    for (const auto& section : level.sections)
+        for (const auto& block : section->blocks)
+        {
+            index[block.get()] = int(blocks.size());
+            blocks.push_back(block.get());
+        }
+    out << "map " << map.Rows() << " " << map.Columns() << "\n";
+    out << "start " << formatFloat(level.startPosition.x) << " " << formatFloat(level.startPosition.y) << "\n";
+    for (size_t i = 0; i < blocks.size(); ++i)
+    {
+        const MapBlock& b = *blocks[i];
+        out << "block " << i << " section " << b.section->id << " type " << int(b.positionType) << " parent "
+            << (b.parent ? index[b.parent] : -1) << " side " << b.parentConnector << " bounds " << formatRect(b.bounds)
+            << " base " << formatRect(b.baseRect) << " ground " << formatRect(b.groundRect) << " connect "
+            << formatFloat(b.connectPos.x) << " " << formatFloat(b.connectPos.y) << " average "
+            << formatFloat(b.averageHeight) << "\n";
+    }
+    out << "cells\n";
+    for (int r = 0; r < map.Rows(); ++r)
+    {
+        for (int c = 0; c < map.Columns(); ++c)
+            out << cellChar(map(r, c).type);
+        out << "  ";
+        for (int c = 0; c < map.Columns(); ++c)
+            out << ownerChar(map(r, c).block ? index[map(r, c).block] : -1);
+        out << "\n";
+    }
+    if (!level.nodes)
+        return out.str();
+    const TerrainNodeGrid& nodes = *level.nodes;
+    out << "nodes\n";
+    for (int r = 0; r < nodes.Rows(); ++r)
+    {
+        for (int c = 0; c < nodes.Columns(); ++c)
+            out << nodeChar(nodes(r, c).type);
+        out << "  ";
+        for (int c = 0; c < nodes.Columns(); ++c)
+            out << int(nodes(r, c).material);
+        out << "  ";
+        for (int c = 0; c < nodes.Columns(); ++c)
+            out << (nodes(r, c).texture ? char('0' + nodes(r, c).texture->layer) : '-');
+        out << "\n";
+    }
+    out << "heights and normals\n";
+    for (int r = 0; r < nodes.Rows(); ++r)
+    {
+        for (int c = 0; c < nodes.Columns(); ++c)
+        {
+            const TerrainNode& n = nodes(r, c);
+            out << (c ? " " : "") << formatFloat(n.position.y) << "/" << formatFloat(n.normal.x) << ","
+                << formatFloat(n.normal.y) << "," << formatFloat(n.normal.z);
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+} // namespace qg::test

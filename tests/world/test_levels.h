@@ -1,0 +1,161 @@
+#pragma once
+
+// Small level definitions of the tests' own, and a synchronous build driver.
+
+#include "engine/core/random.h"
+#include "world/level_abstract.h"
+#include "world/level_builder.h"
+#include "world/level_section_builder.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qg::test
+{
+
+// A definition whose shape comes from a function; every other setup
+// operation sets plain values.
+class TestLevel : public LevelAbstract
+{
+public:
+    using Shape = std::function<void(TestLevel&)>;
+
+    TestLevel(std::string name, Shape shape) : name(std::move(name)), shape(std::move(shape)) {}
+
+    std::string name;
+    std::vector<std::string> calls; // setup operations in the order they ran
+
+protected:
+    void setupFog() override { calls.push_back("fog"); }
+    void setupTextures() override
+    {
+        calls.push_back("textures");
+        baseTexture = std::make_shared<TerrainTexture>(0, 1.0f, Vec2(0, 0), true, SoundType{});
+        naturalTextures = {std::make_shared<TerrainTexture>(1, 0.45f, Vec2(1, 0), false, SoundType{}),
+                           std::make_shared<TerrainTexture>(2, 0.55f, Vec2(2, 0), false, SoundType{})};
+        manmadeTextures = {std::make_shared<TerrainTexture>(3, 0.6f, Vec2(3, 0), false, SoundType{})};
+        heightFactor = 5.0f;
+        heightPersistence = 0.5f;
+    }
+    void setupLiquid() override { calls.push_back("liquid"); }
+    void setupDrops() override { calls.push_back("drops"); }
+    void setupDoodads() override { calls.push_back("doodads"); }
+    void setupPath() override { calls.push_back("path"); }
+    void setupPerforation() override { calls.push_back("perforation"); }
+    void setupLight() override { calls.push_back("light"); }
+    void setupMusic() override { calls.push_back("music"); }
+    void setupShape() override
+    {
+        calls.push_back("shape");
+        shape(*this);
+    }
+
+private:
+    Shape shape;
+};
+
+inline void storeSections(TestLevel& level, const LevelSectionBuilder& builder)
+{
+    level.sections = builder.Sections();
+    level.chestSection = builder.Last();
+}
+
+// Three sections of plain rooms with a gate.
+inline std::unique_ptr<TestLevel> MakeSmallLevel()
+{
+    return std::make_unique<TestLevel>("small", [](TestLevel& level) {
+        LevelSectionBuilder builder(MapBlockTemplate(4, 4, 1, 0));
+        builder.Add({MapBlockTemplate(3, 5, 1, 0), MapBlockTemplate(4, 3, 2, 0), MapBlockTemplate(2, 2)});
+        MapBlockTemplate gate(2, 1);
+        gate.isGate = true;
+        gate.connectSize = 1;
+        gate.material = MapBlockMaterial::Manmade;
+        MapBlockTemplate hall(5, 5, 1, 0);
+        hall.material = MapBlockMaterial::Manmade;
+        hall.heightThreshold = 1.0f;
+        builder.Add({gate});
+        builder.Add({hall, MapBlockTemplate(3, 3, 1, 0)});
+        storeSections(level, builder);
+    });
+}
+
+// Chasm on several sides, dense and outlined, and a room that takes one child
+// straight across.
+inline std::unique_ptr<TestLevel> MakeChasmLevel()
+{
+    return std::make_unique<TestLevel>("chasm", [](TestLevel& level) {
+        LevelSectionBuilder builder(MapBlockTemplate(5, 5, 1, 2));
+        MapBlockTemplate corridor(2, 6, 0, 0);
+        corridor.connectOnOppositeFace = true;
+        MapBlockTemplate dense(4, 4, MapBlockTemplate::SideInts{1, 1, 1, 1}, MapBlockTemplate::SideInts{2, 0, 2, 0});
+        dense.outlineDeeps = false;
+        builder.Add({corridor, dense, MapBlockTemplate(3, 3, 1, 1)});
+        builder.Last()->shuffleTemplates = false;
+        MapBlockTemplate wide(6, 3, 2, 1);
+        wide.connectorChances = {0.2f, 1.0f, 0.2f, 1.0f};
+        builder.Add({wide, MapBlockTemplate(3, 4, 1, 0), MapBlockTemplate(2, 2, 0, 2)});
+        storeSections(level, builder);
+    });
+}
+
+// The largest definition: six sections of five to six rooms each.
+inline std::unique_ptr<TestLevel> MakeLargeLevel()
+{
+    return std::make_unique<TestLevel>("large", [](TestLevel& level) {
+        LevelSectionBuilder builder(MapBlockTemplate(6, 6, 2, 0));
+        for (int s = 0; s < 6; ++s)
+        {
+            std::vector<MapBlockTemplate> rooms;
+            for (int r = 0; r < 5 + s % 2; ++r)
+            {
+                MapBlockTemplate room(3 + (r + s) % 4, 3 + (r * 2 + s) % 5, 1 + r % 2, (r + s) % 3 == 0 ? 2 : 0);
+                room.material = (r + s) % 2 == 0 ? MapBlockMaterial::Natural : MapBlockMaterial::Manmade;
+                room.heightThreshold = 0.5f;
+                rooms.push_back(room);
+            }
+            rooms.front().isGate = s % 2 == 1;
+            rooms.front().connectSize = 3;
+            builder.Add(rooms);
+        }
+        storeSections(level, builder);
+    });
+}
+
+// A level whose second section can never be completed: its last room's
+// padding reaches past the whole grid.
+inline std::unique_ptr<TestLevel> MakeImpossibleLevel()
+{
+    return std::make_unique<TestLevel>("impossible", [](TestLevel& level) {
+        LevelSectionBuilder builder(MapBlockTemplate(4, 4));
+        MapBlockTemplate unplaceable(3, 3);
+        unplaceable.padding = 100;
+        builder.Add({MapBlockTemplate(3, 3), unplaceable});
+        builder.Last()->shuffleTemplates = false;
+        builder.Add({MapBlockTemplate(3, 3)});
+        storeSections(level, builder);
+    });
+}
+
+// A builder whose step 0 seeds the generator, sets the definition up and hands
+// it over, as the level driver does.
+inline void AttachLevel(LevelBuilder& builder, LevelAbstract& level, uint32_t seed, int levelId = 2)
+{
+    builder.SetupLevelHook = [&level, seed, levelId](LevelBuilder& b) {
+        Random::Global().Seed(seed);
+        level.Setup();
+        b.Setup(&level, levelId);
+    };
+}
+
+// Runs the build until the node field exists (through step 1).
+inline void BuildLayoutAndNodes(LevelAbstract& level, uint32_t seed)
+{
+    LevelBuilder builder;
+    AttachLevel(builder, level, seed);
+    while (builder.LevelProcessingStep() < 2)
+        builder.ProcessLevelGeneration();
+}
+
+} // namespace qg::test
