@@ -1,0 +1,147 @@
+#include "asset_test_support.h"
+
+#include "engine/assets/file_text.h"
+#include "engine/assets/image.h"
+#include "engine/core/log.h"
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace qg::testing
+{
+namespace
+{
+
+struct Thing
+{
+    std::string source;
+};
+
+class ResourceStoreTest : public AssetTest
+{
+protected:
+    ResourceStoreTest()
+    {
+        store.RegisterLoader<Thing>(
+            {"thing", "", {".txt"}},
+            [](const std::filesystem::path& file, const std::string&) {
+                return std::make_shared<Thing>(Thing{ReadFileText(file).value_or("")});
+            },
+            [](const std::string& path) { return path == "Things/Missing" ? nullptr : std::make_shared<Thing>(Thing{"stand-in"}); });
+    }
+};
+
+TEST_F(ResourceStoreTest, AssetFolderThenDataThenStandIn)
+{
+    struct Case
+    {
+        const char* path;
+        bool withUserDir;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Things/A", true, "user"},      {"Things/A", false, "data"},    {"Things/B", true, "data"},
+        {"Things/C", true, "stand-in"},  {"things/a", true, "user"},     {"Things/A.txt", true, "user"},
+    };
+    for (const Case& c : cases)
+    {
+        store.SetUserAssetDir(c.withUserDir ? Fixture("user") : std::filesystem::path());
+        std::shared_ptr<Thing> thing = store.Load<Thing>(c.path);
+        ASSERT_TRUE(thing) << c.path;
+        EXPECT_EQ(thing->source, c.expected) << c.path << (c.withUserDir ? " with" : " without") << " asset folder";
+    }
+}
+
+TEST_F(ResourceStoreTest, WhatNothingServesWarnsAndYieldsNone)
+{
+    LogCapture log;
+    EXPECT_EQ(store.Load<Thing>("Things/Missing"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "No thing found at Things/Missing"));
+    log.Clear();
+    EXPECT_EQ(store.TryLoad<Thing>("Things/Missing"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    // A type nobody registered.
+    EXPECT_EQ(store.Load<int>("Things/A"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No loader registered"));
+}
+
+TEST_F(ResourceStoreTest, PathsOutsideTheFoldersAreRefused)
+{
+    LogCapture log;
+    for (const char* path : {"../assets/user/Things/A", "Things/../../user/Things/A", "/etc/hostname"})
+    {
+        EXPECT_FALSE(store.ResolveFile(path, {".txt", ""})) << path;
+        EXPECT_EQ(store.Load<Thing>(path), nullptr) << path; // no stand-in either
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Refused resource path"));
+}
+
+TEST_F(ResourceStoreTest, CachesUntilClearedOrTheFoldersChange)
+{
+    std::shared_ptr<Thing> first = store.Load<Thing>("Things/A");
+    EXPECT_EQ(store.Load<Thing>("Things/A"), first);
+    store.Clear();
+    std::shared_ptr<Thing> second = store.Load<Thing>("Things/A");
+    EXPECT_NE(second, first);
+    store.SetUserAssetDir({});
+    EXPECT_EQ(store.Load<Thing>("Things/A")->source, "data");
+    EXPECT_EQ(first->source, "user"); // handed-out resources stay valid
+}
+
+TEST_F(ResourceStoreTest, ReadsTextResources)
+{
+    EXPECT_EQ(store.ReadText("Things/A").value_or(""), "user");
+    LogCapture log;
+    EXPECT_FALSE(store.ReadText("Things/Nothing"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Things/Nothing"));
+}
+
+TEST_F(ResourceStoreTest, AFileInTheAssetFolderReplacesAStandInPicture)
+{
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "qg_assets_override";
+    std::filesystem::remove_all(dir);
+    store.SetUserAssetDir(dir);
+
+    std::shared_ptr<Image> standIn = store.Load<Image>("Story/Picture");
+    ASSERT_TRUE(standIn);
+    EXPECT_EQ(standIn->Width(), 256);
+
+    std::filesystem::create_directories(dir / "Story");
+    const uint8_t pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 9, 9, 9, 128};
+    ASSERT_TRUE(stbi_write_png((dir / "Story/Picture.png").c_str(), 2, 2, 4, pixels, 8));
+    store.SetUserAssetDir(dir); // drops the cached stand-in
+    std::shared_ptr<Image> real = store.Load<Image>("Story/Picture");
+    ASSERT_TRUE(real);
+    EXPECT_EQ(real->Width(), 2);
+    EXPECT_EQ(real->Height(), 2);
+    EXPECT_EQ(real->GetPixel(1, 0), Color::FromBytes(0, 255, 0));
+    EXPECT_EQ(real->GetPixel(1, 1), Color::FromBytes(9, 9, 9, 128));
+    // Other paths still get stand-ins.
+    EXPECT_EQ(store.Load<Image>("Story/Other")->Width(), 256);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(ResourceStoreTest, ABrokenPictureYieldsNoneWithoutAStandIn)
+{
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "qg_assets_broken";
+    std::filesystem::create_directories(dir / "Story");
+    {
+        std::ofstream(dir / "Story/Bad.png") << "not a picture";
+    }
+    store.SetUserAssetDir(dir);
+    LogCapture log;
+    EXPECT_EQ(store.Load<Image>("Story/Bad"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Story/Bad.png"));
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace qg::testing
