@@ -1,0 +1,2 @@
+// The cheap tree crowns of the lowest quality.
+#include "Custom/SimpleTint.glsl"

@@ -1,0 +1,2 @@
+// Tree crowns draw like the other foliage.
+#include "Custom/Foliage.glsl"

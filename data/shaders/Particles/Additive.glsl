@@ -1,0 +1,2 @@
+// Particles that brighten what lies behind them.
+#include "Particles/particle.glsl"

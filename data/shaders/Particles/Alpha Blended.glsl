@@ -1,0 +1,2 @@
+// Particles laid over the picture by their alpha.
+#include "Particles/particle.glsl"

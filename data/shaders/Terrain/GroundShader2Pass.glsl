@@ -1,0 +1,2 @@
+// Two ground layers.
+#include "Terrain/ground.glsl"

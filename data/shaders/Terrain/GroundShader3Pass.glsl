@@ -1,0 +1,3 @@
+// Three ground layers.
+#define THREE_LAYERS
+#include "Terrain/ground.glsl"

@@ -1,0 +1,2 @@
+// One colour, no lighting (the texture defaults to white).
+#include "Unlit/Texture.glsl"

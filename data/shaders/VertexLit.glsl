@@ -1,0 +1,26 @@
+// Lit by vertex-independent lights with a specular highlight and emission.
+#include "common.glsl"
+uniform vec4 _Color;
+uniform vec4 _SpecColor;
+uniform vec4 _Emission;
+uniform float _Shininess;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+
+#ifdef VERTEX
+#include "standard_vertex.glsl"
+#endif
+
+#ifdef FRAGMENT
+out vec4 fragColor;
+void main()
+{
+    vec4 albedo = texture(_MainTex, qgTransform(v_UV0, _MainTex_ST)) * _Color;
+    vec3 n = normalize(v_Normal);
+    vec3 toEye = normalize(qg_CameraPos - v_WorldPos);
+    vec3 halfway = normalize(qg_LightDir + toEye);
+    float spec = pow(max(dot(n, halfway), 0.0), max(_Shininess, 0.01) * 128.0) * step(0.0, dot(n, qg_LightDir));
+    vec3 c = albedo.rgb * qgLighting(v_WorldPos, n) + _SpecColor.rgb * qg_LightColor * spec + _Emission.rgb;
+    fragColor = vec4(qgFog(c), albedo.a);
+}
+#endif

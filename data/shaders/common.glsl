@@ -1,0 +1,86 @@
+// Inputs every program gets from the renderer, the values passed from the
+// vertex to the fragment stage, and lighting, shadow and fog helpers.
+// Geometry is lit by the ambient light, one directional light (with the
+// shadow map when there is one) and up to four point lights.
+
+uniform mat4 qg_Model;
+uniform mat3 qg_NormalMatrix;
+uniform mat4 qg_ViewProj;
+uniform mat4 qg_View;
+uniform vec3 qg_CameraPos;
+
+uniform vec3 qg_Ambient;
+uniform vec3 qg_LightDir; // towards the light
+uniform vec3 qg_LightColor;
+uniform int qg_PointCount;
+uniform vec3 qg_PointPos[4];
+uniform vec3 qg_PointColor[4];
+uniform float qg_PointRange[4];
+
+uniform vec4 qg_Fog; // start, end, on
+uniform vec3 qg_FogColor;
+
+uniform int qg_Shadows;
+uniform int qg_ReceiveShadows;
+uniform mat4 qg_ShadowMatrix;
+uniform sampler2DShadow qg_ShadowMap;
+
+#ifdef VERTEX
+#define QG_VARYING out
+#else
+#define QG_VARYING in
+#endif
+
+QG_VARYING vec3 v_WorldPos;
+QG_VARYING vec3 v_Normal;
+QG_VARYING vec4 v_Color;
+QG_VARYING vec2 v_UV0;
+QG_VARYING vec2 v_UV1;
+QG_VARYING vec2 v_UV2;
+QG_VARYING vec2 v_UV3;
+QG_VARYING float v_Depth;
+
+float qgShadow(vec3 worldPos)
+{
+    if (qg_Shadows == 0 || qg_ReceiveShadows == 0)
+        return 1.0;
+    vec4 p = qg_ShadowMatrix * vec4(worldPos, 1.0);
+    vec3 c = p.xyz / p.w * 0.5 + 0.5;
+    if (c.x < 0.0 || c.x > 1.0 || c.y < 0.0 || c.y > 1.0 || c.z > 1.0)
+        return 1.0;
+    vec2 texel = 1.0 / vec2(textureSize(qg_ShadowMap, 0));
+    float lit = 0.0;
+    for (int x = -1; x <= 1; x += 2)
+        for (int y = -1; y <= 1; y += 2)
+            lit += texture(qg_ShadowMap, vec3(c.xy + vec2(x, y) * texel * 0.75, c.z));
+    return lit * 0.25;
+}
+
+vec3 qgLighting(vec3 worldPos, vec3 normal)
+{
+    vec3 n = normalize(normal);
+    vec3 light = qg_Ambient;
+    light += qg_LightColor * max(dot(n, qg_LightDir), 0.0) * qgShadow(worldPos);
+    for (int i = 0; i < qg_PointCount; ++i)
+    {
+        vec3 d = qg_PointPos[i] - worldPos;
+        float dist = length(d);
+        float reach = clamp(1.0 - dist / qg_PointRange[i], 0.0, 1.0);
+        light += qg_PointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * reach * reach;
+    }
+    return light;
+}
+
+// Linear fog by the distance in front of the camera.
+vec3 qgFog(vec3 color)
+{
+    if (qg_Fog.z < 0.5)
+        return color;
+    float f = clamp((qg_Fog.y - v_Depth) / max(qg_Fog.y - qg_Fog.x, 1e-4), 0.0, 1.0);
+    return mix(qg_FogColor, color, f);
+}
+
+vec2 qgTransform(vec2 uv, vec4 st)
+{
+    return uv * st.xy + st.zw;
+}

@@ -1,0 +1,39 @@
+#include "engine/render/gpu_resource.h"
+
+namespace qg
+{
+
+namespace
+{
+uint64_t nextId = 1;
+std::vector<uint64_t>& released()
+{
+    static std::vector<uint64_t> ids;
+    return ids;
+}
+} // namespace
+
+GpuResource::GpuResource() : id(nextId++) {}
+
+// A copy is a new resource with its own GPU mirror.
+GpuResource::GpuResource(const GpuResource&) : id(nextId++) {}
+
+GpuResource& GpuResource::operator=(const GpuResource&)
+{
+    MarkChanged();
+    return *this;
+}
+
+GpuResource::~GpuResource()
+{
+    released().push_back(id);
+}
+
+std::vector<uint64_t> GpuResource::DrainReleased()
+{
+    std::vector<uint64_t> out;
+    out.swap(released());
+    return out;
+}
+
+} // namespace qg

@@ -1,0 +1,55 @@
+#include "engine/render/null_render_device.h"
+
+#include "engine/render/mesh.h"
+
+namespace qg
+{
+
+void NullRenderDevice::BeginFrame(int w, int h)
+{
+    width = w;
+    height = h;
+    stats = {};
+    views.clear();
+    items.clear();
+    vignettes.clear();
+    overlay.clear();
+}
+
+void NullRenderDevice::RenderShadowMap(const Mat4&, int, const std::vector<DrawItem>& casters)
+{
+    stats.shadowCasters += int(casters.size());
+}
+
+void NullRenderDevice::BeginView(const ViewState& view)
+{
+    views.push_back(view);
+    ++stats.views;
+}
+
+void NullRenderDevice::Draw(const DrawItem& item)
+{
+    items.push_back(item);
+    ++stats.drawCalls;
+    if (item.mesh)
+        stats.triangles += int(item.mesh->IndexCount() / 3);
+}
+
+void NullRenderDevice::DrawVignette(const VignetteState& vignette)
+{
+    vignettes.push_back(vignette);
+    ++stats.vignettes;
+}
+
+void NullRenderDevice::DrawOverlay(const std::vector<OverlayQuad>& quads)
+{
+    overlay = quads;
+    stats.overlayQuads += int(quads.size());
+}
+
+void NullRenderDevice::EndFrame()
+{
+    ++frames;
+}
+
+} // namespace qg

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/render_device.h"
+
+namespace qg
+{
+
+// Draws nothing and never touches GL; counts what it was asked to draw and
+// keeps the last frame's items, for headless runs and tests.
+class NullRenderDevice : public RenderDevice
+{
+public:
+    const char* Name() const override { return "null"; }
+    void SetRenderScale(int) override {}
+    void BeginFrame(int width, int height) override;
+    void RenderShadowMap(const Mat4&, int, const std::vector<DrawItem>& casters) override;
+    void BeginView(const ViewState& view) override;
+    void Draw(const DrawItem& item) override;
+    void DrawVignette(const VignetteState& vignette) override;
+    void DrawOverlay(const std::vector<OverlayQuad>& quads) override;
+    void EndFrame() override;
+    bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
+    void Release(const std::vector<uint64_t>&) override {}
+
+    int FrameCount() const { return frames; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    const std::vector<ViewState>& Views() const { return views; }
+    const std::vector<DrawItem>& Items() const { return items; }
+    const std::vector<VignetteState>& Vignettes() const { return vignettes; }
+    const std::vector<OverlayQuad>& Overlay() const { return overlay; }
+
+private:
+    int frames = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<ViewState> views;
+    std::vector<DrawItem> items;
+    std::vector<VignetteState> vignettes;
+    std::vector<OverlayQuad> overlay;
+};
+
+} // namespace qg

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qg
+{
+
+// What one named quality level lets the renderer spend.
+struct QualityLevel
+{
+    std::string name;
+    int pixelLightCount;  // point lights per object
+    bool shadows;         // directional shadow map
+    int shadowResolution; // texels on a side
+    int maxParticles;     // per particle system
+};
+
+// The named quality levels "MobileLow", "MobileHigh" and "MobileFantastic",
+// in this index order, and the one in use (the last when nothing chose).
+class QualitySettings
+{
+public:
+    static const std::vector<QualityLevel>& Levels();
+    static std::vector<std::string> Names();
+    static int GetQualityLevel();
+    // Out-of-range indices are ignored with a warning. Expensive changes
+    // (shadow maps) take effect at once when asked, else at the next frame.
+    static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
+    static const QualityLevel& Current();
+    // Index of a level by name, -1 when none.
+    static int Find(std::string_view name);
+};
+
+} // namespace qg

@@ -1,0 +1,364 @@
+#include "engine/render/scene_renderer.h"
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu_resource.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/quality_settings.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/vignette_effect.h"
+#include "engine/render/weapon_trail.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <array>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace qg
+{
+
+namespace
+{
+
+// The six planes of a view-projection matrix, pointing inwards.
+struct Frustum
+{
+    std::array<Vec4, 6> planes;
+
+    explicit Frustum(const Mat4& m)
+    {
+        Mat4 t = glm::transpose(m);
+        planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    }
+    bool Intersects(const Bounds& b) const
+    {
+        for (const Vec4& p : planes)
+        {
+            Vec3 n(p);
+            Vec3 farthest(n.x >= 0 ? b.max.x : b.min.x, n.y >= 0 ? b.max.y : b.min.y, n.z >= 0 ? b.max.z : b.min.z);
+            if (glm::dot(n, farthest) + p.w < 0.0f)
+                return false;
+        }
+        return true;
+    }
+};
+
+bool inWorld(const Component* c, const World& world)
+{
+    return c->GetGameObject() && c->GetGameObject()->GetWorld() == &world && c->IsActiveAndEnabled();
+}
+
+bool layerVisible(uint32_t mask, int layer)
+{
+    return (mask >> (layer & 31)) & 1u;
+}
+
+float luminance(const Color& c)
+{
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
+
+float boxDistance(const Bounds& b, const Vec3& p)
+{
+    Vec3 q = glm::clamp(p, b.min, b.max);
+    return glm::length(q - p);
+}
+
+// Up to the quality's light count, the brightest point lights that reach
+// the box.
+void pickPointLights(DrawItem& item, const Bounds& bounds, const std::vector<PointLightState>& lights, int budget)
+{
+    std::array<std::pair<float, int>, 16> found{};
+    int n = 0;
+    for (size_t i = 0; i < lights.size() && n < int(found.size()); ++i)
+    {
+        float d = boxDistance(bounds, lights[i].position);
+        if (d >= lights[i].range)
+            continue;
+        float reach = 1.0f - d / lights[i].range;
+        found[size_t(n++)] = {luminance(lights[i].color) * reach * reach, int(i)};
+    }
+    std::sort(found.begin(), found.begin() + n, [](auto& a, auto& b) { return a.first > b.first; });
+    int keep = std::min({n, budget, DrawItem::MaxPointLights});
+    for (int i = 0; i < keep; ++i)
+        item.pointLights[i] = found[size_t(i)].second;
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer(std::unique_ptr<RenderDevice> d) : device(std::move(d)) {}
+
+SceneRenderer::~SceneRenderer()
+{
+    Detach();
+}
+
+void SceneRenderer::Attach(World& world)
+{
+    Detach();
+    attached = &world;
+    systemId = world.AddSystem(FramePhase::Render, [this] { RenderFrame(*attached); });
+}
+
+void SceneRenderer::Detach()
+{
+    if (attached)
+        attached->RemoveSystem(systemId);
+    attached = nullptr;
+}
+
+void SceneRenderer::SetScreenSizeSource(std::function<void(int&, int&)> source)
+{
+    sizeSource = std::move(source);
+}
+
+void SceneRenderer::SetRenderScale(int scale)
+{
+    device->SetRenderScale(std::max(1, scale));
+}
+
+void SceneRenderer::RequestScreenshot(std::string path, int frameNumber)
+{
+    screenshotPath = std::move(path);
+    screenshotFrame = std::max(1, frameNumber);
+    screenshotWritten = false;
+}
+
+Mesh& SceneRenderer::scratchMesh()
+{
+    if (scratchUsed == scratch.size())
+        scratch.push_back(std::make_unique<Mesh>("Dynamic"));
+    return *scratch[scratchUsed++];
+}
+
+void SceneRenderer::RenderFrame(World& world)
+{
+    device->Release(GpuResource::DrainReleased());
+    int width = 1280, height = 720;
+    if (sizeSource)
+        sizeSource(width, height);
+    Camera::SetScreenSize(width, height);
+    frame = {};
+    scratchUsed = 0;
+    device->BeginFrame(width, height);
+    batcher.Update(world);
+
+    std::vector<Camera*> cameras;
+    for (Camera* c : Camera::AllCameras())
+        if (inWorld(c, world))
+            cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    for (Camera* c : cameras)
+        renderCamera(world, *c);
+    frame.cameras = int(cameras.size());
+
+    device->DrawOverlay(ScreenOverlay::Take());
+    device->EndFrame();
+    ++framesRendered;
+    if (screenshotFrame == framesRendered && !screenshotPath.empty())
+        screenshotWritten = SaveScreenshot(screenshotPath);
+}
+
+void SceneRenderer::renderCamera(World& world, Camera& camera)
+{
+    const RenderSettings& settings = RenderSettings::Current();
+    const QualityLevel& quality = QualitySettings::Current();
+
+    ViewState view;
+    view.view = camera.ViewMatrix();
+    view.projection = camera.ProjectionMatrix();
+    view.cameraPosition = camera.GetTransform()->Position();
+    float sw = float(Camera::ScreenWidth()), sh = float(Camera::ScreenHeight());
+    view.viewport = {camera.rect.x * sw, camera.rect.y * sh, camera.PixelWidth(), camera.PixelHeight()};
+    view.clear = camera.clearFlags;
+    view.clearColor = camera.backgroundColor;
+    view.ambient = settings.ambientLight;
+    view.fog = settings.fog;
+    view.fogColor = settings.fogColor;
+    view.fogStart = settings.fogStartDistance;
+    view.fogEnd = settings.fogEndDistance;
+
+    const Light* sun = nullptr;
+    for (Light* l : Light::AllLights())
+    {
+        if (!inWorld(l, world))
+            continue;
+        if (l->type == LightType::Directional)
+        {
+            if (!sun || l->intensity * luminance(l->color) > sun->intensity * luminance(sun->color))
+                sun = l;
+        }
+        else if (view.pointLights.size() < 16)
+            view.pointLights.push_back({l->GetTransform()->Position(), l->color * l->intensity, std::max(0.01f, l->range)});
+    }
+    if (sun)
+    {
+        view.hasDirectional = true;
+        view.directionalDirection = sun->GetTransform()->Forward();
+        view.directionalColor = sun->color * sun->intensity;
+    }
+
+    Frustum frustum(view.projection * view.view);
+    std::vector<DrawItem> opaque, transparent;
+    auto add = [&](const Mesh* mesh, const Material* material, const Mat4& model, const Bounds& bounds, bool cast,
+                   bool receive) {
+        DrawItem item;
+        item.mesh = mesh;
+        item.material = material;
+        item.model = model;
+        item.castShadows = cast;
+        item.receiveShadows = receive;
+        item.distance = glm::length(bounds.Center() - view.cameraPosition);
+        if (material->GetShader().lit)
+            pickPointLights(item, bounds, view.pointLights, quality.pixelLightCount);
+        (material->RenderQueueValue() >= RenderQueue::Transparent ? transparent : opaque).push_back(item);
+    };
+
+    for (const StaticBatcher::Batch& b : batcher.Batches())
+    {
+        if (!layerVisible(camera.cullingMask, b.layer))
+            continue;
+        if (!frustum.Intersects(b.bounds))
+        {
+            ++frame.culled;
+            continue;
+        }
+        add(b.mesh.get(), b.material.get(), Mat4(1.0f), b.bounds, b.castShadows, b.receiveShadows);
+        ++frame.staticBatches;
+    }
+    for (Renderer* r : Renderer::Active())
+    {
+        if (r->IsStatic() || !inWorld(r, world) || !r->IsDrawable() ||
+            !layerVisible(camera.cullingMask, r->GetGameObject()->Layer()))
+            continue;
+        Bounds bounds = r->WorldBounds();
+        if (!frustum.Intersects(bounds))
+        {
+            ++frame.culled;
+            continue;
+        }
+        add(r->DrawMesh(), r->SharedMaterial().get(), r->DrawMatrix(), bounds, r->CastShadows(), r->ReceiveShadows());
+        ++frame.renderers;
+    }
+
+    // Billboards face the camera: its right and up span each particle.
+    Vec3 right = camera.GetTransform()->Right(), up = camera.GetTransform()->Up();
+    for (ParticleSystem* ps : ParticleSystem::AllSystems())
+    {
+        if (!inWorld(ps, world) || ps->ParticleCount() == 0 ||
+            !layerVisible(camera.cullingMask, ps->GetGameObject()->Layer()))
+            continue;
+        Mesh& mesh = scratchMesh();
+        std::vector<Vec3> positions;
+        std::vector<Color> colors;
+        std::vector<Vec2> uvs;
+        std::vector<uint32_t> indices;
+        Bounds bounds{ps->Particles()[0].position, ps->Particles()[0].position};
+        for (const Particle& p : ps->Particles())
+        {
+            uint32_t base = uint32_t(positions.size());
+            Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+            positions.insert(positions.end(), {p.position - r - u, p.position + r - u, p.position + r + u,
+                                               p.position - r + u});
+            Color c = p.color;
+            if (ps->fadeOut)
+                c.a *= 1.0f - Clamp01(p.age / p.lifetime);
+            colors.insert(colors.end(), {c, c, c, c});
+            uvs.insert(uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+            indices.insert(indices.end(), {base, base + 3, base + 2, base, base + 2, base + 1});
+            bounds.Encapsulate(Bounds{p.position - Vec3(p.size), p.position + Vec3(p.size)});
+        }
+        mesh.SetVertices(std::move(positions));
+        mesh.SetNormals({});
+        mesh.SetColors(std::move(colors));
+        mesh.SetUv(0, std::move(uvs));
+        mesh.SetTriangles(std::move(indices));
+        if (!frustum.Intersects(bounds))
+            continue;
+        add(&mesh, ps->DrawMaterial().get(), Mat4(1.0f), bounds, false, false);
+        ++frame.particleSystems;
+    }
+    for (WeaponTrail* trail : WeaponTrail::AllTrails())
+    {
+        if (!inWorld(trail, world) || !layerVisible(camera.cullingMask, trail->GetGameObject()->Layer()))
+            continue;
+        Mesh& mesh = scratchMesh();
+        if (!trail->BuildMesh(mesh))
+        {
+            --scratchUsed;
+            continue;
+        }
+        add(&mesh, trail->DrawMaterial().get(), Mat4(1.0f), mesh.GetBounds(), false, false);
+        ++frame.trails;
+    }
+
+    std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        int qa = a.material->RenderQueueValue(), qb = b.material->RenderQueueValue();
+        if (qa != qb)
+            return qa < qb;
+        const Shader* sa = &a.material->GetShader();
+        const Shader* sb = &b.material->GetShader();
+        if (sa != sb)
+            return sa < sb;
+        if (a.material != b.material)
+            return a.material < b.material;
+        return a.distance < b.distance;
+    });
+    std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+        int qa = a.material->RenderQueueValue(), qb = b.material->RenderQueueValue();
+        if (qa != qb)
+            return qa < qb;
+        return a.distance > b.distance;
+    });
+
+    if (quality.shadows && sun && sun->shadows)
+    {
+        std::vector<DrawItem> casters;
+        for (const DrawItem& item : opaque)
+            if (item.castShadows)
+                casters.push_back(item);
+        // A square around the ground the camera looks at.
+        Vec3 forward = camera.GetTransform()->Forward();
+        Vec3 focus = view.cameraPosition + forward * 25.0f;
+        if (forward.y < -0.05f)
+            focus = view.cameraPosition + forward * std::min(80.0f, -view.cameraPosition.y / forward.y);
+        const float radius = 35.0f;
+        Vec3 dir = glm::normalize(view.directionalDirection);
+        Vec3 lightUp = std::fabs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+        Mat4 lightView = glm::lookAt(focus - dir * 100.0f, focus, lightUp);
+        Mat4 lightProj = glm::ortho(-radius, radius, -radius, radius, 1.0f, 200.0f);
+        view.shadows = true;
+        view.shadowMatrix = lightProj * lightView;
+        device->RenderShadowMap(view.shadowMatrix, quality.shadowResolution, casters);
+    }
+
+    device->BeginView(view);
+    for (const DrawItem& item : opaque)
+        device->Draw(item);
+    for (const DrawItem& item : transparent)
+        device->Draw(item);
+
+    if (auto* vignette = camera.GetGameObject()->GetComponent<VignetteEffect>(); vignette && vignette->Enabled())
+        device->DrawVignette({view.viewport, vignette->intensity, vignette->smoothness, vignette->color});
+}
+
+bool SceneRenderer::SaveScreenshot(const std::string& path)
+{
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!device->ReadPixels(rgba, w, h))
+    {
+        LogError("Cannot take a screenshot with the " + std::string(device->Name()) + " renderer");
+        return false;
+    }
+    return WritePng(path, rgba, w, h);
+}
+
+} // namespace qg

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/render/render_device.h"
+#include "engine/render/static_batcher.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qg
+{
+
+class Camera;
+class Renderer;
+class World;
+
+// Draws a world through a RenderDevice: every enabled camera in order of
+// depth, each with the lights, ambient light and fog of the scene, its
+// visible renderers (static ones merged by StaticBatcher), particle
+// billboards, weapon trails and its vignette; then the screen overlay.
+class SceneRenderer
+{
+public:
+    explicit SceneRenderer(std::unique_ptr<RenderDevice> device);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Draws world in its render phase from now on (one world at a time).
+    void Attach(World& world);
+    void Detach();
+
+    // Where the drawable size comes from (the window); 1280 x 720 otherwise.
+    void SetScreenSizeSource(std::function<void(int& width, int& height)> source);
+    // Draws every frame this many times larger (screenshots).
+    void SetRenderScale(int scale);
+
+    void RenderFrame(World& world);
+
+    // Writes the Nth frame drawn (counting from 1) to a PNG file.
+    void RequestScreenshot(std::string path, int frame);
+    bool ScreenshotWritten() const { return screenshotWritten; }
+    // The last frame drawn, as PNG; false (logged) when there is no picture.
+    bool SaveScreenshot(const std::string& path);
+
+    struct FrameInfo
+    {
+        int cameras = 0;
+        int renderers = 0;     // dynamic renderers drawn
+        int culled = 0;        // dynamic renderers and batches outside every view
+        int staticBatches = 0; // batches drawn
+        int particleSystems = 0;
+        int trails = 0;
+    };
+    const FrameInfo& LastFrame() const { return frame; }
+    int FramesRendered() const { return framesRendered; }
+    RenderDevice& Device() { return *device; }
+    const StaticBatcher& Batcher() const { return batcher; }
+
+private:
+    void renderCamera(World& world, Camera& camera);
+    Mesh& scratchMesh();
+
+    std::unique_ptr<RenderDevice> device;
+    StaticBatcher batcher;
+    World* attached = nullptr;
+    int systemId = 0;
+    std::function<void(int&, int&)> sizeSource;
+    FrameInfo frame;
+    int framesRendered = 0;
+    std::vector<std::unique_ptr<Mesh>> scratch;
+    size_t scratchUsed = 0;
+    std::string screenshotPath;
+    int screenshotFrame = -1;
+    bool screenshotWritten = false;
+};
+
+} // namespace qg

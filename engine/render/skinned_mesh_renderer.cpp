@@ -1,0 +1,93 @@
+#include "engine/render/skinned_mesh_renderer.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/object_map.h"
+#include "engine/scene/transform.h"
+
+namespace qg
+{
+
+SkinnedMeshRenderer::SkinnedMeshRenderer(const SkinnedMeshRenderer& other)
+    : Renderer(other), bones(other.bones), bindPoses(other.bindPoses)
+{
+}
+
+void SkinnedMeshRenderer::SetBones(std::vector<Ref<GameObject>> newBones, std::vector<Mat4> poses)
+{
+    bones = std::move(newBones);
+    bindPoses = std::move(poses);
+    bindPoses.resize(bones.size(), Mat4(1.0f));
+    skinnedFrame = UINT64_MAX;
+}
+
+void SkinnedMeshRenderer::SetBones(std::vector<Ref<GameObject>> newBones)
+{
+    std::vector<Mat4> poses;
+    for (auto& b : newBones)
+        poses.push_back(b ? b->GetTransform().WorldToLocal() : Mat4(1.0f));
+    SetBones(std::move(newBones), std::move(poses));
+}
+
+bool SkinnedMeshRenderer::skinned() const
+{
+    const auto& m = GetMesh();
+    return m && !bones.empty() && m->BoneIndices().size() == m->VertexCount();
+}
+
+const Mesh* SkinnedMeshRenderer::DrawMesh() const
+{
+    const auto& m = GetMesh();
+    if (!skinned())
+        return m.get();
+    // Once a frame: every vertex through its bone's pose change.
+    if (skinnedFrame == Time::FrameCount() && skinnedMesh.VertexCount() == m->VertexCount())
+        return &skinnedMesh;
+    skinnedFrame = Time::FrameCount();
+    std::vector<Mat4> pose(bones.size());
+    std::vector<glm::mat3> normalPose(bones.size());
+    Mat4 fallback = GetTransform()->LocalToWorld();
+    for (size_t i = 0; i < bones.size(); ++i)
+    {
+        GameObject* bone = bones[i].Get();
+        pose[i] = bone ? bone->GetTransform().LocalToWorld() * bindPoses[i] : fallback;
+        normalPose[i] = glm::transpose(glm::inverse(glm::mat3(pose[i])));
+    }
+    const auto& src = m->Vertices();
+    const auto& srcNormals = m->Normals();
+    const auto& boneOf = m->BoneIndices();
+    std::vector<Vec3> positions(src.size());
+    std::vector<Vec3> normals(src.size(), Vec3(0, 1, 0));
+    for (size_t v = 0; v < src.size(); ++v)
+    {
+        size_t b = boneOf[v] < pose.size() ? boneOf[v] : 0;
+        positions[v] = Vec3(pose[b] * Vec4(src[v], 1.0f));
+        if (v < srcNormals.size())
+            normals[v] = glm::normalize(normalPose[b] * srcNormals[v]);
+    }
+    if (skinnedSourceVersion != m->Version())
+    {
+        skinnedMesh.SetTriangles(m->Triangles());
+        skinnedMesh.SetColors(m->Colors());
+        for (int c = 0; c < Mesh::MaxUvSets; ++c)
+            skinnedMesh.SetUv(c, m->Uv(c));
+        skinnedSourceVersion = m->Version();
+    }
+    skinnedMesh.SetVertices(std::move(positions));
+    skinnedMesh.SetNormals(std::move(normals));
+    return &skinnedMesh;
+}
+
+Mat4 SkinnedMeshRenderer::DrawMatrix() const
+{
+    // Skinned vertices are already in world space.
+    return skinned() ? Mat4(1.0f) : Renderer::DrawMatrix();
+}
+
+void SkinnedMeshRenderer::RemapReferences(const ObjectMap& map)
+{
+    for (auto& b : bones)
+        map.Remap(b);
+}
+
+} // namespace qg

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+#include <memory>
+#include <vector>
+
+namespace qg
+{
+
+class GameObject;
+
+// A renderer whose mesh follows a set of bone objects: each vertex belongs
+// to one bone (Mesh::BoneIndices) and moves rigidly with it. A unit model
+// built from parts keeps one mesh and one material this way while its clips
+// move the bones. Without bones it draws like a MeshRenderer.
+class SkinnedMeshRenderer : public Renderer
+{
+public:
+    QG_COMPONENT(SkinnedMeshRenderer)
+    SkinnedMeshRenderer() = default;
+    SkinnedMeshRenderer(const SkinnedMeshRenderer& other);
+
+    // Bind poses are each bone's world-to-local matrix at the moment of binding.
+    void SetBones(std::vector<Ref<GameObject>> bones, std::vector<Mat4> bindPoses);
+    // Binds to the bones' current poses.
+    void SetBones(std::vector<Ref<GameObject>> bones);
+    const std::vector<Ref<GameObject>>& Bones() const { return bones; }
+
+    const Mesh* DrawMesh() const override;
+    Mat4 DrawMatrix() const override;
+    void RemapReferences(const ObjectMap& map) override;
+
+private:
+    bool skinned() const;
+
+    std::vector<Ref<GameObject>> bones;
+    std::vector<Mat4> bindPoses;
+    mutable Mesh skinnedMesh;
+    mutable uint64_t skinnedFrame = UINT64_MAX;
+    mutable uint64_t skinnedSourceVersion = 0;
+};
+
+} // namespace qg
