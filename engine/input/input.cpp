@@ -51,8 +51,7 @@ void Input::Update()
         if (pad->AnyButtonWasPressed() || (pad->LeftStickChanged() && pad->LeftStick() != Vec2(0.0f)))
             activeGamepad = pad->Id();
     }
-    // Handlers run once the frame's state is complete; one may remove nothing
-    // here, as devices only go away through queued events.
+    // Handlers run once the frame's state is complete.
     auto attached = std::move(attachedThisFrame);
     attachedThisFrame.clear();
     for (GamepadDevice* pad : attached)
