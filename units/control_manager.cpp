@@ -165,8 +165,8 @@ void ControlManager::gamepadStep()
     if (pad->WasPressed(GamepadDevice::ACTION1) && inCutscene())
         skipCutscene();
     // The pad's action 3, 1 and 4 hold the display's action buttons 1, 2 and 3.
-    static constexpr std::array<GamepadButton, 3> padButtons = {GamepadDevice::ACTION3, GamepadDevice::ACTION1,
-                                                                GamepadDevice::ACTION4};
+    static constexpr std::array<GamepadButton, 3> padButtons = {
+        GamepadDevice::ACTION3, GamepadDevice::ACTION1, GamepadDevice::ACTION4};
     for (int b = 0; b < 3; ++b)
     {
         GamepadButton padButton = padButtons[size_t(b)];

@@ -9,15 +9,29 @@ namespace qg
 
 std::optional<GamepadButton> GamepadButtonFromName(std::string_view name)
 {
-    static constexpr std::string_view names[GAMEPAD_BUTTON_COUNT] = {
-        "A",         "B",          "X",           "Y",          "Back",     "Guide",     "Start",    "LeftStick",
-        "RightStick", "LeftShoulder", "RightShoulder", "DPadUp", "DPadDown", "DPadLeft", "DPadRight"};
+    static constexpr std::string_view names[GAMEPAD_BUTTON_COUNT] = {"A",
+                                                                     "B",
+                                                                     "X",
+                                                                     "Y",
+                                                                     "Back",
+                                                                     "Guide",
+                                                                     "Start",
+                                                                     "LeftStick",
+                                                                     "RightStick",
+                                                                     "LeftShoulder",
+                                                                     "RightShoulder",
+                                                                     "DPadUp",
+                                                                     "DPadDown",
+                                                                     "DPadLeft",
+                                                                     "DPadRight"};
     for (int i = 0; i < GAMEPAD_BUTTON_COUNT; ++i)
         if (EqualsIgnoringCase(names[i], name))
             return GamepadButton(i);
     static constexpr std::pair<std::string_view, GamepadButton> aliases[] = {
-        {"Action1", GamepadDevice::ACTION1}, {"Action2", GamepadDevice::ACTION2},
-        {"Action3", GamepadDevice::ACTION3}, {"Action4", GamepadDevice::ACTION4},
+        {"Action1", GamepadDevice::ACTION1},
+        {"Action2", GamepadDevice::ACTION2},
+        {"Action3", GamepadDevice::ACTION3},
+        {"Action4", GamepadDevice::ACTION4},
         {"Command", GamepadDevice::COMMAND}};
     for (auto& [alias, button] : aliases)
         if (EqualsIgnoringCase(alias, name))

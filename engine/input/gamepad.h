@@ -12,8 +12,21 @@ namespace qg
 // Buttons in the standard controller layout (a south, b east, x west, y north).
 enum class GamepadButton
 {
-    A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-    DPadUp, DPadDown, DPadLeft, DPadRight,
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DPadUp,
+    DPadDown,
+    DPadLeft,
+    DPadRight,
     Count
 };
 
@@ -21,7 +34,10 @@ constexpr int GAMEPAD_BUTTON_COUNT = int(GamepadButton::Count);
 
 enum class GamepadDirection
 {
-    Up, Down, Left, Right
+    Up,
+    Down,
+    Left,
+    Right
 };
 
 // Case-insensitive: "A", "Start", "DPadUp", "LeftShoulder"; also "Action1" to

@@ -63,9 +63,8 @@ void Input::beginFrame()
     keyDown = keyUp = {};
     mouseDown = mouseUp = {};
     touches.erase(std::remove_if(touches.begin(), touches.end(),
-                                 [](const Touch& t) {
-                                     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-                                 }),
+                                 [](const Touch& t)
+                                 { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
                   touches.end());
     for (Touch& t : touches)
     {
@@ -81,7 +80,8 @@ bool Input::apply(const InputEvent& e)
     switch (e.type)
     {
     case InputEventType::KeyDown:
-    case InputEventType::KeyUp: {
+    case InputEventType::KeyUp:
+    {
         size_t k = size_t(e.key);
         if (e.key == Key::None || k >= size_t(KEY_COUNT))
             return true;
@@ -136,13 +136,15 @@ bool Input::apply(const InputEvent& e)
                                                [&](GamepadDevice* p) { return p->Id() == e.id; }),
                                 attachedThisFrame.end());
         gamepads.erase(std::remove_if(gamepads.begin(), gamepads.end(),
-                                      [&](const std::unique_ptr<GamepadDevice>& p) { return p->Id() == e.id; }),
+                                      [&](const std::unique_ptr<GamepadDevice>& p)
+                                      { return p->Id() == e.id; }),
                        gamepads.end());
         if (activeGamepad == e.id)
             activeGamepad = -1;
         return true;
     case InputEventType::GamepadButtonDown:
-    case InputEventType::GamepadButtonUp: {
+    case InputEventType::GamepadButtonUp:
+    {
         GamepadDevice* pad = FindGamepad(e.id);
         if (!pad || int(e.button) < 0 || int(e.button) >= GAMEPAD_BUTTON_COUNT)
             return true;
@@ -156,7 +158,8 @@ bool Input::apply(const InputEvent& e)
         if (GamepadDevice* pad = FindGamepad(e.id))
             pad->rawStick = glm::clamp(e.value, Vec2(-1.0f), Vec2(1.0f));
         return true;
-    case InputEventType::ReleaseAll: {
+    case InputEventType::ReleaseAll:
+    {
         bool pressedNow = std::find(keyDown.begin(), keyDown.end(), true) != keyDown.end() ||
                           std::find(mouseDown.begin(), mouseDown.end(), true) != mouseDown.end() ||
                           std::any_of(touches.begin(), touches.end(),
@@ -312,9 +315,8 @@ float Input::GetAxisRaw(std::string_view name) const
     const InputBinding* b = binding(name);
     if (!b)
         return 0.0f;
-    auto held = [this](const std::vector<Key>& keys) {
-        return std::any_of(keys.begin(), keys.end(), [this](Key k) { return GetKey(k); });
-    };
+    auto held = [this](const std::vector<Key>& keys)
+    { return std::any_of(keys.begin(), keys.end(), [this](Key k) { return GetKey(k); }); };
     return (held(b->positive) ? 1.0f : 0.0f) - (held(b->negative) ? 1.0f : 0.0f);
 }
 

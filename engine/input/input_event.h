@@ -43,14 +43,26 @@ struct InputEvent
     static InputEvent MouseMove(Vec2 point) { return {InputEventType::MouseMove, 0, {}, {}, point, {}}; }
     static InputEvent MouseDown(int button) { return {InputEventType::MouseDown, button, {}, {}, {}, {}}; }
     static InputEvent MouseUp(int button) { return {InputEventType::MouseUp, button, {}, {}, {}, {}}; }
-    static InputEvent TouchDown(int finger, Vec2 point) { return {InputEventType::TouchDown, finger, {}, {}, point, {}}; }
-    static InputEvent TouchMove(int finger, Vec2 point) { return {InputEventType::TouchMove, finger, {}, {}, point, {}}; }
-    static InputEvent TouchUp(int finger, Vec2 point) { return {InputEventType::TouchUp, finger, {}, {}, point, {}}; }
+    static InputEvent TouchDown(int finger, Vec2 point)
+    {
+        return {InputEventType::TouchDown, finger, {}, {}, point, {}};
+    }
+    static InputEvent TouchMove(int finger, Vec2 point)
+    {
+        return {InputEventType::TouchMove, finger, {}, {}, point, {}};
+    }
+    static InputEvent TouchUp(int finger, Vec2 point)
+    {
+        return {InputEventType::TouchUp, finger, {}, {}, point, {}};
+    }
     static InputEvent GamepadAttached(int device, std::string name)
     {
         return {InputEventType::GamepadAttached, device, {}, {}, {}, std::move(name)};
     }
-    static InputEvent GamepadRemoved(int device) { return {InputEventType::GamepadRemoved, device, {}, {}, {}, {}}; }
+    static InputEvent GamepadRemoved(int device)
+    {
+        return {InputEventType::GamepadRemoved, device, {}, {}, {}, {}};
+    }
     static InputEvent GamepadButtonDown(int device, GamepadButton button)
     {
         return {InputEventType::GamepadButtonDown, device, {}, button, {}, {}};

@@ -84,7 +84,8 @@ std::optional<InputEvent> parseEvent(const std::vector<std::string_view>& w, std
         if (EqualsIgnoringCase(action, "move") && point(w, 3, p))
             return InputEvent::MouseMove(p);
         int button = -1;
-        if ((down || up) && w.size() == 4 && number(w[3], button) && button >= 0 && button < Input::MOUSE_BUTTONS)
+        if ((down || up) && w.size() == 4 && number(w[3], button) && button >= 0 &&
+            button < Input::MOUSE_BUTTONS)
             return down ? InputEvent::MouseDown(button) : InputEvent::MouseUp(button);
         error = "mouse needs move and a point, or down or up and a button 0 to 2";
         return std::nullopt;
@@ -155,11 +156,13 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source)
             event = parseEvent(w, error);
         if (!event)
         {
-            LogWarning(std::string(source) + " line " + std::to_string(lineNumber) + ": " + error + ", skipped");
+            LogWarning(std::string(source) + " line " + std::to_string(lineNumber) + ": " + error +
+                       ", skipped");
             continue;
         }
         bool padEvent = event->type == InputEventType::GamepadButtonDown ||
-                        event->type == InputEventType::GamepadButtonUp || event->type == InputEventType::GamepadStick;
+                        event->type == InputEventType::GamepadButtonUp ||
+                        event->type == InputEventType::GamepadStick;
         if (padEvent && !padAttached)
         {
             // At frame 0, so that the pad is known however the lines are ordered.

@@ -8,12 +8,14 @@ namespace qg
 
 InputSystem::InputSystem(World& w, Input& input, const InputScript* script) : world(w)
 {
-    id = world.AddSystem(FramePhase::Input, [this, &input, script] {
-        if (script)
-            script->Feed(frame, input);
-        input.Update();
-        ++frame;
-    });
+    id = world.AddSystem(FramePhase::Input,
+                         [this, &input, script]
+                         {
+                             if (script)
+                                 script->Feed(frame, input);
+                             input.Update();
+                             ++frame;
+                         });
 }
 
 InputSystem::~InputSystem()

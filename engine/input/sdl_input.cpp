@@ -21,24 +21,42 @@ Key keyOf(SDL_Scancode code)
         return Key(int(Key::F1) + (code - SDL_SCANCODE_F1));
     switch (code)
     {
-    case SDL_SCANCODE_0: return Key::Num0;
-    case SDL_SCANCODE_ESCAPE: return Key::Escape;
-    case SDL_SCANCODE_RETURN: return Key::Return;
-    case SDL_SCANCODE_KP_ENTER: return Key::KeypadEnter;
-    case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_TAB: return Key::Tab;
-    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-    case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-    case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
-    case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
-    case SDL_SCANCODE_LALT: return Key::LeftAlt;
-    case SDL_SCANCODE_RALT: return Key::RightAlt;
-    default: return Key::None;
+    case SDL_SCANCODE_0:
+        return Key::Num0;
+    case SDL_SCANCODE_ESCAPE:
+        return Key::Escape;
+    case SDL_SCANCODE_RETURN:
+        return Key::Return;
+    case SDL_SCANCODE_KP_ENTER:
+        return Key::KeypadEnter;
+    case SDL_SCANCODE_SPACE:
+        return Key::Space;
+    case SDL_SCANCODE_TAB:
+        return Key::Tab;
+    case SDL_SCANCODE_BACKSPACE:
+        return Key::Backspace;
+    case SDL_SCANCODE_UP:
+        return Key::Up;
+    case SDL_SCANCODE_DOWN:
+        return Key::Down;
+    case SDL_SCANCODE_LEFT:
+        return Key::Left;
+    case SDL_SCANCODE_RIGHT:
+        return Key::Right;
+    case SDL_SCANCODE_LSHIFT:
+        return Key::LeftShift;
+    case SDL_SCANCODE_RSHIFT:
+        return Key::RightShift;
+    case SDL_SCANCODE_LCTRL:
+        return Key::LeftCtrl;
+    case SDL_SCANCODE_RCTRL:
+        return Key::RightCtrl;
+    case SDL_SCANCODE_LALT:
+        return Key::LeftAlt;
+    case SDL_SCANCODE_RALT:
+        return Key::RightAlt;
+    default:
+        return Key::None;
     }
 }
 
@@ -46,10 +64,14 @@ int mouseButtonOf(Uint8 button)
 {
     switch (button)
     {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
     }
 }
 
@@ -131,7 +153,8 @@ void SdlInput::Handle(const SDL_Event& e)
     switch (e.type)
     {
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
+    case SDL_KEYUP:
+    {
         if (e.key.repeat)
             return;
         Key key = keyOf(e.key.keysym.scancode);
@@ -144,7 +167,8 @@ void SdlInput::Handle(const SDL_Event& e)
             input.Queue(InputEvent::MouseMove(windowPoint(e.motion.windowID, e.motion.x, e.motion.y)));
         return;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
+    case SDL_MOUSEBUTTONUP:
+    {
         // Fingers arrive as fingers; SDL's copies of them as mouse clicks are dropped.
         if (e.button.which == SDL_TOUCH_MOUSEID)
             return;
@@ -152,12 +176,14 @@ void SdlInput::Handle(const SDL_Event& e)
         if (button < 0)
             return;
         input.Queue(InputEvent::MouseMove(windowPoint(e.button.windowID, e.button.x, e.button.y)));
-        input.Queue(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseDown(button) : InputEvent::MouseUp(button));
+        input.Queue(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseDown(button)
+                                                  : InputEvent::MouseUp(button));
         return;
     }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
+    case SDL_FINGERUP:
+    {
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID)
             return;
         Vec2 point = fingerPoint(e.tfinger.windowID, e.tfinger.x, e.tfinger.y);
@@ -170,7 +196,8 @@ void SdlInput::Handle(const SDL_Event& e)
             input.Queue(InputEvent::TouchUp(slot, point));
         return;
     }
-    case SDL_CONTROLLERDEVICEADDED: {
+    case SDL_CONTROLLERDEVICEADDED:
+    {
         SDL_GameController* controller = SDL_GameControllerOpen(e.cdevice.which);
         if (!controller)
         {
@@ -188,7 +215,8 @@ void SdlInput::Handle(const SDL_Event& e)
         input.Queue(InputEvent::GamepadAttached(id, name ? name : "Game controller"));
         return;
     }
-    case SDL_CONTROLLERDEVICEREMOVED: {
+    case SDL_CONTROLLERDEVICEREMOVED:
+    {
         int id = e.cdevice.which;
         auto it = controllers.find(id);
         if (it == controllers.end())
@@ -201,15 +229,18 @@ void SdlInput::Handle(const SDL_Event& e)
         return;
     }
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP: {
+    case SDL_CONTROLLERBUTTONUP:
+    {
         if (e.cbutton.button >= GAMEPAD_BUTTON_COUNT)
             return;
         auto button = GamepadButton(e.cbutton.button);
-        input.Queue(e.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::GamepadButtonDown(e.cbutton.which, button)
-                                                        : InputEvent::GamepadButtonUp(e.cbutton.which, button));
+        input.Queue(e.type == SDL_CONTROLLERBUTTONDOWN
+                        ? InputEvent::GamepadButtonDown(e.cbutton.which, button)
+                        : InputEvent::GamepadButtonUp(e.cbutton.which, button));
         return;
     }
-    case SDL_CONTROLLERAXISMOTION: {
+    case SDL_CONTROLLERAXISMOTION:
+    {
         int id = e.caxis.which;
         if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
             stickX[id] = axisValue(e.caxis.value);

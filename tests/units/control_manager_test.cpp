@@ -39,7 +39,9 @@ protected:
         control->OnControldDirChanged = [this](Vec2 d) { directions.push_back(d); };
         control->links.joystickPosition = [this] { return stick; };
         for (int b = 0; b < 3; ++b)
-            control->links.actionButtons[size_t(b)] = [this, b](bool pressed) { presses.push_back({b, pressed}); };
+            control->links.actionButtons[size_t(b)] = [this, b](bool pressed) {
+                presses.push_back({b, pressed});
+            };
         control->links.clickedPause = [this] { ++pauses; };
         control->links.inCutscene = [this] { return cutscene; };
         control->links.skipCutscene = [this] { ++skips; };
@@ -89,24 +91,57 @@ TEST_F(ControlFixture, SchemeFollowsTheInputOfTheFrame)
         InputScheme after;
     };
     const Case cases[] = {
-        {"finger", InputScheme::MouseAndKeyboard, {InputEvent::TouchDown(0, {5, 5})}, true, InputScheme::Touch},
-        {"finger and key", InputScheme::Gamepad, {InputEvent::TouchDown(0, {5, 5}), InputEvent::KeyDown(Key::D)},
-         true, InputScheme::Touch},
-        {"pad button", InputScheme::Touch, {InputEvent::GamepadButtonDown(5, GamepadButton::Y)}, true,
+        {"finger",
+         InputScheme::MouseAndKeyboard,
+         {InputEvent::TouchDown(0, {5, 5})},
+         true,
+         InputScheme::Touch},
+        {"finger and key",
+         InputScheme::Gamepad,
+         {InputEvent::TouchDown(0, {5, 5}), InputEvent::KeyDown(Key::D)},
+         true,
+         InputScheme::Touch},
+        {"pad button",
+         InputScheme::Touch,
+         {InputEvent::GamepadButtonDown(5, GamepadButton::Y)},
+         true,
          InputScheme::Gamepad},
-        {"pad stick", InputScheme::Touch, {InputEvent::GamepadStick(5, {0.0f, -0.8f})}, true,
+        {"pad stick",
+         InputScheme::Touch,
+         {InputEvent::GamepadStick(5, {0.0f, -0.8f})},
+         true,
          InputScheme::Gamepad},
-        {"pad drift in the dead zone", InputScheme::Touch, {InputEvent::GamepadStick(5, {0.1f, 0.1f})}, true,
+        {"pad drift in the dead zone",
+         InputScheme::Touch,
+         {InputEvent::GamepadStick(5, {0.1f, 0.1f})},
+         true,
          InputScheme::Touch},
         {"key A", InputScheme::Touch, {InputEvent::KeyDown(Key::A)}, true, InputScheme::MouseAndKeyboard},
-        {"arrow up", InputScheme::Gamepad, {InputEvent::KeyDown(Key::Up)}, true, InputScheme::MouseAndKeyboard},
-        {"both horizontal keys", InputScheme::Touch, {InputEvent::KeyDown(Key::A), InputEvent::KeyDown(Key::D)},
-         true, InputScheme::Touch},
-        {"right button", InputScheme::Touch, {InputEvent::MouseDown(1)}, true, InputScheme::MouseAndKeyboard},
-        {"middle button", InputScheme::Touch, {InputEvent::MouseDown(2)}, true, InputScheme::MouseAndKeyboard},
-        {"left button as a finger", InputScheme::MouseAndKeyboard, {InputEvent::MouseDown(0)}, true,
+        {"arrow up",
+         InputScheme::Gamepad,
+         {InputEvent::KeyDown(Key::Up)},
+         true,
+         InputScheme::MouseAndKeyboard},
+        {"both horizontal keys",
+         InputScheme::Touch,
+         {InputEvent::KeyDown(Key::A), InputEvent::KeyDown(Key::D)},
+         true,
          InputScheme::Touch},
-        {"left button without touch controls", InputScheme::Touch, {InputEvent::MouseDown(0)}, false,
+        {"right button", InputScheme::Touch, {InputEvent::MouseDown(1)}, true, InputScheme::MouseAndKeyboard},
+        {"middle button",
+         InputScheme::Touch,
+         {InputEvent::MouseDown(2)},
+         true,
+         InputScheme::MouseAndKeyboard},
+        {"left button as a finger",
+         InputScheme::MouseAndKeyboard,
+         {InputEvent::MouseDown(0)},
+         true,
+         InputScheme::Touch},
+        {"left button without touch controls",
+         InputScheme::Touch,
+         {InputEvent::MouseDown(0)},
+         false,
          InputScheme::MouseAndKeyboard},
         {"strike key alone", InputScheme::Touch, {InputEvent::KeyDown(Key::J)}, true, InputScheme::Touch},
         {"nothing", InputScheme::Gamepad, {}, true, InputScheme::Gamepad},
@@ -135,11 +170,16 @@ TEST_F(ControlFixture, KeysSteerTurnedToTheCamera)
     };
     const Vec2 straight(0.0f, 1.0f), turned(H, -H);
     const Case cases[] = {
-        {{Key::W}, straight, {1, 0}},         {{Key::S}, straight, {-1, 0}},
-        {{Key::D}, straight, {0, -1}},        {{Key::A}, straight, {0, 1}},
-        {{Key::W, Key::D}, straight, {H, -H}}, {{Key::W}, turned, {-H, H}},
-        {{Key::D}, turned, {H, H}},           {{Key::A}, turned, {-H, -H}},
-        {{Key::S}, turned, {H, -H}},          {{Key::Up, Key::Right}, turned, {0, 1}},
+        {{Key::W}, straight, {1, 0}},
+        {{Key::S}, straight, {-1, 0}},
+        {{Key::D}, straight, {0, -1}},
+        {{Key::A}, straight, {0, 1}},
+        {{Key::W, Key::D}, straight, {H, -H}},
+        {{Key::W}, turned, {-H, H}},
+        {{Key::D}, turned, {H, H}},
+        {{Key::A}, turned, {-H, -H}},
+        {{Key::S}, turned, {H, -H}},
+        {{Key::Up, Key::Right}, turned, {0, 1}},
     };
     for (const Case& c : cases)
     {
@@ -191,7 +231,8 @@ TEST_F(ControlFixture, MouseSteersTowardsItsPointOnTheHerosGround)
         input.Reset();
         options.SetInputScheme(InputScheme::MouseAndKeyboard);
         control->lastDirection = Vec2(9.0f);
-        control->links.screenPointToRay = [&](Vec2 p) {
+        control->links.screenPointToRay = [&](Vec2 p)
+        {
             asked = p;
             return std::optional<Ray>(c.ray);
         };
@@ -288,11 +329,13 @@ TEST_F(ControlFixture, GamepadButtonsHoldTheActionButtonsWhenSwitchedOn)
     frame({InputEvent::GamepadButtonDown(5, GamepadButton::A)});
     EXPECT_EQ(skips, 1);
     cutscene = false;
-    frame({InputEvent::GamepadButtonDown(5, GamepadButton::X), InputEvent::GamepadButtonDown(5, GamepadButton::Y)});
-    frame({InputEvent::GamepadButtonUp(5, GamepadButton::A), InputEvent::GamepadButtonUp(5, GamepadButton::Y)});
+    frame({InputEvent::GamepadButtonDown(5, GamepadButton::X),
+           InputEvent::GamepadButtonDown(5, GamepadButton::Y)});
+    frame(
+        {InputEvent::GamepadButtonUp(5, GamepadButton::A), InputEvent::GamepadButtonUp(5, GamepadButton::Y)});
     frame({InputEvent::GamepadButtonDown(5, GamepadButton::Start)});
     // Held buttons press again every frame; the display's button ignores repeats.
-    const std::vector<Press> expected = {{1, true}, {0, true}, {1, true}, {2, true},
+    const std::vector<Press> expected = {{1, true}, {0, true},  {1, true},  {2, true},
                                          {0, true}, {1, false}, {2, false}, {0, true}};
     EXPECT_EQ(presses, expected);
     EXPECT_EQ(pauses, 1);
@@ -301,8 +344,8 @@ TEST_F(ControlFixture, GamepadButtonsHoldTheActionButtonsWhenSwitchedOn)
 
 TEST_F(ControlFixture, EscapePausesInEveryScheme)
 {
-    for (InputScheme scheme : {InputScheme::None, InputScheme::Touch, InputScheme::Gamepad,
-                               InputScheme::MouseAndKeyboard})
+    for (InputScheme scheme :
+         {InputScheme::None, InputScheme::Touch, InputScheme::Gamepad, InputScheme::MouseAndKeyboard})
     {
         options.SetInputScheme(scheme);
         frame({InputEvent::KeyDown(Key::Escape)});
@@ -377,14 +420,15 @@ TEST_F(ControlFixture, ScriptedRunSteersAndStrikes)
     };
     object->AddComponent<Driver>()->control = control;
     // The stick is held left while the finger is down.
-    control->links.joystickPosition = [this] { return input.TouchCount() > 0 ? Vec2(-1.0f, 0.0f) : Vec2(0.0f); };
+    control->links.joystickPosition = [this]
+    { return input.TouchCount() > 0 ? Vec2(-1.0f, 0.0f) : Vec2(0.0f); };
     Time::Reset();
     for (int f = 0; f < 12; ++f)
         world.Step(1.0f / 30.0f);
     ASSERT_EQ(directions.size(), 4u);
-    expectNear(directions[0], {1, 0});  // W
+    expectNear(directions[0], {1, 0}); // W
     EXPECT_EQ(directions[1], Vec2(0.0f));
-    expectNear(directions[2], {0, 1});  // the stick held left
+    expectNear(directions[2], {0, 1}); // the stick held left
     EXPECT_EQ(directions[3], Vec2(0.0f));
     EXPECT_EQ(presses, (std::vector<Press>{{0, true}, {0, false}}));
     EXPECT_EQ(pauses, 1);

@@ -71,10 +71,9 @@ TEST(InputScript, ReadsEveryKindOfLineInFrameOrder)
 TEST(InputScript, WrongLinesAreNamedAndSkipped)
 {
     const char* bad[] = {
-        "key down W",         "-1 key down W",      "4x key down W",   "2 key press W",
-        "2 key down Hyper",   "2 key down",         "2 touch down 0 1", "2 touch tap 0 1 2",
-        "2 touch down a 1 2", "2 mouse down 3",     "2 mouse move 1",  "2 button down Z",
-        "2 stick 1",          "2 stick 1 2 3",      "2 jump",
+        "key down W",     "-1 key down W",    "4x key down W",     "2 key press W",      "2 key down Hyper",
+        "2 key down",     "2 touch down 0 1", "2 touch tap 0 1 2", "2 touch down a 1 2", "2 mouse down 3",
+        "2 mouse move 1", "2 button down Z",  "2 stick 1",         "2 stick 1 2 3",      "2 jump",
     };
     for (const char* line : bad)
     {
@@ -130,13 +129,16 @@ TEST(InputScript, HeadlessGameRunsAScript)
 {
     RunResult run = runGame("--headless --frames 20 --input " + WALK);
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("[message] Input script " + WALK + ": 14 events up to frame 15"), std::string::npos)
+    EXPECT_NE(run.output.find("[message] Input script " + WALK + ": 14 events up to frame 15"),
+              std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("[message] Gamepad attached: Scripted gamepad"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[message] Gamepad attached: Scripted gamepad"), std::string::npos)
+        << run.output;
 
     RunResult missing = runGame("--headless --frames 1 --input /nonexistent/script.txt");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.output.find("[error] Cannot read the input script"), std::string::npos) << missing.output;
+    EXPECT_NE(missing.output.find("[error] Cannot read the input script"), std::string::npos)
+        << missing.output;
 
     RunResult noFile = runGame("--headless --input");
     EXPECT_EQ(noFile.status, 2);

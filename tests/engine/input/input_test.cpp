@@ -180,10 +180,10 @@ TEST(Input, DeadZoneCutsAndRescalesTheStick)
         Vec2 expected;
     };
     const Case cases[] = {
-        {{0.1f, 0.0f}, 0.2f, {0.0f, 0.0f}},  {{0.2f, 0.0f}, 0.2f, {0.0f, 0.0f}},
-        {{0.6f, 0.0f}, 0.2f, {0.5f, 0.0f}},  {{0.0f, -1.0f}, 0.2f, {0.0f, -1.0f}},
-        {{0.6f, 0.8f}, 0.2f, {0.6f, 0.8f}},  {{0.9f, 0.9f}, 0.2f, {0.70710678f, 0.70710678f}},
-        {{0.3f, 0.4f}, 0.0f, {0.3f, 0.4f}},  {{0.15f, 0.15f}, 0.25f, {0.0f, 0.0f}},
+        {{0.1f, 0.0f}, 0.2f, {0.0f, 0.0f}}, {{0.2f, 0.0f}, 0.2f, {0.0f, 0.0f}},
+        {{0.6f, 0.0f}, 0.2f, {0.5f, 0.0f}}, {{0.0f, -1.0f}, 0.2f, {0.0f, -1.0f}},
+        {{0.6f, 0.8f}, 0.2f, {0.6f, 0.8f}}, {{0.9f, 0.9f}, 0.2f, {0.70710678f, 0.70710678f}},
+        {{0.3f, 0.4f}, 0.0f, {0.3f, 0.4f}}, {{0.15f, 0.15f}, 0.25f, {0.0f, 0.0f}},
         {{0.0f, 0.0f}, 0.0f, {0.0f, 0.0f}},
     };
     for (const Case& c : cases)
@@ -216,10 +216,12 @@ TEST(Input, GamepadsAttachActivateAndGo)
 {
     Input input;
     std::vector<std::string> attached;
-    input.GamepadAttached.Add([&](GamepadDevice& pad) {
-        attached.push_back(pad.Name());
-        pad.SetLeftStickThreshold(0.7f);
-    });
+    input.GamepadAttached.Add(
+        [&](GamepadDevice& pad)
+        {
+            attached.push_back(pad.Name());
+            pad.SetLeftStickThreshold(0.7f);
+        });
     EXPECT_EQ(input.ActiveGamepad(), nullptr);
     frame(input, {InputEvent::GamepadAttached(1, "first"), InputEvent::GamepadAttached(2, "second"),
                   InputEvent::GamepadAttached(1, "first again")});
@@ -261,7 +263,8 @@ TEST(Input, DirectionsComeFromPadButtonsAndTheStickPastItsThreshold)
     frame(input, {InputEvent::GamepadStick(0, {-0.75f, 0.0f})});
     EXPECT_TRUE(pad.DirectionWasPressed(GamepadDirection::Left));
     EXPECT_FALSE(pad.DirectionPressed(GamepadDirection::Up));
-    frame(input, {InputEvent::GamepadStick(0, {0.0f, 0.0f}), InputEvent::GamepadButtonDown(0, GamepadButton::DPadRight)});
+    frame(input, {InputEvent::GamepadStick(0, {0.0f, 0.0f}),
+                  InputEvent::GamepadButtonDown(0, GamepadButton::DPadRight)});
     EXPECT_TRUE(pad.DirectionWasPressed(GamepadDirection::Right));
     EXPECT_FALSE(pad.DirectionPressed(GamepadDirection::Left));
 }
@@ -270,8 +273,9 @@ TEST(Input, LosingFocusReleasesEverything)
 {
     Input input;
     input.SetMouseActsAsTouch(true);
-    frame(input, {InputEvent::GamepadAttached(0, "pad"), InputEvent::KeyDown(Key::W), InputEvent::MouseDown(0),
-                  InputEvent::MouseDown(1), InputEvent::GamepadButtonDown(0, GamepadButton::A)});
+    frame(input,
+          {InputEvent::GamepadAttached(0, "pad"), InputEvent::KeyDown(Key::W), InputEvent::MouseDown(0),
+           InputEvent::MouseDown(1), InputEvent::GamepadButtonDown(0, GamepadButton::A)});
     frame(input, {InputEvent::ReleaseAll()});
     EXPECT_TRUE(input.GetKeyUp(Key::W));
     EXPECT_TRUE(input.GetMouseButtonUp(1));
