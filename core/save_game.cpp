@@ -195,7 +195,9 @@ void SaveGame::Load()
     LogMessage("Load Savegame from: " + filePath);
 
     SaveReader reader;
-    bool damaged = !reader.Parse(buffer.str());
+    const bool parsed = reader.Parse(buffer.str());
+    bool damaged = !parsed;
+    bool parseLogged = false;
     try
     {
         if (!reader.IsStartElement("game") && !reader.ReadToFollowing("game"))
@@ -221,7 +223,11 @@ void SaveGame::Load()
     {
         LogError(std::string("Error while Parsing. ") + e.what());
         damaged = true;
+        parseLogged = !parsed;
     }
+    // Damage after the last record is still damage.
+    if (!parsed && !parseLogged)
+        LogError("Error while Parsing. " + reader.Error());
     if (damaged)
         keepAside("is damaged");
 }

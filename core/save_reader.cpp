@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <cctype>
+#include <algorithm>
 #include <charconv>
 
 namespace qg
@@ -24,6 +25,44 @@ std::string_view trim(std::string_view s)
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
         s.remove_suffix(1);
     return s;
+}
+
+// Whether the start tag of an element ends ('>' outside quotes) before the
+// offset where the parser met the damage.
+bool startTagComplete(std::string_view text, const pugi::xml_node& element, ptrdiff_t damageAt)
+{
+    ptrdiff_t at = element.offset_debug();
+    if (at < 0)
+        return false;
+    char quote = 0;
+    for (ptrdiff_t i = at; i < damageAt && i < ptrdiff_t(text.size()); ++i)
+    {
+        char c = text[size_t(i)];
+        if (quote)
+            quote = c == quote ? 0 : quote;
+        else if (c == '"' || c == '\'')
+            quote = c;
+        else if (c == '>')
+            return true;
+    }
+    return false;
+}
+
+// The offset just past "</name>" found in text[from, limit), or npos.
+size_t endTagEnd(std::string_view text, std::string_view name, size_t from, size_t limit)
+{
+    limit = std::min(limit, text.size());
+    std::string tag = "</";
+    tag += name;
+    size_t at = text.find(tag, from);
+    if (at == std::string_view::npos || at + tag.size() > limit)
+        return std::string_view::npos;
+    size_t i = at + tag.size();
+    while (i < limit && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    if (i < limit && text[i] == '>')
+        return i + 1;
+    return std::string_view::npos;
 }
 
 template <class T> std::optional<T> parseWhole(std::string_view s)
@@ -53,11 +92,12 @@ bool SaveReader::Parse(std::string_view text)
     {
         error = std::string(result.description()) + " at offset " + std::to_string(result.offset);
         // The parser keeps what it read before the damage. The innermost
-        // element still open there may have a start tag cut short: drop it.
+        // element still open there may have a start tag cut short: drop it
+        // unless its tag was closed before the damage.
         pugi::xml_node last = doc->last_child();
         while (last && last.type() == pugi::node_element && last.last_child())
             last = last.last_child();
-        if (last && last.type() == pugi::node_element)
+        if (last && last.type() == pugi::node_element && !startTagComplete(text, last, result.offset))
             broken = last.internal_object();
         else if (last && last.type() == pugi::node_pcdata)
             broken = last.internal_object();
@@ -67,10 +107,28 @@ bool SaveReader::Parse(std::string_view text)
     if (!result)
     {
         // The elements open at the damage never end: cut the end steps they
-        // were given and mark the damage instead.
-        std::vector<const void*> open;
+        // were given and mark the damage instead. Along the last branch an
+        // element is closed only if its end tag came before the damage.
+        std::vector<pugi::xml_node> branch;
         for (pugi::xml_node n = doc->last_child(); n && n.type() == pugi::node_element; n = n.last_child())
-            open.push_back(n.internal_object());
+            branch.push_back(n);
+        std::vector<const void*> open;
+        size_t scan = branch.empty() ? 0 : size_t(std::max<ptrdiff_t>(0, branch.back().offset_debug()));
+        bool closed = true;
+        for (size_t i = branch.size(); i-- > 0;)
+        {
+            if (closed)
+            {
+                size_t after = endTagEnd(text, branch[i].name(), scan, size_t(result.offset));
+                if (after != std::string_view::npos)
+                {
+                    scan = after;
+                    continue;
+                }
+                closed = false;
+            }
+            open.push_back(branch[i].internal_object());
+        }
         std::vector<Step> kept;
         kept.reserve(steps.size());
         for (const Step& s : steps)
