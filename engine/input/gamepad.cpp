@@ -48,40 +48,20 @@ Vec2 ApplyDeadZone(Vec2 raw, float deadZone)
     return raw * (scaled / length);
 }
 
-bool GamepadDevice::AnyButtonPressed() const
-{
-    return std::find(held.begin(), held.end(), true) != held.end();
-}
-
-bool GamepadDevice::AnyButtonWasPressed() const
-{
-    return std::find(down.begin(), down.end(), true) != down.end();
-}
-
 void GamepadDevice::beginFrame()
 {
-    down.fill(false);
-    up.fill(false);
+    buttons.BeginFrame();
     lastStick = stick;
-}
-
-void GamepadDevice::setButton(GamepadButton button, bool pressed)
-{
-    size_t i = index(button);
-    if (held[i] == pressed)
-        return;
-    held[i] = pressed;
-    (pressed ? down : up)[i] = true;
 }
 
 void GamepadDevice::endFrame(float deadZone)
 {
     stick = ApplyDeadZone(rawStick, deadZone);
     const bool now[4] = {
-        held[index(GamepadButton::DPadUp)] || stick.y > stickThreshold,
-        held[index(GamepadButton::DPadDown)] || stick.y < -stickThreshold,
-        held[index(GamepadButton::DPadLeft)] || stick.x < -stickThreshold,
-        held[index(GamepadButton::DPadRight)] || stick.x > stickThreshold,
+        buttons.Held(index(GamepadButton::DPadUp)) || stick.y > stickThreshold,
+        buttons.Held(index(GamepadButton::DPadDown)) || stick.y < -stickThreshold,
+        buttons.Held(index(GamepadButton::DPadLeft)) || stick.x < -stickThreshold,
+        buttons.Held(index(GamepadButton::DPadRight)) || stick.x > stickThreshold,
     };
     for (size_t d = 0; d < 4; ++d)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/maths.h"
+#include "engine/input/button_states.h"
 
 #include <array>
 #include <optional>
@@ -64,11 +65,11 @@ public:
     int Id() const { return id; }
     const std::string& Name() const { return name; }
 
-    bool IsPressed(GamepadButton button) const { return held[index(button)]; }
-    bool WasPressed(GamepadButton button) const { return down[index(button)]; }
-    bool WasReleased(GamepadButton button) const { return up[index(button)]; }
-    bool AnyButtonPressed() const;
-    bool AnyButtonWasPressed() const;
+    bool IsPressed(GamepadButton button) const { return buttons.Held(index(button)); }
+    bool WasPressed(GamepadButton button) const { return buttons.Down(index(button)); }
+    bool WasReleased(GamepadButton button) const { return buttons.Up(index(button)); }
+    bool AnyButtonPressed() const { return buttons.AnyHeld(); }
+    bool AnyButtonWasPressed() const { return buttons.AnyDown(); }
 
     // After the dead zone.
     Vec2 LeftStick() const { return stick; }
@@ -86,14 +87,11 @@ private:
     friend class Input;
     static size_t index(GamepadButton b) { return size_t(b); }
     void beginFrame();
-    void setButton(GamepadButton button, bool pressed);
     void endFrame(float deadZone);
 
     int id;
     std::string name;
-    std::array<bool, GAMEPAD_BUTTON_COUNT> held{};
-    std::array<bool, GAMEPAD_BUTTON_COUNT> down{};
-    std::array<bool, GAMEPAD_BUTTON_COUNT> up{};
+    ButtonStates<GAMEPAD_BUTTON_COUNT> buttons;
     Vec2 rawStick{0.0f};
     Vec2 stick{0.0f};
     Vec2 lastStick{0.0f};

@@ -23,8 +23,8 @@ void Input::Queue(InputEvent event)
 void Input::Reset()
 {
     bindings = InputBindings::Defaults();
-    keyHeld = keyDown = keyUp = {};
-    mouseHeld = mouseDown = mouseUp = {};
+    keys.Clear();
+    mouse.Clear();
     mousePosition = Vec2(0.0f);
     mouseActsAsTouch = false;
     touches.clear();
@@ -60,8 +60,8 @@ void Input::Update()
 
 void Input::beginFrame()
 {
-    keyDown = keyUp = {};
-    mouseDown = mouseUp = {};
+    keys.BeginFrame();
+    mouse.BeginFrame();
     touches.erase(std::remove_if(touches.begin(), touches.end(),
                                  [](const Touch& t)
                                  { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
@@ -86,9 +86,9 @@ bool Input::apply(const InputEvent& e)
         if (e.key == Key::None || k >= size_t(KEY_COUNT))
             return true;
         bool pressed = e.type == InputEventType::KeyDown;
-        if (!pressed && keyDown[k])
+        if (!pressed && keys.Down(k))
             return false;
-        setKey(e.key, pressed);
+        keys.Set(k, pressed);
         return true;
     }
     case InputEventType::MouseMove:
@@ -102,7 +102,8 @@ bool Input::apply(const InputEvent& e)
                 touchDown(MOUSE_TOUCH_ID, mousePosition, true);
             return true;
         }
-        setMouse(e.id, true);
+        if (validMouse(e.id))
+            mouse.Set(size_t(e.id), true);
         return true;
     case InputEventType::MouseUp:
         if (Touch* t = e.id == 0 ? findTouch(MOUSE_TOUCH_ID) : nullptr)
@@ -112,9 +113,11 @@ bool Input::apply(const InputEvent& e)
             touchUp(MOUSE_TOUCH_ID, mousePosition, TouchPhase::Ended);
             return true;
         }
-        if (validMouse(e.id) && mouseDown[size_t(e.id)])
+        if (!validMouse(e.id))
+            return true;
+        if (mouse.Down(size_t(e.id)))
             return false;
-        setMouse(e.id, false);
+        mouse.Set(size_t(e.id), false);
         return true;
     case InputEventType::TouchDown:
         if (!findTouch(e.id))
@@ -151,7 +154,7 @@ bool Input::apply(const InputEvent& e)
         bool pressed = e.type == InputEventType::GamepadButtonDown;
         if (!pressed && pad->WasPressed(e.button))
             return false;
-        pad->setButton(e.button, pressed);
+        pad->buttons.Set(GamepadDevice::index(e.button), pressed);
         return true;
     }
     case InputEventType::GamepadStick:
@@ -160,8 +163,7 @@ bool Input::apply(const InputEvent& e)
         return true;
     case InputEventType::ReleaseAll:
     {
-        bool pressedNow = std::find(keyDown.begin(), keyDown.end(), true) != keyDown.end() ||
-                          std::find(mouseDown.begin(), mouseDown.end(), true) != mouseDown.end() ||
+        bool pressedNow = keys.AnyDown() || mouse.AnyDown() ||
                           std::any_of(touches.begin(), touches.end(),
                                       [](const Touch& t) { return t.phase == TouchPhase::Began; }) ||
                           std::any_of(gamepads.begin(), gamepads.end(),
@@ -173,26 +175,6 @@ bool Input::apply(const InputEvent& e)
     }
     }
     return true;
-}
-
-void Input::setKey(Key key, bool pressed)
-{
-    size_t k = size_t(key);
-    if (keyHeld[k] == pressed)
-        return;
-    keyHeld[k] = pressed;
-    (pressed ? keyDown : keyUp)[k] = true;
-}
-
-void Input::setMouse(int button, bool pressed)
-{
-    if (!validMouse(button))
-        return;
-    size_t b = size_t(button);
-    if (mouseHeld[b] == pressed)
-        return;
-    mouseHeld[b] = pressed;
-    (pressed ? mouseDown : mouseUp)[b] = true;
 }
 
 Touch* Input::findTouch(int finger)
@@ -231,17 +213,14 @@ void Input::touchUp(int finger, Vec2 point, TouchPhase phase)
 
 void Input::releaseAll()
 {
-    for (int k = 0; k < KEY_COUNT; ++k)
-        setKey(Key(k), false);
-    for (int b = 0; b < MOUSE_BUTTONS; ++b)
-        setMouse(b, false);
+    keys.ReleaseAll();
+    mouse.ReleaseAll();
     for (Touch& t : touches)
         if (t.phase != TouchPhase::Ended)
             t.phase = TouchPhase::Canceled;
     for (auto& pad : gamepads)
     {
-        for (int b = 0; b < GAMEPAD_BUTTON_COUNT; ++b)
-            pad->setButton(GamepadButton(b), false);
+        pad->buttons.ReleaseAll();
         pad->rawStick = Vec2(0.0f);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/maths.h"
+#include "engine/input/button_states.h"
 #include "engine/input/gamepad.h"
 #include "engine/input/input_bindings.h"
 #include "engine/input/input_event.h"
@@ -54,14 +55,14 @@ public:
     // Back to nothing held and no devices (tests).
     void Reset();
 
-    bool GetKey(Key key) const { return keyHeld[size_t(key)]; }
-    bool GetKeyDown(Key key) const { return keyDown[size_t(key)]; }
-    bool GetKeyUp(Key key) const { return keyUp[size_t(key)]; }
+    bool GetKey(Key key) const { return keys.Held(size_t(key)); }
+    bool GetKeyDown(Key key) const { return keys.Down(size_t(key)); }
+    bool GetKeyUp(Key key) const { return keys.Up(size_t(key)); }
 
     // Buttons out of range read false.
-    bool GetMouseButton(int button) const { return validMouse(button) && mouseHeld[size_t(button)]; }
-    bool GetMouseButtonDown(int button) const { return validMouse(button) && mouseDown[size_t(button)]; }
-    bool GetMouseButtonUp(int button) const { return validMouse(button) && mouseUp[size_t(button)]; }
+    bool GetMouseButton(int button) const { return validMouse(button) && mouse.Held(size_t(button)); }
+    bool GetMouseButtonDown(int button) const { return validMouse(button) && mouse.Down(size_t(button)); }
+    bool GetMouseButtonUp(int button) const { return validMouse(button) && mouse.Up(size_t(button)); }
     Vec2 MousePosition() const { return mousePosition; }
     // With touch controls on, the left mouse button is a finger: it makes a
     // touch with MOUSE_TOUCH_ID and is not reported as mouse button 0.
@@ -97,16 +98,14 @@ private:
     void beginFrame();
     // False when the event undoes a press of this batch and must wait.
     bool apply(const InputEvent& e);
-    void setKey(Key key, bool pressed);
-    void setMouse(int button, bool pressed);
     void touchDown(int finger, Vec2 point, bool fromMouse);
     void touchMove(int finger, Vec2 point);
     void touchUp(int finger, Vec2 point, TouchPhase phase);
     void releaseAll();
     GamepadDevice* attachGamepad(int id, std::string name);
 
-    std::array<bool, KEY_COUNT> keyHeld{}, keyDown{}, keyUp{};
-    std::array<bool, MOUSE_BUTTONS> mouseHeld{}, mouseDown{}, mouseUp{};
+    ButtonStates<KEY_COUNT> keys;
+    ButtonStates<MOUSE_BUTTONS> mouse;
     Vec2 mousePosition{0.0f};
     bool mouseActsAsTouch = false;
     std::vector<Touch> touches;

@@ -244,7 +244,9 @@ TEST_F(ControlFixture, MouseSteersTowardsItsPointOnTheHerosGround)
         ASSERT_EQ(directions.size(), 1u);
         expectNear(directions[0], c.expected);
         if (c.held)
+        {
             EXPECT_EQ(asked, Vec2(320, 200));
+        }
     }
     presses.clear();
     frame({InputEvent::MouseDown(1)});
