@@ -1,0 +1,43 @@
+#include "engine/anim/animation_system.h"
+
+#include "engine/anim/clip_player.h"
+#include "engine/core/time.h"
+
+#include <algorithm>
+
+namespace qg
+{
+
+AnimationSystem::AnimationSystem(World& world) : world(world)
+{
+    system = world.AddSystem(FramePhase::Animation, [this] { Advance(Time::DeltaTime()); });
+}
+
+AnimationSystem::~AnimationSystem()
+{
+    world.RemoveSystem(system);
+}
+
+void AnimationSystem::Add(ClipPlayer& player)
+{
+    if (std::find(players.begin(), players.end(), &player) == players.end())
+        players.emplace_back(&player);
+}
+
+void AnimationSystem::Remove(ClipPlayer& player)
+{
+    players.erase(std::remove_if(players.begin(), players.end(),
+                                 [&](const Ref<ClipPlayer>& p) { return !p || p.Get() == &player; }),
+                  players.end());
+}
+
+void AnimationSystem::Advance(float seconds)
+{
+    // Event handlers may switch players on or off meanwhile.
+    auto list = players;
+    for (const Ref<ClipPlayer>& p : list)
+        if (ClipPlayer* player = p.Get(); player && player->IsActiveAndEnabled())
+            player->Advance(seconds);
+}
+
+} // namespace qg
