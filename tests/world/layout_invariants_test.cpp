@@ -94,6 +94,17 @@ void checkInvariants(const LevelAbstract& level, const std::string& where)
                 ASSERT_TRUE(cell.type == MapCellType::Empty && !cell.block) << "edge cell " << r << "_" << c;
         }
 
+    // Ground and chasm never border the void: the repair gave them a cliff edge.
+    for (int r = 1; r < map.Rows() - 1; ++r)
+        for (int c = 1; c < map.Columns() - 1; ++c)
+        {
+            const MapCellType type = map(r, c).type;
+            if (type != MapCellType::Reserved && type != MapCellType::BorderHidden)
+                continue;
+            for (const glm::ivec2& d : MapBlock::dirs)
+                ASSERT_NE(map(r + d.y, c + d.x).type, MapCellType::Empty) << "cell " << r << "_" << c;
+        }
+
     // Every block's ground is reachable from the start.
     const glm::ivec2 from(int(start->GridCenter().x), int(start->GridCenter().y));
     ASSERT_EQ(map(from.y, from.x).type, MapCellType::Reserved);
