@@ -11,11 +11,12 @@ using Args = std::vector<std::string>;
 
 TEST(CommandLine, ReadsTheOptions)
 {
-    ParseResult r = ParseCommandLine({"--headless", "--frames", "60", "--data-dir", "/tmp/save"});
+    ParseResult r = ParseCommandLine({"--headless", "--frames", "60", "--data-dir", "/tmp/save", "--assets", "/tmp/art"});
     ASSERT_TRUE(r.options);
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 60);
     EXPECT_EQ(r.options->dataDir, "/tmp/save");
+    EXPECT_EQ(r.options->assetDir, "/tmp/art");
     EXPECT_FALSE(r.options->help);
 
     ParseResult none = ParseCommandLine({});
@@ -46,6 +47,7 @@ TEST(CommandLine, WrongArgumentsGiveAnErrorAndNoOptions)
         {{"--frames", "99999999999999"}, "--frames"},
         {{"--data-dir"}, "--data-dir"},
         {{"--data-dir", ""}, "--data-dir"},
+        {{"--assets"}, "--assets"},
     };
     for (const Case& c : cases)
     {
@@ -58,7 +60,7 @@ TEST(CommandLine, WrongArgumentsGiveAnErrorAndNoOptions)
 TEST(CommandLine, UsageNamesEveryOption)
 {
     std::string usage = Usage();
-    for (const char* option : {"--headless", "--frames", "--data-dir", "--help"})
+    for (const char* option : {"--headless", "--frames", "--data-dir", "--assets", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
