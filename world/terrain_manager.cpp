@@ -16,14 +16,20 @@ std::unique_ptr<TerrainManager>& instanceSlot()
     return instance;
 }
 
+// Clamped to [0, 1]; NaN reads as 0.
+float clamp01(float t)
+{
+    return t >= 0.0f ? std::min(t, 1.0f) : 0.0f;
+}
+
 float lerpClamped(float a, float b, float t)
 {
-    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+    return a + (b - a) * clamp01(t);
 }
 
 Vec3 lerpClamped(const Vec3& a, const Vec3& b, float t)
 {
-    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+    return a + (b - a) * clamp01(t);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace
 // Truncation towards zero that stays defined for any float.
 int truncate(float v)
 {
-    if (!std::isfinite(v))
+    if (std::isnan(v))
         return 0;
     return int(std::fmax(-1.0e9f, std::fmin(1.0e9f, v)));
 }

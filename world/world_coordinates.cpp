@@ -10,7 +10,7 @@ namespace
 
 int floorToInt(float v)
 {
-    if (!std::isfinite(v))
+    if (std::isnan(v))
         return 0;
     return int(std::floor(std::fmax(-1.0e9f, std::fmin(1.0e9f, v))));
 }
