@@ -48,29 +48,20 @@ std::vector<std::string> SplitList(std::string_view text)
     return out;
 }
 
-std::optional<float> ParseFloat(std::string_view text)
+template <class T> static std::optional<T> parseNumber(std::string_view text)
 {
     text = trim(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
-    float value = 0.0f;
+    T value{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
 }
 
-std::optional<int> ParseInt(std::string_view text)
-{
-    text = trim(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
+std::optional<float> ParseFloat(std::string_view text) { return parseNumber<float>(text); }
+std::optional<int> ParseInt(std::string_view text) { return parseNumber<int>(text); }
 
 std::optional<bool> ParseBool(std::string_view text)
 {

@@ -29,6 +29,14 @@ struct PendingReference
     std::string property;
 };
 
+// Hands a parsed value on; false when there is none.
+template <class T, class F> bool applyParsed(const std::optional<T>& value, F&& use)
+{
+    if (value)
+        use(*value);
+    return value.has_value();
+}
+
 class Reader
 {
 public:
@@ -103,29 +111,13 @@ bool Reader::readAttributes(const pugi::xml_node& node, GameObject& object, bool
                 object.SetLayer(layer);
         }
         else if (name == "position")
-        {
-            std::optional<Vec3> v = ParseVec3(value);
-            if ((ok = v.has_value()))
-                t.SetLocalPosition(*v);
-        }
+            ok = applyParsed(ParseVec3(value), [&](const Vec3& v) { t.SetLocalPosition(v); });
         else if (name == "rotation")
-        {
-            std::optional<Quat> q = ParseEulerRotation(value);
-            if ((ok = q.has_value()))
-                t.SetLocalRotation(*q);
-        }
+            ok = applyParsed(ParseEulerRotation(value), [&](const Quat& q) { t.SetLocalRotation(q); });
         else if (name == "scale")
-        {
-            std::optional<Vec3> v = ParseVec3(value);
-            if ((ok = v.has_value()))
-                t.SetLocalScale(*v);
-        }
+            ok = applyParsed(ParseVec3(value), [&](const Vec3& v) { t.SetLocalScale(v); });
         else if (name == "active")
-        {
-            std::optional<bool> b = ParseBool(value);
-            if ((ok = b.has_value()))
-                object.SetActive(*b);
-        }
+            ok = applyParsed(ParseBool(value), [&](bool b) { object.SetActive(b); });
         else if (!(isRoot && name == "extends") && !(!isRoot && name == "template"))
             source.Warning(node, "unknown attribute " + std::string(name));
         if (!ok)

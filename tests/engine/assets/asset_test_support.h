@@ -6,6 +6,8 @@
 #include "engine/assets/resource_store.h"
 #include "engine/scene/object_map.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace qg::testing
@@ -48,6 +50,28 @@ inline void RegisterTestComponents(ComponentRegistry& registry)
         .ReferenceList("points", &Marker::points);
     registry.Register<Box>("Box").Field("size", &Box::size).Field("center", &Box::center).Field("trigger", &Box::trigger);
 }
+
+// A folder of its own below the system's temporary folder, removed again.
+class TempFolder
+{
+public:
+    explicit TempFolder(const std::string& name) : dir(std::filesystem::temp_directory_path() / name)
+    {
+        std::filesystem::remove_all(dir);
+    }
+    ~TempFolder() { std::filesystem::remove_all(dir); }
+    const std::filesystem::path& Path() const { return dir; }
+    std::filesystem::path Write(const std::string& relative, const std::string& text) const
+    {
+        std::filesystem::path file = dir / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }
+
+private:
+    std::filesystem::path dir;
+};
 
 // A store over the fixture folders with the test components registered.
 class AssetTest : public ::testing::Test

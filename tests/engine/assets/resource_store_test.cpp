@@ -12,7 +12,6 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace qg::testing
@@ -106,8 +105,8 @@ TEST_F(ResourceStoreTest, ReadsTextResources)
 
 TEST_F(ResourceStoreTest, AFileInTheAssetFolderReplacesAStandInPicture)
 {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "qg_assets_override";
-    std::filesystem::remove_all(dir);
+    TempFolder folder("qg_assets_override");
+    const std::filesystem::path& dir = folder.Path();
     store.SetUserAssetDir(dir);
 
     std::shared_ptr<Image> standIn = store.Load<Image>("Story/Picture");
@@ -126,21 +125,16 @@ TEST_F(ResourceStoreTest, AFileInTheAssetFolderReplacesAStandInPicture)
     EXPECT_EQ(real->GetPixel(1, 1), Color::FromBytes(9, 9, 9, 128));
     // Other paths still get stand-ins.
     EXPECT_EQ(store.Load<Image>("Story/Other")->Width(), 256);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(ResourceStoreTest, ABrokenPictureYieldsNoneWithoutAStandIn)
 {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "qg_assets_broken";
-    std::filesystem::create_directories(dir / "Story");
-    {
-        std::ofstream(dir / "Story/Bad.png") << "not a picture";
-    }
-    store.SetUserAssetDir(dir);
+    TempFolder folder("qg_assets_broken");
+    folder.Write("Story/Bad.png", "not a picture");
+    store.SetUserAssetDir(folder.Path());
     LogCapture log;
     EXPECT_EQ(store.Load<Image>("Story/Bad"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Story/Bad.png"));
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

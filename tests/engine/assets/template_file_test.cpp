@@ -4,7 +4,6 @@
 #include "engine/assets/template_file.h"
 #include "engine/core/log.h"
 
-#include <fstream>
 #include <glm/gtc/epsilon.hpp>
 
 namespace qg::testing
@@ -154,15 +153,13 @@ TEST_F(TemplateFileTest, UnknownTypesAndPropertiesOnlyWarn)
 
 TEST_F(TemplateFileTest, ATemplateThatExtendsItselfIsRefused)
 {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "qg_assets_cycle";
-    std::filesystem::create_directories(dir / "templates/Models");
-    std::ofstream(dir / "templates/Models/A.xml") << "<Template extends=\"Models/B\"/>";
-    std::ofstream(dir / "templates/Models/B.xml") << "<Template extends=\"Models/A\"/>";
-    store.SetUserAssetDir(dir);
+    TempFolder folder("qg_assets_cycle");
+    folder.Write("templates/Models/A.xml", "<Template extends=\"Models/B\"/>");
+    folder.Write("templates/Models/B.xml", "<Template extends=\"Models/A\"/>");
+    store.SetUserAssetDir(folder.Path());
     LogCapture log;
     EXPECT_EQ(store.Load<Template>("Models/A"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "template Models/A extends itself"));
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace
