@@ -1,5 +1,8 @@
 #include "engine/anim/animation_clip.h"
 
+#include "engine/assets/clip_definition.h"
+#include "engine/core/log.h"
+
 #include <algorithm>
 
 namespace qg
@@ -27,6 +30,46 @@ template <class T, class Mix> T sampleKeys(const std::vector<Keyframe<T>>& keys,
 AnimationClip::AnimationClip(std::string name, float length, WrapMode wrapMode)
     : name(std::move(name)), length(std::max(0.0f, length)), wrapMode(wrapMode)
 {
+}
+
+AnimationClip AnimationClip::FromDefinition(const ClipDefinition& definition)
+{
+    WrapMode mode = WrapMode::Once;
+    switch (definition.wrap)
+    {
+    case ClipWrapMode::Loop:
+        mode = WrapMode::Loop;
+        break;
+    case ClipWrapMode::PingPong:
+        LogWarning("Clip " + definition.name + " asks for PingPong, which plays as Loop");
+        mode = WrapMode::Loop;
+        break;
+    case ClipWrapMode::ClampForever:
+        mode = WrapMode::ClampForever;
+        break;
+    case ClipWrapMode::Default:
+    case ClipWrapMode::Once:
+        break;
+    }
+    AnimationClip clip(definition.name, definition.length, mode);
+    for (const auto& track : definition.tracks)
+    {
+        TransformCurve curve;
+        curve.path = track.target;
+        for (const TransformKey& key : track.keys)
+        {
+            if (key.position)
+                curve.position.push_back({key.time, *key.position});
+            if (key.rotation)
+                curve.rotation.push_back({key.time, *key.rotation});
+            if (key.scale)
+                curve.scale.push_back({key.time, *key.scale});
+        }
+        clip.transformCurves.push_back(std::move(curve));
+    }
+    for (const ClipEvent& e : definition.events)
+        clip.AddEvent(e.time, e.handler, e.argument);
+    return clip;
 }
 
 void AnimationClip::AddEvent(float time, std::string functionName, std::string stringParameter)

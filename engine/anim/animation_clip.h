@@ -8,6 +8,8 @@
 namespace qg
 {
 
+struct ClipDefinition;
+
 // How a clip carries on at its end: Once stops and holds its last pose,
 // Loop starts over, ClampForever holds the last pose and goes on playing.
 enum class WrapMode
@@ -32,7 +34,7 @@ template <class T> struct Keyframe
 
 // Keys for one transform below the model, found by its path of child names
 // ("" for the model itself); a channel without keys is left alone.
-struct TransformTrack
+struct TransformCurve
 {
     std::string path;
     std::vector<Keyframe<Vec3>> position;
@@ -42,7 +44,7 @@ struct TransformTrack
 
 // Keys for a float property of a component (registered type name) on the
 // object at path.
-struct FloatTrack
+struct FloatCurve
 {
     std::string path;
     std::string component;
@@ -56,12 +58,14 @@ class AnimationClip
 public:
     AnimationClip() = default;
     AnimationClip(std::string name, float length, WrapMode wrapMode = WrapMode::Once);
+    // From a template file's clip; an unset wrap mode plays once.
+    static AnimationClip FromDefinition(const ClipDefinition& definition);
 
     std::string name;
     float length = 0.0f;
     WrapMode wrapMode = WrapMode::Once;
-    std::vector<TransformTrack> transformTracks;
-    std::vector<FloatTrack> floatTracks;
+    std::vector<TransformCurve> transformCurves;
+    std::vector<FloatCurve> floatCurves;
 
     const std::vector<AnimationEvent>& Events() const { return events; }
     // Keeps the list in time order; events at the same time keep their order.

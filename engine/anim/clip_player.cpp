@@ -297,9 +297,9 @@ void ClipPlayer::bind(ClipState& s)
             LogWarning("Clip " + s.Name() + " on " + Name() + " animates missing child " + path);
         return t ? t->GetGameObject() : nullptr;
     };
-    for (const TransformTrack& track : s.clip->transformTracks)
+    for (const TransformCurve& track : s.clip->transformCurves)
         s.transformBindings.push_back({Ref<GameObject>(find(track.path)), {}});
-    for (const FloatTrack& track : s.clip->floatTracks)
+    for (const FloatCurve& track : s.clip->floatCurves)
     {
         GameObject* object = find(track.path);
         Component* target = nullptr;
@@ -325,7 +325,7 @@ void ClipPlayer::applyPoses()
             bind(s);
         const float w = s.weight;
         const float t = s.sampleTime();
-        const auto& tracks = s.clip->transformTracks;
+        const auto& tracks = s.clip->transformCurves;
         for (size_t i = 0; i < tracks.size() && i < s.transformBindings.size(); ++i)
         {
             GameObject* object = s.transformBindings[i].object.Get();
@@ -336,7 +336,7 @@ void ClipPlayer::applyPoses()
                                     [&](const TransformSum& x) { return x.transform == transform; });
             if (sum == transformSums.end())
                 sum = transformSums.insert(transformSums.end(), TransformSum{transform});
-            const TransformTrack& track = tracks[i];
+            const TransformCurve& track = tracks[i];
             if (!track.position.empty())
             {
                 sum->position += w * AnimationClip::Sample(track.position, t);
@@ -358,13 +358,13 @@ void ClipPlayer::applyPoses()
                 sum->scaleWeight += w;
             }
         }
-        const auto& floats = s.clip->floatTracks;
+        const auto& floats = s.clip->floatCurves;
         for (size_t i = 0; i < floats.size() && i < s.floatBindings.size(); ++i)
         {
             Component* component = s.floatBindings[i].component.Get();
             if (!component)
                 continue;
-            const FloatTrack* track = &floats[i];
+            const FloatCurve* track = &floats[i];
             auto sum = std::find_if(floatSums.begin(), floatSums.end(), [&](const FloatSum& x) {
                 return x.component == component && x.track->property == track->property;
             });

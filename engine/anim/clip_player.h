@@ -142,7 +142,7 @@ private:
     struct FloatSum
     {
         Component* component;
-        const FloatTrack* track;
+        const FloatCurve* track;
         float value = 0.0f;
         float weight = 0.0f;
     };

@@ -136,9 +136,9 @@ TEST_F(PlaybackTest, KeyframesMoveNamedChildrenAndBlendDuringAFade)
     GameObject* arm = world->CreateObject("Arm", &model->GetTransform());
     world->CreateObject("WeaponFX", &arm->GetTransform());
     auto raise = Clip("raise", 1.0f);
-    raise->transformTracks.push_back({"Arm", {{0.0f, Vec3(0, 0, 0)}, {1.0f, Vec3(0, 2, 0)}}, {}, {}});
+    raise->transformCurves.push_back({"Arm", {{0.0f, Vec3(0, 0, 0)}, {1.0f, Vec3(0, 2, 0)}}, {}, {}});
     auto lower = Clip("lower", 1.0f);
-    lower->transformTracks.push_back(
+    lower->transformCurves.push_back(
         {"Arm", {{0.0f, Vec3(0, -2, 0)}, {1.0f, Vec3(0, -2, 0)}}, {{0.0f, YawRotation(90.0f)}}, {}});
 
     player->Play("raise");
@@ -164,7 +164,7 @@ TEST_F(PlaybackTest, APlayerCopiedWithItsModelAnimatesTheCopy)
 {
     GameObject* arm = world->CreateObject("Arm", &model->GetTransform());
     auto wave = Clip("wave", 1.0f);
-    wave->transformTracks.push_back({"Arm", {{0.0f, Vec3(0, 0, 0)}, {1.0f, Vec3(1, 0, 0)}}, {}, {}});
+    wave->transformCurves.push_back({"Arm", {{0.0f, Vec3(0, 0, 0)}, {1.0f, Vec3(1, 0, 0)}}, {}, {}});
     player->Play("wave");
     Frames(2);
     GameObject* copy = world->Instantiate(*model);
@@ -210,7 +210,7 @@ TEST_F(PlaybackTest, FloatTracksSetRegisteredComponentProperties)
     GameObject* label = world->CreateObject("Label", &model->GetTransform());
     auto* fader = label->AddComponent<TextFader>();
     auto fadeIn = Clip("Text_FadeIn", 0.4f);
-    fadeIn->floatTracks.push_back({"Label", "TextFader", "fadeVal", {{0.0f, 0.0f}, {0.4f, 1.0f}}});
+    fadeIn->floatCurves.push_back({"Label", "TextFader", "fadeVal", {{0.0f, 0.0f}, {0.4f, 1.0f}}});
     player->Play("Text_FadeIn");
     Frames(1);
     EXPECT_NEAR(fader->fadeVal, 0.25f, 1e-5f);
@@ -219,8 +219,8 @@ TEST_F(PlaybackTest, FloatTracksSetRegisteredComponentProperties)
 
     LogCapture capture;
     auto broken = Clip("broken", 0.4f);
-    broken->floatTracks.push_back({"Label", "Missing", "fadeVal", {{0.0f, 0.5f}}});
-    broken->transformTracks.push_back({"Nowhere", {{0.0f, Vec3(1.0f)}}, {}, {}});
+    broken->floatCurves.push_back({"Label", "Missing", "fadeVal", {{0.0f, 0.5f}}});
+    broken->transformCurves.push_back({"Nowhere", {{0.0f, Vec3(1.0f)}}, {}, {}});
     player->Play("broken");
     Frames(2);
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "animates missing component Missing"));

@@ -1,0 +1,107 @@
+#include "engine/physics/physics_components.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/mesh_collider.h"
+
+namespace qg
+{
+
+namespace
+{
+template <class T> ComponentRegistry::Builder<T> colliderType(ComponentRegistry& registry, const std::string& name)
+{
+    auto builder = registry.Register<T>(name);
+    builder
+        .Property("isTrigger",
+                  [](T& c, std::string_view text) {
+                      auto v = ParseBool(text);
+                      if (v)
+                          c.SetTrigger(*v);
+                      return v.has_value();
+                  })
+        .Property("center", [](T& c, std::string_view text) {
+            auto v = ParseVec3(text);
+            if (v)
+                c.SetCenter(*v);
+            return v.has_value();
+        });
+    return builder;
+}
+
+template <class T> std::function<bool(T&, std::string_view)> floatSetter(void (T::*set)(float))
+{
+    return [set](T& c, std::string_view text) {
+        auto v = ParseFloat(text);
+        if (v)
+            (c.*set)(*v);
+        return v.has_value();
+    };
+}
+
+bool setDirection(CapsuleCollider& c, std::string_view text)
+{
+    static const std::pair<std::string_view, int> AXES[] = {{"X", 0}, {"Y", 1}, {"Z", 2},
+                                                            {"0", 0}, {"1", 1}, {"2", 2}};
+    for (const auto& [name, axis] : AXES)
+        if (name == text)
+        {
+            c.SetDirection(axis);
+            return true;
+        }
+    return false;
+}
+
+// Vertices and triangles may come in either order; the mesh is set from both.
+bool setVertices(MeshCollider& c, std::string_view text)
+{
+    auto numbers = ParseFloatList(text);
+    if (!numbers || numbers->size() % 3 != 0)
+        return false;
+    std::vector<Vec3> vertices;
+    for (size_t i = 0; i < numbers->size(); i += 3)
+        vertices.emplace_back((*numbers)[i], (*numbers)[i + 1], (*numbers)[i + 2]);
+    c.SetMesh(std::move(vertices), c.Mesh() ? c.Mesh()->indices : std::vector<uint32_t>{});
+    return true;
+}
+bool setTriangles(MeshCollider& c, std::string_view text)
+{
+    std::vector<uint32_t> indices;
+    for (const std::string& item : SplitList(text))
+    {
+        auto v = ParseInt(item);
+        if (!v || *v < 0)
+            return false;
+        indices.push_back(uint32_t(*v));
+    }
+    if (indices.size() % 3 != 0)
+        return false;
+    c.SetMesh(c.Mesh() ? c.Mesh()->vertices : std::vector<Vec3>{}, std::move(indices));
+    return true;
+}
+} // namespace
+
+void RegisterPhysicsComponents(ComponentRegistry& registry)
+{
+    colliderType<BoxCollider>(registry, "BoxCollider").Property("size", [](BoxCollider& c, std::string_view text) {
+        auto v = ParseVec3(text);
+        if (v)
+            c.SetSize(*v);
+        return v.has_value();
+    });
+    colliderType<CapsuleCollider>(registry, "CapsuleCollider")
+        .Property("radius", floatSetter(&CapsuleCollider::SetRadius))
+        .Property("height", floatSetter(&CapsuleCollider::SetHeight))
+        .Property("direction", setDirection);
+    colliderType<MeshCollider>(registry, "MeshCollider")
+        .Property("vertices", setVertices)
+        .Property("triangles", setTriangles);
+    colliderType<CharacterController>(registry, "CharacterController")
+        .Property("radius", floatSetter(&CharacterController::SetRadius))
+        .Property("height", floatSetter(&CharacterController::SetHeight))
+        .Property("skinWidth", floatSetter(&CharacterController::SetSkinWidth));
+}
+
+} // namespace qg
