@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/scene/world.h"
+#include "engine/scene/singleton_component.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,24 +14,12 @@ Ref<CustomTime> CustomTime::instance;
 
 CustomTime* CustomTime::Instance()
 {
-    if (CustomTime* live = instance.Get())
-        return live;
-    World* world = World::Current();
-    if (!world)
-    {
+    bool created = false;
+    CustomTime* clock = FindOrCreateComponent(instance, "CustomTime", true, &created);
+    if (!clock)
         LogError("CustomTime needs a world");
-        return nullptr;
-    }
-    if (CustomTime* found = world->FindObjectOfType<CustomTime>())
-    {
-        instance.Reset(found);
-        return found;
-    }
-    GameObject* object = world->CreateObject("CustomTime");
-    world->DontDestroyOnLoad(object);
-    CustomTime* clock = object->AddComponent<CustomTime>();
-    instance.Reset(clock);
-    LogMessage("Custom Time created after: " + std::to_string(Time::RealTime()));
+    else if (created)
+        LogMessage("Custom Time created after: " + std::to_string(Time::RealTime()));
     return clock;
 }
 

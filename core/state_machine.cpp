@@ -30,37 +30,32 @@ void StateMachine::AddBridge(std::shared_ptr<StateBridge> bridge)
 
 void StateMachine::switchOver(StateBridge& bridge)
 {
-    // Keep both ends alive through the handlers even if one drops the bridge.
+    // Hold the state left: a handler may drop the bridge.
     std::shared_ptr<State> origin = bridge.Origin();
-    std::shared_ptr<State> target = bridge.Target();
-    if (!target)
-        return;
-    currentState = target;
-    target->Activate();
-    if (StateChanged && origin)
-        StateChanged(*origin);
-    target->OnEnter.Raise();
+    enter(bridge.Target(), origin.get());
 }
 
-void StateMachine::enter(std::shared_ptr<State> state, bool notify)
+void StateMachine::enter(std::shared_ptr<State> state, State* changedWith)
 {
     if (!state)
         return;
     currentState = state;
     state->Activate();
-    if (notify && StateChanged)
-        StateChanged(*state);
+    if (changedWith && StateChanged)
+        StateChanged(*changedWith);
     state->OnEnter.Raise();
 }
 
 void StateMachine::SetStartState(std::shared_ptr<State> state)
 {
-    enter(std::move(state), true);
+    State* self = state.get();
+    enter(std::move(state), self);
 }
 
 void StateMachine::SetState(std::shared_ptr<State> state, bool useTrigger)
 {
-    enter(std::move(state), useTrigger);
+    State* self = useTrigger ? state.get() : nullptr;
+    enter(std::move(state), self);
 }
 
 void StateMachine::Update()

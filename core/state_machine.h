@@ -43,7 +43,9 @@ public:
     std::function<void(State& oldState)> StateChanged;
 
 private:
-    void enter(std::shared_ptr<State> state, bool notify);
+    // Makes state current and activates it; StateChanged gets changedWith
+    // unless that is null; then the state's OnEnter.
+    void enter(std::shared_ptr<State> state, State* changedWith);
     void switchOver(StateBridge& bridge);
 
     std::shared_ptr<State> currentState;
