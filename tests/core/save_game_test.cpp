@@ -335,6 +335,11 @@ struct DamageCase
     std::function<void(const Records&)> partly = [](const Records&) {};
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 std::string cutBefore(const std::string& text, const std::string& marker, int extra = 0)
 {
     size_t at = text.find(marker);

@@ -1,0 +1,131 @@
+#include "records_fixture.h"
+
+#include "core/props.h"
+#include "engine/core/log.h"
+
+namespace qg::test
+{
+
+namespace
+{
+const char* const document = R"(<settings>
+  <menu>
+    <title><text lang="en">Menu</text></title>
+    <options>
+      <fill><text lang="en">{0} of {1}</text><text lang="de">{0} von {1}</text></fill>
+      <twice><text lang="en">{0} and {0}</text></twice>
+      <LanguageApply><text lang="en">Apply</text></LanguageApply>
+    </options>
+  </menu>
+  <options>
+    <LanguageApply><text lang="en">the wrong one</text></LanguageApply>
+  </options>
+</settings>)";
+} // namespace
+
+class XpathHelperTest : public RecordsTest
+{
+protected:
+    XpathHelper xpath = XpathHelper::FromText(document, "test");
+};
+
+TEST_F(XpathHelperTest, GoToNextSearchesDescendantsBeforeWhatFollows)
+{
+    xpath.GoToNext({"menu", "options"});
+    EXPECT_EQ(xpath.GetLang("LanguageApply"), "Apply");
+    // From "menu", the later top-level "options" follows; the nested one
+    // comes first in document order.
+    xpath.Reset();
+    xpath.GoToNext({"title", "options"});
+    EXPECT_EQ(xpath.GetLang("LanguageApply"), "Apply");
+    xpath.GoToNext({"options"});
+    EXPECT_EQ(xpath.GetLang("LanguageApply"), "the wrong one");
+}
+
+TEST_F(XpathHelperTest, MissingNameLogsOnceAndTheNextIsSearchedFromThere)
+{
+    LogCapture log;
+    xpath.GoToNext({"menu", "nothing", "options"});
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "nothing doesn't exist"));
+    EXPECT_EQ(xpath.GetLang("LanguageApply"), "Apply");
+}
+
+TEST_F(XpathHelperTest, PlaceholdersAreFilledInOrder)
+{
+    xpath.GoToNext({"menu", "options"});
+    EXPECT_EQ(xpath.GetLang("fill", 3, "five"), "3 of five");
+    EXPECT_EQ(xpath.GetLang("twice", 7), "7 and 7");
+    EXPECT_EQ(xpath.GetLang("fill", XpathHelper::InLanguage{"de"}, 1, 2), "1 von 2");
+
+    LogCapture log;
+    EXPECT_EQ(xpath.GetLang("fill", 1, 2, 3), "1 of 2");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Found more params than template vars!"));
+}
+
+TEST_F(XpathHelperTest, MissingTextLogsAndGivesEmptyText)
+{
+    LogCapture log;
+    EXPECT_EQ(xpath.GetLangRoot("menu/nothing"), "");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the node 'menu/nothing' doesn't exist"));
+    EXPECT_FALSE(xpath.Has("menu/nothing"));
+    EXPECT_TRUE(xpath.Has("menu/title"));
+    XpathHelper::SetLanguage("de");
+    EXPECT_FALSE(xpath.Has("menu/title")) << "only a text of the current language counts";
+}
+
+TEST_F(XpathHelperTest, OnlyKnownLanguagesAreTaken)
+{
+    LogCapture log;
+    for (const char* code : {"en' or '1'='1", "xx", "", "EN"})
+    {
+        EXPECT_FALSE(XpathHelper::SetLanguage(code)) << code;
+        EXPECT_EQ(XpathHelper::Language(), "en");
+    }
+    for (const std::string& code : Props::LANGUAGES)
+        EXPECT_TRUE(XpathHelper::SetLanguage(code)) << code;
+}
+
+TEST_F(XpathHelperTest, PathsThatAreNoPlainNamesSelectNothing)
+{
+    LogCapture log;
+    EXPECT_EQ(xpath.GetLangRoot("menu/title | //text"), "");
+    EXPECT_EQ(xpath.GetLangRoot("menu/title[1]"), "");
+}
+
+TEST_F(XpathHelperTest, MissingOrMalformedDocumentGivesEmptyTexts)
+{
+    for (const char* text : {"", "<settings><menu>", "not xml"})
+    {
+        LogCapture log;
+        XpathHelper broken = XpathHelper::FromText(text, "gamesettings");
+        EXPECT_FALSE(broken.HasDocument());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "gamesettings doesnt exist"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Error: "));
+        broken.GoToNext({"menu"});
+        EXPECT_EQ(broken.GetLangRoot("menu/title"), "");
+        EXPECT_EQ(broken.GetAttribute("id"), "");
+        EXPECT_TRUE(broken.SelectChildren("level").empty());
+    }
+    LogCapture log;
+    XpathHelper missing("no/such/resource");
+    EXPECT_FALSE(missing.HasDocument());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no/such/resource doesnt exist"));
+}
+
+TEST_F(XpathHelperTest, ListEntriesReadRelativeToThemselves)
+{
+    XpathHelper data = ShippedGameData();
+    data.GoToNext({"leveldescriptions", "Act1"});
+    std::vector<XpathHelper> levels = data.SelectChildren("level");
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(levels[1].GetLang("name"), "Desert Castle");
+}
+
+TEST(ReplaceText, FillsEveryOccurrence)
+{
+    EXPECT_EQ(XpathHelper::ReplaceText("{1}-{0}-{1}", {"a", "b"}), "b-a-b");
+    EXPECT_EQ(XpathHelper::ReplaceText("no placeholders", {}), "no placeholders");
+}
+
+} // namespace qg::test
