@@ -38,6 +38,7 @@ void Collider::SetTrigger(bool value)
 void Collider::SetCenter(const Vec3& value)
 {
     center = value;
+    shapeChanged();
 }
 
 Collider::Pose Collider::currentPose() const

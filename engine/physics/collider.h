@@ -73,6 +73,7 @@ private:
     std::unique_ptr<btCollisionObject> body;
     std::unique_ptr<btCollisionShape> shape;
     Pose syncedPose;
+    uint64_t syncStamp = 0; // Transform change stamp the pose was taken at
     bool shapeDirty = true;
     uint64_t serial;
 };

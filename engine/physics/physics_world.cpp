@@ -193,6 +193,10 @@ void PhysicsWorld::SyncTransform(Collider& c)
 {
     if (c.physics != this || !c.body)
         return;
+    const Transform* t = c.GetTransform();
+    if (!c.shapeDirty && t && !t->ChangedSince(c.syncStamp))
+        return;
+    c.syncStamp = Transform::LatestChangeStamp();
     Collider::Pose pose = c.currentPose();
     bool moved = pose.position != c.syncedPose.position || pose.rotation != c.syncedPose.rotation;
     bool rescaled = pose.scale != c.syncedPose.scale;

@@ -16,6 +16,7 @@ void Transform::detach()
     auto& siblings = parent->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent = nullptr;
+    touch();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays)
@@ -37,6 +38,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     Vec3 scale = LossyScale();
     detach();
     parent = newParent;
+    touch();
     if (parent)
         parent->children.push_back(this);
     if (worldPositionStays)
@@ -44,9 +46,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
         SetPosition(pos);
         SetRotation(rot);
         Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1.0f);
-        localScale = Vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
-                          parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
-                          parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
+        SetLocalScale(Vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+                           parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
+                           parentScale.z != 0 ? scale.z / parentScale.z : scale.z));
     }
     owner->hierarchyActivityChanged(wasActive);
 }
@@ -136,12 +138,12 @@ Vec3 Transform::LossyScale() const
 
 void Transform::SetPosition(const Vec3& p)
 {
-    localPosition = parent ? parent->InverseTransformPoint(p) : p;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(const Quat& r)
 {
-    localRotation = parent ? glm::normalize(glm::inverse(parent->Rotation()) * r) : r;
+    SetLocalRotation(parent ? glm::normalize(glm::inverse(parent->Rotation()) * r) : r);
 }
 
 Vec3 Transform::TransformPoint(const Vec3& p) const
@@ -166,7 +168,7 @@ Vec3 Transform::InverseTransformDirection(const Vec3& d) const
 
 void Transform::Rotate(const Vec3& eulerDegrees)
 {
-    localRotation = glm::normalize(localRotation * EulerRotation(eulerDegrees));
+    SetLocalRotation(glm::normalize(localRotation * EulerRotation(eulerDegrees)));
 }
 
 void Transform::LookAt(const Vec3& worldTarget, const Vec3& up)

@@ -2,6 +2,7 @@
 
 #include "engine/core/maths.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -35,11 +36,23 @@ public:
     const Vec3& LocalPosition() const { return localPosition; }
     const Quat& LocalRotation() const { return localRotation; }
     const Vec3& LocalScale() const { return localScale; }
-    void SetLocalPosition(const Vec3& p) { localPosition = p; }
-    void SetLocalRotation(const Quat& r) { localRotation = r; }
-    void SetLocalScale(const Vec3& s) { localScale = s; }
+    void SetLocalPosition(const Vec3& p)
+    {
+        localPosition = p;
+        touch();
+    }
+    void SetLocalRotation(const Quat& r)
+    {
+        localRotation = r;
+        touch();
+    }
+    void SetLocalScale(const Vec3& s)
+    {
+        localScale = s;
+        touch();
+    }
     Vec3 LocalEulerAngles() const { return EulerAngles(localRotation); }
-    void SetLocalEulerAngles(const Vec3& e) { localRotation = EulerRotation(e); }
+    void SetLocalEulerAngles(const Vec3& e) { SetLocalRotation(EulerRotation(e)); }
 
     Vec3 Position() const;
     Quat Rotation() const;
@@ -64,10 +77,24 @@ public:
     void Rotate(const Vec3& eulerDegrees); // in local space
     void LookAt(const Vec3& worldTarget, const Vec3& up = Vec3(0, 1, 0));
 
+    // Every change of a local pose or parent takes the next stamp of one
+    // counter shared by all transforms, so a cached world pose is still right
+    // while nothing up the chain changed after the stamp it was taken at.
+    static uint64_t LatestChangeStamp() { return stampCounter; }
+    bool ChangedSince(uint64_t stamp) const
+    {
+        for (const Transform* t = this; t; t = t->parent)
+            if (t->changeStamp > stamp)
+                return true;
+        return false;
+    }
+
 private:
     friend class GameObject;
     friend class World;
     void detach();
+    void touch() { changeStamp = ++stampCounter; }
+    inline static uint64_t stampCounter = 0;
 
     GameObject* owner;
     Transform* parent = nullptr;
@@ -75,6 +102,7 @@ private:
     Vec3 localPosition{0.0f};
     Quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale{1.0f};
+    uint64_t changeStamp = 0;
 };
 
 } // namespace qg
