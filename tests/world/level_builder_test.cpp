@@ -1,0 +1,221 @@
+#include "tests/world/test_levels.h"
+
+#include "engine/core/log.h"
+#include "world/terrain_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace qg
+{
+namespace
+{
+
+// Exposes the protected helpers of the definition base.
+class HelperLevel : public test::TestLevel
+{
+public:
+    HelperLevel() : TestLevel("helper", [](TestLevel&) {}) {}
+    using LevelAbstract::GetQuestSetup;
+    using LevelAbstract::GetRandomAreas;
+    using LevelAbstract::pickRandom;
+    using LevelAbstract::random;
+    using LevelAbstract::SetupQuest;
+};
+
+class LevelFactory : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (int id : {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 100})
+            LevelAbstract::RegisterLevel(Level(id), [this, id] {
+                made.push_back(id);
+                return std::make_unique<HelperLevel>();
+            });
+    }
+    void TearDown() override { LevelAbstract::ClearRegisteredLevels(); }
+
+    std::vector<int> made;
+};
+
+TEST_F(LevelFactory, MakesEachIdRandomPicksAndArenaForUnknownIds)
+{
+    for (int id : {0, 4, 13, 100})
+    {
+        made.clear();
+        EXPECT_NE(LevelAbstract::GetLevel(id), nullptr);
+        EXPECT_EQ(made, std::vector<int>{id});
+    }
+    const std::set<int> pool{2, 3, 5, 6, 8, 9, 11, 12};
+    std::set<int> picked;
+    for (uint32_t seed = 0; seed < 200; ++seed)
+    {
+        Random::Global().Seed(seed);
+        made.clear();
+        const uint64_t before = Random::Global().Draws();
+        ASSERT_NE(LevelAbstract::GetLevel(15), nullptr);
+        EXPECT_EQ(Random::Global().Draws() - before, 1u);
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_TRUE(pool.count(made[0]));
+        picked.insert(made[0]);
+    }
+    EXPECT_EQ(picked, pool);
+    for (int id : {1, 14, -1, 99})
+    {
+        LogCapture log;
+        made.clear();
+        EXPECT_NE(LevelAbstract::GetLevel(id), nullptr);
+        EXPECT_EQ(made, std::vector<int>{100});
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Unknown LevelID: " + std::to_string(id)));
+    }
+    LevelAbstract::ClearRegisteredLevels();
+    LogCapture log;
+    EXPECT_EQ(LevelAbstract::GetLevel(2), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+TEST(LevelAbstract, DefaultsAndSetupOrder)
+{
+    HelperLevel level;
+    EXPECT_EQ(level.monsterSpread, 11.0f);
+    EXPECT_EQ(level.monsterSpreadThreshold, 2.0f);
+    EXPECT_TRUE(level.dropsSecretKey);
+    EXPECT_EQ(level.chestModel, "Gameitems/Chests/BasicChest");
+    EXPECT_EQ(level.minComboPointsForMedal, (std::array<int32_t, 3>{0, 200, 300}));
+    EXPECT_FALSE(level.seed.has_value());
+    EXPECT_FALSE(level.isEndBossLevel);
+    EXPECT_EQ(level.allShrines.size(), 3u);
+    EXPECT_EQ(level.houseSpawns, std::vector<std::string>{"Units/Enemys/Trolls/Troll"});
+    EXPECT_EQ(int(level.music), 0);
+    level.Setup();
+    EXPECT_EQ(level.calls, (std::vector<std::string>{"fog", "textures", "liquid", "drops", "doodads", "path",
+                                                      "perforation", "music", "light", "shape"}));
+}
+
+TEST(LevelAbstract, RandomHelpersDrawOncePerUse)
+{
+    HelperLevel level;
+    Random::Global().Seed(12);
+    {
+        LogCapture log;
+        const uint64_t before = Random::Global().Draws();
+        const auto setup = level.GetQuestSetup(3);
+        EXPECT_EQ(Random::Global().Draws() - before, 2u);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "There are no Quests defined!"));
+        EXPECT_EQ(setup, std::vector<LevelAbstract::QuestType>(4, LevelAbstract::QuestType::None));
+    }
+    level.questSetups.reset();
+    level.SetupQuest(LevelAbstract::QuestType::Key, 0.5f);
+    level.SetupQuest(LevelAbstract::QuestType::Lever, 0.5f);
+    for (int i = 0; i < 50; ++i)
+    {
+        const auto setup = level.GetQuestSetup(4);
+        ASSERT_EQ(setup.size(), 5u);
+        EXPECT_EQ(setup[4], LevelAbstract::QuestType::None);
+        int quests = 0;
+        for (auto q : setup)
+            quests += q != LevelAbstract::QuestType::None;
+        EXPECT_EQ(quests, 1);
+    }
+
+    const uint64_t before = Random::Global().Draws();
+    const auto areas = level.GetRandomAreas(2, {4, 5, 6, 7});
+    EXPECT_EQ(Random::Global().Draws() - before, 3u);
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_NE(areas[0], areas[1]);
+    EXPECT_EQ(level.GetRandomAreas(9, {1, 2}).size(), 2u);
+
+    const std::vector<int> items{7, 8, 9};
+    const uint64_t beforePick = Random::Global().Draws();
+    EXPECT_TRUE(std::count(items.begin(), items.end(), level.pickRandom(items)));
+    EXPECT_FALSE(level.random(0.0f));
+    EXPECT_EQ(Random::Global().Draws() - beforePick, 2u);
+}
+
+TEST(LevelBuilder, IdlesThenRunsEveryStepOnce)
+{
+    LogCapture log;
+    TerrainManager::Reset();
+    auto level = test::MakeSmallLevel();
+    LevelBuilder builder;
+    int setups = 0;
+    builder.SetupLevelHook = [&](LevelBuilder& b) {
+        ++setups;
+        Random::Global().Seed(31);
+        level->Setup();
+        b.Setup(level.get(), 15);
+    };
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        EXPECT_FLOAT_EQ(builder.Process(), frame / 41.0f);
+        builder.ProcessLevelGeneration();
+    }
+    EXPECT_EQ(setups, 0);
+    EXPECT_EQ(builder.LevelProcessingStep(), 0);
+    builder.ProcessLevelGeneration();
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(builder.LevelDefinition(), level.get());
+    EXPECT_EQ(level->id, 15); // the requested id is kept
+    EXPECT_NE(level->map, nullptr);
+    EXPECT_EQ(level->nodes, nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Message, "Generated Map in: "));
+    builder.ProcessLevelGeneration();
+    ASSERT_NE(level->nodes, nullptr);
+    EXPECT_TRUE(log.Contains("Generated Terrain in: "));
+    EXPECT_TRUE(TerrainManager::Instance().Nodes().Empty()); // handed over in step 15
+
+    int calls = 12;
+    while (!builder.LevelGenerationFinished())
+    {
+        builder.ProcessLevelGeneration();
+        ++calls;
+        if (builder.LevelProcessingStep() == 16)
+            EXPECT_EQ(&TerrainManager::Instance().Nodes(), level->nodes.get());
+        ASSERT_LT(calls, 100);
+    }
+    EXPECT_EQ(calls, 32);
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(builder.LevelProcessingStep(), 22);
+    EXPECT_FLOAT_EQ(builder.Process(), 32.0f / 41.0f);
+    EXPECT_EQ(&TerrainManager::Instance().MapCells(), level->map.get());
+    for (const char* line : {"Generated Path, QuestItems, Perforations in: ", "Created DoodadMap in: ",
+                             "Generated Doodad Positions in: ", "Assigned level nodes: ", "Assign level map cells: ",
+                             "Build Terrain in: ", "Spawn QuestItems, Player, Doodads in: ", "LEVEL BUILD TIME: "})
+        EXPECT_TRUE(log.Contains(LogLevel::Message, line)) << line;
+    TerrainManager::Reset();
+}
+
+TEST(LevelBuilder, BuildWithoutDefinitionIsLoggedAndStillEnds)
+{
+    LogCapture log;
+    LevelBuilder builder;
+    EXPECT_TRUE(builder.RunToEnd());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Level build has no level definition"));
+    EXPECT_EQ(builder.LevelDefinition(), nullptr);
+}
+
+TEST(LevelBuilder, SeedDecidesTheLayout)
+{
+    LogCapture quiet;
+    auto a = test::MakeChasmLevel();
+    auto b = test::MakeChasmLevel();
+    LevelBuilder first, second;
+    test::AttachLevel(first, *a, 1234);
+    test::AttachLevel(second, *b, 1234);
+    ASSERT_TRUE(first.RunToEnd());
+    ASSERT_TRUE(second.RunToEnd());
+    ASSERT_EQ(a->map->Rows(), b->map->Rows());
+    ASSERT_EQ(a->map->Columns(), b->map->Columns());
+    for (int r = 0; r < a->map->Rows(); ++r)
+        for (int c = 0; c < a->map->Columns(); ++c)
+        {
+            ASSERT_EQ((*a->map)(r, c).type, (*b->map)(r, c).type);
+            ASSERT_EQ((*a->nodes)(r, c).position, (*b->nodes)(r, c).position);
+        }
+    TerrainManager::Reset();
+}
+
+} // namespace
+} // namespace qg
