@@ -18,7 +18,8 @@ namespace qg
 
 // Finds an object of the template being loaded by path: relative to the
 // component's object ("Body/Arm", "." for itself), or from the template's
-// root when it starts with '/' ("/Weapon/Tip"). Null when there is none.
+// root when it starts with '/' ("/Weapon/Tip"; in a scene file the root is
+// the top-level object). Null when there is none.
 using ReferenceResolver = std::function<GameObject*(std::string_view path)>;
 
 // Component types by the name template files use, each with a factory and

@@ -40,8 +40,9 @@ template <class T, class F> bool applyParsed(const std::optional<T>& value, F&& 
 class Reader
 {
 public:
-    Reader(const XmlSource& source, Template& target, ResourceStore& store, const ComponentRegistry& registry)
-        : source(source), target(target), store(store), registry(registry)
+    Reader(const XmlSource& source, Template& target, ResourceStore& store, const ComponentRegistry& registry,
+           bool isScene)
+        : source(source), target(target), store(store), registry(registry), isScene(isScene)
     {
     }
 
@@ -60,6 +61,7 @@ private:
     Template& target;
     ResourceStore& store;
     const ComponentRegistry& registry;
+    bool isScene; // '/' paths start at the top-level object, which is instantiated on its own
     std::set<const Component*> matchedComponents;
     std::set<const GameObject*> matchedChildren;
     std::vector<PendingReference> pending;
@@ -256,7 +258,11 @@ GameObject* Reader::resolve(GameObject& owner, std::string_view path)
     GameObject* from = &owner;
     if (!path.empty() && path.front() == '/')
     {
-        from = &target.Root();
+        Transform* top = &owner.GetTransform();
+        Transform* stop = isScene ? &target.Root().GetTransform() : nullptr;
+        while (top->Parent() != stop)
+            top = top->Parent();
+        from = top->GetGameObject();
         path.remove_prefix(1);
     }
     if (path.empty() || path == ".")
@@ -296,7 +302,7 @@ std::shared_ptr<Template> build(const XmlSource& source, const std::string& path
         return nullptr;
     }
     auto result = std::make_shared<Template>(path);
-    Reader reader(source, *result, store, registry);
+    Reader reader(source, *result, store, registry, element == "Scene");
     loadingPaths.push_back(path);
     bool ok = true;
     if (element == "Template")

@@ -63,6 +63,9 @@ TEST_F(InstantiateTest, ScenesFillTheWorldInFileOrder)
     auto* marker = roots[1]->GetComponent<Marker>();
     ASSERT_TRUE(marker);
     EXPECT_EQ(marker->target.Get(), roots[1]->GetTransform().Find("Body/Arm")->GetGameObject());
+    // '/' starts at the top-level object the reference stands in.
+    auto* post = roots[1]->GetTransform().Find("Post")->GetGameObject()->GetComponent<Marker>();
+    EXPECT_EQ(post->target.Get(), roots[1]->GetTransform().Find("Body")->GetGameObject());
 
     LogCapture log;
     EXPECT_FALSE(LoadSceneFile(world, "Nowhere", store));

@@ -119,6 +119,8 @@ TEST_F(TemplateFileTest, MalformedFilesNameFileAndLineAndYieldNone)
         {"<Template>\n<Component type=\"Marker\"\n speed=\"fast\"/></Template>", "Inline.xml:2: bad value \"fast\" for Marker.speed"},
         {"<Template>\n<Component type=\"Marker\" target=\"Nobody\"/></Template>", "Inline.xml:2: no object at \"Nobody\""},
         {"<Template>\n<Component/></Template>", "Inline.xml:2: component without a type"},
+        {"<Scene><Object name=\"A\"/>\n<Object><Component type=\"Marker\" target=\"/A\"/></Object></Scene>",
+         "Inline.xml:2: no object at \"/A\""},
         {"<Template\n extends=\"Models/Nowhere\"/>", "Inline.xml:1: base template Models/Nowhere"},
         {"<Object/>", "Inline.xml:1: expected <Template> or <Scene>"},
         {"", "Inline.xml:1:"},
