@@ -7,6 +7,7 @@
 #include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_input.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/scene/world.h"
 
 #include <cstdio>
@@ -45,5 +46,18 @@ int main(int argc, char** argv)
         qg::SdlInput::LoadMappings(QG_DATA_DIR "/gamecontrollerdb.txt");
     app.SdlEvent.Add([&sdlInput](const SDL_Event& e) { sdlInput.Handle(e); });
 
-    return app.Run(world);
+    const qg::CommandLine& options = *parsed.options;
+    auto renderer = qg::SceneRenderer::Create(app.HasWindow());
+    renderer->SetScreenSizeSource([&app](int& w, int& h) { app.GetDrawableSize(w, h); });
+    renderer->Attach(world);
+    if (!options.screenshot.empty())
+    {
+        renderer->SetRenderScale(options.screenshotScale);
+        renderer->RequestScreenshot(options.screenshot, options.frames > 0 ? options.frames : 1);
+    }
+
+    int status = app.Run(world);
+    if (!options.screenshot.empty() && !renderer->ScreenshotWritten())
+        status = 1;
+    return status;
 }

@@ -12,7 +12,7 @@ uniform vec4 _MainTex_ST;
 out vec4 fragColor;
 void main()
 {
-    vec4 albedo = texture(_MainTex, qgTransform(v_UV0, _MainTex_ST)) * _Color;
+    vec4 albedo = texture(_MainTex, qgTransform(v_UV0, _MainTex_ST)) * _Color * v_Color;
     fragColor = vec4(qgFog(albedo.rgb * qgLighting(v_WorldPos, v_Normal)), albedo.a);
 }
 #endif

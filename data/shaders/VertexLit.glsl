@@ -1,4 +1,5 @@
-// Lit by vertex-independent lights with a specular highlight and emission.
+// Texture, colour and vertex colour lit by the scene lights, with a
+// specular highlight and emission.
 #include "common.glsl"
 uniform vec4 _Color;
 uniform vec4 _SpecColor;
@@ -15,7 +16,7 @@ uniform vec4 _MainTex_ST;
 out vec4 fragColor;
 void main()
 {
-    vec4 albedo = texture(_MainTex, qgTransform(v_UV0, _MainTex_ST)) * _Color;
+    vec4 albedo = texture(_MainTex, qgTransform(v_UV0, _MainTex_ST)) * _Color * v_Color;
     vec3 n = normalize(v_Normal);
     vec3 toEye = normalize(qg_CameraPos - v_WorldPos);
     vec3 halfway = normalize(qg_LightDir + toEye);

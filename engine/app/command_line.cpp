@@ -23,6 +23,8 @@ std::string Usage()
            "  --data-dir DIR     keep the save file and settings in DIR\n"
            "  --assets DIR       take assets from DIR first, before data/ and stand-ins\n"
            "  --input FILE       replay the input script FILE (see README)\n"
+           "  --screenshot FILE  write frame N of --frames N (else frame 1) to FILE as PNG\n"
+           "  --screenshot-scale K  draw that picture K times larger (1 to 8)\n"
            "  --help             show this text\n";
 }
 
@@ -63,9 +65,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             if (!value(cl.inputScript) || cl.inputScript.empty())
                 return {std::nullopt, "--input needs a file"};
         }
+        else if (a == "--screenshot")
+        {
+            if (!value(cl.screenshot) || cl.screenshot.empty())
+                return {std::nullopt, "--screenshot needs a file"};
+        }
+        else if (a == "--screenshot-scale")
+        {
+            if (!value(v) || !parseInt(v, cl.screenshotScale) || cl.screenshotScale < 1 || cl.screenshotScale > 8)
+                return {std::nullopt, "--screenshot-scale needs a whole number from 1 to 8"};
+        }
         else
             return {std::nullopt, "unknown option " + a};
     }
+    if (!cl.screenshot.empty() && cl.headless)
+        return {std::nullopt, "--screenshot draws with the window; leave out --headless"};
     return {cl, {}};
 }
 

@@ -14,6 +14,8 @@ struct CommandLine
     std::string dataDir;
     std::string assetDir; // user assets that replace shipped ones and stand-ins
     std::string inputScript; // replayed input
+    std::string screenshot;  // PNG of the last frame (or frame 1 without --frames)
+    int screenshotScale = 1; // the picture this many times the window size
     bool help = false;
 };
 

@@ -50,7 +50,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
 {
 }
 
-void ParticleSystem::Awake()
+void ParticleSystem::Start()
 {
     if (playOnAwake)
         Play(false);

@@ -46,7 +46,7 @@ public:
     // Main settings.
     float duration = 5.0f;
     bool looping = true;
-    bool playOnAwake = true;
+    bool playOnAwake = true; // starts playing before its first update
     float startLifetime = 5.0f;
     float startSpeed = 5.0f;
     float startSize = 1.0f;
@@ -75,7 +75,7 @@ public:
     // when none is set).
     std::shared_ptr<Material> material;
 
-    void Awake() override;
+    void Start() override;
     void OnEnable() override { active.Join(); }
     void OnDisable() override { active.Leave(); }
     void Update() override;

@@ -1,16 +1,22 @@
 #include "engine/render/scene_renderer.h"
 
+#include "engine/assets/component_registry.h"
+#include "engine/assets/resource_store.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl_render_device.h"
 #include "engine/render/gpu_resource.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/null_render_device.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/render_types.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/texture.h"
 #include "engine/render/vignette_effect.h"
 #include "engine/render/weapon_trail.h"
 #include "engine/scene/game_object.h"
@@ -94,6 +100,24 @@ void pickPointLights(DrawItem& item, const Bounds& bounds, const std::vector<Poi
 } // namespace
 
 SceneRenderer::SceneRenderer(std::unique_ptr<RenderDevice> d) : device(std::move(d)) {}
+
+std::unique_ptr<SceneRenderer> SceneRenderer::Create(bool withWindow)
+{
+    ResourceStore& store = ResourceStore::Instance();
+    if (!store.HasLoader<Texture>())
+    {
+        RegisterRenderResources(store);
+        RegisterRenderComponents(ComponentRegistry::Instance());
+    }
+    if (withWindow)
+    {
+        auto gl = std::make_unique<GlRenderDevice>();
+        if (gl->Ready())
+            return std::make_unique<SceneRenderer>(std::move(gl));
+        LogError("Drawing nothing: the OpenGL renderer cannot start");
+    }
+    return std::make_unique<SceneRenderer>(std::make_unique<NullRenderDevice>());
+}
 
 SceneRenderer::~SceneRenderer()
 {

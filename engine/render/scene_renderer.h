@@ -23,6 +23,10 @@ class SceneRenderer
 {
 public:
     explicit SceneRenderer(std::unique_ptr<RenderDevice> device);
+    // The OpenGL backend when a window's context is current (the null one if
+    // it cannot start, logged), else the null backend. Registers the
+    // renderer's resources and components the first time.
+    static std::unique_ptr<SceneRenderer> Create(bool withWindow);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;

@@ -1,6 +1,8 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
 #include "engine/core/time.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"
@@ -9,8 +11,54 @@ namespace qg
 {
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(const SkinnedMeshRenderer& other)
-    : Renderer(other), bones(other.bones), bindPoses(other.bindPoses)
+    : Renderer(other), combineChildren(other.combineChildren), bones(other.bones), bindPoses(other.bindPoses)
 {
+}
+
+void SkinnedMeshRenderer::Awake()
+{
+    if (combineChildren && bones.empty())
+        CombineChildren();
+}
+
+int SkinnedMeshRenderer::CombineChildren()
+{
+    auto combined = std::make_shared<Mesh>(Name() + " parts");
+    std::vector<uint16_t> boneOf;
+    std::vector<Ref<GameObject>> parts;
+    std::vector<Color> colors;
+    std::shared_ptr<Material> firstMaterial;
+    for (MeshRenderer* part : GetGameObject()->GetComponentsInChildren<MeshRenderer>(true))
+    {
+        if (!part->GetMesh() || parts.size() >= 0xFFFF)
+            continue;
+        const Mesh& m = *part->GetMesh();
+        Color tint = part->SharedMaterial() ? part->SharedMaterial()->GetMainColor() : Color::White();
+        if (!firstMaterial)
+            firstMaterial = part->SharedMaterial();
+        // Vertices stay in the part's own space; the part's pose places them.
+        combined->Append(m, Mat4(1.0f));
+        for (size_t i = 0; i < m.VertexCount(); ++i)
+        {
+            boneOf.push_back(uint16_t(parts.size()));
+            Color c = i < m.Colors().size() ? m.Colors()[i] : Color::White();
+            colors.push_back(c * tint);
+        }
+        parts.emplace_back(part->GetGameObject());
+        part->SetEnabled(false);
+    }
+    combined->SetColors(std::move(colors));
+    combined->SetBoneIndices(std::move(boneOf));
+    SetMesh(combined);
+    if (!SharedMaterial() && firstMaterial)
+    {
+        auto m = std::make_shared<Material>(*firstMaterial);
+        m->SetMainColor(Color::White());
+        SetSharedMaterial(m);
+    }
+    std::vector<Mat4> poses(parts.size(), Mat4(1.0f));
+    SetBones(std::move(parts), std::move(poses));
+    return int(bones.size());
 }
 
 void SkinnedMeshRenderer::SetBones(std::vector<Ref<GameObject>> newBones, std::vector<Mat4> poses)

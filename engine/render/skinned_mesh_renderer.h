@@ -22,6 +22,15 @@ public:
     SkinnedMeshRenderer() = default;
     SkinnedMeshRenderer(const SkinnedMeshRenderer& other);
 
+    // Set in templates: on Awake the MeshRenderers below become parts of this
+    // one mesh, each its own bone, coloured by its material's "_Color".
+    bool combineChildren = false;
+    void Awake() override;
+    // Merges the MeshRenderers below (switching them off) and returns how
+    // many there were. The first part's material, white, becomes this
+    // renderer's unless it has one.
+    int CombineChildren();
+
     // Bind poses are each bone's world-to-local matrix at the moment of binding.
     void SetBones(std::vector<Ref<GameObject>> bones, std::vector<Mat4> bindPoses);
     // Binds to the bones' current poses.

@@ -34,7 +34,7 @@ public:
     };
 
     // Side of the square ground cells batches are split into (world units).
-    static constexpr float CellSize = 64.0f;
+    static constexpr float CellSize = 128.0f;
 
     // Rebuilds when anything static of world changed; true when it did.
     bool Update(const World& world);

@@ -23,7 +23,7 @@ void main()
 #ifdef OUTLINE
     fragColor = vec4(qgFog(_OutlineColor.rgb), _OutlineColor.a);
 #else
-    vec4 albedo = texture(_MainTex, qgTransform(v_UV0, _MainTex_ST)) * _Color;
+    vec4 albedo = texture(_MainTex, qgTransform(v_UV0, _MainTex_ST)) * _Color * v_Color;
     vec3 c = albedo.rgb * qgLighting(v_WorldPos, v_Normal) + _Emission.rgb;
     fragColor = vec4(qgFog(c), albedo.a);
 #endif

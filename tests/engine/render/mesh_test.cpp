@@ -1,0 +1,142 @@
+#include "engine/render/mesh.h"
+#include "engine/render/primitive_mesh.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+namespace qg
+{
+namespace
+{
+
+// Four ground nodes (low x low z, high x low z, low x high z, high x high z)
+// joined as the terrain joins them.
+Mesh groundQuad(float h3 = 0.0f)
+{
+    Mesh m;
+    m.SetVertices({{0, 0, 0}, {4, 0, 0}, {0, 0, 4}, {4, h3, 4}});
+    m.SetTriangles({1, 0, 3, 2, 3, 0});
+    return m;
+}
+
+TEST(Mesh, RecalculatedNormalsOfGroundPointUp)
+{
+    Mesh m = groundQuad();
+    m.RecalculateNormals();
+    ASSERT_EQ(m.Normals().size(), 4u);
+    for (const Vec3& n : m.Normals())
+        EXPECT_NEAR(n.y, 1.0f, 1e-5f);
+
+    // A raised corner tilts the normals away from it.
+    Mesh tilted = groundQuad(2.0f);
+    tilted.RecalculateNormals();
+    EXPECT_LT(tilted.Normals()[3].x, 0.0f);
+    EXPECT_LT(tilted.Normals()[3].z, 0.0f);
+}
+
+TEST(Mesh, BoundsFollowVerticesAndChangesMoveTheVersion)
+{
+    Mesh m = groundQuad(2.0f);
+    EXPECT_EQ(m.GetBounds().min, Vec3(0, 0, 0));
+    EXPECT_EQ(m.GetBounds().max, Vec3(4, 2, 4));
+    uint64_t v = m.Version();
+    m.SetColors(std::vector<Color>(4, Color::Red()));
+    EXPECT_GT(m.Version(), v);
+}
+
+TEST(Mesh, ConsistencyCatchesMismatchedArraysAndIndices)
+{
+    struct Case
+    {
+        const char* what;
+        void (*change)(Mesh&);
+        bool consistent;
+    };
+    const Case cases[] = {
+        {"as built", [](Mesh&) {}, true},
+        {"index past the vertices", [](Mesh& m) { m.SetTriangles({0, 1, 4}); }, false},
+        {"indices not in threes", [](Mesh& m) { m.SetTriangles({0, 1}); }, false},
+        {"short normals", [](Mesh& m) { m.SetNormals({{0, 1, 0}}); }, false},
+        {"fourth coordinate set full", [](Mesh& m) { m.SetUv(3, std::vector<Vec2>(4)); }, true},
+        {"third coordinate set short", [](Mesh& m) { m.SetUv(2, std::vector<Vec2>(3)); }, false},
+        {"colours for every vertex", [](Mesh& m) { m.SetColors(std::vector<Color>(4)); }, true},
+    };
+    for (const Case& c : cases)
+    {
+        Mesh m = groundQuad();
+        c.change(m);
+        EXPECT_EQ(m.IsConsistent(), c.consistent) << c.what;
+    }
+}
+
+TEST(Mesh, AppendPlacesGeometryAndKeepsChannelsAligned)
+{
+    Mesh a = groundQuad();
+    a.SetUv(1, std::vector<Vec2>(4, Vec2(0.5f)));
+    Mesh b = groundQuad();
+    b.SetColors(std::vector<Color>(4, Color::Red()));
+
+    Mesh merged;
+    merged.Append(a, Mat4(1.0f));
+    merged.Append(b, glm::translate(Mat4(1.0f), Vec3(10, 0, 0)));
+    ASSERT_TRUE(merged.IsConsistent());
+    EXPECT_EQ(merged.VertexCount(), 8u);
+    EXPECT_EQ(merged.Triangles()[6], 5u); // b's first index, moved past a's vertices
+    EXPECT_EQ(merged.Vertices()[4], Vec3(10, 0, 0));
+    EXPECT_EQ(merged.Uv(1)[0], Vec2(0.5f));
+    EXPECT_EQ(merged.Uv(1)[4], Vec2(0.0f));
+    EXPECT_EQ(merged.Colors()[0], Color::White());
+    EXPECT_EQ(merged.Colors()[4], Color::Red());
+    EXPECT_EQ(merged.GetBounds().max.x, 14.0f);
+}
+
+// Every face of the closed primitives winds clockwise seen from outside:
+// its face normal points away from the centre, and agrees with the vertex
+// normals.
+TEST(PrimitiveMesh, ClosedPrimitivesFaceOutwards)
+{
+    for (PrimitiveType type : {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule,
+                               PrimitiveType::Cylinder, PrimitiveType::Cone})
+    {
+        auto mesh = BuildPrimitiveMesh(type);
+        ASSERT_TRUE(mesh->IsConsistent()) << PrimitiveTypeName(type);
+        ASSERT_GT(mesh->IndexCount(), 0u);
+        const auto& v = mesh->Vertices();
+        const auto& t = mesh->Triangles();
+        int inward = 0;
+        for (size_t i = 0; i < t.size(); i += 3)
+        {
+            Vec3 face = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+            Vec3 centre = (v[t[i]] + v[t[i + 1]] + v[t[i + 2]]) / 3.0f;
+            if (glm::dot(face, centre) <= 0.0f || glm::dot(face, mesh->Normals()[t[i]]) <= 0.0f)
+                ++inward;
+        }
+        EXPECT_EQ(inward, 0) << PrimitiveTypeName(type);
+    }
+}
+
+TEST(PrimitiveMesh, SizesAndNames)
+{
+    struct Case
+    {
+        const char* name;
+        Vec3 size;
+    };
+    const Case cases[] = {{"box", {1, 1, 1}},      {"Sphere", {1, 1, 1}}, {"capsule", {1, 2, 1}},
+                          {"cylinder", {1, 2, 1}}, {"cone", {1, 1, 1}},   {"plane", {10, 0, 10}}};
+    for (const Case& c : cases)
+    {
+        auto type = PrimitiveTypeFromName(c.name);
+        ASSERT_TRUE(type) << c.name;
+        Vec3 size = PrimitiveMesh(*type)->GetBounds().Size();
+        EXPECT_NEAR(size.x, c.size.x, 1e-3f) << c.name;
+        EXPECT_NEAR(size.y, c.size.y, 1e-3f) << c.name;
+        EXPECT_NEAR(size.z, c.size.z, 1e-3f) << c.name;
+    }
+    EXPECT_FALSE(PrimitiveTypeFromName("teapot"));
+    // The shared mesh is made once.
+    EXPECT_EQ(PrimitiveMesh(PrimitiveType::Box), PrimitiveMesh(PrimitiveType::Box));
+}
+
+} // namespace
+} // namespace qg

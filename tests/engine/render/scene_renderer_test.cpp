@@ -1,0 +1,236 @@
+#include "engine/core/log.h"
+#include "engine/render/texture.h"
+#include "engine/render/vignette_effect.h"
+#include "render_fixture.h"
+
+namespace qg::test
+{
+namespace
+{
+
+using SceneRendererTest = RenderFixture;
+
+// A level's worth of terrain: rows x columns tiles of 4 units, every piece
+// its own object with one of two shared materials, marked static.
+void buildTerrain(World& world, int rows, int columns, std::shared_ptr<Material> a, std::shared_ptr<Material> b)
+{
+    auto quad = BuildPrimitiveMesh(PrimitiveType::Quad);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+        {
+            GameObject* o = world.CreateObject("TerrainPiece");
+            o->GetTransform().SetPosition({4.0f * float(c), 0, 4.0f * float(r)});
+            o->GetTransform().SetLocalEulerAngles({90, 0, 0});
+            o->GetTransform().SetLocalScale(Vec3(4.0f));
+            auto* mr = o->AddComponent<MeshRenderer>();
+            mr->SetMesh(quad);
+            mr->SetSharedMaterial((r + c) % 3 ? a : b);
+            mr->SetCastShadows(false);
+            mr->SetStatic(true);
+        }
+}
+
+TEST_F(SceneRendererTest, StaticPiecesDrawInTensOfCallsNotThousands)
+{
+    AddCamera({100, 300, -200}, {100, 0, 100});
+    buildTerrain(world, 50, 100, Material::Create("Terrain/GroundShaderAO"),
+                 Material::Create("Terrain/GroundShaderAO3Pass"));
+    Frame();
+    const int pieces = 5000;
+    EXPECT_LE(null->Stats().drawCalls, 50);
+    EXPECT_GT(renderer->LastFrame().staticBatches, 1);
+    size_t batched = 0;
+    for (const auto& b : renderer->Batcher().Batches())
+        batched += b.sourceCount;
+    EXPECT_EQ(batched, size_t(pieces));
+    EXPECT_EQ(null->Stats().triangles, pieces * 2);
+}
+
+TEST_F(SceneRendererTest, BatchesAreRemadeWhenStaticGeometryChanges)
+{
+    AddCamera({10, 30, -20}, {10, 0, 10});
+    auto mat = Material::Create("VertexLit");
+    buildTerrain(world, 4, 4, mat, mat);
+    Frame();
+    ASSERT_EQ(renderer->Batcher().Batches().size(), 1u);
+    EXPECT_EQ(renderer->Batcher().Batches()[0].sourceCount, 16u);
+
+    world.DestroyImmediate(world.Find("TerrainPiece"));
+    Frame();
+    EXPECT_EQ(renderer->Batcher().Batches()[0].sourceCount, 15u);
+
+    // A piece that gets its own material leaves the shared batch.
+    world.Find("TerrainPiece")->GetComponent<MeshRenderer>()->GetMaterial()->SetColor("_Color", Color::Red());
+    Frame();
+    EXPECT_EQ(renderer->Batcher().Batches().size(), 2u);
+}
+
+TEST_F(SceneRendererTest, OnlyWhatTheCameraSeesAndItsLayersAreDrawn)
+{
+    Camera* cam = AddCamera({0, 0, -10}, {0, 0, 0});
+    AddPrimitive(PrimitiveType::Box, {0, 0, 0});
+    AddPrimitive(PrimitiveType::Box, {0, 0, -30});             // behind the camera
+    MeshRenderer* ui = AddPrimitive(PrimitiveType::Box, {2, 0, 0});
+    ui->GetGameObject()->SetLayer(5);
+    MeshRenderer* off = AddPrimitive(PrimitiveType::Box, {-2, 0, 0});
+    off->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(null->Stats().drawCalls, 2);
+    EXPECT_EQ(renderer->LastFrame().culled, 1);
+
+    cam->cullingMask = ~(1u << 5);
+    Frame();
+    EXPECT_EQ(null->Stats().drawCalls, 1);
+}
+
+TEST_F(SceneRendererTest, TransparentThingsDrawAfterOpaqueOnesFarthestFirst)
+{
+    AddCamera({0, 0, -10}, {0, 0, 0});
+    auto glass = Material::Create("Custom/Water");
+    for (float z : {0.0f, 8.0f, 4.0f})
+        AddPrimitive(PrimitiveType::Sphere, {0, 0, z})->SetSharedMaterial(glass);
+    MeshRenderer* solid = AddPrimitive(PrimitiveType::Box, {0, 0, 10});
+    Frame();
+    const auto& items = null->Items();
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].material, solid->SharedMaterial().get());
+    EXPECT_GT(items[1].distance, items[2].distance);
+    EXPECT_GT(items[2].distance, items[3].distance);
+}
+
+TEST_F(SceneRendererTest, LightsAmbientAndFogReachTheView)
+{
+    AddCamera({0, 0, -10}, {0, 0, 0});
+    GameObject* sun = world.CreateObject("Sun");
+    sun->GetTransform().SetRotation(LookRotation({0, -1, 1}));
+    auto* light = sun->AddComponent<Light>();
+    light->color = Color(1, 0.5f, 0.5f);
+    light->intensity = 2.0f;
+    GameObject* lamp = world.CreateObject("Lamp");
+    lamp->GetTransform().SetPosition({0, 1, 0});
+    auto* point = lamp->AddComponent<Light>();
+    point->type = LightType::Point;
+    point->range = 5.0f;
+    GameObject* far = world.CreateObject("FarLamp");
+    far->GetTransform().SetPosition({0, 1, 100});
+    far->AddComponent<Light>()->type = LightType::Point;
+
+    RenderSettings& rs = RenderSettings::Current();
+    rs.ambientLight = Color(0.1f, 0.2f, 0.3f);
+    rs.fog = true;
+    rs.fogColor = Color::Gray();
+    rs.fogStartDistance = 12.0f;
+    rs.fogEndDistance = 40.0f;
+    AddPrimitive(PrimitiveType::Box, {0, 0, 0});
+    Frame();
+
+    ASSERT_EQ(null->Views().size(), 1u);
+    const ViewState& v = null->Views()[0];
+    EXPECT_TRUE(v.hasDirectional);
+    EXPECT_EQ(v.directionalColor, Color(2, 1, 1, 2));
+    EXPECT_NEAR(v.directionalDirection.y, -0.7071f, 1e-3f);
+    EXPECT_EQ(v.ambient, Color(0.1f, 0.2f, 0.3f));
+    EXPECT_TRUE(v.fog);
+    EXPECT_EQ(v.fogStart, 12.0f);
+    EXPECT_EQ(v.fogEnd, 40.0f);
+    ASSERT_EQ(v.pointLights.size(), 2u);
+    // The box is reached by the near lamp only.
+    const DrawItem& box = null->Items()[0];
+    EXPECT_GE(box.pointLights[0], 0);
+    EXPECT_EQ(v.pointLights[size_t(box.pointLights[0])].position, Vec3(0, 1, 0));
+    EXPECT_EQ(box.pointLights[1], -1);
+
+    // The lowest quality spends no point lights.
+    QualitySettings::SetQualityLevel(QualitySettings::Find("MobileLow"));
+    Frame();
+    EXPECT_EQ(null->Items()[0].pointLights[0], -1);
+}
+
+TEST_F(SceneRendererTest, ShadowsAreDrawnAtTheQualityThatHasThem)
+{
+    AddCamera({0, 10, -10}, {0, 0, 0});
+    GameObject* sun = world.CreateObject("Sun");
+    sun->GetTransform().SetRotation(LookRotation({0.3f, -1, 0.5f}));
+    sun->AddComponent<Light>()->shadows = true;
+    AddPrimitive(PrimitiveType::Box, {0, 0.5f, 0});
+    AddPrimitive(PrimitiveType::Plane, {0, 0, 0})->SetCastShadows(false);
+    Frame();
+    EXPECT_TRUE(null->Views()[0].shadows);
+    EXPECT_EQ(null->Stats().shadowCasters, 1);
+    QualitySettings::SetQualityLevel(QualitySettings::Find("MobileHigh"));
+    Frame();
+    EXPECT_FALSE(null->Views()[0].shadows);
+}
+
+TEST_F(SceneRendererTest, CamerasDrawInDepthOrderEachWithItsVignetteSwitch)
+{
+    Camera* ui = AddCamera({0, 0, -10}, {0, 0, 0}, "Untagged");
+    ui->depth = 5;
+    ui->clearFlags = CameraClear::Depth;
+    Camera* game = AddCamera({0, 0, -10}, {0, 0, 0});
+    auto* vignette = game->GetGameObject()->AddComponent<VignetteEffect>();
+    Frame();
+    ASSERT_EQ(null->Views().size(), 2u);
+    EXPECT_EQ(null->Views()[0].clear, CameraClear::SolidColor);
+    EXPECT_EQ(null->Views()[1].clear, CameraClear::Depth);
+    EXPECT_EQ(null->Vignettes().size(), 1u);
+    vignette->SetEnabled(false);
+    Frame();
+    EXPECT_TRUE(null->Vignettes().empty());
+}
+
+TEST_F(SceneRendererTest, OverlayQuadsDrawInOrderWithTheFaderOnTop)
+{
+    AddCamera({0, 0, -10}, {0, 0, 0});
+    auto pixel = std::make_shared<Texture>(1, 1, Color::Black());
+    ScreenOverlay::AddFullScreen(pixel, Color(1, 1, 1, 0.5f));
+    ScreenOverlay::Add(OverlayQuad::Rect({10, 10}, {50, 30}, nullptr, Color::Red(), 10));
+    ScreenOverlay::Add(OverlayQuad::Rect({0, 0}, {5, 5}, nullptr, Color::Green(), 0));
+    Frame();
+    const auto& quads = null->Overlay();
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_EQ(quads[0].color, Color::Green());
+    EXPECT_EQ(quads[1].color, Color::Red());
+    EXPECT_EQ(quads[2].texture, pixel);
+    EXPECT_EQ(quads[2].corners[2], Vec2(1280, 720));
+    Frame();
+    EXPECT_TRUE(null->Overlay().empty()) << "quads last one frame";
+}
+
+TEST_F(SceneRendererTest, BrokenMeshesAreSkippedByTheBatcher)
+{
+    AddCamera({0, 5, -10}, {0, 0, 0});
+    auto broken = std::make_shared<Mesh>("Broken");
+    broken->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+    broken->SetTriangles({0, 1, 7});
+    MeshRenderer* r = AddPrimitive(PrimitiveType::Box, {0, 0, 0});
+    r->SetMesh(broken);
+    r->SetStatic(true);
+    AddPrimitive(PrimitiveType::Box, {1, 0, 0})->SetStatic(true);
+    Frame();
+    ASSERT_EQ(renderer->Batcher().Batches().size(), 1u);
+    EXPECT_EQ(renderer->Batcher().Batches()[0].sourceCount, 1u);
+}
+
+TEST_F(SceneRendererTest, TheNullBackendHasNoPictureToSave)
+{
+    Frame();
+    LogCapture log;
+    EXPECT_FALSE(renderer->SaveScreenshot("/tmp/never.png"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "screenshot"));
+}
+
+TEST(QualitySettings, NamedLevelsInIndexOrder)
+{
+    EXPECT_EQ(QualitySettings::Names(), (std::vector<std::string>{"MobileLow", "MobileHigh", "MobileFantastic"}));
+    QualitySettings::SetQualityLevel(1);
+    EXPECT_EQ(QualitySettings::Current().name, "MobileHigh");
+    LogCapture log;
+    QualitySettings::SetQualityLevel(7);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    QualitySettings::SetQualityLevel(2);
+}
+
+} // namespace
+} // namespace qg::test

@@ -1,0 +1,59 @@
+#include "engine/assets/image.h"
+#include "engine/render/texture.h"
+
+#include <gtest/gtest.h>
+
+namespace qg
+{
+namespace
+{
+
+TEST(Texture, PixelsWrittenOnTheCpuAndUploadedOnApply)
+{
+    Texture t(256, 256);
+    EXPECT_EQ(t.GetPixel(10, 10), Color::White());
+    uint64_t v = t.Version();
+    t.SetPixel(3, 4, Color(1, 0, 0, 1));
+    t.FillRect(250, 250, 20, 20, Color::Black()); // clipped at the edge
+    EXPECT_EQ(t.Version(), v) << "writes stay in memory until Apply";
+    t.Apply();
+    EXPECT_GT(t.Version(), v);
+    EXPECT_EQ(t.GetPixel(3, 4), Color(1, 0, 0, 1));
+    EXPECT_EQ(t.GetPixel(255, 255), Color::Black());
+    EXPECT_EQ(t.GetPixel(249, 255), Color::White());
+}
+
+TEST(Texture, ChannelsRoundToBytes)
+{
+    Texture t(2, 2);
+    t.SetPixel(0, 0, Color(0.5f, 0.25f, 2.0f, -1.0f));
+    Color c = t.GetPixel(0, 0);
+    EXPECT_NEAR(c.r, 128 / 255.0f, 1e-6f);
+    EXPECT_NEAR(c.g, 64 / 255.0f, 1e-6f);
+    EXPECT_EQ(c.b, 1.0f);
+    EXPECT_EQ(c.a, 0.0f);
+}
+
+TEST(Texture, OutsideCoordinatesFollowTheWrapMode)
+{
+    Texture t(4, 4, Color::Black());
+    t.SetPixel(0, 0, Color::Red());
+    t.SetPixel(3, 3, Color::Blue());
+    EXPECT_EQ(t.GetPixel(4, 4), Color::Red());   // repeat
+    EXPECT_EQ(t.GetPixel(-1, -1), Color::Blue());
+    t.SetWrap(TextureWrap::Clamp);
+    EXPECT_EQ(t.GetPixel(9, 9), Color::Blue());
+    EXPECT_EQ(t.GetPixel(-5, -5), Color::Red());
+}
+
+TEST(Texture, ImagesTurnSoThatTheirTopRowStaysOnTop)
+{
+    Image image(2, 2, Color::Black());
+    image.SetPixel(0, 0, Color::Red()); // top-left of the picture
+    auto t = Texture::FromImage(image);
+    EXPECT_EQ(t->GetPixel(0, 1), Color::Red());
+    EXPECT_EQ(t->GetPixel(0, 0), Color::Black());
+}
+
+} // namespace
+} // namespace qg
