@@ -8,22 +8,30 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace
 {
 
 constexpr double frameSeconds = 1.0 / 30.0;
+using Clock = std::chrono::steady_clock;
 
-void setFrameRatio(benchmark::State& state)
+double since(Clock::time_point start)
 {
-    // Seconds per iteration divided by one frame.
-    state.counters["frames"] = benchmark::Counter(frameSeconds, benchmark::Counter::kIsIterationInvariantRate |
-                                                                    benchmark::Counter::kInvert);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Share of the 33.3 ms frame that one build step takes.
+void setFrameRatio(benchmark::State& state, double seconds)
+{
+    state.counters["frame_ratio"] = seconds / (double(state.iterations()) * frameSeconds);
 }
 
 void BM_WorldLayout(benchmark::State& state)
 {
     qg::LogCapture quiet;
     uint32_t seed = 1;
+    double seconds = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -31,10 +39,12 @@ void BM_WorldLayout(benchmark::State& state)
         qg::Random::Global().Seed(seed++);
         level->Setup();
         state.ResumeTiming();
+        const auto start = Clock::now();
         qg::MapGenerator::GenerateMap(*level);
+        seconds += since(start);
         benchmark::DoNotOptimize(level->map.get());
     }
-    setFrameRatio(state);
+    setFrameRatio(state, seconds);
 }
 BENCHMARK(BM_WorldLayout)->Unit(benchmark::kMillisecond);
 
@@ -45,13 +55,16 @@ void BM_WorldNodeField(benchmark::State& state)
     qg::Random::Global().Seed(5);
     level->Setup();
     qg::MapGenerator::GenerateMap(*level);
+    double seconds = 0;
     for (auto _ : state)
     {
+        const auto start = Clock::now();
         qg::TerrainGenerator::GenerateTerrain(*level);
+        seconds += since(start);
         benchmark::DoNotOptimize(level->nodes.get());
     }
     state.counters["cells"] = double(level->map->Rows() * level->map->Columns());
-    setFrameRatio(state);
+    setFrameRatio(state, seconds);
 }
 BENCHMARK(BM_WorldNodeField)->Unit(benchmark::kMillisecond);
 
