@@ -266,6 +266,14 @@ std::string SoundEffect::Name(SoundEffectClip clip)
     return entry ? entry->name : std::to_string(int(clip));
 }
 
+std::optional<SoundEffectClip> SoundEffect::FromName(std::string_view name)
+{
+    for (const ClipEntry& entry : CLIPS)
+        if (name == entry.name || name == std::to_string(int(entry.clip)))
+            return entry.clip;
+    return std::nullopt;
+}
+
 int SoundEffect::MemberCount()
 {
     return int(std::size(CLIPS));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -235,6 +236,8 @@ public:
     // The member's name as text ("MUSIC_MAIN_THEME"); the number for a value
     // that is no member.
     static std::string Name(SoundEffectClip clip);
+    // The member of a name, or of its number; none for anything else.
+    static std::optional<SoundEffectClip> FromName(std::string_view name);
     static int MemberCount();
 };
 

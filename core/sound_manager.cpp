@@ -1,13 +1,18 @@
 #include "core/sound_manager.h"
 
+#include "core/audio_handler.h"
 #include "core/list_extensions.h"
+#include "core/moving_audio.h"
 #include "core/one_shot_sound.h"
 #include "core/options.h"
+#include "core/play_single_sound.h"
 #include "core/play_sound.h"
+#include "core/scene_audio_loop.h"
 #include "core/sound_fader.h"
 #include "core/sound_level.h"
 #include "core/sound_library.h"
 #include "core/sound_scheme.h"
+#include "engine/assets/component_registry.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -42,9 +47,37 @@ public:
 private:
     float old;
 };
+template <class T> void registerHandler(ComponentRegistry& registry, const char* name)
+{
+    registry.Register<T>(name)
+        .Property("sounds",
+                  [](T& handler, std::string_view path) {
+                      handler.SetSounds(SoundScheme::Load(std::string(path)));
+                      return handler.sounds != nullptr;
+                  })
+        .Property("force2DSound", [](T& handler, std::string_view text) { return ParseInto(text, handler.force2DSound); });
+}
 } // namespace
 
 Ref<SoundManager> SoundManager::instance;
+
+void SoundManager::RegisterComponents(ComponentRegistry& registry)
+{
+    registry.Register<PlaySound>("PlaySound");
+    registerHandler<AudioHandler>(registry, "AudioHandler");
+    registerHandler<MovingAudio>(registry, "MovingAudio");
+    registry.Register<SceneAudioLoop>("SceneAudioLoop")
+        .Property("soundScheme", [](SceneAudioLoop& loop, std::string_view path) {
+            loop.soundScheme = SoundScheme::Load(std::string(path));
+            return loop.soundScheme != nullptr;
+        });
+    registry.Register<PlaySingleSound>("PlaySingleSound").Property("clip", [](PlaySingleSound& single, std::string_view name) {
+        std::optional<SoundEffectClip> clip = SoundEffect::FromName(name);
+        if (clip)
+            single.clip = *clip;
+        return clip.has_value();
+    });
+}
 
 SoundManager* SoundManager::Instance()
 {

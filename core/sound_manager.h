@@ -15,6 +15,7 @@ namespace qg
 {
 
 class AudioListener;
+class ComponentRegistry;
 class GameObject;
 class ISoundFader;
 class Options;
@@ -41,6 +42,10 @@ public:
     // The manager of the running program, made (and kept across scene
     // loads) on first use.
     static SoundManager* Instance();
+    // The sound parts template files use: PlaySound, AudioHandler and
+    // MovingAudio (sounds: a sound set path; force2DSound), SceneAudioLoop
+    // (soundScheme), PlaySingleSound (clip: a SoundEffectClip name).
+    static void RegisterComponents(ComponentRegistry& registry);
 
     // The settings whose volumes and volume event the manager follows.
     void SetOptions(Options* options);

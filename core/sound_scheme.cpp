@@ -3,6 +3,7 @@
 #include "core/general_helper.h"
 #include "engine/assets/resource_store.h"
 #include "engine/audio/clip_resources.h"
+#include "engine/audio/clip_synth.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
@@ -87,8 +88,12 @@ std::shared_ptr<SoundScheme> SoundScheme::StandIn(const std::string& path)
         SoundType::Notify5};
     auto scheme = std::make_shared<SoundScheme>();
     scheme->name = path;
+    // An ambience set is one loop.
+    bool ambience = ClipSynth::KindOf(path) == ClipSynth::Kind::Loop;
     for (SoundType type : KINDS)
     {
+        if (ambience && type != SoundType::Custom)
+            break;
         SoundItem item;
         item.type = type;
         // Custom serves running and projectile loops.

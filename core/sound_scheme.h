@@ -35,7 +35,7 @@ public:
     const SoundItem* Get(SoundType type) const;
 
     // Registers sound sets with the store: files as above, else a stand-in
-    // with one synthesized clip for every kind.
+    // with one synthesized clip for every kind (one loop for ambience).
     static void Register(ResourceStore& store);
     // The set at a resource path, registering the kind first if needed.
     static std::shared_ptr<SoundScheme> Load(const std::string& path);
