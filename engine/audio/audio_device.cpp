@@ -70,7 +70,7 @@ std::vector<AudioListener*>& AudioDevice::listeners()
 void AudioDevice::Tick(float realSeconds)
 {
     for (AudioListener* listener : listeners())
-        if (listener->IsActiveAndEnabled())
+        if (listener->IsActiveAndEnabled() && listener->GetGameObject()->GetWorld())
         {
             Transform* t = listener->GetTransform();
             Backend().SetListener(t->Position(), t->Rotation());

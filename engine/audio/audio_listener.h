@@ -5,7 +5,8 @@
 namespace qg
 {
 
-// The ears of the scene: the device hears from the first active listener.
+// The ears of the scene: the device hears from the first active listener
+// in a world, and follows its object every frame.
 class AudioListener : public Component
 {
 public:
