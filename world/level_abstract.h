@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/range.h"
+#include "core/sound_effect_clip.h"
 #include "engine/core/maths.h"
 #include "engine/core/random.h"
 #include "world/level.h"
@@ -22,7 +23,6 @@
 namespace qg
 {
 
-enum class SoundEffectClip : int;
 class DoodadGroup;
 class DoodadTemplate;
 class GameObject;
@@ -162,9 +162,9 @@ public:
     PathOptions pathOptions;
     std::array<int32_t, 3> minComboPointsForMedal{0, 200, 300};
     std::string ambientSound;
-    SoundEffectClip music{}; // UNDEFINED
-    SoundEffectClip music_stingerWin{};
-    SoundEffectClip music_stingerDeath{};
+    SoundEffectClip music = SoundEffectClip::UNDEFINED;
+    SoundEffectClip music_stingerWin = SoundEffectClip::UNDEFINED;
+    SoundEffectClip music_stingerDeath = SoundEffectClip::UNDEFINED;
     std::string musicEventPath;
     std::string reverbZonePath;
     bool isEndBossLevel = false;

@@ -11,8 +11,8 @@ namespace qg
 {
 
 MapGenerator::MapGenerator()
-    : normalDirs{glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, 1), glm::ivec2(0, -1)},
-      diagonalDirs{glm::ivec2(1, 1), glm::ivec2(1, -1), glm::ivec2(-1, 1), glm::ivec2(-1, -1)}
+    : normalDirs{GridPos(1, 0), GridPos(-1, 0), GridPos(0, 1), GridPos(0, -1)},
+      diagonalDirs{GridPos(1, 1), GridPos(1, -1), GridPos(-1, 1), GridPos(-1, -1)}
 {
 }
 
@@ -308,7 +308,7 @@ void MapGenerator::ResolveErrors()
             bool found = false;
             for (const auto* dirSet : {&normalDirs, &diagonalDirs})
             {
-                for (const glm::ivec2& d : *dirSet)
+                for (const GridPos& d : *dirSet)
                 {
                     if (m(y + d.y, x + d.x).type == MapCellType::Empty)
                     {

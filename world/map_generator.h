@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/maths.h"
+#include "world/grid_pos.h"
 #include "world/level_section.h"
 #include "world/map_block.h"
 #include "world/map_cell.h"
@@ -45,8 +46,8 @@ public:
     const std::vector<std::shared_ptr<MapBlock>>& Blocks() const { return blocks; }
     const Vec2& StartPosition() const { return startPosition; }
 
-    std::array<glm::ivec2, 4> normalDirs;
-    std::array<glm::ivec2, 4> diagonalDirs;
+    std::array<GridPos, 4> normalDirs;
+    std::array<GridPos, 4> diagonalDirs;
 
 private:
     bool AttachSection(LevelSection& section);

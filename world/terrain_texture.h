@@ -1,11 +1,10 @@
 #pragma once
 
+#include "core/sound_type.h"
 #include "engine/core/maths.h"
 
 namespace qg
 {
-
-enum class SoundType;
 
 // A ground texture of the terrain atlas. Shared by the level, its nodes and
 // its scenery rules.

@@ -89,9 +89,13 @@ void checkInvariants(const LevelAbstract& level, const std::string& where)
         {
             const MapCell& cell = map(r, c);
             if (cell.block)
+            {
                 ASSERT_TRUE(known.count(cell.block)) << "cell " << r << "_" << c << " names an unplaced block";
+            }
             if (r == 0 || c == 0 || r == map.Rows() - 1 || c == map.Columns() - 1)
+            {
                 ASSERT_TRUE(cell.type == MapCellType::Empty && !cell.block) << "edge cell " << r << "_" << c;
+            }
         }
 
     // Ground and chasm never border the void: the repair gave them a cliff edge.

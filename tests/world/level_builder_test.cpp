@@ -88,7 +88,8 @@ TEST(LevelAbstract, DefaultsAndSetupOrder)
     EXPECT_FALSE(level.isEndBossLevel);
     EXPECT_EQ(level.allShrines.size(), 3u);
     EXPECT_EQ(level.houseSpawns, std::vector<std::string>{"Units/Enemys/Trolls/Troll"});
-    EXPECT_EQ(int(level.music), 0);
+    EXPECT_EQ(level.music, SoundEffectClip::UNDEFINED);
+    EXPECT_EQ(level.music_stingerDeath, SoundEffectClip::UNDEFINED);
     level.Setup();
     EXPECT_EQ(level.calls, (std::vector<std::string>{"fog", "textures", "liquid", "drops", "doodads", "path",
                                                       "perforation", "music", "light", "shape"}));
@@ -172,7 +173,9 @@ TEST(LevelBuilder, IdlesThenRunsEveryStepOnce)
         builder.ProcessLevelGeneration();
         ++calls;
         if (builder.LevelProcessingStep() == 16)
+        {
             EXPECT_EQ(&TerrainManager::Instance().Nodes(), level->nodes.get());
+        }
         ASSERT_LT(calls, 100);
     }
     EXPECT_EQ(calls, 32);

@@ -32,10 +32,10 @@ protected:
     void setupTextures() override
     {
         calls.push_back("textures");
-        baseTexture = std::make_shared<TerrainTexture>(0, 1.0f, Vec2(0, 0), true, SoundType{});
-        naturalTextures = {std::make_shared<TerrainTexture>(1, 0.45f, Vec2(1, 0), false, SoundType{}),
-                           std::make_shared<TerrainTexture>(2, 0.55f, Vec2(2, 0), false, SoundType{})};
-        manmadeTextures = {std::make_shared<TerrainTexture>(3, 0.6f, Vec2(3, 0), false, SoundType{})};
+        baseTexture = std::make_shared<TerrainTexture>(0, 1.0f, Vec2(0, 0), true, SoundType::Custom);
+        naturalTextures = {std::make_shared<TerrainTexture>(1, 0.45f, Vec2(1, 0), false, SoundType::Custom),
+                           std::make_shared<TerrainTexture>(2, 0.55f, Vec2(2, 0), false, SoundType::Custom)};
+        manmadeTextures = {std::make_shared<TerrainTexture>(3, 0.6f, Vec2(3, 0), false, SoundType::Custom)};
         heightFactor = 5.0f;
         heightPersistence = 0.5f;
     }
