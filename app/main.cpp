@@ -2,6 +2,7 @@
 #include "engine/app/command_line.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/scene_file.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -50,6 +51,9 @@ int main(int argc, char** argv)
     auto renderer = qg::SceneRenderer::Create(app.HasWindow());
     renderer->SetScreenSizeSource([&app](int& w, int& h) { app.GetDrawableSize(w, h); });
     renderer->Attach(world);
+    // Headless runs, and machines without a sound device, play on the null device.
+    qg::AudioDevice::Open(app.Headless() ? qg::AudioDevice::Kind::Null : qg::AudioDevice::Kind::OpenAL);
+    qg::AudioDevice::Attach(world);
     if (!options.screenshot.empty())
     {
         renderer->SetRenderScale(options.screenshotScale);
