@@ -831,6 +831,9 @@ bool GlRenderDevice::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& hei
     size_t row = size_t(width) * 4;
     for (int y = 0; y < height; ++y)
         std::copy_n(bottomUp.data() + size_t(height - 1 - y) * row, row, rgba.data() + size_t(y) * row);
+    // The picture is opaque whatever blending left in its alpha.
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = 255;
     return true;
 }
 

@@ -6,10 +6,11 @@ namespace qg
 namespace
 {
 uint64_t nextId = 1;
+// Never freed: resources held in statics die after any list would.
 std::vector<uint64_t>& released()
 {
-    static std::vector<uint64_t> ids;
-    return ids;
+    static auto* ids = new std::vector<uint64_t>;
+    return *ids;
 }
 } // namespace
 

@@ -1,0 +1,226 @@
+#include "engine/assets/image.h"
+#include "engine/render/gl_render_device.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/vignette_effect.h"
+#include "render_fixture.h"
+
+#include <SDL2/SDL.h>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+namespace qg::test
+{
+namespace
+{
+
+// A hidden window with a GL 3.3 core context; skips the test without a
+// display unless QG_REQUIRE_GL is set (the run under Xvfb).
+class GlWindow
+{
+public:
+    GlWindow()
+    {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        {
+            error = SDL_GetError();
+            return;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        window = SDL_CreateWindow("render test", 0, 0, 1280, 720, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window)
+            context = SDL_GL_CreateContext(window);
+        if (!context)
+            error = SDL_GetError();
+    }
+    ~GlWindow()
+    {
+        if (context)
+            SDL_GL_DeleteContext(context);
+        if (window)
+            SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+    bool Ok() const { return context != nullptr; }
+    std::string error;
+
+private:
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+struct Rgb
+{
+    int r, g, b;
+};
+
+Rgb pixelAt(const Image& image, int x, int yFromTop)
+{
+    Color c = image.GetPixel(x, yFromTop);
+    return {c.R8(), c.G8(), c.B8()};
+}
+
+void expectNear(const Rgb& got, const Rgb& want, int tolerance, const char* what)
+{
+    EXPECT_NEAR(got.r, want.r, tolerance) << what;
+    EXPECT_NEAR(got.g, want.g, tolerance) << what;
+    EXPECT_NEAR(got.b, want.b, tolerance) << what;
+}
+
+Rgb toRgb(const Color& c)
+{
+    return {c.R8(), c.G8(), c.B8()};
+}
+
+class GlScreenshot : public RenderFixture
+{
+protected:
+    void SetUp() override
+    {
+        if (!gl.Ok())
+        {
+            if (std::getenv("QG_REQUIRE_GL"))
+                FAIL() << "no OpenGL 3.3 context: " << gl.error;
+            GTEST_SKIP() << "no display for OpenGL: " << gl.error;
+        }
+        auto device = std::make_unique<GlRenderDevice>();
+        ASSERT_TRUE(device->Ready());
+        renderer = std::make_unique<SceneRenderer>(std::move(device));
+        buildScene();
+    }
+
+    // The GL backend goes before its context does.
+    void TearDown() override { renderer.reset(); }
+
+    MeshRenderer* addShape(PrimitiveType type, const Vec3& at, const Vec3& scale, const char* shader, const Color& c)
+    {
+        MeshRenderer* r = AddPrimitive(type, at);
+        r->GetTransform()->SetLocalScale(scale);
+        r->SetSharedMaterial(Material::Create(shader));
+        r->SharedMaterial()->SetColor("_Color", c);
+        return r;
+    }
+
+    // Lit primitives on an unlit ground before a far wall lost in fog, a
+    // cloud of green particles, and a vignette.
+    void buildScene()
+    {
+        camera = AddCamera({0, 4, -8}, {0, 1, 0});
+        camera->backgroundColor = Color(0.2f, 0.3f, 0.5f);
+        vignette = camera->GetGameObject()->AddComponent<VignetteEffect>();
+        vignette->intensity = 0.6f;
+        vignette->smoothness = 0.5f;
+
+        GameObject* sun = world.CreateObject("Sun");
+        sun->GetTransform().SetRotation(LookRotation({0, -1, 1}));
+        sun->AddComponent<Light>();
+        RenderSettings& rs = RenderSettings::Current();
+        rs.ambientLight = Color(0.2f, 0.2f, 0.2f);
+        rs.fog = true;
+        rs.fogColor = Color(0.9f, 0.8f, 0.2f);
+        rs.fogStartDistance = 30.0f;
+        rs.fogEndDistance = 40.0f;
+
+        addShape(PrimitiveType::Plane, {0, 0, 0}, Vec3(2.0f), "Unlit/Color", groundColor);
+        addShape(PrimitiveType::Box, {-2, 0.5f, 0}, Vec3(1.0f), "Diffuse", Color::Red());
+        addShape(PrimitiveType::Sphere, {2, 0.5f, 0}, Vec3(1.0f), "VertexLit", Color::Blue());
+        addShape(PrimitiveType::Quad, {0, 20, 60}, {200, 60, 1}, "Unlit/Color", Color::White());
+
+        GameObject* sparks = world.CreateObject("Sparks");
+        sparks->GetTransform().SetPosition(sparkPosition);
+        auto* ps = sparks->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->shape = ParticleShape::Point;
+        ps->startSpeed = 0.0f;
+        ps->startSize = 1.2f;
+        ps->startColor = Color(0, 1, 0, 1);
+        ps->Emit(12);
+    }
+
+    Image shoot(int scale, const char* name)
+    {
+        renderer->SetRenderScale(scale);
+        auto path = std::filesystem::temp_directory_path() / name;
+        std::filesystem::remove(path);
+        renderer->RequestScreenshot(path.string(), renderer->FramesRendered() + 1);
+        Frame();
+        EXPECT_TRUE(renderer->ScreenshotWritten());
+        auto image = Image::LoadFile(path);
+        EXPECT_TRUE(image);
+        return image ? *image : Image();
+    }
+
+    // Where a world point lands in the picture, rows from the top.
+    std::pair<int, int> at(const Vec3& world, int scale = 1) const
+    {
+        Vec3 s = camera->WorldToScreenPoint(world);
+        return {int(s.x) * scale, (719 - int(s.y)) * scale};
+    }
+
+    GlWindow gl;
+    Camera* camera = nullptr;
+    VignetteEffect* vignette = nullptr;
+    const Color groundColor{0.4f, 0.4f, 0.4f};
+    const Vec3 sparkPosition{0, 3, 2};
+};
+
+TEST_F(GlScreenshot, TheTestScenePicturesAsLitFoggedAndVignetted)
+{
+    Image image = shoot(1, "quellgrim-render-test.png");
+    ASSERT_EQ(image.Width(), 1280);
+    ASSERT_EQ(image.Height(), 720);
+
+    // Not blank: many colours over the picture.
+    std::set<uint32_t> colours;
+    for (int y = 0; y < 720; y += 8)
+        for (int x = 0; x < 1280; x += 8)
+        {
+            Rgb p = pixelAt(image, x, y);
+            colours.insert(uint32_t(p.r << 16 | p.g << 8 | p.b));
+        }
+    EXPECT_GT(colours.size(), 50u);
+
+    // The box's face towards the camera: red times ambient plus the sun at 45 degrees.
+    auto [bx, by] = at({-2, 0.5f, -0.5f});
+    expectNear(pixelAt(image, bx, by), toRgb(Color(0.2f + 0.7071f, 0, 0)), 10, "lit box face");
+    // The sphere stands on the right: +x shows on the right.
+    auto [sx, sy] = at({2, 0.5f, -0.45f});
+    EXPECT_GT(sx, 640);
+    Rgb sphere = pixelAt(image, sx, sy);
+    EXPECT_GT(sphere.b, 150);
+    EXPECT_LT(sphere.r, 80);
+    // Unlit ground near the camera, no fog.
+    auto [gx, gy] = at({0, 0, -3});
+    expectNear(pixelAt(image, gx, gy), toRgb(groundColor), 6, "ground");
+    // The wall lies beyond the fog's end: only fog colour remains.
+    auto [wx, wy] = at({0, 9, 60});
+    expectNear(pixelAt(image, wx, wy), toRgb(RenderSettings::Current().fogColor), 6, "fogged wall");
+    // The particle cloud.
+    auto [px, py] = at(sparkPosition);
+    Rgb spark = pixelAt(image, px, py);
+    EXPECT_GT(spark.g, 200);
+    EXPECT_LT(spark.r, 60);
+    // Vignette: the corner is the wall's fog colour darkened by its intensity.
+    expectNear(pixelAt(image, 1, 1), toRgb(RenderSettings::Current().fogColor * (1.0f - vignette->intensity)), 8,
+               "vignetted corner");
+}
+
+TEST_F(GlScreenshot, AnEnlargedPictureKeepsTheScene)
+{
+    Image image = shoot(2, "quellgrim-render-test-x2.png");
+    ASSERT_EQ(image.Width(), 2560);
+    ASSERT_EQ(image.Height(), 1440);
+    auto [bx, by] = at({-2, 0.5f, -0.5f}, 2);
+    expectNear(pixelAt(image, bx, by), toRgb(Color(0.2f + 0.7071f, 0, 0)), 10, "lit box face");
+    // Switching the vignette off leaves the corner at the fog colour.
+    vignette->SetEnabled(false);
+    Image plain = shoot(1, "quellgrim-render-test-plain.png");
+    expectNear(pixelAt(plain, 1, 1), toRgb(RenderSettings::Current().fogColor), 6, "corner without vignette");
+}
+
+} // namespace
+} // namespace qg::test
