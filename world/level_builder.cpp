@@ -1,6 +1,7 @@
 #include "world/level_builder.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/screensaver.h"
 #include "world/level_abstract.h"
 #include "world/map_generator.h"
 #include "world/terrain_generator.h"
@@ -25,6 +26,7 @@ std::string gridSize(int rows, int columns)
 LevelBuilder::LevelBuilder()
 {
     debugStartTime = realtimeSinceStartup();
+    Screensaver::SetSleepTimeoutNever();
 }
 
 void LevelBuilder::Setup(LevelAbstract* levelDefinition, int id)
@@ -33,6 +35,7 @@ void LevelBuilder::Setup(LevelAbstract* levelDefinition, int id)
     if (level)
         level->id = id;
     debugBuildStarted = realtimeSinceStartup();
+    Screensaver::SetSleepTimeoutNever();
     levelId = id;
 }
 
@@ -205,6 +208,7 @@ void LevelBuilder::loadMusic()
 void LevelBuilder::finish()
 {
     levelGenerationFinished = true;
+    // The screen manager applies the level screen's time-out here.
     char text[64];
     std::snprintf(text, sizeof(text), "%.4f", realtimeSinceStartup() - debugBuildStarted);
     LogMessage(std::string("LEVEL BUILD TIME: ") + text);
