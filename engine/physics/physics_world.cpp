@@ -128,7 +128,8 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback
 PhysicsWorld::PhysicsWorld(World& world)
     : world(world), configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
-      broadphase(std::make_unique<btDbvtBroadphase>()),
+      // Queries test the broadphase tree directly; no pairs need keeping.
+      pairCache(std::make_unique<btNullPairCache>()), broadphase(std::make_unique<btDbvtBroadphase>(pairCache.get())),
       collisionWorld(std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), configuration.get()))
 {
     system = world.AddSystem(FramePhase::Physics, [this] { Simulate(Time::DeltaTime()); });

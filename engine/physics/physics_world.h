@@ -15,6 +15,7 @@ class btConvexShape;
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
 class btBroadphaseInterface;
+class btOverlappingPairCache;
 
 namespace qg
 {
@@ -92,6 +93,7 @@ private:
     World::SystemId system = 0;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btOverlappingPairCache> pairCache;
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btCollisionWorld> collisionWorld;
     std::vector<Collider*> colliders; // in the order they were switched on
