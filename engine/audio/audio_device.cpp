@@ -1,7 +1,11 @@
 #include "engine/audio/audio_device.h"
 
+#include "engine/assets/component_registry.h"
+#include "engine/assets/resource_store.h"
+#include "engine/audio/audio_components.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/clip_resources.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/audio/openal_audio_backend.h"
 #include "engine/core/time.h"
@@ -29,6 +33,14 @@ DeviceState& state()
 
 AudioBackend& AudioDevice::Open(Kind kind)
 {
+    static bool registered = false;
+    if (!registered)
+    {
+        registered = true;
+        if (!ResourceStore::Instance().HasLoader<AudioClip>())
+            RegisterAudioClips(ResourceStore::Instance());
+        RegisterAudioComponents(ComponentRegistry::Instance());
+    }
     if (kind == Kind::OpenAL)
         if (auto openal = OpenALAudioBackend::Open())
             return Install(std::move(openal));

@@ -26,6 +26,8 @@ public:
 
     // Opens the wanted backend; an OpenAL device that cannot be opened logs a
     // warning and leaves the null backend in place. Returns the backend used.
+    // The first call also registers audio clips with the resource store and
+    // the audio components with the component registry.
     static AudioBackend& Open(Kind kind);
     // Installs a backend (tests pass their own null backend).
     static AudioBackend& Install(std::unique_ptr<AudioBackend> backend);
