@@ -117,6 +117,9 @@ bool SaveReader::Parse(std::string_view text)
         bool closed = true;
         for (size_t i = branch.size(); i-- > 0;)
         {
+            // An element without content has no end step to keep or cut.
+            if (!branch[i].first_child())
+                continue;
             if (closed)
             {
                 size_t after = endTagEnd(text, branch[i].name(), scan, size_t(result.offset));

@@ -333,6 +333,7 @@ struct DamageCase
     std::string logged; // a fragment of an error or warning line
     // What a record kept of its partly read element.
     std::function<void(const Records&)> partly = [](const Records&) {};
+    std::string notLogged = {}; // a fragment that must not be logged
 };
 
 void PrintTo(const DamageCase& c, std::ostream* os)
@@ -375,6 +376,8 @@ TEST_P(DamagedSaveFile, LoadsWhatSurvivesAndKeepsTheFileAside)
     LogCapture log;
     r.saveGame.Load();
     EXPECT_TRUE(log.Contains(c.logged)) << c.name;
+    if (!c.notLogged.empty())
+        EXPECT_FALSE(log.Contains(c.notLogged)) << c.name;
     expectSurvivors(r, c.survivors);
     c.partly(r);
 
@@ -406,6 +409,9 @@ const DamageCase damageCases[] = {
          EXPECT_EQ(r.characterStats->GetAttribute("damage")->SpentPoints(), 3);
          EXPECT_EQ(r.characterStats->GetAttribute("speed")->SpentPoints(), 0);
      }},
+    {"CutAfterTheAttributes", [](const std::string& t) { return cutBefore(t, "<Statistic"); },
+     {Saved, Saved, Saved, Default}, "Error while Parsing. ", [](const Records&) {},
+     "Error while parsing: 'CharacterStatsManager'"},
     {"CutInsideStatistic", [](const std::string& t) { return cutBefore(t, "killedEnemys=\"17\""); },
      {Saved, Saved, Saved, Default}, "Error while Parsing. "},
     {"CutBeforeTheRootEnds", [](const std::string& t) { return cutBefore(t, "</game>"); },
