@@ -26,7 +26,10 @@ void AssetLibrary::RegisterComponents(ComponentRegistry& registry)
     registry.Register<ParticlesPooledObject>("ParticlesPooledObject");
 }
 
-AssetLibrary* AssetLibrary::Current() { return currentLibrary().Get(); }
+AssetLibrary* AssetLibrary::Current()
+{
+    return currentLibrary().Get();
+}
 
 Transform* AssetLibrary::EffectsParent() const
 {
@@ -44,7 +47,8 @@ void AssetLibrary::InitLibrary()
 {
     hash.clear();
     pools.clear();
-    World* world = GetGameObject() && GetGameObject()->GetWorld() ? GetGameObject()->GetWorld() : World::Current();
+    World* world =
+        GetGameObject() && GetGameObject()->GetWorld() ? GetGameObject()->GetWorld() : World::Current();
     if (world)
         effectsParent = world->CreateObject(EFFECTS_LAYER_NAME);
     currentLibrary() = this;
@@ -94,13 +98,15 @@ GameObject* AssetLibrary::GetPrefab(const GameObject* original, const Vec3& posi
     return object;
 }
 
-PooledObject* AssetLibrary::GetPrefabFromPool(const std::string& path, const Vec3& position, Transform* parent)
+PooledObject* AssetLibrary::GetPrefabFromPool(const std::string& path, const Vec3& position,
+                                              Transform* parent)
 {
     GameObject* original = Get(path, "");
     return original ? GetPrefabFromPool(original, position, parent) : nullptr;
 }
 
-PooledObject* AssetLibrary::GetPrefabFromPool(const GameObject* original, const Vec3& position, Transform* parent)
+PooledObject* AssetLibrary::GetPrefabFromPool(const GameObject* original, const Vec3& position,
+                                              Transform* parent)
 {
     if (!original)
         return nullptr;

@@ -45,13 +45,16 @@ public:
     // it under path; null (with an error) when there is none.
     GameObject* Get(const std::string& path, const std::string& basePath = BASE_PATH);
     // Get(basePath + name, BASE_PATH) for each name; a missing one leaves its slot null.
-    std::vector<GameObject*> GetAllFromFolder(const std::string& basePath, const std::vector<std::string>& names);
+    std::vector<GameObject*> GetAllFromFolder(const std::string& basePath,
+                                              const std::vector<std::string>& names);
     // A one-shot copy at position under the container, destroyed after lifeTime seconds.
     GameObject* GetPrefab(const GameObject* original, const Vec3& position, float lifeTime);
     // Lends an object of the template's pool at position, under parent (none
     // means the container). The path form takes a full resource path.
-    PooledObject* GetPrefabFromPool(const std::string& path, const Vec3& position, Transform* parent = nullptr);
-    PooledObject* GetPrefabFromPool(const GameObject* original, const Vec3& position, Transform* parent = nullptr);
+    PooledObject* GetPrefabFromPool(const std::string& path, const Vec3& position,
+                                    Transform* parent = nullptr);
+    PooledObject* GetPrefabFromPool(const GameObject* original, const Vec3& position,
+                                    Transform* parent = nullptr);
     // The ground slam effect of the current library at position.
     static void FXGroundSlam(const Vec3& position);
 

@@ -24,9 +24,10 @@ public:
     // The same for the object that holds templatePart; returns the copy's
     // counterpart of that part. Rotation defaults to the template's own.
     template <class T>
-        requires std::derived_from<T, Component>
+    requires std::derived_from<T, Component>
     static T* Instantiate(const T* templatePart, std::optional<Vec3> position = std::nullopt,
-                          std::optional<Quat> rotation = std::nullopt, std::optional<Vec3> scale = std::nullopt)
+                          std::optional<Quat> rotation = std::nullopt,
+                          std::optional<Vec3> scale = std::nullopt)
     {
         if (!templatePart || !templatePart->GetGameObject())
         {
@@ -35,7 +36,8 @@ public:
         }
         const GameObject& owner = *templatePart->GetGameObject();
         GameObject* copy =
-            Instantiate(&owner, position, rotation ? rotation : std::optional<Quat>(owner.GetTransform().Rotation()), scale);
+            Instantiate(&owner, position,
+                        rotation ? rotation : std::optional<Quat>(owner.GetTransform().Rotation()), scale);
         if (!copy)
             return nullptr;
         // The part that stands where templatePart stands among the parts of its type.

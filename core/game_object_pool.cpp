@@ -14,7 +14,8 @@ GameObjectPool::GameObjectPool(const GameObject* templateObject, Transform* pare
     if (templateObject)
         templatePart = templateObject->GetComponent<PooledObject>();
     if (!templatePart)
-        LogError("No PooledObject found at " + (templateObject ? templateObject->Name() : std::string("(none)")));
+        LogError("No PooledObject found at " +
+                 (templateObject ? templateObject->Name() : std::string("(none)")));
 }
 
 GameObjectPool::~GameObjectPool()
@@ -84,7 +85,8 @@ void GameObjectPool::Push(IPooledObject* item)
         it->second.disabled = 0;
     }
     removeFrom(_activeObjects, object);
-    if (std::none_of(_pool.begin(), _pool.end(), [&](const Ref<PooledObject>& r) { return r.Get() == object; }))
+    if (std::none_of(_pool.begin(), _pool.end(),
+                     [&](const Ref<PooledObject>& r) { return r.Get() == object; }))
         _pool.emplace_back(object);
 }
 

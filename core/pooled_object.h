@@ -37,7 +37,10 @@ class PooledObject : public Component, public IPooledObject
 public:
     QG_COMPONENT(PooledObject)
 
-    HandlerId SubscribeIsDisabled(PooledObjectHandler handler) override { return isDisabled.Add(std::move(handler)); }
+    HandlerId SubscribeIsDisabled(PooledObjectHandler handler) override
+    {
+        return isDisabled.Add(std::move(handler));
+    }
     void UnsubscribeIsDisabled(HandlerId id) override { isDisabled.Remove(id); }
     HandlerId SubscribeIsDestroyed(PooledObjectHandler handler) override
     {

@@ -14,15 +14,15 @@ void RegisterAssetTypes(ResourceStore& store, const ComponentRegistry& registry)
     ResourceStore* s = &store;
     const ComponentRegistry* r = &registry;
     store.RegisterLoader<Template>({"template", "templates", {".xml"}},
-                                   [s, r](const std::filesystem::path& file, const std::string& path) {
-                                       return TemplateFile::Load(file, path, *s, *r);
-                                   });
-    store.RegisterLoader<SceneDefinition>({"scene", "scenes", {".xml"}},
-                                          [s, r](const std::filesystem::path& file, const std::string& path) {
-                                              std::shared_ptr<Template> objects = TemplateFile::Load(file, path, *s, *r);
-                                              return objects ? std::make_shared<SceneDefinition>(SceneDefinition{objects})
-                                                             : nullptr;
-                                          });
+                                   [s, r](const std::filesystem::path& file, const std::string& path)
+                                   { return TemplateFile::Load(file, path, *s, *r); });
+    store.RegisterLoader<SceneDefinition>(
+        {"scene", "scenes", {".xml"}},
+        [s, r](const std::filesystem::path& file, const std::string& path)
+        {
+            std::shared_ptr<Template> objects = TemplateFile::Load(file, path, *s, *r);
+            return objects ? std::make_shared<SceneDefinition>(SceneDefinition{objects}) : nullptr;
+        });
     store.RegisterLoader<Image>(
         {"image", "", {".png", ".jpg", ".jpeg"}},
         [](const std::filesystem::path& file, const std::string&) { return Image::LoadFile(file); },

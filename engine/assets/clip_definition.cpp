@@ -13,8 +13,8 @@ namespace
 std::optional<ClipWrapMode> parseWrap(std::string_view text)
 {
     static const std::pair<std::string_view, ClipWrapMode> NAMES[] = {
-        {"", ClipWrapMode::Default},         {"Default", ClipWrapMode::Default},
-        {"Once", ClipWrapMode::Once},        {"Loop", ClipWrapMode::Loop},
+        {"", ClipWrapMode::Default},          {"Default", ClipWrapMode::Default},
+        {"Once", ClipWrapMode::Once},         {"Loop", ClipWrapMode::Loop},
         {"PingPong", ClipWrapMode::PingPong}, {"ClampForever", ClipWrapMode::ClampForever},
     };
     for (const auto& [name, mode] : NAMES)
@@ -37,8 +37,8 @@ bool readTime(const pugi::xml_node& node, const char* attribute, const XmlSource
 }
 
 template <class T>
-bool readOptional(const pugi::xml_node& node, const char* attribute, std::optional<T> (*parse)(std::string_view),
-                  const XmlSource& source, std::optional<T>& out)
+bool readOptional(const pugi::xml_node& node, const char* attribute,
+                  std::optional<T> (*parse)(std::string_view), const XmlSource& source, std::optional<T>& out)
 {
     pugi::xml_attribute a = node.attribute(attribute);
     if (!a)

@@ -38,7 +38,7 @@ struct TransformTrack
 struct ClipEvent
 {
     float time = 0.0f;
-    std::string handler;  // sent as a message to the animated object
+    std::string handler; // sent as a message to the animated object
     std::string argument;
 };
 

@@ -60,19 +60,21 @@ public:
 
         Builder& Property(const std::string& name, std::function<bool(T&, std::string_view)> set)
         {
-            info->values[name] = [set](Component& c, std::string_view text) { return set(static_cast<T&>(c), text); };
+            info->values[name] = [set](Component& c, std::string_view text)
+            { return set(static_cast<T&>(c), text); };
             return *this;
         }
         template <class V> Builder& Field(const std::string& name, V T::*member)
         {
-            info->values[name] = [member](Component& c, std::string_view text) {
-                return ParseInto(text, static_cast<T&>(c).*member);
-            };
+            info->values[name] = [member](Component& c, std::string_view text)
+            { return ParseInto(text, static_cast<T&>(c).*member); };
             return *this;
         }
         template <class U> Builder& Reference(const std::string& name, Ref<U> T::*member)
         {
-            info->references[name] = [member](Component& c, std::string_view path, const ReferenceResolver& find) {
+            info->references[name] =
+                [member](Component& c, std::string_view path, const ReferenceResolver& find)
+            {
                 U* target = ComponentRegistry::resolveAs<U>(find(path));
                 (static_cast<T&>(c).*member).Reset(target);
                 return target != nullptr;
@@ -82,7 +84,9 @@ public:
         // A list of paths separated by spaces or commas.
         template <class U> Builder& ReferenceList(const std::string& name, std::vector<Ref<U>> T::*member)
         {
-            info->references[name] = [member](Component& c, std::string_view paths, const ReferenceResolver& find) {
+            info->references[name] =
+                [member](Component& c, std::string_view paths, const ReferenceResolver& find)
+            {
                 auto& list = static_cast<T&>(c).*member;
                 list.clear();
                 bool all = true;
@@ -99,9 +103,8 @@ public:
         Builder& Node(const std::string& element,
                       std::function<bool(T&, const pugi::xml_node&, const XmlSource&)> read)
         {
-            info->nodes[element] = [read](Component& c, const pugi::xml_node& node, const XmlSource& source) {
-                return read(static_cast<T&>(c), node, source);
-            };
+            info->nodes[element] = [read](Component& c, const pugi::xml_node& node, const XmlSource& source)
+            { return read(static_cast<T&>(c), node, source); };
             return *this;
         }
 

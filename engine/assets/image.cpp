@@ -130,7 +130,10 @@ int Image::TextWidth(std::string_view text, int scale)
     return text.empty() ? 0 : static_cast<int>(text.size()) * (GLYPH_W + 1) * scale - scale;
 }
 
-int Image::TextHeight(int scale) { return GLYPH_H * scale; }
+int Image::TextHeight(int scale)
+{
+    return GLYPH_H * scale;
+}
 
 void Image::DrawText(int x, int y, std::string_view text, Color colour, int scale)
 {
@@ -190,7 +193,8 @@ std::shared_ptr<Image> Image::StandIn(const std::string& name, int w, int h)
     while (start <= name.size())
     {
         size_t slash = name.find('/', start);
-        std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash + 1 - start);
+        std::string part =
+            name.substr(start, slash == std::string::npos ? std::string::npos : slash + 1 - start);
         if (!part.empty())
             lines.push_back(part);
         if (slash == std::string::npos)

@@ -27,7 +27,7 @@ public:
     const std::vector<uint8_t>& Pixels() const { return pixels; }
     std::vector<uint8_t>& Pixels() { return pixels; }
 
-    Color GetPixel(int x, int y) const; // clear outside
+    Color GetPixel(int x, int y) const;        // clear outside
     void SetPixel(int x, int y, Color colour); // ignored outside
     void FillRect(int x, int y, int w, int h, Color colour);
 

@@ -60,8 +60,14 @@ template <class T> static std::optional<T> parseNumber(std::string_view text)
     return value;
 }
 
-std::optional<float> ParseFloat(std::string_view text) { return parseNumber<float>(text); }
-std::optional<int> ParseInt(std::string_view text) { return parseNumber<int>(text); }
+std::optional<float> ParseFloat(std::string_view text)
+{
+    return parseNumber<float>(text);
+}
+std::optional<int> ParseInt(std::string_view text)
+{
+    return parseNumber<int>(text);
+}
 
 std::optional<bool> ParseBool(std::string_view text)
 {
@@ -138,12 +144,30 @@ template <class T> static bool assign(const std::optional<T>& value, T& out)
     return true;
 }
 
-bool ParseInto(std::string_view text, float& out) { return assign(ParseFloat(text), out); }
-bool ParseInto(std::string_view text, int& out) { return assign(ParseInt(text), out); }
-bool ParseInto(std::string_view text, bool& out) { return assign(ParseBool(text), out); }
-bool ParseInto(std::string_view text, Vec2& out) { return assign(ParseVec2(text), out); }
-bool ParseInto(std::string_view text, Vec3& out) { return assign(ParseVec3(text), out); }
-bool ParseInto(std::string_view text, Color& out) { return assign(ParseColour(text), out); }
+bool ParseInto(std::string_view text, float& out)
+{
+    return assign(ParseFloat(text), out);
+}
+bool ParseInto(std::string_view text, int& out)
+{
+    return assign(ParseInt(text), out);
+}
+bool ParseInto(std::string_view text, bool& out)
+{
+    return assign(ParseBool(text), out);
+}
+bool ParseInto(std::string_view text, Vec2& out)
+{
+    return assign(ParseVec2(text), out);
+}
+bool ParseInto(std::string_view text, Vec3& out)
+{
+    return assign(ParseVec3(text), out);
+}
+bool ParseInto(std::string_view text, Color& out)
+{
+    return assign(ParseColour(text), out);
+}
 
 bool ParseInto(std::string_view text, Vec4& out)
 {
@@ -152,8 +176,14 @@ bool ParseInto(std::string_view text, Vec4& out)
         out = c->ToVec4();
     return c.has_value();
 }
-bool ParseInto(std::string_view text, Quat& out) { return assign(ParseEulerRotation(text), out); }
-bool ParseInto(std::string_view text, std::vector<float>& out) { return assign(ParseFloatList(text), out); }
+bool ParseInto(std::string_view text, Quat& out)
+{
+    return assign(ParseEulerRotation(text), out);
+}
+bool ParseInto(std::string_view text, std::vector<float>& out)
+{
+    return assign(ParseFloatList(text), out);
+}
 
 bool ParseInto(std::string_view text, std::string& out)
 {

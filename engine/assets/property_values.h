@@ -15,12 +15,12 @@ namespace qg
 // are separated by spaces or commas. Each parser yields none for bad text.
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);
-std::optional<bool> ParseBool(std::string_view text);             // true/false, 1/0, yes/no
-std::optional<Vec2> ParseVec2(std::string_view text);             // "x y"
-std::optional<Vec3> ParseVec3(std::string_view text);             // "x y z"; a single number fills all three
-std::optional<Color> ParseColour(std::string_view text);          // "r g b [a]" in 0..1, or "#rrggbb[aa]"
-std::optional<Quat> ParseEulerRotation(std::string_view text);    // "x y z" degrees
-std::vector<std::string> SplitList(std::string_view text);        // spaces and commas
+std::optional<bool> ParseBool(std::string_view text);          // true/false, 1/0, yes/no
+std::optional<Vec2> ParseVec2(std::string_view text);          // "x y"
+std::optional<Vec3> ParseVec3(std::string_view text);          // "x y z"; a single number fills all three
+std::optional<Color> ParseColour(std::string_view text);       // "r g b [a]" in 0..1, or "#rrggbb[aa]"
+std::optional<Quat> ParseEulerRotation(std::string_view text); // "x y z" degrees
+std::vector<std::string> SplitList(std::string_view text);     // spaces and commas
 std::optional<std::vector<float>> ParseFloatList(std::string_view text);
 
 // Overloads for typed fields of registered components.

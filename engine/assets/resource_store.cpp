@@ -23,9 +23,11 @@ namespace
 
 bool equalsIgnoringCase(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) {
+                                                  return std::tolower(static_cast<unsigned char>(x)) ==
+                                                         std::tolower(static_cast<unsigned char>(y));
+                                              });
 }
 
 bool isFile(const fs::path& p)
@@ -125,7 +127,8 @@ std::optional<fs::path> ResourceStore::resolveIn(const fs::path& root, const std
     return std::nullopt;
 }
 
-std::optional<fs::path> ResourceStore::ResolveFile(const std::string& path, const std::vector<std::string>& extensions,
+std::optional<fs::path> ResourceStore::ResolveFile(const std::string& path,
+                                                   const std::vector<std::string>& extensions,
                                                    const std::string& folder) const
 {
     if (!isSafeRelative(path))
@@ -174,10 +177,12 @@ bool ResourceStore::hasFile(std::type_index type, const std::string& path) const
 {
     std::lock_guard lock(mutex);
     auto it = types.find(type);
-    return it != types.end() && ResolveFile(path, it->second.kind.extensions, it->second.kind.folder).has_value();
+    return it != types.end() &&
+           ResolveFile(path, it->second.kind.extensions, it->second.kind.folder).has_value();
 }
 
-std::shared_ptr<void> ResourceStore::loadErased(std::type_index type, const std::string& path, bool warnIfMissing)
+std::shared_ptr<void> ResourceStore::loadErased(std::type_index type, const std::string& path,
+                                                bool warnIfMissing)
 {
     std::lock_guard lock(mutex);
     auto it = types.find(type);
@@ -197,7 +202,8 @@ std::shared_ptr<void> ResourceStore::loadErased(std::type_index type, const std:
     ErasedStandIn standIn = it->second.standIn;
 
     std::shared_ptr<void> resource;
-    if (std::optional<fs::path> file = loader ? ResolveFile(path, kind.extensions, kind.folder) : std::nullopt)
+    if (std::optional<fs::path> file =
+            loader ? ResolveFile(path, kind.extensions, kind.folder) : std::nullopt)
     {
         resource = loader(*file, path);
         if (!resource)
@@ -210,7 +216,8 @@ std::shared_ptr<void> ResourceStore::loadErased(std::type_index type, const std:
     if (!resource)
     {
         if (warnIfMissing)
-            LogWarning("No " + (kind.name.empty() ? std::string("resource") : kind.name) + " found at " + path);
+            LogWarning("No " + (kind.name.empty() ? std::string("resource") : kind.name) + " found at " +
+                       path);
         return nullptr;
     }
     types[type].cache[path] = resource;

@@ -40,7 +40,8 @@ struct ResourceKind
 class ResourceStore
 {
 public:
-    template <class T> using FileLoader =
+    template <class T>
+    using FileLoader =
         std::function<std::shared_ptr<T>(const std::filesystem::path& file, const std::string& path)>;
     template <class T> using StandInGenerator = std::function<std::shared_ptr<T>(const std::string& path)>;
 
@@ -72,12 +73,12 @@ public:
     {
         ErasedLoader erasedLoader;
         if (loader)
-            erasedLoader = [loader](const std::filesystem::path& f, const std::string& p) {
-                return std::static_pointer_cast<void>(loader(f, p));
-            };
+            erasedLoader = [loader](const std::filesystem::path& f, const std::string& p)
+            { return std::static_pointer_cast<void>(loader(f, p)); };
         ErasedStandIn erasedStandIn;
         if (standIn)
-            erasedStandIn = [standIn](const std::string& p) { return std::static_pointer_cast<void>(standIn(p)); };
+            erasedStandIn = [standIn](const std::string& p)
+            { return std::static_pointer_cast<void>(standIn(p)); };
         registerErased(typeid(T), std::move(kind), std::move(erasedLoader), std::move(erasedStandIn));
     }
     template <class T> bool HasLoader() const { return hasType(typeid(T)); }
@@ -105,7 +106,8 @@ public:
     void Clear();
 
 private:
-    using ErasedLoader = std::function<std::shared_ptr<void>(const std::filesystem::path&, const std::string&)>;
+    using ErasedLoader =
+        std::function<std::shared_ptr<void>(const std::filesystem::path&, const std::string&)>;
     using ErasedStandIn = std::function<std::shared_ptr<void>(const std::string&)>;
     struct TypeEntry
     {

@@ -54,7 +54,8 @@ GameObject* Template::CreateObject(std::string name, GameObject* parent)
     return object;
 }
 
-GameObject* Template::copyInto(const GameObject& original, GameObject* parent, ObjectMap& map, GameObject* into)
+GameObject* Template::copyInto(const GameObject& original, GameObject* parent, ObjectMap& map,
+                               GameObject* into)
 {
     GameObject* copy = into ? into : CreateObject(original.Name(), parent);
     copy->SetName(original.Name());

@@ -61,7 +61,8 @@ public:
     std::optional<Bounds> ColliderBounds() const { return qg::ColliderBounds(Root()); }
 
 private:
-    GameObject* copyInto(const GameObject& original, GameObject* parent, class ObjectMap& map, GameObject* into);
+    GameObject* copyInto(const GameObject& original, GameObject* parent, class ObjectMap& map,
+                         GameObject* into);
 
     std::string path;
     std::vector<std::unique_ptr<GameObject>> objects; // the root first

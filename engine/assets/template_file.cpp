@@ -285,7 +285,6 @@ bool Reader::ResolveReferences()
     return true;
 }
 
-
 } // namespace
 
 namespace
@@ -334,8 +333,9 @@ std::shared_ptr<Template> build(const XmlSource& source, const std::string& path
 
 } // namespace
 
-std::shared_ptr<Template> TemplateFile::Parse(const std::string& fileName, std::string text, const std::string& path,
-                                              ResourceStore& store, const ComponentRegistry& registry)
+std::shared_ptr<Template> TemplateFile::Parse(const std::string& fileName, std::string text,
+                                              const std::string& path, ResourceStore& store,
+                                              const ComponentRegistry& registry)
 {
     XmlSource source;
     if (!source.Parse(fileName, std::move(text)))

@@ -23,8 +23,9 @@ class TemplateFile
 public:
     // For a <Scene> the root is a container named after the scene whose
     // children are the scene's top-level objects.
-    static std::shared_ptr<Template> Parse(const std::string& fileName, std::string text, const std::string& path,
-                                           ResourceStore& store, const ComponentRegistry& registry);
+    static std::shared_ptr<Template> Parse(const std::string& fileName, std::string text,
+                                           const std::string& path, ResourceStore& store,
+                                           const ComponentRegistry& registry);
     static std::shared_ptr<Template> Load(const std::filesystem::path& file, const std::string& path,
                                           ResourceStore& store, const ComponentRegistry& registry);
 };

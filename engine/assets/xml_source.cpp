@@ -12,7 +12,8 @@ bool XmlSource::Parse(std::string name, std::string content)
 {
     fileName = std::move(name);
     text = std::move(content);
-    pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    pugi::xml_parse_result result =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result)
     {
         LogError(fileName + ":" + std::to_string(LineOfOffset(result.offset)) + ": " + result.description());

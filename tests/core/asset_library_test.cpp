@@ -26,7 +26,10 @@ struct TestPooled : PooledObject
     void Finish() { NotifyDisabled(); }
 };
 
-TestPooled* finisher(IPooledObject* item) { return dynamic_cast<TestPooled*>(item); }
+TestPooled* finisher(IPooledObject* item)
+{
+    return dynamic_cast<TestPooled*>(item);
+}
 
 class AssetLibraryTest : public ::testing::Test
 {
@@ -306,7 +309,8 @@ TEST_F(AssetLibraryTest, TheFactoryNamesCopiesLikeTheirTemplate)
     EXPECT_NEAR(glm::angle(plain->GetTransform().Rotation()), 0.0f, 1e-5f); // identity by default
     EXPECT_TRUE(glm::all(glm::epsilonEqual(plain->GetTransform().LocalScale(), Vec3(3), 1e-5f)));
 
-    auto* part = GameObjectFactory::Instantiate(bolt->GetComponent<TestPooled>(), std::nullopt, std::nullopt, Vec3(2));
+    auto* part =
+        GameObjectFactory::Instantiate(bolt->GetComponent<TestPooled>(), std::nullopt, std::nullopt, Vec3(2));
     ASSERT_TRUE(part);
     EXPECT_NE(part, bolt->GetComponent<TestPooled>());
     EXPECT_NEAR(part->GetTransform()->EulerAnglesWorld().y, 45.0f, 1e-3f); // the template's own rotation

@@ -48,7 +48,10 @@ inline void RegisterTestComponents(ComponentRegistry& registry)
         .Field("labels", &Marker::labels)
         .Reference("target", &Marker::target)
         .ReferenceList("points", &Marker::points);
-    registry.Register<Box>("Box").Field("size", &Box::size).Field("center", &Box::center).Field("trigger", &Box::trigger);
+    registry.Register<Box>("Box")
+        .Field("size", &Box::size)
+        .Field("center", &Box::center)
+        .Field("trigger", &Box::trigger);
 }
 
 // A folder of its own below the system's temporary folder, removed again.

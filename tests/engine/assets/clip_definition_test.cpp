@@ -49,8 +49,10 @@ TEST(ClipDefinitionTest, MalformedClipsSayWhere)
         {"<Clip length=\"1\"/>", "Clip.xml:1: <Clip> without a name"},
         {"<Clip name=\"a\" length=\"-1\"/>", "Clip.xml:1: <Clip> needs a length"},
         {"<Clip name=\"a\" length=\"1\" wrap=\"Sometimes\"/>", "unknown wrap mode"},
-        {"<Clip name=\"a\" length=\"1\">\n<Event time=\"0\"/></Clip>", "Clip.xml:2: <Event> without a handler"},
-        {"<Clip name=\"a\" length=\"1\">\n<Track>\n<Key time=\"0\" rotation=\"x\"/></Track></Clip>", "Clip.xml:3: bad rotation"},
+        {"<Clip name=\"a\" length=\"1\">\n<Event time=\"0\"/></Clip>",
+         "Clip.xml:2: <Event> without a handler"},
+        {"<Clip name=\"a\" length=\"1\">\n<Track>\n<Key time=\"0\" rotation=\"x\"/></Track></Clip>",
+         "Clip.xml:3: bad rotation"},
         {"<Clip name=\"a\" length=\"1\">\n<Curve/></Clip>", "Clip.xml:2: unknown element <Curve>"},
     };
     for (const auto& [text, message] : cases)

@@ -31,10 +31,10 @@ protected:
     {
         store.RegisterLoader<Thing>(
             {"thing", "", {".txt"}},
-            [](const std::filesystem::path& file, const std::string&) {
-                return std::make_shared<Thing>(Thing{ReadFileText(file).value_or("")});
-            },
-            [](const std::string& path) { return path == "Things/Missing" ? nullptr : std::make_shared<Thing>(Thing{"stand-in"}); });
+            [](const std::filesystem::path& file, const std::string&)
+            { return std::make_shared<Thing>(Thing{ReadFileText(file).value_or("")}); },
+            [](const std::string& path)
+            { return path == "Things/Missing" ? nullptr : std::make_shared<Thing>(Thing{"stand-in"}); });
     }
 };
 
@@ -47,15 +47,16 @@ TEST_F(ResourceStoreTest, AssetFolderThenDataThenStandIn)
         const char* expected;
     };
     const Case cases[] = {
-        {"Things/A", true, "user"},      {"Things/A", false, "data"},    {"Things/B", true, "data"},
-        {"Things/C", true, "stand-in"},  {"things/a", true, "user"},     {"Things/A.txt", true, "user"},
+        {"Things/A", true, "user"},     {"Things/A", false, "data"}, {"Things/B", true, "data"},
+        {"Things/C", true, "stand-in"}, {"things/a", true, "user"},  {"Things/A.txt", true, "user"},
     };
     for (const Case& c : cases)
     {
         store.SetUserAssetDir(c.withUserDir ? Fixture("user") : std::filesystem::path());
         std::shared_ptr<Thing> thing = store.Load<Thing>(c.path);
         ASSERT_TRUE(thing) << c.path;
-        EXPECT_EQ(thing->source, c.expected) << c.path << (c.withUserDir ? " with" : " without") << " asset folder";
+        EXPECT_EQ(thing->source, c.expected)
+            << c.path << (c.withUserDir ? " with" : " without") << " asset folder";
     }
 }
 

@@ -11,7 +11,10 @@ namespace qg::testing
 namespace
 {
 
-bool near(const Vec3& a, const Vec3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+bool near(const Vec3& a, const Vec3& b)
+{
+    return glm::all(glm::epsilonEqual(a, b, 1e-4f));
+}
 
 class TemplateFileTest : public AssetTest
 {
@@ -77,10 +80,10 @@ TEST_F(TemplateFileTest, ExtendingOverridesAndAdds)
     ASSERT_TRUE(derived);
     const GameObject& root = derived->Root();
     EXPECT_EQ(root.Name(), "Derived");
-    EXPECT_EQ(root.Tag(), "Boss");                                 // overridden
-    EXPECT_EQ(root.Layer(), 5);                                    // inherited
+    EXPECT_EQ(root.Tag(), "Boss"); // overridden
+    EXPECT_EQ(root.Layer(), 5);    // inherited
     auto markers = root.GetComponents<Marker>();
-    ASSERT_EQ(markers.size(), 1u);                                 // the same component, overridden
+    ASSERT_EQ(markers.size(), 1u); // the same component, overridden
     EXPECT_FLOAT_EQ(markers[0]->speed, 9.0f);
     EXPECT_EQ(markers[0]->labels, (std::vector<std::string>{"red", "green"}));
     // Inherited references point into the derived tree, not the base's.
@@ -114,10 +117,13 @@ TEST_F(TemplateFileTest, MalformedFilesNameFileAndLineAndYieldNone)
     const Case cases[] = {
         {"<Template>\n<Object name=\"a\">\n</Template>", "Inline.xml:3:"},
         {"<Template>\n\n  <Thing/>\n</Template>", "Inline.xml:3: unknown element <Thing>"},
-        {"<Template>\n<Object position=\"1 2\"/>\n</Template>", "Inline.xml:2: bad value \"1 2\" for position"},
+        {"<Template>\n<Object position=\"1 2\"/>\n</Template>",
+         "Inline.xml:2: bad value \"1 2\" for position"},
         {"<Template layer=\"99\"/>", "Inline.xml:1: bad value \"99\" for layer"},
-        {"<Template>\n<Component type=\"Marker\"\n speed=\"fast\"/></Template>", "Inline.xml:2: bad value \"fast\" for Marker.speed"},
-        {"<Template>\n<Component type=\"Marker\" target=\"Nobody\"/></Template>", "Inline.xml:2: no object at \"Nobody\""},
+        {"<Template>\n<Component type=\"Marker\"\n speed=\"fast\"/></Template>",
+         "Inline.xml:2: bad value \"fast\" for Marker.speed"},
+        {"<Template>\n<Component type=\"Marker\" target=\"Nobody\"/></Template>",
+         "Inline.xml:2: no object at \"Nobody\""},
         {"<Template>\n<Component/></Template>", "Inline.xml:2: component without a type"},
         {"<Scene><Object name=\"A\"/>\n<Object><Component type=\"Marker\" target=\"/A\"/></Object></Scene>",
          "Inline.xml:2: no object at \"/A\""},
@@ -129,8 +135,8 @@ TEST_F(TemplateFileTest, MalformedFilesNameFileAndLineAndYieldNone)
     {
         LogCapture log;
         EXPECT_EQ(parse(c.text), nullptr) << c.text;
-        EXPECT_TRUE(log.Contains(LogLevel::Error, c.message)) << c.text << "\nfirst line: "
-                                                              << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.message))
+            << c.text << "\nfirst line: " << (log.Lines().empty() ? "" : log.Lines()[0].text);
     }
 }
 
@@ -145,7 +151,8 @@ TEST_F(TemplateFileTest, ABrokenFileInTheStoreYieldsNoneAndTheNextLoadsStill)
 TEST_F(TemplateFileTest, UnknownTypesAndPropertiesOnlyWarn)
 {
     LogCapture log;
-    auto t = parse("<Template>\n<Component type=\"Nope\"/>\n<Component type=\"Marker\" colour=\"red\"/></Template>");
+    auto t = parse(
+        "<Template>\n<Component type=\"Nope\"/>\n<Component type=\"Marker\" colour=\"red\"/></Template>");
     ASSERT_TRUE(t);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Inline.xml:2: unknown component type Nope"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Inline.xml:3: unknown property Marker.colour"));
