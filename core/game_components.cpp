@@ -1,0 +1,78 @@
+#include "core/game_components.h"
+
+#include "core/asset_library.h"
+#include "core/audio_handler.h"
+#include "core/custom_time.h"
+#include "core/fading_sequence.h"
+#include "core/game.h"
+#include "core/level_manager.h"
+#include "core/main.h"
+#include "core/placeholder_screen.h"
+#include "core/sound_manager.h"
+#include "core/sound_scheme.h"
+#include "core/splash_intro.h"
+#include "engine/assets/component_registry.h"
+#include "ui/ingame_gui.h"
+#include "ui/lifebar_manager.h"
+#include "ui/loading_screen.h"
+#include "units/camera_shaker.h"
+#include "units/control_manager.h"
+#include "units/gameplay_cam.h"
+
+namespace qg
+{
+
+namespace
+{
+// The level's developer panel offers the endings until the level display
+// has its own controls.
+bool addEndingChoices(PlaceholderScreen& screen, std::string_view value)
+{
+    bool on = false;
+    if (!ParseInto(value, on))
+        return false;
+    if (!on)
+        return true;
+    screen.AddChoice("Open the chest", [] {
+        if (LevelManager* endings = Game::LevelManager())
+            endings->OpenChest();
+    });
+    screen.AddChoice("Complete the story quest", [] {
+        if (LevelManager* endings = Game::LevelManager())
+            endings->QuestComplete();
+    });
+    screen.AddChoice("Die", [] {
+        if (LevelManager* endings = Game::LevelManager())
+            endings->LostGame();
+    });
+    return true;
+}
+} // namespace
+
+void RegisterGameComponents(ComponentRegistry& registry)
+{
+    registry.Register<Main>("Main");
+    registry.Register<FadingSequence>("FadingSequence").Field("tweenDuration", &FadingSequence::tweenDuration);
+    registry.Register<SplashIntro>("SplashIntro");
+    registry.Register<Game>("Game");
+    registry.Register<PlaceholderScreen>("PlaceholderScreen")
+        .Field("screen", &PlaceholderScreen::screenName)
+        .Field("leadsTo", &PlaceholderScreen::leadsTo)
+        .Property("levelEndings", addEndingChoices);
+    registry.Register<LoadingScreen>("LoadingScreen").Field("barLength", &LoadingScreen::barLength);
+    registry.Register<IngameGui>("IngameGui");
+    registry.Register<LifebarManager>("LifebarManager");
+    registry.Register<GameplayCam>("GameplayCam");
+    registry.Register<CameraShaker>("CameraShaker");
+    registry.Register<ControlManager>("ControlManager");
+    registry.Register<AudioHandler>("AudioHandler");
+    AssetLibrary::RegisterComponents(registry);
+    SoundManager::RegisterComponents(registry);
+}
+
+void RegisterGameResources(ResourceStore& store)
+{
+    SoundScheme::Register(store);
+}
+
+} // namespace qg

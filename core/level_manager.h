@@ -1,0 +1,42 @@
+#pragma once
+
+namespace qg
+{
+
+class Enemy;
+
+// Decides how a level ends and leads to the next screen: the hero's death
+// to the statistic, the chest to the chest pick, the story quest to the
+// act's story, and a boss's death to the chest keeper's defeat or the
+// end-boss sequence.
+class LevelManager
+{
+public:
+    // Reports the level start to the achievements.
+    LevelManager();
+
+    void LostGame();
+    void EnemyDied(Enemy& enemy);
+    void OpenChest();
+    void QuestComplete();
+    void DefeatActIVBoss();
+    void CHEAT_DefeatMiniBoss();
+    void CHEAT_WinLevel();
+
+    bool chestOpened = false;
+    bool bossDefeated = false;
+    bool LevelWon() const { return levelWon; }
+
+private:
+    // The shared win steps; false when the level was already won.
+    bool FinishGame();
+    void defeatChestKeeper();
+    void defeatEndBoss();
+    static void GotoStatistic();
+    static void GotoChestpick();
+    static void GotoStory();
+
+    bool levelWon = false;
+};
+
+} // namespace qg

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace qg
+{
+
+// The act III arena director: its progress is the opened gates / 3.
+class OgerLordQuest : public Component
+{
+public:
+    QG_COMPONENT(OgerLordQuest)
+    float QuestProgress() const { return float(openedGates) / 3.0f; }
+    int openedGates = 0;
+};
+
+// The act IV fight director: its progress is its counter / 3.
+class DarkMageQuest : public Component
+{
+public:
+    QG_COMPONENT(DarkMageQuest)
+    float QuestProgress() const { return float(progressCounter) / 3.0f; }
+    int progressCounter = 0;
+};
+
+} // namespace qg
