@@ -258,18 +258,10 @@ void SaveReader::Skip()
             pos = i + 1;
             return;
         }
-    // No end step: either empty, or damaged inside. Step over its content.
-    pugi::xml_node n = nodeOf(start);
-    while (pos < steps.size() && steps[pos].kind != StepKind::Damage && steps[pos].node)
-    {
-        pugi::xml_node at = nodeOf(steps[pos].node);
-        bool inside = false;
-        for (pugi::xml_node p = at; p; p = p.parent())
-            inside = inside || p == n;
-        if (!inside)
-            break;
-        ++pos;
-    }
+    // No end step: the element is empty, or open at the damage, in which
+    // case all that follows it is its content.
+    if (pugi::xml_node(nodeOf(start)).first_child())
+        pos = steps.empty() ? 0 : steps.size() - 1;
 }
 
 std::optional<std::string> SaveReader::GetAttribute(std::string_view name) const

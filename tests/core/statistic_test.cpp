@@ -90,4 +90,18 @@ TEST(StatisticTest, TimeTextAndEmptyLastRun)
     EXPECT_EQ(totals.LastLevelStatistic().timeInSec, 0.0f);
 }
 
+TEST(StatisticTest, SavedFloatsAreWholeNumbersWithinInt)
+{
+    Statistic totals;
+    totals.timeInSec = 100.9f;
+    totals.damageOutput = 1e20f;
+    totals.movedDistance = -3.7f;
+    SaveWriter writer;
+    totals.WriteToXml(writer);
+    std::string text = writer.ToText();
+    EXPECT_NE(text.find("timeInSec=\"100\""), std::string::npos) << text;
+    EXPECT_NE(text.find("damageOutput=\"2147483647\""), std::string::npos) << text;
+    EXPECT_NE(text.find("movedDistance=\"-3\""), std::string::npos) << text;
+}
+
 } // namespace qg::test
