@@ -99,10 +99,12 @@ void AudioHandler::start(const ClipPtr& clip, const Vec3& position, float volume
     if (!sound)
         return;
     currentSound.Reset(sound);
-    currentHandler = sound->SubscribeIsDisabled([self = Ref<AudioHandler>(this)](IPooledObject*) {
-        if (AudioHandler* handler = self.Get())
-            handler->forgetCurrent();
-    });
+    currentHandler = sound->SubscribeIsDisabled(
+        [self = Ref<AudioHandler>(this)](IPooledObject*)
+        {
+            if (AudioHandler* handler = self.Get())
+                handler->forgetCurrent();
+        });
 }
 
 void AudioHandler::Stop()

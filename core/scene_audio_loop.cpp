@@ -27,10 +27,12 @@ void SceneAudioLoop::Start()
     SoundManager* manager = SoundManager::Instance();
     options = manager ? manager->GetOptions() : nullptr;
     if (options)
-        volumeHandler = options->soundVolumeChanged.Add([self = Ref<SceneAudioLoop>(this)] {
-            if (SceneAudioLoop* loop = self.Get())
-                loop->applyVolume();
-        });
+        volumeHandler = options->soundVolumeChanged.Add(
+            [self = Ref<SceneAudioLoop>(this)]
+            {
+                if (SceneAudioLoop* loop = self.Get())
+                    loop->applyVolume();
+            });
 }
 
 void SceneAudioLoop::applyVolume()

@@ -40,7 +40,10 @@ public:
 class BaseSoundFader : public Component, public ISoundFader
 {
 public:
-    HandlerId AddWillBeRemoved(SoundFaderEvent::Handler handler) override { return willBeRemoved.Add(handler); }
+    HandlerId AddWillBeRemoved(SoundFaderEvent::Handler handler) override
+    {
+        return willBeRemoved.Add(handler);
+    }
     void RemoveWillBeRemoved(HandlerId id) override { willBeRemoved.Remove(id); }
     // Takes effect from the next update, and only while playing.
     void FadeTo(float targetVolume, float dur) override;

@@ -51,11 +51,13 @@ template <class T> void registerHandler(ComponentRegistry& registry, const char*
 {
     registry.Register<T>(name)
         .Property("sounds",
-                  [](T& handler, std::string_view path) {
+                  [](T& handler, std::string_view path)
+                  {
                       handler.SetSounds(SoundScheme::Load(std::string(path)));
                       return handler.sounds != nullptr;
                   })
-        .Property("force2DSound", [](T& handler, std::string_view text) { return ParseInto(text, handler.force2DSound); });
+        .Property("force2DSound",
+                  [](T& handler, std::string_view text) { return ParseInto(text, handler.force2DSound); });
 }
 } // namespace
 
@@ -67,16 +69,21 @@ void SoundManager::RegisterComponents(ComponentRegistry& registry)
     registerHandler<AudioHandler>(registry, "AudioHandler");
     registerHandler<MovingAudio>(registry, "MovingAudio");
     registry.Register<SceneAudioLoop>("SceneAudioLoop")
-        .Property("soundScheme", [](SceneAudioLoop& loop, std::string_view path) {
-            loop.soundScheme = SoundScheme::Load(std::string(path));
-            return loop.soundScheme != nullptr;
-        });
-    registry.Register<PlaySingleSound>("PlaySingleSound").Property("clip", [](PlaySingleSound& single, std::string_view name) {
-        std::optional<SoundEffectClip> clip = SoundEffect::FromName(name);
-        if (clip)
-            single.clip = *clip;
-        return clip.has_value();
-    });
+        .Property("soundScheme",
+                  [](SceneAudioLoop& loop, std::string_view path)
+                  {
+                      loop.soundScheme = SoundScheme::Load(std::string(path));
+                      return loop.soundScheme != nullptr;
+                  });
+    registry.Register<PlaySingleSound>("PlaySingleSound")
+        .Property("clip",
+                  [](PlaySingleSound& single, std::string_view name)
+                  {
+                      std::optional<SoundEffectClip> clip = SoundEffect::FromName(name);
+                      if (clip)
+                          single.clip = *clip;
+                      return clip.has_value();
+                  });
 }
 
 SoundManager* SoundManager::Instance()
@@ -111,13 +118,15 @@ void SoundManager::Awake()
     lookupListener();
     if (!listener)
         LogError("There is no audio listener in the scene!");
-    sceneHandler = world->SceneLoaded.Add([self = Ref<SoundManager>(this)](const std::string&) {
-        if (SoundManager* manager = self.Get())
+    sceneHandler = world->SceneLoaded.Add(
+        [self = Ref<SoundManager>(this)](const std::string&)
         {
-            manager->makeSoundContainer();
-            manager->sounds.clear();
-        }
-    });
+            if (SoundManager* manager = self.Get())
+            {
+                manager->makeSoundContainer();
+                manager->sounds.clear();
+            }
+        });
     OneShotSound::CacheOneShots(ONE_SHOT_CACHE);
     // Loads both clips into the library.
     PlayClip(SoundEffectClip::GUI_BUTTON_SCREENCHANGE, 0.0f);
@@ -260,10 +269,12 @@ void SoundManager::watch(SoundFader* fader)
 {
     // Faders that went with their scene leave their entries behind.
     std::erase_if(removalHandlers, [](const auto& entry) { return !entry.second.fader; });
-    HandlerId id = fader->AddWillBeRemoved([self = Ref<SoundManager>(this)](ISoundFader* f) {
-        if (SoundManager* manager = self.Get())
-            manager->faderRemoved(f);
-    });
+    HandlerId id = fader->AddWillBeRemoved(
+        [self = Ref<SoundManager>(this)](ISoundFader* f)
+        {
+            if (SoundManager* manager = self.Get())
+                manager->faderRemoved(f);
+        });
     removalHandlers[fader] = Watched{Ref<SoundFader>(fader), id};
 }
 
@@ -403,9 +414,8 @@ void SoundManager::faderRemoved(ISoundFader* fader)
         return;
     }
     sounds.erase(std::remove_if(sounds.begin(), sounds.end(),
-                                [fader](const Ref<SoundFader>& f) {
-                                    return !f.Get() || static_cast<ISoundFader*>(f.Get()) == fader;
-                                }),
+                                [fader](const Ref<SoundFader>& f)
+                                { return !f.Get() || static_cast<ISoundFader*>(f.Get()) == fader; }),
                  sounds.end());
 }
 

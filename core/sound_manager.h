@@ -64,7 +64,8 @@ public:
     // (0, 0, 0) means no position: 2D at the listener. The pooled sound
     // inside a level, else null.
     PlaySound* PlayClip(ClipPtr clip, const Vec3& position, float vol);
-    PlaySound* PlayLoop(ClipPtr clip, const Vec3& position, float vol, float time, Transform* parentContainer);
+    PlaySound* PlayLoop(ClipPtr clip, const Vec3& position, float vol, float time,
+                        Transform* parentContainer);
     void PlayRandomClip(const std::vector<SoundEffectClip>& ids, const Vec3& position);
 
     // Faded sounds, made silent and not started.

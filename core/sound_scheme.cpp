@@ -42,7 +42,8 @@ std::shared_ptr<SoundScheme> SoundScheme::FromXml(const std::string& text, const
     pugi::xml_node root = doc.child("SoundScheme");
     if (!parsed || !root)
     {
-        LogWarning("Cant read SoundScheme " + path + ": " + (parsed ? "no SoundScheme element" : parsed.description()));
+        LogWarning("Cant read SoundScheme " + path + ": " +
+                   (parsed ? "no SoundScheme element" : parsed.description()));
         return nullptr;
     }
     auto scheme = std::make_shared<SoundScheme>();
@@ -53,7 +54,8 @@ std::shared_ptr<SoundScheme> SoundScheme::FromXml(const std::string& text, const
         std::optional<SoundType> type = ParseSoundType(node.attribute("type").as_string("Custom"));
         if (!type)
         {
-            LogWarning("SoundScheme " + path + ": unknown sound type '" + node.attribute("type").as_string() + "'");
+            LogWarning("SoundScheme " + path + ": unknown sound type '" + node.attribute("type").as_string() +
+                       "'");
             continue;
         }
         item.type = *type;
@@ -74,18 +76,48 @@ std::shared_ptr<SoundScheme> SoundScheme::FromXml(const std::string& text, const
 
 std::shared_ptr<SoundScheme> SoundScheme::StandIn(const std::string& path)
 {
-    static const SoundType KINDS[] = {
-        SoundType::Custom, SoundType::Death, SoundType::Hit, SoundType::Attack, SoundType::FrozenDeath,
-        SoundType::FrozenHit, SoundType::Spell, SoundType::SpellEffect, SoundType::ProjectileHit,
-        SoundType::AttackRange, SoundType::FootStep, SoundType::Hello, SoundType::Pickup, SoundType::ItemDrop,
-        SoundType::Footstep_Concrete, SoundType::Footstep_Grass, SoundType::Footstep_Gravel,
-        SoundType::Footstep_Sand, SoundType::Footstep_Snow, SoundType::Dash, SoundType::SpellUltimate,
-        SoundType::Enabled, SoundType::Rewind, SoundType::Open, SoundType::Close, SoundType::Player_HeavyAttack,
-        SoundType::Player_JumpAttack, SoundType::Player_CircleAttack, SoundType::Player_Uppercut,
-        SoundType::Player_StandardAttack, SoundType::Player_StandardAttackGroundSlam, SoundType::Player_Hit_lo,
-        SoundType::Player_Hit_mid, SoundType::Player_Hit_hi, SoundType::Blood_light, SoundType::Blood_heavy,
-        SoundType::Blood_fatal, SoundType::Notify1, SoundType::Notify2, SoundType::Notify3, SoundType::Notify4,
-        SoundType::Notify5};
+    static const SoundType KINDS[] = {SoundType::Custom,
+                                      SoundType::Death,
+                                      SoundType::Hit,
+                                      SoundType::Attack,
+                                      SoundType::FrozenDeath,
+                                      SoundType::FrozenHit,
+                                      SoundType::Spell,
+                                      SoundType::SpellEffect,
+                                      SoundType::ProjectileHit,
+                                      SoundType::AttackRange,
+                                      SoundType::FootStep,
+                                      SoundType::Hello,
+                                      SoundType::Pickup,
+                                      SoundType::ItemDrop,
+                                      SoundType::Footstep_Concrete,
+                                      SoundType::Footstep_Grass,
+                                      SoundType::Footstep_Gravel,
+                                      SoundType::Footstep_Sand,
+                                      SoundType::Footstep_Snow,
+                                      SoundType::Dash,
+                                      SoundType::SpellUltimate,
+                                      SoundType::Enabled,
+                                      SoundType::Rewind,
+                                      SoundType::Open,
+                                      SoundType::Close,
+                                      SoundType::Player_HeavyAttack,
+                                      SoundType::Player_JumpAttack,
+                                      SoundType::Player_CircleAttack,
+                                      SoundType::Player_Uppercut,
+                                      SoundType::Player_StandardAttack,
+                                      SoundType::Player_StandardAttackGroundSlam,
+                                      SoundType::Player_Hit_lo,
+                                      SoundType::Player_Hit_mid,
+                                      SoundType::Player_Hit_hi,
+                                      SoundType::Blood_light,
+                                      SoundType::Blood_heavy,
+                                      SoundType::Blood_fatal,
+                                      SoundType::Notify1,
+                                      SoundType::Notify2,
+                                      SoundType::Notify3,
+                                      SoundType::Notify4,
+                                      SoundType::Notify5};
     auto scheme = std::make_shared<SoundScheme>();
     scheme->name = path;
     // An ambience set is one loop.
@@ -97,7 +129,8 @@ std::shared_ptr<SoundScheme> SoundScheme::StandIn(const std::string& path)
         SoundItem item;
         item.type = type;
         // Custom serves running and projectile loops.
-        std::string clipPath = path + "/" + std::string(SoundTypeName(type)) + (type == SoundType::Custom ? "_loop" : "");
+        std::string clipPath =
+            path + "/" + std::string(SoundTypeName(type)) + (type == SoundType::Custom ? "_loop" : "");
         if (ClipPtr clip = LoadAudioClip(clipPath))
             item.Add(clip);
         scheme->lists.push_back(std::move(item));
@@ -109,7 +142,8 @@ void SoundScheme::Register(ResourceStore& store)
 {
     store.RegisterLoader<SoundScheme>(
         {"sound scheme", "", {".xml"}},
-        [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<SoundScheme> {
+        [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<SoundScheme>
+        {
             std::ifstream in(file, std::ios::binary);
             if (!in)
             {

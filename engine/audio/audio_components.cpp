@@ -15,7 +15,8 @@ using SourceSetter = void (AudioSource::*)(float);
 
 std::function<bool(AudioSource&, std::string_view)> sourceFloat(SourceSetter set)
 {
-    return [set](AudioSource& source, std::string_view text) {
+    return [set](AudioSource& source, std::string_view text)
+    {
         float value = 0.0f;
         if (!ParseInto(text, value))
             return false;
@@ -26,7 +27,8 @@ std::function<bool(AudioSource&, std::string_view)> sourceFloat(SourceSetter set
 
 std::function<bool(AudioReverbZone&, std::string_view)> zoneFloat(float ReverbZoneParams::*field)
 {
-    return [field](AudioReverbZone& zone, std::string_view text) {
+    return [field](AudioReverbZone& zone, std::string_view text)
+    {
         ReverbZoneParams settings = zone.Settings();
         if (!ParseInto(text, settings.*field))
             return false;
@@ -40,14 +42,16 @@ void RegisterAudioComponents(ComponentRegistry& registry)
 {
     registry.Register<AudioSource>("AudioSource")
         .Property("clip",
-                  [](AudioSource& source, std::string_view path) {
+                  [](AudioSource& source, std::string_view path)
+                  {
                       ClipPtr clip = LoadAudioClip(std::string(path));
                       source.SetClip(clip);
                       return clip != nullptr;
                   })
         .Property("volume", sourceFloat(&AudioSource::SetVolume))
         .Property("loop",
-                  [](AudioSource& source, std::string_view text) {
+                  [](AudioSource& source, std::string_view text)
+                  {
                       bool loop = false;
                       if (!ParseInto(text, loop))
                           return false;

@@ -8,7 +8,9 @@
 namespace qg
 {
 
-AudioSource::AudioSource(const AudioSource& other) : Component(other), clip(other.clip), params(other.params) {}
+AudioSource::AudioSource(const AudioSource& other) : Component(other), clip(other.clip), params(other.params)
+{
+}
 
 AudioSource::~AudioSource()
 {

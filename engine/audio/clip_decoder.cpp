@@ -59,7 +59,8 @@ std::shared_ptr<AudioClip> ClipDecoder::DecodeFile(const std::string& filePath, 
         std::string path = filePath;
         int channels = info.channels;
         return AudioClip::Streamed(clipName, info.channels, info.samplerate, info.frames,
-                                   [path, channels]() -> std::unique_ptr<SampleStream> {
+                                   [path, channels]() -> std::unique_ptr<SampleStream>
+                                   {
                                        SF_INFO again;
                                        SNDFILE* f = openFile(path, again);
                                        if (!f)

@@ -19,10 +19,11 @@ std::string clipNameOf(const std::string& path)
 void RegisterAudioClips(ResourceStore& store)
 {
     store.RegisterLoader<AudioClip>(
-        {"audio clip", "", {ClipDecoder::Extensions[0], ClipDecoder::Extensions[1], ClipDecoder::Extensions[2]}},
-        [](const std::filesystem::path& file, const std::string& path) {
-            return ClipDecoder::DecodeFile(file.string(), clipNameOf(path));
-        },
+        {"audio clip",
+         "",
+         {ClipDecoder::Extensions[0], ClipDecoder::Extensions[1], ClipDecoder::Extensions[2]}},
+        [](const std::filesystem::path& file, const std::string& path)
+        { return ClipDecoder::DecodeFile(file.string(), clipNameOf(path)); },
         [](const std::string& path) { return ClipSynth::Synthesize(path); });
 }
 

@@ -37,7 +37,8 @@ bool contains(const std::string& lower, const char* word)
 std::string lowered(const std::string& s)
 {
     std::string out = s;
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return out;
 }
 
@@ -57,7 +58,10 @@ struct Voice
     int64_t frames;
     float baseHz;
 
-    float noise(int64_t i) const { return float(mix(uint32_t(i) * 2654435761u ^ seed) >> 8) / 8388608.0f - 1.0f; }
+    float noise(int64_t i) const
+    {
+        return float(mix(uint32_t(i) * 2654435761u ^ seed) >> 8) / 8388608.0f - 1.0f;
+    }
 
     float sample(int64_t i, int channel) const
     {
@@ -88,7 +92,8 @@ struct Voice
             float beat = kind == ClipSynth::Kind::Music ? 0.35f : 0.25f;
             int note = int(t / beat);
             float within = t - float(note) * beat;
-            float hz = baseHz * 0.5f * steps[mix(uint32_t(note) ^ seed) % 5] * (1 + int(mix(uint32_t(note) + seed) % 2));
+            float hz = baseHz * 0.5f * steps[mix(uint32_t(note) ^ seed) % 5] *
+                       (1 + int(mix(uint32_t(note) + seed) % 2));
             float env = std::exp(-4.0f * within / beat);
             float fade = kind == ClipSynth::Kind::Stinger ? std::exp(-1.5f * t / length) : 1.0f;
             float pad = std::sin(twoPi * baseHz * 0.25f * t + float(channel) * 0.5f) * 0.3f;

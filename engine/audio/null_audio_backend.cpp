@@ -40,8 +40,8 @@ void NullAudioBackend::record(Call call, VoiceId voice)
     auto it = voices.find(voice);
     if (it == voices.end())
         return;
-    records.push_back(
-        Record{call, voice, it->second.clip ? it->second.clip->Name() : std::string(), it->second.params, clock});
+    records.push_back(Record{call, voice, it->second.clip ? it->second.clip->Name() : std::string(),
+                             it->second.params, clock});
 }
 
 void NullAudioBackend::Play(VoiceId voice)

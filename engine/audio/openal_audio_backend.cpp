@@ -50,8 +50,8 @@ struct OpenALAudioBackend::Efx
         alEffectf = reinterpret_cast<LPALEFFECTF>(alGetProcAddress("alEffectf"));
         alGenAuxiliaryEffectSlots =
             reinterpret_cast<LPALGENAUXILIARYEFFECTSLOTS>(alGetProcAddress("alGenAuxiliaryEffectSlots"));
-        alDeleteAuxiliaryEffectSlots =
-            reinterpret_cast<LPALDELETEAUXILIARYEFFECTSLOTS>(alGetProcAddress("alDeleteAuxiliaryEffectSlots"));
+        alDeleteAuxiliaryEffectSlots = reinterpret_cast<LPALDELETEAUXILIARYEFFECTSLOTS>(
+            alGetProcAddress("alDeleteAuxiliaryEffectSlots"));
         alAuxiliaryEffectSloti =
             reinterpret_cast<LPALAUXILIARYEFFECTSLOTI>(alGetProcAddress("alAuxiliaryEffectSloti"));
         alAuxiliaryEffectSlotf =
@@ -439,7 +439,7 @@ void OpenALAudioBackend::updateReverb()
         for (const auto& [id, z] : zones)
         {
             float d = glm::length(listenerPosition - z.position);
-            float w = d <= z.minDistance ? 1.0f
+            float w = d <= z.minDistance   ? 1.0f
                       : d >= z.maxDistance ? 0.0f
                                            : 1.0f - (d - z.minDistance) / (z.maxDistance - z.minDistance);
             if (w > weight)

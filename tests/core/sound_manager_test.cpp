@@ -25,7 +25,10 @@ protected:
         std::string path = SoundEffect::GetPath(id);
         return path.substr(path.find_last_of('/') + 1);
     }
-    float clipLength(C id) const { return SoundLibrary::Instance()->GetAudio(SoundEffect::GetPath(id))->Length(); }
+    float clipLength(C id) const
+    {
+        return SoundLibrary::Instance()->GetAudio(SoundEffect::GetPath(id))->Length();
+    }
 };
 
 TEST_F(SoundManagerTest, ClipOutsideALevelPlaysOnceIn2DAtEffectsVolume)
@@ -130,7 +133,8 @@ TEST_F(SoundManagerTest, LoopOutsideALevelIsRefused)
 {
     LogCapture log;
     EXPECT_EQ(manager->PlayLoop(MakeClip("hum", 1.0f), Vec3(1, 0, 0), 1.0f, 5.0f, nullptr), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Tried to play 'PlaySound' loop in other level than GameLevel"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Tried to play 'PlaySound' loop in other level than GameLevel"));
     EXPECT_TRUE(backend->Records().empty());
 }
 

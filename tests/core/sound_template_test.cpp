@@ -24,7 +24,8 @@ public:
     explicit LibrarySoundLevel(AssetLibrary& library) : library(library) {}
     PlaySound* LendSound(const Vec3& position, Transform* parent) override
     {
-        return dynamic_cast<PlaySound*>(library.GetPrefabFromPool(SoundManager::SOUND_TEMPLATE, position, parent));
+        return dynamic_cast<PlaySound*>(
+            library.GetPrefabFromPool(SoundManager::SOUND_TEMPLATE, position, parent));
     }
     SoundEffectClip GetStinger(SoundEffectClip) override { return SoundEffectClip::UNDEFINED; }
     AssetLibrary& library;

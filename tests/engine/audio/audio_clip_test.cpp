@@ -36,7 +36,10 @@ void writeWav(const fs::path& file, int channels, int frames, int rate = 8000)
 class TempDir
 {
 public:
-    TempDir() : path(fs::temp_directory_path() / ("qg_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    TempDir()
+        : path(fs::temp_directory_path() /
+               ("qg_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name()))
     {
         fs::remove_all(path);
         fs::create_directories(path);

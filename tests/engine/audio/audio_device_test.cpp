@@ -15,7 +15,8 @@ namespace
 
 ClipPtr silentClip(const std::string& name, float seconds, int channels = 1)
 {
-    return AudioClip::FromSamples(name, channels, 1000, std::vector<int16_t>(size_t(seconds * 1000) * channels));
+    return AudioClip::FromSamples(name, channels, 1000,
+                                  std::vector<int16_t>(size_t(seconds * 1000) * channels));
 }
 
 class AudioDeviceTest : public ::testing::Test
