@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/physics/collider.h"
+#include "engine/physics/capsule_volume.h"
 
 namespace qg
 {
 
-// A cylinder with half-sphere ends, Height long overall (never shorter than
-// its diameter) along the object's x, y or z axis.
-class CapsuleCollider : public Collider
+// A capsule along the object's x, y or z axis.
+class CapsuleCollider : public CapsuleVolume
 {
 public:
     QG_COMPONENT(CapsuleCollider)
@@ -19,21 +18,13 @@ public:
         Z = 2
     };
 
-    float Radius() const { return radius; }
-    void SetRadius(float value);
-    float Height() const { return height; }
-    void SetHeight(float value);
     int Direction() const { return direction; }
     void SetDirection(int axis);
-    Bounds LocalBounds() const override;
 
 protected:
-    std::unique_ptr<btCollisionShape> makeShape(const Vec3& scale) const override;
-    bool shapeContains(const Vec3& point, const Vec3& scale) const override;
+    int axis() const override { return direction; }
 
 private:
-    float radius = 0.5f;
-    float height = 2.0f;
     int direction = Y;
 };
 

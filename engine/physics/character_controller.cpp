@@ -1,6 +1,5 @@
 #include "engine/physics/character_controller.h"
 
-#include "engine/physics/capsule_shape.h"
 #include "engine/physics/component_calls.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/game_object.h"
@@ -23,33 +22,6 @@ GameObject* ControllerHit::Object() const
     return collider ? collider->GetGameObject() : nullptr;
 }
 
-void CharacterController::SetRadius(float value)
-{
-    radius = glm::max(0.0f, value);
-    shapeChanged();
-}
-
-void CharacterController::SetHeight(float value)
-{
-    height = glm::max(0.0f, value);
-    shapeChanged();
-}
-
-Bounds CharacterController::LocalBounds() const
-{
-    return CapsuleShape::Scaled(radius, height, 1, Vec3(1.0f)).LocalBounds(Center());
-}
-
-std::unique_ptr<btCollisionShape> CharacterController::makeShape(const Vec3& scale) const
-{
-    return CapsuleShape::Scaled(radius, height, 1, scale).Make();
-}
-
-bool CharacterController::shapeContains(const Vec3& point, const Vec3& scale) const
-{
-    return CapsuleShape::Scaled(radius, height, 1, scale).Contains(point);
-}
-
 unsigned CharacterController::Move(const Vec3& delta)
 {
     lastFlags = CollisionNone;
@@ -59,7 +31,7 @@ unsigned CharacterController::Move(const Vec3& delta)
     world->SyncTransforms();
     Transform* t = GetTransform();
     Vec3 scale = glm::abs(t->LossyScale());
-    std::unique_ptr<btCollisionShape> sweepShape = CapsuleShape::Scaled(radius, height, 1, scale).Make();
+    std::unique_ptr<btCollisionShape> sweepShape = makeShape(scale);
     const auto& convex = static_cast<const btConvexShape&>(*sweepShape);
 
     Vec3 start = t->TransformPoint(Center());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/collider.h"
+#include "engine/physics/capsule_volume.h"
 
 namespace qg
 {
@@ -32,15 +32,11 @@ enum CollisionFlags : unsigned
 // An upright capsule moved by Move: it stops at the colliders it meets and
 // slides along them. Each collider it runs into during a Move reaches the
 // OnControllerHit hook of the components on the controller's object once.
-class CharacterController : public Collider
+class CharacterController : public CapsuleVolume
 {
 public:
     QG_COMPONENT(CharacterController)
 
-    float Radius() const { return radius; }
-    void SetRadius(float value);
-    float Height() const { return height; }
-    void SetHeight(float value);
     // Gap kept between the capsule and what it stops at.
     float SkinWidth() const { return skinWidth; }
     void SetSkinWidth(float value) { skinWidth = glm::max(0.0001f, value); }
@@ -51,16 +47,11 @@ public:
     unsigned LastCollisionFlags() const { return lastFlags; }
     bool IsGrounded() const { return (lastFlags & CollisionBelow) != 0; }
 
-    Bounds LocalBounds() const override;
-
 protected:
-    std::unique_ptr<btCollisionShape> makeShape(const Vec3& scale) const override;
-    bool shapeContains(const Vec3& point, const Vec3& scale) const override;
+    int axis() const override { return 1; }
     bool followsRotation() const override { return false; }
 
 private:
-    float radius = 0.5f;
-    float height = 2.0f;
     float skinWidth = 0.01f;
     unsigned lastFlags = CollisionNone;
 };
