@@ -1,0 +1,159 @@
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_render_device.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/null_render_device.h"
+#include "engine/render/primitive_mesh.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/scene/world.h"
+
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <epoxy/gl.h>
+
+namespace qg
+{
+namespace
+{
+
+constexpr double FRAME_SECONDS = 1.0 / 30.0;
+
+// A level-sized scene: 5,000 static terrain pieces under two materials, 50
+// primitives that move every frame, a sun with shadows, fog, seen by the
+// in-level camera from above.
+struct LevelScene
+{
+    World world;
+    std::vector<GameObject*> movers;
+
+    LevelScene()
+    {
+        Time::Reset();
+        RenderSettings::Reset();
+        RenderSettings::Current().fog = true;
+        RenderSettings::Current().fogStartDistance = 40.0f;
+        RenderSettings::Current().fogEndDistance = 70.0f;
+
+        GameObject* cam = world.CreateObject("Camera");
+        cam->SetTag("MainCamera");
+        cam->GetTransform().SetPosition({100, 20, 80});
+        cam->GetTransform().SetRotation(LookRotation({0, -1, 1}));
+        cam->AddComponent<Camera>();
+        GameObject* sun = world.CreateObject("Sun");
+        sun->GetTransform().SetRotation(LookRotation({0.4f, -1, 0.6f}));
+        sun->AddComponent<Light>()->shadows = true;
+
+        auto twoLayer = Material::Create("Terrain/GroundShaderAO");
+        auto threeLayer = Material::Create("Terrain/GroundShaderAO3Pass");
+        auto piece = BuildPrimitiveMesh(PrimitiveType::Box);
+        for (int r = 0; r < 50; ++r)
+            for (int c = 0; c < 100; ++c)
+            {
+                GameObject* o = world.CreateObject("TerrainPiece");
+                o->GetTransform().SetPosition({4.0f * float(c), -0.5f, 4.0f * float(r)});
+                o->GetTransform().SetLocalScale({4, 1, 4});
+                auto* mr = o->AddComponent<MeshRenderer>();
+                mr->SetMesh(piece);
+                mr->SetSharedMaterial((r * 7 + c) % 5 ? twoLayer : threeLayer);
+                mr->SetCastShadows(false);
+                mr->SetStatic(true);
+            }
+        const PrimitiveType kinds[] = {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule};
+        for (int i = 0; i < 50; ++i)
+        {
+            GameObject* o = world.CreateObject("Unit");
+            auto* r = AddPrimitiveRenderer(*o, kinds[i % 3], Color(0.8f, 0.3f + 0.01f * float(i), 0.2f));
+            r->SharedMaterial()->SetShader("Outlined/Silhouetted Diffuse");
+            r->SharedMaterial()->SetColor("_OutlineColor", Color::Black());
+            movers.push_back(o);
+        }
+    }
+
+    void Move(int frame)
+    {
+        for (size_t i = 0; i < movers.size(); ++i)
+        {
+            float a = float(frame) * 0.05f + float(i);
+            movers[i]->GetTransform().SetPosition({100 + 15 * std::sin(a), 1, 100 + 10 * std::cos(a * 0.7f)});
+        }
+    }
+};
+
+void reportFrames(benchmark::State& state, double seconds)
+{
+    state.counters["frame_ratio"] = seconds / (double(state.iterations()) * FRAME_SECONDS);
+}
+
+// CPU side only: culling, batching, sorting and light picks.
+void BM_RenderFrameNullBackend(benchmark::State& state)
+{
+    LevelScene scene;
+    SceneRenderer renderer(std::make_unique<NullRenderDevice>());
+    renderer.RenderFrame(scene.world); // builds the static batches
+    int frame = 0;
+    double seconds = 0.0;
+    for (auto _ : state)
+    {
+        auto start = std::chrono::steady_clock::now();
+        scene.Move(frame++);
+        renderer.RenderFrame(scene.world);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["draw_calls"] = renderer.Device().Stats().drawCalls;
+    reportFrames(state, seconds);
+}
+BENCHMARK(BM_RenderFrameNullBackend)->Unit(benchmark::kMillisecond);
+
+// The whole frame at 1280 x 720 through OpenGL, waiting for the GPU (a
+// software one under Xvfb). Needs a display.
+void BM_RenderFrameOpenGL(benchmark::State& state)
+{
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    {
+        state.SkipWithError("no display");
+        return;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context)
+    {
+        state.SkipWithError("no OpenGL 3.3 context");
+        if (window)
+            SDL_DestroyWindow(window);
+        SDL_Quit();
+        return;
+    }
+    {
+        LevelScene scene;
+        SceneRenderer renderer(std::make_unique<GlRenderDevice>());
+        renderer.RenderFrame(scene.world);
+        glFinish();
+        int frame = 0;
+        double seconds = 0.0;
+        for (auto _ : state)
+        {
+            auto start = std::chrono::steady_clock::now();
+            scene.Move(frame++);
+            renderer.RenderFrame(scene.world);
+            glFinish();
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        state.counters["draw_calls"] = renderer.Device().Stats().drawCalls;
+        reportFrames(state, seconds);
+    }
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+BENCHMARK(BM_RenderFrameOpenGL)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace qg
