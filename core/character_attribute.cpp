@@ -10,7 +10,10 @@
 namespace qg
 {
 
-CharacterAttribute::CharacterAttribute(int index, const CharacterStatsManager& owner) : index(index), owner(owner) {}
+CharacterAttribute::CharacterAttribute(int index, const CharacterStatsManager& owner)
+    : index(index), owner(owner)
+{
+}
 
 void CharacterAttribute::Init(const XpathHelper& node)
 {

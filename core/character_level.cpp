@@ -50,7 +50,8 @@ void CharacterLevel::SetExperience(int amount)
 
 void CharacterLevel::Add(int newExperience)
 {
-    long long total = std::clamp<long long>(static_cast<long long>(experience) + newExperience, INT_MIN, INT_MAX);
+    long long total =
+        std::clamp<long long>(static_cast<long long>(experience) + newExperience, INT_MIN, INT_MAX);
     experience = int(total);
     int newLevel = GetLevelForExperience(experience);
     if (newLevel != level)

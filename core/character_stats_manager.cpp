@@ -13,8 +13,8 @@ CharacterStatsManager::CharacterStatsManager(SaveGame& saveGame, XpathHelper& xp
 {
     init();
     saveGame.AddToSaves(*this);
-    level.levelUp.Add(
-        [this](int gained) { this->playerStats.AddSkillpoints(gained * Props::SKILL_POINTS_PER_LEVEL); });
+    level.levelUp.Add([this](int gained)
+                      { this->playerStats.AddSkillpoints(gained * Props::SKILL_POINTS_PER_LEVEL); });
 }
 
 std::vector<XpathHelper> CharacterStatsManager::attributeNodes()
@@ -24,8 +24,8 @@ std::vector<XpathHelper> CharacterStatsManager::attributeNodes()
     std::vector<XpathHelper> nodes = xpath.SelectChildren("attribute");
     const size_t wanted = Props::CHARACTER_ATTRIBUTES_PROPS.size();
     if (nodes.size() != wanted)
-        LogError("characterAttributes holds " + std::to_string(nodes.size()) + " attribute elements, expected " +
-                 std::to_string(wanted));
+        LogError("characterAttributes holds " + std::to_string(nodes.size()) +
+                 " attribute elements, expected " + std::to_string(wanted));
     return nodes;
 }
 

@@ -34,8 +34,8 @@ template <class E> void readEnum(SaveReader& reader, const char* name, E& field,
     int value = reader.RequireInt(name);
     if (value < low || value > high)
     {
-        LogWarning(std::string("Options: '") + name + "' " + std::to_string(value) + " is out of range; kept " +
-                   std::to_string(int(field)));
+        LogWarning(std::string("Options: '") + name + "' " + std::to_string(value) +
+                   " is out of range; kept " + std::to_string(int(field)));
         return;
     }
     field = E(value);

@@ -195,14 +195,15 @@ int PlayerStats::RuneFragments_anim()
 
 void PlayerStats::WriteToXml(SaveWriter& writer)
 {
-    auto join = [](const auto& values, auto text) {
+    auto join = [](const auto& values, auto text)
+    {
         std::string out;
         for (size_t i = 0; i < values.size(); ++i)
-            {
-                if (i)
-                    out += ",";
-                out += text(values[i]);
-            }
+        {
+            if (i)
+                out += ",";
+            out += text(values[i]);
+        }
         return out;
     };
     writer.WriteStartElement(GetWritableType());

@@ -169,7 +169,8 @@ std::string Props::LEVEL_GetLevelName(int levelNum, XpathHelper& xpath, const Pl
     std::vector<XpathHelper> levels = xpath.SelectChildren("level");
     if (position >= int(levels.size()))
     {
-        LogError("Act" + std::to_string(act) + " has no level " + std::to_string(position) + " in the game data");
+        LogError("Act" + std::to_string(act) + " has no level " + std::to_string(position) +
+                 " in the game data");
         return {};
     }
     return levels[size_t(position)].GetLang("name");
@@ -210,7 +211,8 @@ std::vector<std::string> Props::COMBO_UPPERCUT()
 
 std::vector<std::string> Props::COMBO_CIRCLEATTACK()
 {
-    return {"attack_" + Options::ControlType(), "attack_" + Options::ControlType(), "dash_" + Options::ControlType()};
+    return {"attack_" + Options::ControlType(), "attack_" + Options::ControlType(),
+            "dash_" + Options::ControlType()};
 }
 
 std::vector<std::string> Props::COMBO_SKILL()

@@ -55,7 +55,8 @@ public:
     // By level id 0 to 13.
     static constexpr std::array<int, 14> LEVELWINS{1, 0, 3, 3, 1, 3, 3, 1, 3, 3, 1, 3, 3, 1};
     static constexpr std::array<int, 14> LEVELRUNES_NEEDED{0, 1, 0, 0, 6, 0, 0, 12, 0, 0, 22, 0, 0, 35};
-    static constexpr std::array<int, 14> LEVELPROGRESS_NEEDED{0, 0, 1, 4, 7, 7, 10, 13, 13, 16, 19, 19, 22, 25};
+    static constexpr std::array<int, 14> LEVELPROGRESS_NEEDED{0,  0,  1,  4,  7,  7,  10,
+                                                              13, 13, 16, 19, 19, 22, 25};
 
     // Medal thresholds of the level statistic.
     static constexpr std::array<int, 3> SCORE_ENEMIES{50, 70, 90};
@@ -148,9 +149,10 @@ public:
         std::vector<float> values;
         std::vector<int> prices;
 
-        SetItemProps(std::string geartype, std::string upgrade, std::vector<float> values, std::vector<int> prices)
-            : upgradable(true), geartype(std::move(geartype)), upgrade(std::move(upgrade)), values(std::move(values)),
-              prices(std::move(prices))
+        SetItemProps(std::string geartype, std::string upgrade, std::vector<float> values,
+                     std::vector<int> prices)
+            : upgradable(true), geartype(std::move(geartype)), upgrade(std::move(upgrade)),
+              values(std::move(values)), prices(std::move(prices))
         {
         }
         // A fixed item.

@@ -4,8 +4,8 @@
 
 #include <pugixml.hpp>
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace qg
@@ -85,8 +85,8 @@ bool SaveReader::Parse(std::string_view text)
     steps.clear();
     pos = 0;
     error.clear();
-    pugi::xml_parse_result result = doc->load_buffer(text.data(), text.size(), pugi::parse_default,
-                                                     pugi::encoding_utf8);
+    pugi::xml_parse_result result =
+        doc->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     const void* broken = nullptr;
     if (!result)
     {

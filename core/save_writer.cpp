@@ -9,7 +9,8 @@
 namespace qg
 {
 
-SaveWriter::SaveWriter() : doc(std::make_unique<pugi::xml_document>()), current(std::make_unique<pugi::xml_node>())
+SaveWriter::SaveWriter()
+    : doc(std::make_unique<pugi::xml_document>()), current(std::make_unique<pugi::xml_node>())
 {
     pugi::xml_node decl = doc->append_child(pugi::node_declaration);
     decl.append_attribute("version") = "1.0";

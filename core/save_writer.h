@@ -27,7 +27,10 @@ public:
     void WriteStartElement(std::string_view name);
     void WriteEndElement();
     void WriteAttribute(std::string_view name, std::string_view value);
-    void WriteAttribute(std::string_view name, const char* value) { WriteAttribute(name, std::string_view(value)); }
+    void WriteAttribute(std::string_view name, const char* value)
+    {
+        WriteAttribute(name, std::string_view(value));
+    }
     void WriteAttribute(std::string_view name, int value);
     void WriteAttribute(std::string_view name, long long value);
     void WriteAttribute(std::string_view name, float value);

@@ -71,7 +71,8 @@ public:
 private:
     XpathHelper() = default;
     bool parse(std::string_view text, const std::string& name);
-    std::string getLang(std::string_view path, std::string_view language, const std::vector<std::string>& values) const;
+    std::string getLang(std::string_view path, std::string_view language,
+                        const std::vector<std::string>& values) const;
     pugi::xpath_node_set selectTexts(std::string_view path, std::string_view language) const;
     static std::string& languageStore();
 

@@ -14,7 +14,9 @@ TEST(CharacterLevelTest, ExperienceTable)
         EXPECT_EQ(curve.GetExperienceForLevel(level), needed[level]) << level;
         EXPECT_EQ(curve.GetLevelForExperience(needed[level]), level) << level;
         if (level > 1)
+        {
             EXPECT_EQ(curve.GetLevelForExperience(needed[level] - 1), level - 1) << level;
+        }
     }
     EXPECT_EQ(curve.GetLevelForExperience(-1), 0);
     EXPECT_EQ(curve.GetLevelForExperience(2147483647LL), 2930);

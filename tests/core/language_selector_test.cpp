@@ -62,9 +62,8 @@ TEST(FontLocalizerTest, ChineseUsesItsOwnFonts)
 {
     std::vector<std::string> replaced;
     FontLocalizer fonts;
-    fonts.ReplaceFont = [&](const std::string& reference, const std::string& path) {
-        replaced.push_back(reference + "=" + path);
-    };
+    fonts.ReplaceFont = [&](const std::string& reference, const std::string& path)
+    { replaced.push_back(reference + "=" + path); };
     XpathHelper::SetLanguage("chs");
     LogCapture log;
     fonts.UpdateFonts();

@@ -19,7 +19,7 @@ protected:
 
 TEST_F(PropsTest, ActOfALevel)
 {
-    const std::pair<int, int> cases[] = {{-1, -1}, {0, -1}, {1, -1}, {2, 0},  {4, 0},  {5, 1}, {7, 1},
+    const std::pair<int, int> cases[] = {{-1, -1}, {0, -1}, {1, -1}, {2, 0},  {4, 0},  {5, 1},  {7, 1},
                                          {8, 2},   {10, 2}, {11, 3}, {13, 3}, {14, 4}, {15, 4}, {16, -1}};
     for (auto [level, act] : cases)
         EXPECT_EQ(Props::LEVEL_GetActByLevel(level), act) << level;
@@ -36,7 +36,8 @@ TEST_F(PropsTest, LevelAndActNames)
     EXPECT_EQ(Props::LEVEL_GetLevelName(99, xpath, *records.playerStats), "undefined");
     records.playerStats->winsPerLevel[15] = 2;
     records.playerStats->streakTarget = 4;
-    EXPECT_EQ(Props::LEVEL_GetLevelName(15, xpath, *records.playerStats), "A new path every time. Streak 2 of 4.");
+    EXPECT_EQ(Props::LEVEL_GetLevelName(15, xpath, *records.playerStats),
+              "A new path every time. Streak 2 of 4.");
 
     EXPECT_EQ(Props::LEVEL_GetActName(0, xpath), "Prologue");
     EXPECT_EQ(Props::LEVEL_GetActName(4, xpath), "Act I: The Desert");
@@ -61,10 +62,10 @@ TEST_F(PropsTest, ShortLevelListsInTheGameDataAreNotReadPastTheirEnd)
 
 TEST_F(PropsTest, GoldIconByAmount)
 {
-    const std::pair<int, const char*> cases[] = {{-5, "gold_some"},      {0, "gold_some"},     {39, "gold_some"},
-                                                 {40, "gold_pile"},      {69, "gold_pile"},    {70, "gold_many"},
-                                                 {500, "gold_necklace"}, {999, "gold_rubinring"},
-                                                 {1000, "gold_diamont"}, {5000, "gold_diamont"}};
+    const std::pair<int, const char*> cases[] = {
+        {-5, "gold_some"},      {0, "gold_some"},      {39, "gold_some"},      {40, "gold_pile"},
+        {69, "gold_pile"},      {70, "gold_many"},     {500, "gold_necklace"}, {999, "gold_rubinring"},
+        {1000, "gold_diamont"}, {5000, "gold_diamont"}};
     for (auto [amount, icon] : cases)
         EXPECT_EQ(Props::GOLD_ICON_BY_AMOUNT(amount), icon) << amount;
 }
@@ -109,9 +110,14 @@ TEST_F(PropsTest, ShippedGameDataHoldsEveryQueriedPath)
 {
     XpathHelper data = ShippedGameData();
     ASSERT_TRUE(data.HasDocument());
-    std::vector<std::string> paths = {"labels/notYetDiscovered", "labels/availableAt", "labels/requires",
-                                      "labels/BackButton",       "labels/locked",      "labels/notAvailable",
-                                      "menu/options/LanguageApply", "menu/options/LanguageCantApply",
+    std::vector<std::string> paths = {"labels/notYetDiscovered",
+                                      "labels/availableAt",
+                                      "labels/requires",
+                                      "labels/BackButton",
+                                      "labels/locked",
+                                      "labels/notAvailable",
+                                      "menu/options/LanguageApply",
+                                      "menu/options/LanguageCantApply",
                                       "leveldescriptions/Bonus/Random/name",
                                       "leveldescriptions/Bonus/Random/loadingscreenDescription"};
     for (int act = 0; act <= 4; ++act)
@@ -126,7 +132,8 @@ TEST_F(PropsTest, ShippedGameDataHoldsEveryQueriedPath)
         }
         LogCapture log;
         for (int level = 0; level <= 13; ++level)
-            EXPECT_NE(Props::LEVEL_GetLevelName(level, data, *records.playerStats), "") << level << " " << code;
+            EXPECT_NE(Props::LEVEL_GetLevelName(level, data, *records.playerStats), "")
+                << level << " " << code;
         EXPECT_EQ(log.Count(LogLevel::Error), 0) << code;
     }
     XpathHelper::SetLanguage("en");

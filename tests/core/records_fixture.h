@@ -50,7 +50,8 @@ public:
         for (char& c : name)
             if (c == '/')
                 c = '_';
-        path = std::filesystem::temp_directory_path() / ("qg-records-" + std::to_string(::getpid()) + "-" + name);
+        path = std::filesystem::temp_directory_path() /
+               ("qg-records-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }

@@ -198,7 +198,8 @@ struct Survivors
 
 void expectSurvivors(const Records& r, Survivors s)
 {
-    auto check = [&](Kept kept, auto filled, auto defaults) {
+    auto check = [&](Kept kept, auto filled, auto defaults)
+    {
         if (kept == Saved)
             filled(r);
         else if (kept == Default)
@@ -377,7 +378,9 @@ TEST_P(DamagedSaveFile, LoadsWhatSurvivesAndKeepsTheFileAside)
     r.saveGame.Load();
     EXPECT_TRUE(log.Contains(c.logged)) << c.name;
     if (!c.notLogged.empty())
+    {
         EXPECT_FALSE(log.Contains(c.notLogged)) << c.name;
+    }
     expectSurvivors(r, c.survivors);
     c.partly(r);
 
@@ -393,58 +396,94 @@ TEST_P(DamagedSaveFile, LoadsWhatSurvivesAndKeepsTheFileAside)
 }
 
 const DamageCase damageCases[] = {
-    {"CutInTheDeclaration", [](const std::string& t) { return t.substr(0, 12); }, {Default, Default, Default, Default},
+    {"CutInTheDeclaration",
+     [](const std::string& t) { return t.substr(0, 12); },
+     {Default, Default, Default, Default},
      "Error while Parsing. "},
-    {"CutInsideTheRoot", [](const std::string& t) { return cutBefore(t, "version=\"3\"", 5); },
-     {Default, Default, Default, Default}, "Error while Parsing. "},
-    {"CutAfterOptions", [](const std::string& t) { return cutBefore(t, "<PlayerStats"); },
-     {Saved, Default, Default, Default}, "Error while Parsing. "},
-    {"CutInsidePlayerStats", [](const std::string& t) { return cutBefore(t, "winsPerLevel=\"1,0,3", 15); },
-     {Saved, Default, Default, Default}, "Error while Parsing. "},
+    {"CutInsideTheRoot",
+     [](const std::string& t) { return cutBefore(t, "version=\"3\"", 5); },
+     {Default, Default, Default, Default},
+     "Error while Parsing. "},
+    {"CutAfterOptions",
+     [](const std::string& t) { return cutBefore(t, "<PlayerStats"); },
+     {Saved, Default, Default, Default},
+     "Error while Parsing. "},
+    {"CutInsidePlayerStats",
+     [](const std::string& t) { return cutBefore(t, "winsPerLevel=\"1,0,3", 15); },
+     {Saved, Default, Default, Default},
+     "Error while Parsing. "},
     {"CutInsideTheAttributes",
      [](const std::string& t) { return cutBefore(t, "<CharacterAttribute id=\"speed\"", 10); },
-     {Saved, Saved, Partly, Default}, "Error while parsing: 'CharacterStatsManager' (probably wrong Version?)",
-     [](const Records& r) {
+     {Saved, Saved, Partly, Default},
+     "Error while parsing: 'CharacterStatsManager' (probably wrong Version?)",
+     [](const Records& r)
+     {
          EXPECT_EQ(r.characterStats->Level().Experience(), 4600);
          EXPECT_EQ(r.characterStats->GetAttribute("damage")->SpentPoints(), 3);
          EXPECT_EQ(r.characterStats->GetAttribute("speed")->SpentPoints(), 0);
      }},
-    {"CutAfterTheAttributes", [](const std::string& t) { return cutBefore(t, "<Statistic"); },
-     {Saved, Saved, Saved, Default}, "Error while Parsing. ", [](const Records&) {},
+    {"CutAfterTheAttributes",
+     [](const std::string& t) { return cutBefore(t, "<Statistic"); },
+     {Saved, Saved, Saved, Default},
+     "Error while Parsing. ",
+     [](const Records&) {},
      "Error while parsing: 'CharacterStatsManager'"},
-    {"CutInsideStatistic", [](const std::string& t) { return cutBefore(t, "killedEnemys=\"17\""); },
-     {Saved, Saved, Saved, Default}, "Error while Parsing. "},
-    {"CutBeforeTheRootEnds", [](const std::string& t) { return cutBefore(t, "</game>"); },
-     {Saved, Saved, Saved, Saved}, "Error while Parsing. "},
-    {"NotXmlAtAll", [](const std::string&) { return std::string("\x01\x02 garbage <<<"); },
-     {Default, Default, Default, Default}, "Error while Parsing. "},
-    {"EmptyFile", [](const std::string&) { return std::string(); }, {Default, Default, Default, Default},
+    {"CutInsideStatistic",
+     [](const std::string& t) { return cutBefore(t, "killedEnemys=\"17\""); },
+     {Saved, Saved, Saved, Default},
      "Error while Parsing. "},
-    {"WrongVersion", [](const std::string& t) { return replaced(t, "version=\"3\"", "version=\"2\""); },
-     {Default, Default, Default, Default}, "Savegame didnt loaded because version 2 isn't the actual Version (3)"},
-    {"UnreadableVersion", [](const std::string& t) { return replaced(t, "version=\"3\"", "version=\"x\""); },
-     {Default, Default, Default, Default}, "Error while Parsing. "},
-    {"MissingPlayerStats", [](const std::string& t) { return withoutElement(t, "PlayerStats"); },
-     {Saved, Default, Saved, Saved}, "Element 'PlayerStats' was not found"},
-    {"MissingOptions", [](const std::string& t) { return withoutElement(t, "Options"); },
-     {Default, Saved, Saved, Saved}, "Error while parsing: 'Options' (probably wrong Version?)"},
-    {"OptionsWithoutMusicVolume", [](const std::string& t) { return replaced(t, "musicVol=\"0.25\"", ""); },
-     {Partly, Saved, Saved, Saved}, "Attribute 'musicVol' is missing",
-     [](const Records& r) {
+    {"CutBeforeTheRootEnds",
+     [](const std::string& t) { return cutBefore(t, "</game>"); },
+     {Saved, Saved, Saved, Saved},
+     "Error while Parsing. "},
+    {"NotXmlAtAll",
+     [](const std::string&) { return std::string("\x01\x02 garbage <<<"); },
+     {Default, Default, Default, Default},
+     "Error while Parsing. "},
+    {"EmptyFile",
+     [](const std::string&) { return std::string(); },
+     {Default, Default, Default, Default},
+     "Error while Parsing. "},
+    {"WrongVersion",
+     [](const std::string& t) { return replaced(t, "version=\"3\"", "version=\"2\""); },
+     {Default, Default, Default, Default},
+     "Savegame didnt loaded because version 2 isn't the actual Version (3)"},
+    {"UnreadableVersion",
+     [](const std::string& t) { return replaced(t, "version=\"3\"", "version=\"x\""); },
+     {Default, Default, Default, Default},
+     "Error while Parsing. "},
+    {"MissingPlayerStats",
+     [](const std::string& t) { return withoutElement(t, "PlayerStats"); },
+     {Saved, Default, Saved, Saved},
+     "Element 'PlayerStats' was not found"},
+    {"MissingOptions",
+     [](const std::string& t) { return withoutElement(t, "Options"); },
+     {Default, Saved, Saved, Saved},
+     "Error while parsing: 'Options' (probably wrong Version?)"},
+    {"OptionsWithoutMusicVolume",
+     [](const std::string& t) { return replaced(t, "musicVol=\"0.25\"", ""); },
+     {Partly, Saved, Saved, Saved},
+     "Attribute 'musicVol' is missing",
+     [](const Records& r)
+     {
          EXPECT_FALSE(r.options->musicEnabled) << "the switch read before the failure stays";
          EXPECT_FLOAT_EQ(r.options->musicVol, 0.5f);
          EXPECT_FALSE(r.options->VignetteEnabled);
      }},
-    {"UnreadableGold", [](const std::string& t) { return replaced(t, "gold=\"1234\"", "gold=\"lots\""); },
-     {Saved, Partly, Saved, Saved}, "Attribute 'gold' has an unreadable value 'lots'",
-     [](const Records& r) {
+    {"UnreadableGold",
+     [](const std::string& t) { return replaced(t, "gold=\"1234\"", "gold=\"lots\""); },
+     {Saved, Partly, Saved, Saved},
+     "Attribute 'gold' has an unreadable value 'lots'",
+     [](const Records& r)
+     {
          EXPECT_FALSE(r.playerStats->firstStart);
          EXPECT_EQ(r.playerStats->unlockedLevel, 3);
          EXPECT_EQ(r.playerStats->money, 0);
      }},
     {"UnreadableExperience",
      [](const std::string& t) { return replaced(t, "experience=\"4600\"", "experience=\"4600.5\""); },
-     {Saved, Saved, Default, Saved}, "Error while parsing: 'CharacterStatsManager' (probably wrong Version?)"},
+     {Saved, Saved, Default, Saved},
+     "Error while parsing: 'CharacterStatsManager' (probably wrong Version?)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedSaveFile, ::testing::ValuesIn(damageCases),
@@ -490,8 +529,9 @@ TEST_F(SaveGameTest, ValuesFromTheFileAreCheckedBeforeUse)
 TEST_F(SaveGameTest, OlderFilesWithoutLaterAttributesLoad)
 {
     std::string text = filledSaveText(temp.path);
-    for (const char* attr : {" prestige=\"1\"", " streakTarget=\"5\"", " winsInRow=\"3\"", " lossesInRow=\"1\"",
-                             " difficultyMod=\"0.125\"", " language=\"de\"", " cameraShake=\"1\""})
+    for (const char* attr :
+         {" prestige=\"1\"", " streakTarget=\"5\"", " winsInRow=\"3\"", " lossesInRow=\"1\"",
+          " difficultyMod=\"0.125\"", " language=\"de\"", " cameraShake=\"1\""})
         text = replaced(text, attr, "");
     WriteFile(file(), text);
     Records r(temp.path);
@@ -518,7 +558,8 @@ TEST_F(SaveGameTest, AttributesInTheWrongOrderAreMatchedByPosition)
 
 TEST_F(SaveGameTest, HugeExperienceLoadsWithoutOverflow)
 {
-    std::string text = replaced(filledSaveText(temp.path), "experience=\"4600\"", "experience=\"2147483647\"");
+    std::string text =
+        replaced(filledSaveText(temp.path), "experience=\"4600\"", "experience=\"2147483647\"");
     WriteFile(file(), text);
     Records r(temp.path);
     r.saveGame.Load();

@@ -10,7 +10,8 @@ TEST(DataFolderTest, XdgLookup)
     EXPECT_EQ(DataFolder::FromEnvironment("/xdg/data", "/home/dwarf"), "/xdg/data/quellgrim");
     EXPECT_EQ(DataFolder::FromEnvironment("", "/home/dwarf"), "/home/dwarf/.local/share/quellgrim");
     EXPECT_EQ(DataFolder::FromEnvironment(nullptr, "/home/dwarf"), "/home/dwarf/.local/share/quellgrim");
-    EXPECT_EQ(DataFolder::FromEnvironment("relative/data", "/home/dwarf"), "/home/dwarf/.local/share/quellgrim")
+    EXPECT_EQ(DataFolder::FromEnvironment("relative/data", "/home/dwarf"),
+              "/home/dwarf/.local/share/quellgrim")
         << "a relative XDG_DATA_HOME is ignored";
 }
 
