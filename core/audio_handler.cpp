@@ -38,18 +38,23 @@ void AudioHandler::Play(SoundType type, bool playAtPosition)
     Play(type, withPosition ? GetTransform()->Position() : Vec3(0.0f));
 }
 
-void AudioHandler::Play(SoundType type, const Vec3& position)
+const SoundItem* AudioHandler::pick(SoundType type, ClipPtr& clip) const
 {
     if (!sounds)
     {
         LogWarning("SoundScheme missing");
-        return;
+        return nullptr;
     }
     const SoundItem* entry = sounds->Get(type);
+    clip = entry ? entry->Clip() : nullptr;
+    return clip ? entry : nullptr;
+}
+
+void AudioHandler::Play(SoundType type, const Vec3& position)
+{
+    ClipPtr clip;
+    const SoundItem* entry = pick(type, clip);
     if (!entry)
-        return;
-    ClipPtr clip = entry->Clip();
-    if (!clip)
         return;
     Vec3 at = force2DSound ? Vec3(0.0f) : position;
     // A one-channel clip plays at twice the entry's volume.
@@ -64,16 +69,9 @@ void AudioHandler::PlayLoop(SoundType type, float time)
 
 void AudioHandler::PlayLoop(SoundType type, const Vec3& position, float time, Transform* parentContainer)
 {
-    if (!sounds)
-    {
-        LogWarning("SoundScheme missing");
-        return;
-    }
-    const SoundItem* entry = sounds->Get(type);
+    ClipPtr clip;
+    const SoundItem* entry = pick(type, clip);
     if (!entry)
-        return;
-    ClipPtr clip = entry->Clip();
-    if (!clip)
         return;
     start(clip, position, entry->Volume(), time, parentContainer);
 }

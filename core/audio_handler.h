@@ -13,6 +13,7 @@ namespace qg
 {
 
 class PlaySound;
+class SoundItem;
 class SoundScheme;
 class Transform;
 
@@ -49,6 +50,9 @@ private:
     void start(const ClipPtr& clip, const Vec3& position, float volume, float time,
                Transform* parentContainer);
     void forgetCurrent();
+    // The entry of a kind and a random clip of it; null (with the warning
+    // when there is no set) when there is nothing to play.
+    const SoundItem* pick(SoundType type, ClipPtr& clip) const;
 
     Ref<PlaySound> currentSound;
     HandlerId currentHandler = 0;

@@ -2,7 +2,7 @@
 
 #include "engine/audio/clip_resources.h"
 #include "engine/core/log.h"
-#include "engine/scene/world.h"
+#include "engine/scene/singleton_component.h"
 
 namespace qg
 {
@@ -11,16 +11,7 @@ Ref<SoundLibrary> SoundLibrary::instance;
 
 SoundLibrary* SoundLibrary::Instance()
 {
-    if (SoundLibrary* live = instance.Get())
-        return live;
-    World* world = World::Current();
-    if (!world)
-        return nullptr;
-    SoundLibrary* found = world->FindObjectOfType<SoundLibrary>();
-    if (!found)
-        found = world->CreateObject("SoundLibrary")->AddComponent<SoundLibrary>();
-    instance.Reset(found);
-    return found;
+    return FindOrCreateComponent(instance, "SoundLibrary", false);
 }
 
 ClipPtr SoundLibrary::GetAudio(const std::string& path)

@@ -17,6 +17,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/scene/singleton_component.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
@@ -88,21 +89,7 @@ void SoundManager::RegisterComponents(ComponentRegistry& registry)
 
 SoundManager* SoundManager::Instance()
 {
-    if (SoundManager* live = instance.Get())
-        return live;
-    World* world = World::Current();
-    if (!world)
-        return nullptr;
-    if (SoundManager* found = world->FindObjectOfType<SoundManager>())
-    {
-        instance.Reset(found);
-        return found;
-    }
-    GameObject* object = world->CreateObject("SoundManager");
-    world->DontDestroyOnLoad(object);
-    SoundManager* manager = object->AddComponent<SoundManager>();
-    instance.Reset(manager);
-    return manager;
+    return FindOrCreateComponent(instance, "SoundManager", true);
 }
 
 void SoundManager::Awake()
@@ -278,18 +265,28 @@ void SoundManager::watch(SoundFader* fader)
     removalHandlers[fader] = Watched{Ref<SoundFader>(fader), id};
 }
 
-SoundFader* SoundManager::CreateSound(SoundEffectClip id, Transform* parent)
+ClipPtr SoundManager::clipOf(SoundEffectClip id) const
 {
-    SoundFader* fader = makeFader(SoundEffect::Name(id), parent ? parent : SoundContainer());
     std::string path = SoundEffect::GetPath(id);
     SoundLibrary* library = SoundLibrary::Instance();
-    fader->SetClip(path.empty() || !library ? nullptr : library->GetAudio(path), false);
+    return path.empty() || !library ? nullptr : library->GetAudio(path);
+}
+
+SoundFader* SoundManager::addSound(SoundFader* fader, Transform* parent)
+{
     fader->SetMasterVolume(SoundVolume());
     fader->GetTransform()->SetLocalPosition(Vec3(0.0f));
     fader->Source()->SetSpatialBlend(parent ? 1.0f : 0.0f);
     fader->SetVolume(1.0f);
     sounds.emplace_back(fader);
     return fader;
+}
+
+SoundFader* SoundManager::CreateSound(SoundEffectClip id, Transform* parent)
+{
+    SoundFader* fader = makeFader(SoundEffect::Name(id), parent ? parent : SoundContainer());
+    fader->SetClip(clipOf(id), false);
+    return addSound(fader, parent);
 }
 
 SoundFader* SoundManager::CreateSound(std::shared_ptr<SoundScheme> soundScheme, Transform* parent)
@@ -297,20 +294,13 @@ SoundFader* SoundManager::CreateSound(std::shared_ptr<SoundScheme> soundScheme, 
     std::string name = soundScheme ? soundScheme->name : std::string("None");
     SoundFader* fader = makeFader(name, parent ? parent : SoundContainer());
     fader->SetScheme(std::move(soundScheme), false);
-    fader->SetMasterVolume(SoundVolume());
-    fader->GetTransform()->SetLocalPosition(Vec3(0.0f));
-    fader->Source()->SetSpatialBlend(parent ? 1.0f : 0.0f);
-    fader->SetVolume(1.0f);
-    sounds.emplace_back(fader);
-    return fader;
+    return addSound(fader, parent);
 }
 
 SoundFader* SoundManager::PlayMusic(SoundEffectClip id, bool loop, float fadeIn, bool startNow)
 {
     SoundFader* fader = makeFader(SoundEffect::Name(id), MusicContainer());
-    std::string path = SoundEffect::GetPath(id);
-    SoundLibrary* library = SoundLibrary::Instance();
-    fader->SetClip(path.empty() || !library ? nullptr : library->GetAudio(path), false);
+    fader->SetClip(clipOf(id), false);
     fader->SetRemoveAfterPlaying(true);
     if (SoundFader* old = music.Get(); old && old->IsPlaying())
         StopMusic(fadeIn != 0.0f ? MUSIC_CHANGE_FADE : 0.0f);

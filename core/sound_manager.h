@@ -104,6 +104,9 @@ private:
     Vec3 listenerPosition() const;
     void makeSoundContainer();
     SoundFader* makeFader(const std::string& name, Transform* parent);
+    ClipPtr clipOf(SoundEffectClip id) const;
+    // The shared steps of both CreateSound forms.
+    SoundFader* addSound(SoundFader* fader, Transform* parent);
     void watch(SoundFader* fader);
     void soundVolumeChanged();
     void faderRemoved(ISoundFader* fader);
