@@ -69,7 +69,8 @@ void CustomTime::Update()
     if (!animateTime)
         return;
     // A duration of 0 is over at once (and never divides by zero).
-    float t = scaleDurTime > 0.0f ? std::clamp(float((now - scaleStartTime) / scaleDurTime), 0.0f, 1.0f) : 1.0f;
+    float t =
+        scaleDurTime > 0.0f ? std::clamp(float((now - scaleStartTime) / scaleDurTime), 0.0f, 1.0f) : 1.0f;
     Time::SetTimeScale(timeScale + (targetTimeScale - timeScale) * t);
     if (std::abs(1.0f - t) < 0.001f)
     {

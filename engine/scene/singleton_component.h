@@ -14,7 +14,8 @@ namespace qg
 // scene loads when persistent; created, if given, is set then). Null when
 // there is no world.
 template <class T>
-T* FindOrCreateComponent(Ref<T>& instance, const std::string& objectName, bool persistent, bool* created = nullptr)
+T* FindOrCreateComponent(Ref<T>& instance, const std::string& objectName, bool persistent,
+                         bool* created = nullptr)
 {
     if (created)
         *created = false;

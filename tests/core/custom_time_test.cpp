@@ -20,6 +20,7 @@ protected:
         for (int i = 0; i < n; ++i)
             world.Step(seconds);
     }
+    LogCapture quiet; // the clock announces itself
     World world;
 };
 
@@ -78,7 +79,8 @@ TEST_F(CustomTimeTest, WaitForRealSecondsEndsOnTimeWhilePaused)
     Waiter* w = holder->AddComponent<Waiter>();
     double endedAt = -1.0;
     bool atOnce = false;
-    auto wait = [&](float seconds, bool mark) -> Routine {
+    auto wait = [&](float seconds, bool mark) -> Routine
+    {
         co_await CustomTime::WaitForRealSeconds(seconds);
         if (mark)
             atOnce = true;

@@ -22,11 +22,10 @@ TEST(GeneralHelper, FloatParseAcceptsEitherSeparatorAndTrailingF)
         int warnings; // 0 when the strict parse took it
     };
     const Case cases[] = {
-        {"7", 7.0f, 0},       {"1.25", 1.25f, 0},   {"-0.5", -0.5f, 0},  {"+3", 3.0f, 0},
-        {".5", 0.5f, 0},      {"7f", 7.0f, 2},      {"1,25", 1.25f, 2},  {"-1,25", -1.25f, 2},
-        {"-0,5", -0.5f, 2},   {"2f", 2.0f, 2},      {"0.5f", 0.5f, 2},   {"3,05", 3.05f, 2},
-        {" 7", 7.0f, 2},      {"1.2.3", 1.2f, 2},   {"1e5", 0.0f, -1},   {"", 0.0f, -1},
-        {"abc", 0.0f, -1},    {"1,x", 0.0f, -1},
+        {"7", 7.0f, 0},    {"1.25", 1.25f, 0}, {"-0.5", -0.5f, 0},   {"+3", 3.0f, 0},    {".5", 0.5f, 0},
+        {"7f", 7.0f, 2},   {"1,25", 1.25f, 2}, {"-1,25", -1.25f, 2}, {"-0,5", -0.5f, 2}, {"2f", 2.0f, 2},
+        {"0.5f", 0.5f, 2}, {"3,05", 3.05f, 2}, {" 7", 7.0f, 2},      {"1.2.3", 1.2f, 2}, {"1e5", 0.0f, -1},
+        {"", 0.0f, -1},    {"abc", 0.0f, -1},  {"1,x", 0.0f, -1},
     };
     for (const Case& c : cases)
     {
@@ -76,7 +75,8 @@ TEST(GeneralHelper, HeadingsOnTheGroundPlane)
         Vec2 vec;
         float deg;
     };
-    for (Case c : {Case{{1, 0}, 90}, Case{{0, 1}, 0}, Case{{0, -1}, 180}, Case{{-1, 0}, 270}, Case{{1, -1}, 135}})
+    for (Case c :
+         {Case{{1, 0}, 90}, Case{{0, 1}, 0}, Case{{0, -1}, 180}, Case{{-1, 0}, 270}, Case{{1, -1}, 135}})
         EXPECT_NEAR(GeneralHelper::Vec2Deg(c.vec), c.deg, 1e-4f) << c.vec.x << "," << c.vec.y;
 
     struct PosCase

@@ -24,8 +24,9 @@ protected:
         s->OnLeave.Add([this, name] { log.push_back("leave " + name); });
         return s;
     }
-    static std::shared_ptr<StateBridge> bridge(const std::shared_ptr<State>& from, const std::shared_ptr<State>& to,
-                                               bool autoproof = true, float block = 0, float life = 0)
+    static std::shared_ptr<StateBridge> bridge(const std::shared_ptr<State>& from,
+                                               const std::shared_ptr<State>& to, bool autoproof = true,
+                                               float block = 0, float life = 0)
     {
         return std::make_shared<StateBridge>(from, to, autoproof, block, life);
     }
@@ -59,7 +60,8 @@ TEST_F(StateMachineTest, FiringRunsLeaveTriggersChangeAndEnterInOrder)
     always(*ab);
     ab->Triggers.Add([this](StateBridge&) { log.push_back("trigger before"); });
     m.AddBridge(ab);
-    ab->Triggers.Add([this](StateBridge& fired) { log.push_back("trigger after in " + fired.Target()->Name()); });
+    ab->Triggers.Add([this](StateBridge& fired)
+                     { log.push_back("trigger after in " + fired.Target()->Name()); });
     EXPECT_TRUE(log.empty()) << "the start state is entered without events";
 
     m.Update();
@@ -107,7 +109,8 @@ TEST_F(StateMachineTest, LifeTimeRunsOutAfterMoreThanItsSecondsTimesTheMultiplie
         float life, multiplier;
         double firesAt; // game time of the first proof past the life time
     };
-    for (Case c : {Case{0.25f, 1.0f, 0.3}, Case{0.95f, 1.0f, 1.0}, Case{1.05f, 2.0f, 0.6}, Case{0.42f, 0.5f, 0.9}})
+    for (Case c :
+         {Case{0.25f, 1.0f, 0.3}, Case{0.95f, 1.0f, 1.0}, Case{1.05f, 2.0f, 0.6}, Case{0.42f, 0.5f, 0.9}})
     {
         Time::Reset();
         auto a = state("A"), b = state("B");

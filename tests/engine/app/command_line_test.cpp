@@ -11,7 +11,8 @@ using Args = std::vector<std::string>;
 
 TEST(CommandLine, ReadsTheOptions)
 {
-    ParseResult r = ParseCommandLine({"--headless", "--frames", "60", "--data-dir", "/tmp/save", "--assets", "/tmp/art"});
+    ParseResult r =
+        ParseCommandLine({"--headless", "--frames", "60", "--data-dir", "/tmp/save", "--assets", "/tmp/art"});
     ASSERT_TRUE(r.options);
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 60);

@@ -27,11 +27,13 @@ TEST(Event, HandlerMayRemoveItselfOrOthersWhileRaised)
     Event<> e;
     std::vector<char> calls;
     HandlerId self = 0, later = 0;
-    self = e.Add([&] {
-        calls.push_back('a');
-        e.Remove(self);
-        e.Remove(later);
-    });
+    self = e.Add(
+        [&]
+        {
+            calls.push_back('a');
+            e.Remove(self);
+            e.Remove(later);
+        });
     e.Add([&] { calls.push_back('b'); });
     later = e.Add([&] { calls.push_back('c'); });
     e.Raise();
@@ -60,10 +62,12 @@ TEST(Event, HandlerMayDestroyTheEventsOwner)
     };
     auto owner = std::make_unique<Owner>();
     int seen = 0;
-    owner->Changed.Add([&](int v) {
-        seen += v;
-        owner.reset();
-    });
+    owner->Changed.Add(
+        [&](int v)
+        {
+            seen += v;
+            owner.reset();
+        });
     owner->Changed.Add([&](int v) { seen += 10 * v; });
     owner->Changed.Raise(1);
     EXPECT_EQ(owner, nullptr);

@@ -31,7 +31,8 @@ protected:
 
 TEST_F(RoutineSetTest, RunsAtOnceUpToTheFirstWait)
 {
-    auto r = [this]() -> Routine {
+    auto r = [this]() -> Routine
+    {
         log.push_back("begin");
         co_await NextFrame{};
         log.push_back("next");
@@ -49,11 +50,13 @@ TEST_F(RoutineSetTest, RunsAtOnceUpToTheFirstWait)
 TEST_F(RoutineSetTest, GameSecondsStopUnderTimeScaleZeroButRealSecondsRunOn)
 {
     bool game = false, real = false;
-    auto waitGame = [&]() -> Routine {
+    auto waitGame = [&]() -> Routine
+    {
         co_await WaitForSeconds{0.25f};
         game = true;
     };
-    auto waitReal = [&]() -> Routine {
+    auto waitReal = [&]() -> Routine
+    {
         co_await WaitForRealSeconds{0.25f};
         real = true;
     };
@@ -75,7 +78,8 @@ TEST_F(RoutineSetTest, GameSecondsStopUnderTimeScaleZeroButRealSecondsRunOn)
 
 TEST_F(RoutineSetTest, EndOfFrameResumesOnlyInTheEndPass)
 {
-    auto r = [this]() -> Routine {
+    auto r = [this]() -> Routine
+    {
         co_await EndOfFrame{};
         log.push_back("end");
     };
@@ -89,13 +93,15 @@ TEST_F(RoutineSetTest, EndOfFrameResumesOnlyInTheEndPass)
 
 TEST_F(RoutineSetTest, NestedRoutineRunsToItsEndThenTheParentGoesOnInTheSamePass)
 {
-    auto child = [this](int frames) -> Routine {
+    auto child = [this](int frames) -> Routine
+    {
         log.push_back("child in");
         for (int i = 0; i < frames; ++i)
             co_await NextFrame{};
         log.push_back("child out");
     };
-    auto parent = [this, child]() -> Routine {
+    auto parent = [this, child]() -> Routine
+    {
         log.push_back("parent in");
         co_await child(2);
         log.push_back("after first");
@@ -115,7 +121,8 @@ TEST_F(RoutineSetTest, NestedRoutineRunsToItsEndThenTheParentGoesOnInTheSamePass
 TEST_F(RoutineSetTest, StoppedFromInsideItselfEndsCleanly)
 {
     RoutineId id = 0;
-    auto r = [this, &id]() -> Routine {
+    auto r = [this, &id]() -> Routine
+    {
         log.push_back("a");
         co_await NextFrame{};
         set.Stop(id);
@@ -134,17 +141,20 @@ TEST_F(RoutineSetTest, StoppedFromInsideItselfEndsCleanly)
 
 TEST_F(RoutineSetTest, StopAllFromInsideANestedRoutine)
 {
-    auto inner = [this]() -> Routine {
+    auto inner = [this]() -> Routine
+    {
         co_await NextFrame{};
         set.StopAll();
         co_await NextFrame{};
         log.push_back("inner after");
     };
-    auto outer = [this, inner]() -> Routine {
+    auto outer = [this, inner]() -> Routine
+    {
         co_await inner();
         log.push_back("outer after");
     };
-    auto other = [this]() -> Routine {
+    auto other = [this]() -> Routine
+    {
         for (;;)
             co_await NextFrame{};
     };
@@ -159,11 +169,13 @@ TEST_F(RoutineSetTest, StopAllFromInsideANestedRoutine)
 
 TEST_F(RoutineSetTest, RoutineStartedFromARoutineRunsAtOnce)
 {
-    auto second = [this]() -> Routine {
+    auto second = [this]() -> Routine
+    {
         log.push_back("second");
         co_return;
     };
-    auto first = [this, second]() -> Routine {
+    auto first = [this, second]() -> Routine
+    {
         co_await NextFrame{};
         set.Start(second());
         log.push_back("first");
@@ -176,7 +188,8 @@ TEST_F(RoutineSetTest, RoutineStartedFromARoutineRunsAtOnce)
 TEST_F(RoutineSetTest, WaitUntilChecksEachPass)
 {
     bool ready = false;
-    auto r = [&]() -> Routine {
+    auto r = [&]() -> Routine
+    {
         co_await WaitUntil{[&] { return ready; }};
         log.push_back("ready");
     };
@@ -191,7 +204,8 @@ TEST_F(RoutineSetTest, WaitUntilChecksEachPass)
 TEST_F(RoutineSetTest, AFailingRoutineIsLoggedAndEnds)
 {
     LogCapture capture;
-    auto r = []() -> Routine {
+    auto r = []() -> Routine
+    {
         co_await NextFrame{};
         throw std::runtime_error("boom");
     };

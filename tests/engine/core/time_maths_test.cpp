@@ -47,8 +47,8 @@ TEST(Maths, DeltaAngleIsTheShortestSignedDifference)
     {
         float a, b, expected;
     };
-    for (Case c : {Case{0, 90, 90}, Case{90, 0, -90}, Case{350, 10, 20}, Case{10, 350, -20}, Case{0, 180, 180},
-                   Case{180, 0, 180}, Case{-720, 45, 45}, Case{0, 540, 180}})
+    for (Case c : {Case{0, 90, 90}, Case{90, 0, -90}, Case{350, 10, 20}, Case{10, 350, -20},
+                   Case{0, 180, 180}, Case{180, 0, 180}, Case{-720, 45, 45}, Case{0, 540, 180}})
         EXPECT_NEAR(DeltaAngle(c.a, c.b), c.expected, 1e-4f) << c.a << " to " << c.b;
 }
 

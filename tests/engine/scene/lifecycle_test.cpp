@@ -110,7 +110,8 @@ TEST_F(LifecycleTest, EveryPendingStartRunsBeforeTheFirstUpdateOfTheFrame)
 TEST_F(LifecycleTest, PartsMadeDuringAFrameStartOnTheNext)
 {
     GameObject* a = world.CreateObject("A");
-    a->AddComponent<Recorder>()->onUpdate = [this](Recorder&) {
+    a->AddComponent<Recorder>()->onUpdate = [this](Recorder&)
+    {
         if (Time::FrameCount() == 1)
             world.CreateObject("B")->AddComponent<Recorder>();
     };
@@ -165,7 +166,8 @@ TEST_F(LifecycleTest, AnObjectMayDestroyItselfFromItsOwnUpdate)
         Ref<GameObject> ref(o);
         Recorder* r = o->AddComponent<Recorder>();
         Ref<Component> part(r);
-        r->onUpdate = [this, immediate](Recorder& self) {
+        r->onUpdate = [this, immediate](Recorder& self)
+        {
             if (immediate)
                 world.DestroyImmediate(self.GetGameObject());
             else

@@ -46,7 +46,8 @@ protected:
 TEST_F(SceneRoutineTest, GameAndRealWaitsUnderTimeScaleZero)
 {
     Keeper* k = make("K");
-    auto wait = [this](bool real) -> Routine {
+    auto wait = [this](bool real) -> Routine
+    {
         if (real)
             co_await WaitForRealSeconds{0.5f};
         else
@@ -69,7 +70,8 @@ TEST_F(SceneRoutineTest, GameAndRealWaitsUnderTimeScaleZero)
 TEST_F(SceneRoutineTest, EndOfFrameComesAfterLateUpdate)
 {
     Keeper* k = make("K");
-    auto r = [this]() -> Routine {
+    auto r = [this]() -> Routine
+    {
         co_await NextFrame{};
         log.push_back("next frame");
         co_await EndOfFrame{};
@@ -109,7 +111,8 @@ TEST_F(SceneRoutineTest, RoutineMayDestroyOrDeactivateItsOwnObject)
 {
     Keeper* k = make("Self");
     Ref<GameObject> ref(k->GetGameObject());
-    auto r = [this, k](bool immediate) -> Routine {
+    auto r = [this, k](bool immediate) -> Routine
+    {
         co_await NextFrame{};
         if (immediate)
             world.DestroyImmediate(k->GetGameObject());
@@ -135,7 +138,8 @@ TEST_F(SceneRoutineTest, StopAllFromInsideOneOfThem)
 {
     Keeper* k = make("K");
     int ticks = 0;
-    auto stopper = [k]() -> Routine {
+    auto stopper = [k]() -> Routine
+    {
         co_await NextFrame{};
         k->StopAllRoutines();
     };
@@ -150,20 +154,24 @@ TEST_F(SceneRoutineTest, StopAllFromInsideOneOfThem)
 TEST_F(SceneRoutineTest, SceneLoadDestroysAllButPersistentObjects)
 {
     std::vector<std::string> loaded;
-    world.SetSceneLoader([&](World& w, const std::string& name) {
-        w.CreateObject("Made by " + name);
-        return name != "Broken";
-    });
+    world.SetSceneLoader(
+        [&](World& w, const std::string& name)
+        {
+            w.CreateObject("Made by " + name);
+            return name != "Broken";
+        });
     world.SceneLoaded.Add([&](const std::string& name) { loaded.push_back(name); });
     GameObject* keep = world.CreateObject("Keep");
     GameObject* keptChild = world.CreateObject("KeptChild", &keep->GetTransform());
     world.DontDestroyOnLoad(keptChild);
     Ref<GameObject> gone(world.CreateObject("Gone"));
 
-    make("Loader")->StartRoutine([](World& w) -> Routine {
-        co_await NextFrame{};
-        w.LoadScene("Forest");
-    }(world));
+    make("Loader")->StartRoutine(
+        [](World& w) -> Routine
+        {
+            co_await NextFrame{};
+            w.LoadScene("Forest");
+        }(world));
     bool goneInLateUpdate = true;
     world.AddSystem(FramePhase::Physics, [&] { goneInLateUpdate = !gone; });
     step();
@@ -184,12 +192,14 @@ TEST_F(SceneRoutineTest, SceneLoadDestroysAllButPersistentObjects)
 TEST_F(SceneRoutineTest, ALoadAskedForDuringALoadFollowsIt)
 {
     std::vector<std::string> loaded;
-    world.SetSceneLoader([&](World& w, const std::string& name) {
-        w.CreateObject(name);
-        if (name == "Splash")
-            w.LoadScene("MainMenu");
-        return true;
-    });
+    world.SetSceneLoader(
+        [&](World& w, const std::string& name)
+        {
+            w.CreateObject(name);
+            if (name == "Splash")
+                w.LoadScene("MainMenu");
+            return true;
+        });
     world.SceneLoaded.Add([&](const std::string& name) { loaded.push_back(name); });
     world.LoadScene("Splash");
     EXPECT_EQ(loaded, (std::vector<std::string>{"Splash", "MainMenu"}));
