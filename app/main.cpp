@@ -1,3 +1,4 @@
+#include "core/game_boot.h"
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
 #include "engine/assets/resource_store.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
         renderer->RequestScreenshot(options.screenshot, options.frames > 0 ? options.frames : 1);
     }
 
+    qg::BootGame(world, options);
     int status = app.Run(world);
     if (!options.screenshot.empty() && !renderer->ScreenshotWritten())
         status = 1;

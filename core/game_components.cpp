@@ -65,9 +65,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     registry.Register<GameplayCam>("GameplayCam");
     registry.Register<CameraShaker>("CameraShaker");
     registry.Register<ControlManager>("ControlManager");
-    registry.Register<AudioHandler>("AudioHandler");
     AssetLibrary::RegisterComponents(registry);
-    SoundManager::RegisterComponents(registry);
 }
 
 void RegisterGameResources(ResourceStore& store)

@@ -21,6 +21,8 @@ std::string Usage()
            "  --headless         run without a window, renderer or audio device\n"
            "  --frames N         run N frames, then exit\n"
            "  --data-dir DIR     keep the save file and settings in DIR\n"
+           "  --level ID         build and play level ID at once\n"
+           "  --seed S           build the level from seed S\n"
            "  --assets DIR       take assets from DIR first, before data/ and stand-ins\n"
            "  --input FILE       replay the input script FILE (see README)\n"
            "  --screenshot FILE  write frame N of --frames N (else frame 1) to FILE as PNG\n"
@@ -54,6 +56,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         {
             if (!value(cl.dataDir) || cl.dataDir.empty())
                 return {std::nullopt, "--data-dir needs a folder"};
+        }
+        else if (a == "--level")
+        {
+            if (!value(v) || !parseInt(v, cl.level) || cl.level < 0)
+                return {std::nullopt, "--level needs a level id"};
+        }
+        else if (a == "--seed")
+        {
+            int seed = 0;
+            if (!value(v) || !parseInt(v, seed))
+                return {std::nullopt, "--seed needs a whole number"};
+            cl.seed = seed;
         }
         else if (a == "--assets")
         {

@@ -16,6 +16,8 @@ struct CommandLine
     std::string inputScript; // replayed input
     std::string screenshot;  // PNG of the last frame (or frame 1 without --frames)
     int screenshotScale = 1; // the picture this many times the window size
+    int level = -1;          // build and play this level id at once
+    std::optional<int> seed; // forced level seed
     bool help = false;
 };
 

@@ -13,10 +13,12 @@ struct SlotTable
     std::vector<uint32_t> freeSlots;
 };
 
+// Never destroyed: objects held by other statics (caches, the resource
+// store) may die after this translation unit's statics.
 SlotTable& table()
 {
-    static SlotTable t;
-    return t;
+    static SlotTable* t = new SlotTable;
+    return *t;
 }
 } // namespace
 
