@@ -121,23 +121,29 @@ bool expandIncludes(const std::string& source, std::string& out, std::set<std::s
     return true;
 }
 
+// True when the shader or program reached its status; otherwise its info
+// log goes to log and it is deleted.
+template <class GetStatus, class GetLog, class Delete>
+bool succeeded(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog, Delete remove, std::string& log)
+{
+    GLint ok = 0;
+    getStatus(object, status, &ok);
+    if (ok)
+        return true;
+    char buffer[4096];
+    getLog(object, GLsizei(sizeof buffer), nullptr, buffer);
+    log = buffer;
+    remove(object);
+    return false;
+}
+
 GLuint compileStage(GLenum stage, const std::string& source, std::string& log)
 {
     GLuint s = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(s, 1, &text, nullptr);
     glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok)
-    {
-        char buffer[4096];
-        glGetShaderInfoLog(s, sizeof buffer, nullptr, buffer);
-        log = buffer;
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
+    return succeeded(s, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader, log) ? s : 0;
 }
 
 GLuint buildProgram(const std::string& body, const std::string& defines, std::string& log)
@@ -158,17 +164,7 @@ GLuint buildProgram(const std::string& body, const std::string& defines, std::st
     glLinkProgram(p);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok)
-    {
-        char buffer[4096];
-        glGetProgramInfoLog(p, sizeof buffer, nullptr, buffer);
-        log = buffer;
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
+    return succeeded(p, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram, log) ? p : 0;
 }
 
 Mat4 overlayProjection(int width, int height)

@@ -1,4 +1,5 @@
 #include "engine/assets/image.h"
+#include "engine/core/log.h"
 #include "engine/render/gl_render_device.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/vignette_effect.h"
@@ -220,6 +221,23 @@ TEST_F(GlScreenshot, AnEnlargedPictureKeepsTheScene)
     vignette->SetEnabled(false);
     Image plain = shoot(1, "quellgrim-render-test-plain.png");
     expectNear(pixelAt(plain, 1, 1), toRgb(RenderSettings::Current().fogColor), 6, "corner without vignette");
+}
+
+TEST_F(GlScreenshot, EveryShaderOfTheRegistryBuilds)
+{
+    LogCapture log;
+    float x = -6.0f;
+    for (const Shader* shader : Shader::All())
+    {
+        if (shader->queue == RenderQueue::Overlay)
+            continue; // drawn by the overlay and vignette passes of every frame
+        MeshRenderer* r = addShape(PrimitiveType::Box, {x, 1.5f, -2}, Vec3(0.4f), shader->name.c_str(), Color::White());
+        r->SharedMaterial()->SetColor("_OutlineColor", Color::Black());
+        x += 0.6f;
+    }
+    ScreenOverlay::AddFullScreen(nullptr, Color(1, 1, 1, 0.1f));
+    Frame();
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << (log.Lines().empty() ? "" : log.Lines()[0].text);
 }
 
 } // namespace

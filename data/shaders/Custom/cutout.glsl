@@ -1,0 +1,27 @@
+// Alpha-tested texture times colour: lit from both sides with CUTOUT_LIT
+// (foliage), else unlit (the cheap kinds of the lowest quality).
+#include "common.glsl"
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+uniform float _Cutoff;
+
+#ifdef VERTEX
+#include "standard_vertex.glsl"
+#endif
+
+#ifdef FRAGMENT
+out vec4 fragColor;
+void main()
+{
+    vec4 albedo = texture(_MainTex, qgTransform(v_UV0, _MainTex_ST)) * _Color;
+    if (albedo.a < _Cutoff)
+        discard;
+#ifdef CUTOUT_LIT
+    vec3 n = gl_FrontFacing ? v_Normal : -v_Normal;
+    fragColor = vec4(qgFog(albedo.rgb * qgLighting(v_WorldPos, n)), 1.0);
+#else
+    fragColor = vec4(qgFog(albedo.rgb), 1.0);
+#endif
+}
+#endif
