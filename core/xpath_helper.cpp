@@ -1,7 +1,9 @@
 #include "core/xpath_helper.h"
 
 #include "core/game_data_source.h"
+#include "core/general_helper.h"
 #include "core/props.h"
+#include "core/save_reader.h"
 #include "engine/core/log.h"
 
 #include <algorithm>
@@ -170,6 +172,52 @@ std::string XpathHelper::ReplaceText(std::string text, const std::vector<std::st
         }
     }
     return text;
+}
+
+std::string XpathHelper::GetSingleValue(std::string_view name)
+{
+    pugi::xml_node before = cursor;
+    GoToNext({name});
+    if (cursor == before || name != cursor.name())
+        return {};
+    std::string value = cursor.text().get();
+    cursor = cursor.parent();
+    return value;
+}
+
+namespace
+{
+template <class T, class Parse>
+std::vector<T> splitNumbers(const std::string& text, char separator, std::string_view attribute, Parse parse)
+{
+    std::vector<T> values;
+    if (text.empty())
+        return values;
+    size_t start = 0;
+    while (start <= text.size())
+    {
+        size_t end = text.find(separator, start);
+        std::string piece = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (auto value = parse(piece))
+            values.push_back(*value);
+        else
+            LogError("'" + piece + "' in " + std::string(attribute) + " is no number");
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return values;
+}
+} // namespace
+
+std::vector<int> XpathHelper::GetIntArray(std::string_view attribute, char separator) const
+{
+    return splitNumbers<int>(GetAttribute(attribute), separator, attribute, SaveReader::ParseInt);
+}
+
+std::vector<float> XpathHelper::GetFloatArray(std::string_view attribute, char separator) const
+{
+    return splitNumbers<float>(GetAttribute(attribute), separator, attribute, GeneralHelper::floatParse);
 }
 
 std::vector<XpathHelper> XpathHelper::SelectChildren(std::string_view name) const

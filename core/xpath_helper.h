@@ -57,6 +57,14 @@ public:
 
     static std::string ReplaceText(std::string text, const std::vector<std::string>& values);
 
+    // The content of the next element of that name; the cursor then stands
+    // on that element's parent. Empty when there is none.
+    std::string GetSingleValue(std::string_view name);
+    // An attribute of the cursor split at the separator; pieces that are no
+    // number are logged and left out.
+    std::vector<int> GetIntArray(std::string_view attribute, char separator = ',') const;
+    std::vector<float> GetFloatArray(std::string_view attribute, char separator = ',') const;
+
     // The cursor itself.
     pugi::xml_node Nav() const { return cursor; }
     // Every child element of that name under the cursor, each wrapped in a

@@ -122,6 +122,20 @@ TEST_F(XpathHelperTest, ListEntriesReadRelativeToThemselves)
     EXPECT_EQ(levels[1].GetLang("name"), "Desert Castle");
 }
 
+TEST_F(XpathHelperTest, SingleValuesAndNumberLists)
+{
+    XpathHelper data = XpathHelper::FromText(
+        "<g><weapon prices='10,20,x,40' values='0.5;1,25'><model>Axe</model><other/></weapon></g>", "list");
+    data.GoToNext({"weapon"});
+    LogCapture log;
+    EXPECT_EQ(data.GetIntArray("prices"), (std::vector<int>{10, 20, 40}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'x' in prices is no number"));
+    EXPECT_EQ(data.GetFloatArray("values", ';'), (std::vector<float>{0.5f, 1.25f}));
+    EXPECT_TRUE(data.GetIntArray("missing").empty());
+    EXPECT_EQ(data.GetSingleValue("model"), "Axe");
+    EXPECT_EQ(std::string(data.Nav().name()), "weapon");
+}
+
 TEST(ReplaceText, FillsEveryOccurrence)
 {
     EXPECT_EQ(XpathHelper::ReplaceText("{1}-{0}-{1}", {"a", "b"}), "b-a-b");
