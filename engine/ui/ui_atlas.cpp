@@ -1,0 +1,159 @@
+#include "engine/ui/ui_atlas.h"
+
+#include "engine/assets/image.h"
+#include "engine/core/log.h"
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+namespace qg
+{
+
+UiAtlas::UiAtlas(std::string name) : name(std::move(name))
+{
+}
+
+const UiAtlas& UiAtlas::Resolved() const
+{
+    const UiAtlas* a = this;
+    // A chain longer than this is a loop.
+    for (int i = 0; i < 16 && a->replacement; ++i)
+        a = a->replacement.get();
+    return *a;
+}
+
+void UiAtlas::SetReplacement(std::shared_ptr<UiAtlas> atlas)
+{
+    if (atlas.get() == this)
+        atlas.reset();
+    replacement = std::move(atlas);
+}
+
+void UiAtlas::AddSprite(UiSpriteData sprite)
+{
+    std::string key = sprite.name;
+    sprites[key] = std::move(sprite);
+}
+
+const UiSpriteData* UiAtlas::GetSprite(const std::string& spriteName) const
+{
+    const UiAtlas& a = Resolved();
+    auto it = a.sprites.find(spriteName);
+    if (it != a.sprites.end())
+        return &it->second;
+    if (!spriteName.empty() && a.warned.insert(spriteName).second)
+        LogWarning("Atlas " + a.name + " has no sprite \"" + spriteName + "\"");
+    return nullptr;
+}
+
+bool UiAtlas::HasSprite(const std::string& spriteName) const
+{
+    const UiAtlas& a = Resolved();
+    return a.sprites.count(spriteName) != 0;
+}
+
+std::vector<std::string> UiAtlas::SpriteNames() const
+{
+    std::vector<std::string> out;
+    for (auto& [key, value] : Resolved().sprites)
+        out.push_back(key);
+    return out;
+}
+
+std::shared_ptr<UiAtlas> UiAtlas::CreateStandIn(const std::string& name, const std::vector<std::string>& names,
+                                                int cellWidth, int cellHeight, int border)
+{
+    auto atlas = std::make_shared<UiAtlas>(name);
+    std::vector<std::string> unique;
+    for (const std::string& n : names)
+        if (!n.empty() && std::find(unique.begin(), unique.end(), n) == unique.end())
+            unique.push_back(n);
+    int count = std::max<int>(1, int(unique.size()));
+    int columns = std::max(1, int(std::ceil(std::sqrt(double(count)))));
+    int rows = (count + columns - 1) / columns;
+    Image image(columns * cellWidth, rows * cellHeight, Color::Clear());
+    size_t perLine = size_t(std::max(1, (cellWidth - 4) / Image::TextWidth("A")));
+    for (size_t i = 0; i < unique.size(); ++i)
+    {
+        int cx = int(i % size_t(columns)) * cellWidth;
+        int cyTop = int(i / size_t(columns)) * cellHeight; // image rows run from the top
+        // A fill of its own from the name, a lighter frame and the name.
+        size_t h = std::hash<std::string>{}(unique[i]);
+        Color fill(0.25f + float(h % 97) / 97.0f * 0.5f, 0.25f + float((h / 97) % 89) / 89.0f * 0.5f,
+                   0.25f + float((h / 8633) % 83) / 83.0f * 0.5f, 1.0f);
+        image.FillRect(cx, cyTop, cellWidth, cellHeight, Color(0.95f, 0.95f, 0.95f, 1.0f));
+        int inset = std::max(1, border / 4);
+        image.FillRect(cx + inset, cyTop + inset, cellWidth - 2 * inset, cellHeight - 2 * inset, fill);
+        int lineHeight = Image::TextHeight() + 1;
+        int maxLines = std::max(1, (cellHeight - 2 * inset) / lineHeight);
+        const std::string& text = unique[i];
+        int lines = int(std::min<size_t>(size_t(maxLines), (text.size() + perLine - 1) / perLine));
+        int y = cyTop + (cellHeight - lines * lineHeight) / 2;
+        for (int l = 0; l < lines; ++l, y += lineHeight)
+        {
+            std::string part = text.substr(size_t(l) * perLine, perLine);
+            int x = cx + (cellWidth - Image::TextWidth(part)) / 2;
+            image.DrawText(x, y, part, Color::Black());
+        }
+        UiSpriteData data;
+        data.name = unique[i];
+        // Texture rows run from the bottom.
+        float yBottom = float(image.Height() - cyTop - cellHeight);
+        data.rect = {float(cx), yBottom, float(cellWidth), float(cellHeight)};
+        data.border = Vec4(float(border));
+        atlas->AddSprite(std::move(data));
+    }
+    auto texture = Texture::FromImage(image);
+    texture->SetName(name);
+    texture->SetWrap(TextureWrap::Clamp);
+    atlas->SetTexture(texture);
+    return atlas;
+}
+
+std::vector<std::string> UiAtlas::ReadNameList(const std::string& file)
+{
+    std::vector<std::string> out;
+    std::ifstream in(file);
+    if (!in)
+    {
+        LogWarning("Cannot read the sprite name list " + file);
+        return out;
+    }
+    std::string line;
+    while (std::getline(in, line))
+    {
+        auto hash = line.find('#');
+        if (hash != std::string::npos)
+            line.erase(hash);
+        auto first = line.find_first_not_of(" \t\r");
+        auto last = line.find_last_not_of(" \t\r");
+        if (first != std::string::npos)
+            out.push_back(line.substr(first, last - first + 1));
+    }
+    return out;
+}
+
+namespace
+{
+std::map<std::string, std::shared_ptr<UiAtlas>>& registry()
+{
+    static std::map<std::string, std::shared_ptr<UiAtlas>> atlases;
+    return atlases;
+}
+} // namespace
+
+void UiAtlas::Register(std::shared_ptr<UiAtlas> atlas)
+{
+    if (atlas)
+        registry()[atlas->Name()] = atlas;
+}
+
+std::shared_ptr<UiAtlas> UiAtlas::Find(const std::string& atlasName)
+{
+    auto it = registry().find(atlasName);
+    return it == registry().end() ? nullptr : it->second;
+}
+
+} // namespace qg

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/maths.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qg
+{
+
+class Texture;
+
+struct UiSpriteData
+{
+    std::string name;
+    Vec4 rect{0.0f};   // x, y (from the bottom), width, height in texture pixels
+    Vec4 border{0.0f}; // left, bottom, right, top in pixels (sliced sprites)
+};
+
+// A texture holding many sprites, found by name (case sensitive). An atlas
+// with a replacement forwards every lookup to it, so screens can refer to a
+// reference atlas and be switched to another set of art at once.
+class UiAtlas
+{
+public:
+    explicit UiAtlas(std::string name);
+
+    const std::string& Name() const { return name; }
+
+    // The atlas lookups end at (itself when there is no replacement).
+    const UiAtlas& Resolved() const;
+    void SetReplacement(std::shared_ptr<UiAtlas> atlas);
+    const std::shared_ptr<UiAtlas>& Replacement() const { return replacement; }
+
+    void SetTexture(std::shared_ptr<Texture> value) { texture = std::move(value); }
+    // Of the resolved atlas.
+    const std::shared_ptr<Texture>& GetTexture() const { return Resolved().texture; }
+    void AddSprite(UiSpriteData sprite);
+    // Null for an unknown name, with one warning per atlas and name.
+    const UiSpriteData* GetSprite(const std::string& spriteName) const;
+    bool HasSprite(const std::string& spriteName) const;
+    std::vector<std::string> SpriteNames() const;
+
+    // An atlas of stand-ins: one cell per name with a frame and the name
+    // written in it, and a border for slicing.
+    static std::shared_ptr<UiAtlas> CreateStandIn(const std::string& name, const std::vector<std::string>& names,
+                                                  int cellWidth = 64, int cellHeight = 64, int border = 8);
+    // Names one a line ('#' starts a comment); empty (logged) when the file cannot be read.
+    static std::vector<std::string> ReadNameList(const std::string& file);
+
+    // Atlases by name, for scene files and screens.
+    static void Register(std::shared_ptr<UiAtlas> atlas);
+    static std::shared_ptr<UiAtlas> Find(const std::string& name);
+
+private:
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    std::map<std::string, UiSpriteData> sprites;
+    std::shared_ptr<UiAtlas> replacement;
+    mutable std::set<std::string> warned;
+};
+
+} // namespace qg
