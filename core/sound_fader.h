@@ -32,8 +32,6 @@ public:
     virtual float Volume() const = 0;
     virtual void SetVolume(float value) = 0;
     virtual bool IsPlaying() const = 0;
-    // The object the fader lives on.
-    virtual GameObject* FaderObject() const = 0;
 };
 
 // Fading and self-removal; the sound itself comes from the derived class.
@@ -52,7 +50,6 @@ public:
     float Volume() const override { return volume; }
     // Sets volume and target at once.
     void SetVolume(float value) override;
-    GameObject* FaderObject() const override { return GetGameObject(); }
 
     float MasterVolume() const { return masterVolume; }
     float TargetVolume() const { return targetVolume; }
