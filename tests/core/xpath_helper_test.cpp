@@ -107,6 +107,8 @@ TEST_F(XpathHelperTest, MissingOrMalformedDocumentGivesEmptyTexts)
         EXPECT_EQ(broken.GetAttribute("id"), "");
         EXPECT_TRUE(broken.SelectChildren("level").empty());
     }
+    XpathHelper shipped("gamesettings");
+    EXPECT_TRUE(shipped.HasDocument()) << "served by the resource store";
     LogCapture log;
     XpathHelper missing("no/such/resource");
     EXPECT_FALSE(missing.HasDocument());
