@@ -45,7 +45,8 @@ struct Level
                     capsule->SetHeight(12.0f);
                 }
             }
-        auto makeUnit = [&](const Vec3& p) {
+        auto makeUnit = [&](const Vec3& p)
+        {
             GameObject* o = world.CreateObject("Unit");
             o->GetTransform().SetPosition(p);
             auto* cc = o->AddComponent<CharacterController>();
@@ -87,7 +88,10 @@ BENCHMARK(BM_UnitsMoveAndLookAtTheHero)->Arg(20)->Arg(50)->Unit(benchmark::kMicr
 struct Feet : Component
 {
     int steps = 0;
-    void Awake() override { RegisterHandler("HandleFootstep", [this](std::string_view) { ++steps; }); }
+    void Awake() override
+    {
+        RegisterHandler("HandleFootstep", [this](std::string_view) { ++steps; });
+    }
 };
 
 void BM_ClipPlayersAdvance(benchmark::State& state)
@@ -95,8 +99,10 @@ void BM_ClipPlayersAdvance(benchmark::State& state)
     World world;
     auto clip = std::make_shared<AnimationClip>("run", 0.8f, WrapMode::Loop);
     for (const char* bone : {"Body", "Body/ArmL", "Body/ArmR", "LegL", "LegR"})
-        clip->transformCurves.push_back(
-            {bone, {{0.0f, Vec3(0)}, {0.4f, Vec3(0, 0.2f, 0)}, {0.8f, Vec3(0)}}, {{0.0f, YawRotation(0)}, {0.4f, YawRotation(30)}}, {}});
+        clip->transformCurves.push_back({bone,
+                                         {{0.0f, Vec3(0)}, {0.4f, Vec3(0, 0.2f, 0)}, {0.8f, Vec3(0)}},
+                                         {{0.0f, YawRotation(0)}, {0.4f, YawRotation(30)}},
+                                         {}});
     clip->AddEvent(0.2f, "HandleFootstep");
     clip->AddEvent(0.6f, "HandleFootstep");
     auto stand = std::make_shared<AnimationClip>("stand", 1.0f, WrapMode::Loop);

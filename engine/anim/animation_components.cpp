@@ -25,7 +25,8 @@ bool readFloatTrack(ClipPlayer& player, const pugi::xml_node& node, const XmlSou
     const ClipState* state = player.GetState(node.attribute("clip").value());
     if (!state)
     {
-        source.Error(node, std::string("<FloatTrack> for unknown clip \"") + node.attribute("clip").value() + "\"");
+        source.Error(node,
+                     std::string("<FloatTrack> for unknown clip \"") + node.attribute("clip").value() + "\"");
         return false;
     }
     FloatCurve curve;

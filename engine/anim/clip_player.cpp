@@ -289,7 +289,8 @@ void ClipPlayer::bind(ClipState& s)
     s.transformBindings.clear();
     s.floatBindings.clear();
     Transform* root = GetTransform();
-    auto find = [&](const std::string& path) -> GameObject* {
+    auto find = [&](const std::string& path) -> GameObject*
+    {
         if (path.empty())
             return GetGameObject();
         Transform* t = root->Find(path);
@@ -308,7 +309,8 @@ void ClipPlayer::bind(ClipState& s)
                 if (track.component == c->TypeName())
                     target = c.get();
         if (object && !target)
-            LogWarning("Clip " + s.Name() + " on " + Name() + " animates missing component " + track.component);
+            LogWarning("Clip " + s.Name() + " on " + Name() + " animates missing component " +
+                       track.component);
         s.floatBindings.push_back({Ref<GameObject>(object), Ref<Component>(target)});
     }
 }
@@ -365,9 +367,10 @@ void ClipPlayer::applyPoses()
             if (!component)
                 continue;
             const FloatCurve* track = &floats[i];
-            auto sum = std::find_if(floatSums.begin(), floatSums.end(), [&](const FloatSum& x) {
-                return x.component == component && x.track->property == track->property;
-            });
+            auto sum =
+                std::find_if(floatSums.begin(), floatSums.end(),
+                             [&](const FloatSum& x)
+                             { return x.component == component && x.track->property == track->property; });
             if (sum == floatSums.end())
                 sum = floatSums.insert(floatSums.end(), FloatSum{component, track});
             sum->value += w * AnimationClip::Sample(track->keys, t);
@@ -375,7 +378,8 @@ void ClipPlayer::applyPoses()
         }
     }
     // Below full weight the pose blends from where the transform stands.
-    auto blend = [](auto current, auto summed, float weight) {
+    auto blend = [](auto current, auto summed, float weight)
+    {
         auto value = summed / weight;
         return weight >= 1.0f ? value : current + (value - current) * weight;
     };

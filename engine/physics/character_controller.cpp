@@ -62,7 +62,8 @@ unsigned CharacterController::Move(const Vec3& delta)
         for (const ControllerHit& h : hits)
             known = known || h.collider == hit.collider;
         if (!known)
-            hits.push_back({this, hit.collider, hit.point, hit.normal, glm::normalize(delta), glm::length(delta)});
+            hits.push_back(
+                {this, hit.collider, hit.point, hit.normal, glm::normalize(delta), glm::length(delta)});
         // The rest of the way, without the part that runs into the surface.
         Vec3 left = remaining - direction * travelled;
         remaining = left - hit.normal * glm::dot(left, hit.normal);

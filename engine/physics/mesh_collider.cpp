@@ -66,7 +66,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::makeShape(const Vec3& scale) con
                 continue;
             }
             Vec3 a = v[idx[i]] * scale, b = v[idx[i + 1]] * scale, c = v[idx[i + 2]] * scale;
-            triangles->addTriangle(btVector3(a.x, a.y, a.z), btVector3(b.x, b.y, b.z), btVector3(c.x, c.y, c.z));
+            triangles->addTriangle(btVector3(a.x, a.y, a.z), btVector3(b.x, b.y, b.z),
+                                   btVector3(c.x, c.y, c.z));
         }
     }
     if (triangles->getNumTriangles() == 0)

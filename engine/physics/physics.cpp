@@ -13,7 +13,8 @@ namespace
 // Bit b of entry a: layers a and b collide.
 std::array<uint32_t, 32>& layerMatrix()
 {
-    static std::array<uint32_t, 32> matrix = [] {
+    static std::array<uint32_t, 32> matrix = []
+    {
         std::array<uint32_t, 32> m;
         m.fill(AllLayers);
         return m;

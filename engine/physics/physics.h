@@ -34,8 +34,8 @@ public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
     // The first collider along the ray within maxDistance.
-    static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance = Infinity,
-                        uint32_t layerMask = AllLayers);
+    static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
+                        float maxDistance = Infinity, uint32_t layerMask = AllLayers);
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
                         uint32_t layerMask = AllLayers);
     // The first collider on the segment from start to end.
@@ -43,7 +43,8 @@ public:
     static bool Linecast(const Vec3& start, const Vec3& end, uint32_t layerMask = AllLayers);
 
     // Colliders touching the volume, in the order they were switched on.
-    static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t layerMask = AllLayers);
+    static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius,
+                                                uint32_t layerMask = AllLayers);
     static std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& halfExtents,
                                              const Quat& rotation = Quat(1, 0, 0, 0),
                                              uint32_t layerMask = AllLayers);

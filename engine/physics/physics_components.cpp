@@ -11,29 +11,34 @@ namespace qg
 
 namespace
 {
-template <class T> ComponentRegistry::Builder<T> colliderType(ComponentRegistry& registry, const std::string& name)
+template <class T>
+ComponentRegistry::Builder<T> colliderType(ComponentRegistry& registry, const std::string& name)
 {
     auto builder = registry.Register<T>(name);
     builder
         .Property("isTrigger",
-                  [](T& c, std::string_view text) {
+                  [](T& c, std::string_view text)
+                  {
                       auto v = ParseBool(text);
                       if (v)
                           c.SetTrigger(*v);
                       return v.has_value();
                   })
-        .Property("center", [](T& c, std::string_view text) {
-            auto v = ParseVec3(text);
-            if (v)
-                c.SetCenter(*v);
-            return v.has_value();
-        });
+        .Property("center",
+                  [](T& c, std::string_view text)
+                  {
+                      auto v = ParseVec3(text);
+                      if (v)
+                          c.SetCenter(*v);
+                      return v.has_value();
+                  });
     return builder;
 }
 
 template <class T> std::function<bool(T&, std::string_view)> floatSetter(void (T::*set)(float))
 {
-    return [set](T& c, std::string_view text) {
+    return [set](T& c, std::string_view text)
+    {
         auto v = ParseFloat(text);
         if (v)
             (c.*set)(*v);
@@ -85,12 +90,15 @@ bool setTriangles(MeshCollider& c, std::string_view text)
 
 void RegisterPhysicsComponents(ComponentRegistry& registry)
 {
-    colliderType<BoxCollider>(registry, "BoxCollider").Property("size", [](BoxCollider& c, std::string_view text) {
-        auto v = ParseVec3(text);
-        if (v)
-            c.SetSize(*v);
-        return v.has_value();
-    });
+    colliderType<BoxCollider>(registry, "BoxCollider")
+        .Property("size",
+                  [](BoxCollider& c, std::string_view text)
+                  {
+                      auto v = ParseVec3(text);
+                      if (v)
+                          c.SetSize(*v);
+                      return v.has_value();
+                  });
     colliderType<CapsuleCollider>(registry, "CapsuleCollider")
         .Property("radius", floatSetter(&CapsuleCollider::SetRadius))
         .Property("height", floatSetter(&CapsuleCollider::SetHeight))

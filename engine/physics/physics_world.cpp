@@ -56,8 +56,8 @@ template <class Accept> struct TouchCollector : btCollisionWorld::ContactResultC
     {
         if (cp.getDistance() > TOUCH_TOLERANCE)
             return 0;
-        const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject()
-                                                                          : a->getCollisionObject();
+        const btCollisionObject* other =
+            a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
         Collider* c = colliderOf(other);
         if (c && accept(*c) && std::find(found.begin(), found.end(), c) == found.end())
             found.push_back(c);
@@ -87,9 +87,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback
             m_closestHitFraction = r.m_hitFraction;
             m_collisionObject = r.m_collisionObject;
             best = c;
-            normal = fromBt(normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_collisionObject->getWorldTransform().getBasis() *
-                                                     r.m_hitNormalLocal);
+            normal = fromBt(normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
         }
         return m_closestHitFraction;
     }
@@ -109,9 +109,9 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override
     {
-        Vec3 n = fromBt(normalInWorldSpace ? r.m_hitNormalLocal
-                                           : r.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                 r.m_hitNormalLocal);
+        Vec3 n = fromBt(normalInWorldSpace
+                            ? r.m_hitNormalLocal
+                            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
         // Surfaces the shape slides along or leaves do not stop it.
         if (glm::dot(n, direction) > -1e-4f || r.m_hitFraction >= m_closestHitFraction)
             return m_closestHitFraction;
@@ -129,8 +129,10 @@ PhysicsWorld::PhysicsWorld(World& world)
     : world(world), configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       // Queries test the broadphase tree directly; no pairs need keeping.
-      pairCache(std::make_unique<btNullPairCache>()), broadphase(std::make_unique<btDbvtBroadphase>(pairCache.get())),
-      collisionWorld(std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), configuration.get()))
+      pairCache(std::make_unique<btNullPairCache>()),
+      broadphase(std::make_unique<btDbvtBroadphase>(pairCache.get())),
+      collisionWorld(
+          std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), configuration.get()))
 {
     system = world.AddSystem(FramePhase::Physics, [this] { Simulate(Time::DeltaTime()); });
 }
@@ -187,7 +189,8 @@ void PhysicsWorld::Forget(const Collider& c)
 void PhysicsWorld::dropPairs(const Collider& c)
 {
     for (auto it = triggerPairs.begin(); it != triggerPairs.end();)
-        it = it->first.first == c.serial || it->first.second == c.serial ? triggerPairs.erase(it) : std::next(it);
+        it = it->first.first == c.serial || it->first.second == c.serial ? triggerPairs.erase(it)
+                                                                         : std::next(it);
 }
 
 void PhysicsWorld::SyncTransform(Collider& c)
@@ -312,7 +315,8 @@ void PhysicsWorld::dispatch(const std::vector<TriggerPair>& pairs, int kind, flo
             Ref<Collider> otherRef(other);
             CallEnabledComponents(
                 self->GetGameObject(),
-                [&](Component& c) {
+                [&](Component& c)
+                {
                     if (kind == 0)
                         c.OnTriggerExit(*other);
                     else if (kind == 1)
@@ -389,8 +393,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float rad
     return overlap(probe, layerMask);
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation,
-                                                uint32_t layerMask)
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Vec3& center, const Vec3& halfExtents,
+                                                const Quat& rotation, uint32_t layerMask)
 {
     btBoxShape shape(toBt(glm::abs(halfExtents)));
     shape.setMargin(0.0f);

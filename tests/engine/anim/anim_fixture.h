@@ -21,7 +21,8 @@ public:
     void Awake() override
     {
         for (const std::string& n : names)
-            RegisterHandler(n, [this, n](std::string_view arg) { calls.push_back(n + "(" + std::string(arg) + ")"); });
+            RegisterHandler(n, [this, n](std::string_view arg)
+                            { calls.push_back(n + "(" + std::string(arg) + ")"); });
     }
     std::vector<std::string> names;
     std::vector<std::string> calls;

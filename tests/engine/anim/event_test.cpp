@@ -9,7 +9,8 @@ using EventTest = AnimTest;
 
 TEST_F(EventTest, EventsFireWhenPlaybackCrossesThemWithTheirArgument)
 {
-    auto log = model->AddComponent<EventLog>(std::vector<std::string>{"attackAnimationHandler", "HandleFootstep"});
+    auto log =
+        model->AddComponent<EventLog>(std::vector<std::string>{"attackAnimationHandler", "HandleFootstep"});
     auto attack = Clip("attack1", 1.0f);
     attack->AddEvent(0.45f, "attackAnimationHandler", "attack1");
     attack->AddEvent(0.0f, "HandleFootstep");
@@ -108,11 +109,14 @@ TEST_F(EventTest, HandlersMayStopTheClipOrDestroyTheModel)
     public:
         void Awake() override
         {
-            RegisterHandler("Stop", [this](std::string_view) {
-                GetComponent<ClipPlayer>()->Stop("slide");
-                ++stops;
-            });
-            RegisterHandler("Vanish", [this](std::string_view) { GetGameObject()->GetWorld()->Destroy(GetGameObject()); });
+            RegisterHandler("Stop",
+                            [this](std::string_view)
+                            {
+                                GetComponent<ClipPlayer>()->Stop("slide");
+                                ++stops;
+                            });
+            RegisterHandler("Vanish", [this](std::string_view)
+                            { GetGameObject()->GetWorld()->Destroy(GetGameObject()); });
         }
         int stops = 0;
     };

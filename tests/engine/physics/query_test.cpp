@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 
-#include <cmath>
 #include "engine/physics/mesh_collider.h"
+#include <cmath>
 
 namespace qg::test
 {
@@ -134,7 +134,8 @@ TEST_F(QueryTest, OverlapsListTouchingCollidersInOrder)
     Box("Zone", {0, 0, 0}, {3, 3, 3}, true);
     Box("B", {1.2f, 0, 0}, {1, 1, 1});
     Box("Far", {9, 0, 0}, {1, 1, 1});
-    auto names = [](const std::vector<Collider*>& list) {
+    auto names = [](const std::vector<Collider*>& list)
+    {
         std::vector<std::string> out;
         for (Collider* c : list)
             out.push_back(c->Name());

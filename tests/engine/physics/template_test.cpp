@@ -62,10 +62,12 @@ TEST_F(PhysicsTemplateTest, BadValuesAreReported)
     RegisterPhysicsComponents(registry);
     ResourceStore store;
     LogCapture capture;
-    EXPECT_FALSE(TemplateFile::Parse("Bad.xml", R"(<Template><Component type="CapsuleCollider" direction="W"/></Template>)",
-                                     "Units/Bad", store, registry));
-    EXPECT_FALSE(TemplateFile::Parse("Bad.xml", R"(<Template><Component type="MeshCollider" triangles="0 1"/></Template>)",
-                                     "Units/Bad", store, registry));
+    EXPECT_FALSE(TemplateFile::Parse(
+        "Bad.xml", R"(<Template><Component type="CapsuleCollider" direction="W"/></Template>)", "Units/Bad",
+        store, registry));
+    EXPECT_FALSE(TemplateFile::Parse(
+        "Bad.xml", R"(<Template><Component type="MeshCollider" triangles="0 1"/></Template>)", "Units/Bad",
+        store, registry));
     EXPECT_EQ(capture.Count(LogLevel::Error), 2);
 }
 

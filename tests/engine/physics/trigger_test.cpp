@@ -96,7 +96,8 @@ TEST_F(TriggerTest, SwitchingOffIsSilentAndSwitchingOnInsideEntersAgain)
     Frames(1);
     rock->GetGameObject()->SetActive(true);
     Frames(1);
-    EXPECT_EQ(log->own, (std::vector<std::string>{"Zone: enter Rock", "Zone: enter Rock", "Zone: enter Rock"}));
+    EXPECT_EQ(log->own,
+              (std::vector<std::string>{"Zone: enter Rock", "Zone: enter Rock", "Zone: enter Rock"}));
 }
 
 TEST_F(TriggerTest, DestroyedCollidersAndIgnoredPairsRaiseNothing)
