@@ -3,6 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
 
+#include "support/clock_test.h"
+
 #include <gtest/gtest.h>
 
 namespace qg
@@ -10,11 +12,9 @@ namespace qg
 namespace
 {
 
-class CustomTimeTest : public ::testing::Test
+class CustomTimeTest : public ClockTest
 {
 protected:
-    void SetUp() override { Time::Reset(); }
-    void TearDown() override { Time::Reset(); }
     void frames(int n, float seconds = 0.05f)
     {
         for (int i = 0; i < n; ++i)

@@ -1,6 +1,8 @@
 #include "core/state_machine.h"
 #include "engine/core/time.h"
 
+#include "support/clock_test.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,12 +13,9 @@ namespace qg
 namespace
 {
 
-class StateMachineTest : public ::testing::Test
+class StateMachineTest : public ClockTest
 {
 protected:
-    void SetUp() override { Time::Reset(); }
-    void TearDown() override { Time::Reset(); }
-
     std::shared_ptr<State> state(const std::string& name)
     {
         auto s = std::make_shared<State>(name);

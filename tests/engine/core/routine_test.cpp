@@ -2,6 +2,8 @@
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 
+#include "support/clock_test.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -14,11 +16,9 @@ namespace
 {
 
 // A routine pass as the frame loop makes it: clock, routines, end of frame.
-class RoutineSetTest : public ::testing::Test
+class RoutineSetTest : public ClockTest
 {
 protected:
-    void SetUp() override { Time::Reset(); }
-    void TearDown() override { Time::Reset(); }
     void frame(float seconds = 0.1f)
     {
         Time::Advance(seconds);

@@ -1,6 +1,8 @@
 #include "engine/core/maths.h"
 #include "engine/core/time.h"
 
+#include "support/clock_test.h"
+
 #include <gtest/gtest.h>
 
 namespace qg
@@ -8,11 +10,8 @@ namespace qg
 namespace
 {
 
-class TimeTest : public ::testing::Test
+class TimeTest : public ClockTest
 {
-protected:
-    void SetUp() override { Time::Reset(); }
-    void TearDown() override { Time::Reset(); }
 };
 
 TEST_F(TimeTest, ScaledAndRealClocksFollowTheTimeScale)

@@ -4,6 +4,8 @@
 #include "engine/scene/object_map.h"
 #include "engine/scene/world.h"
 
+#include "support/clock_test.h"
+
 #include <gtest/gtest.h>
 
 namespace qg
@@ -38,11 +40,9 @@ void expectNear(const Vec3& a, const Vec3& b)
     EXPECT_NEAR(a.z, b.z, 1e-4f);
 }
 
-class HierarchyTest : public ::testing::Test
+class HierarchyTest : public ClockTest
 {
 protected:
-    void SetUp() override { Time::Reset(); }
-    void TearDown() override { Time::Reset(); }
     World world;
 };
 

@@ -2,6 +2,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
 
+#include "support/clock_test.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,11 +21,9 @@ struct Keeper : Component
     void LateUpdate() override { log->push_back("LateUpdate"); }
 };
 
-class SceneRoutineTest : public ::testing::Test
+class SceneRoutineTest : public ClockTest
 {
 protected:
-    void SetUp() override { Time::Reset(); }
-    void TearDown() override { Time::Reset(); }
     void step(float seconds = 0.1f) { world.Step(seconds); }
     Keeper* make(const std::string& name)
     {
