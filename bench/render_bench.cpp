@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/null_render_device.h"
 #include "engine/render/primitive_mesh.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/world.h"
@@ -110,9 +111,11 @@ void BM_RenderFrameNullBackend(benchmark::State& state)
 BENCHMARK(BM_RenderFrameNullBackend)->Unit(benchmark::kMillisecond);
 
 // The whole frame at 1280 x 720 through OpenGL, waiting for the GPU (a
-// software one under Xvfb). Needs a display.
+// software one under Xvfb), at the quality level given (1 MobileHigh, 2
+// MobileFantastic with the shadow map). Needs a display.
 void BM_RenderFrameOpenGL(benchmark::State& state)
 {
+    QualitySettings::SetQualityLevel(int(state.range(0)));
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
     {
         state.SkipWithError("no display");
@@ -149,11 +152,12 @@ void BM_RenderFrameOpenGL(benchmark::State& state)
         state.counters["draw_calls"] = renderer.Device().Stats().drawCalls;
         reportFrames(state, seconds);
     }
+    QualitySettings::SetQualityLevel(QualitySettings::Find("MobileFantastic"));
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
 }
-BENCHMARK(BM_RenderFrameOpenGL)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameOpenGL)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qg

@@ -66,6 +66,8 @@ bool layerVisible(uint32_t mask, int layer)
     return (mask >> (layer & 31)) & 1u;
 }
 
+SceneRenderer* current = nullptr;
+
 float luminance(const Color& c)
 {
     return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
@@ -129,6 +131,7 @@ void SceneRenderer::Attach(World& world)
     Detach();
     attached = &world;
     systemId = world.AddSystem(FramePhase::Render, [this] { RenderFrame(*attached); });
+    current = this;
 }
 
 void SceneRenderer::Detach()
@@ -136,6 +139,13 @@ void SceneRenderer::Detach()
     if (attached)
         attached->RemoveSystem(systemId);
     attached = nullptr;
+    if (current == this)
+        current = nullptr;
+}
+
+SceneRenderer* SceneRenderer::Current()
+{
+    return current;
 }
 
 void SceneRenderer::SetScreenSizeSource(std::function<void(int&, int&)> source)

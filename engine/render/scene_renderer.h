@@ -34,6 +34,9 @@ public:
     // Draws world in its render phase from now on (one world at a time).
     void Attach(World& world);
     void Detach();
+    // The renderer attached most recently and still attached (developer
+    // tools take screenshots through it); null when none.
+    static SceneRenderer* Current();
 
     // Where the drawable size comes from (the window); 1280 x 720 otherwise.
     void SetScreenSizeSource(std::function<void(int& width, int& height)> source);

@@ -212,6 +212,20 @@ TEST_F(SceneRendererTest, BrokenMeshesAreSkippedByTheBatcher)
     EXPECT_EQ(renderer->Batcher().Batches()[0].sourceCount, 1u);
 }
 
+TEST_F(SceneRendererTest, AnAttachedRendererDrawsInTheWorldsFrame)
+{
+    AddCamera({0, 0, -10}, {0, 0, 0});
+    renderer->Attach(world);
+    EXPECT_EQ(SceneRenderer::Current(), renderer.get());
+    world.Step(1.0f / 30);
+    world.Step(1.0f / 30);
+    EXPECT_EQ(null->FrameCount(), 2);
+    renderer->Detach();
+    world.Step(1.0f / 30);
+    EXPECT_EQ(null->FrameCount(), 2);
+    EXPECT_EQ(SceneRenderer::Current(), nullptr);
+}
+
 TEST_F(SceneRendererTest, TheNullBackendHasNoPictureToSave)
 {
     Frame();
