@@ -17,7 +17,10 @@ struct Color
     float a = 1.0f;
 
     constexpr Color() = default;
-    constexpr Color(float red, float green, float blue, float alpha = 1.0f) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1.0f)
+        : r(red), g(green), b(blue), a(alpha)
+    {
+    }
     explicit Color(const Vec4& v) : r(v.x), g(v.y), b(v.z), a(v.w) {}
 
     Vec4 ToVec4() const { return {r, g, b, a}; }

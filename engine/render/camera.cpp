@@ -17,9 +17,9 @@ int screenHeight = 720;
 
 Camera::Camera(const Camera& other)
     : Component(other), fieldOfView(other.fieldOfView), orthographic(other.orthographic),
-      orthographicSize(other.orthographicSize), nearClipPlane(other.nearClipPlane), farClipPlane(other.farClipPlane),
-      depth(other.depth), cullingMask(other.cullingMask), clearFlags(other.clearFlags),
-      backgroundColor(other.backgroundColor), rect(other.rect)
+      orthographicSize(other.orthographicSize), nearClipPlane(other.nearClipPlane),
+      farClipPlane(other.farClipPlane), depth(other.depth), cullingMask(other.cullingMask),
+      clearFlags(other.clearFlags), backgroundColor(other.backgroundColor), rect(other.rect)
 {
 }
 
@@ -86,13 +86,14 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& world) const
 
 Vec3 Camera::ViewportToScreenPoint(const Vec3& v) const
 {
-    return {rect.x * float(screenWidth) + v.x * PixelWidth(), rect.y * float(screenHeight) + v.y * PixelHeight(), v.z};
+    return {rect.x * float(screenWidth) + v.x * PixelWidth(),
+            rect.y * float(screenHeight) + v.y * PixelHeight(), v.z};
 }
 
 Vec3 Camera::ScreenToViewportPoint(const Vec3& s) const
 {
-    return {(s.x - rect.x * float(screenWidth)) / PixelWidth(), (s.y - rect.y * float(screenHeight)) / PixelHeight(),
-            s.z};
+    return {(s.x - rect.x * float(screenWidth)) / PixelWidth(),
+            (s.y - rect.y * float(screenHeight)) / PixelHeight(), s.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const

@@ -85,7 +85,8 @@ std::optional<std::string> readShaderFile(const std::string& path)
 }
 
 // Replaces lines of the form #include "name.glsl" with that file, once each.
-bool expandIncludes(const std::string& source, std::string& out, std::set<std::string>& seen, std::string& error)
+bool expandIncludes(const std::string& source, std::string& out, std::set<std::string>& seen,
+                    std::string& error)
 {
     std::istringstream lines(source);
     std::string line;
@@ -124,7 +125,8 @@ bool expandIncludes(const std::string& source, std::string& out, std::set<std::s
 // True when the shader or program reached its status; otherwise its info
 // log goes to log and it is deleted.
 template <class GetStatus, class GetLog, class Delete>
-bool succeeded(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog, Delete remove, std::string& log)
+bool succeeded(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog, Delete remove,
+               std::string& log)
 {
     GLint ok = 0;
     getStatus(object, status, &ok);
@@ -316,7 +318,8 @@ struct GlRenderDevice::Impl
     static void setupVertexLayout()
     {
         const GLsizei stride = FloatsPerVertex * sizeof(float);
-        auto attribute = [stride](GLuint loc, GLint size, size_t offsetFloats) {
+        auto attribute = [stride](GLuint loc, GLint size, size_t offsetFloats)
+        {
             glEnableVertexAttribArray(loc);
             glVertexAttribPointer(loc, size, GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<const void*>(offsetFloats * sizeof(float)));
@@ -337,7 +340,8 @@ struct GlRenderDevice::Impl
         if (!m.IsConsistent())
         {
             if (!g.broken)
-                LogError("Mesh " + m.Name() + " has mismatched arrays or indices outside its vertices; not drawn");
+                LogError("Mesh " + m.Name() +
+                         " has mismatched arrays or indices outside its vertices; not drawn");
             g.broken = true;
             return nullptr;
         }
@@ -376,8 +380,8 @@ struct GlRenderDevice::Impl
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_DYNAMIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.IndexCount() * sizeof(uint32_t)), m.Triangles().data(),
-                     GL_DYNAMIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.IndexCount() * sizeof(uint32_t)),
+                     m.Triangles().data(), GL_DYNAMIC_DRAW);
         g.indexCount = GLsizei(m.IndexCount());
         ++stats->meshUploads;
         return &g;
@@ -419,7 +423,8 @@ struct GlRenderDevice::Impl
             glGenFramebuffers(1, &shadowFbo);
         }
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                     nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
@@ -483,7 +488,8 @@ struct GlRenderDevice::Impl
             if (prop.type == ShaderPropertyType::Texture)
             {
                 std::shared_ptr<Texture> t = m.GetTexture(prop.name);
-                const Texture& use = t ? *t : (prop.defaultTexture == "black" ? *blackTexture : *whiteTexture);
+                const Texture& use =
+                    t ? *t : (prop.defaultTexture == "black" ? *blackTexture : *whiteTexture);
                 glActiveTexture(GLenum(GL_TEXTURE0 + unit));
                 glBindTexture(GL_TEXTURE_2D, texture(use));
                 glUniform1i(loc, unit);
@@ -564,7 +570,8 @@ struct GlRenderDevice::Impl
 
         std::vector<float> data;
         size_t first = 0;
-        auto flush = [&](size_t end) {
+        auto flush = [&](size_t end)
+        {
             if (end == first)
                 return;
             const OverlayQuad& q = quads[first];
@@ -595,7 +602,8 @@ struct GlRenderDevice::Impl
                     v[11] = quad.uvs[corner].y;
                     data.insert(data.end(), v, v + FloatsPerVertex);
                 }
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(),
+                         GL_STREAM_DRAW);
             glDrawArrays(GL_TRIANGLES, 0, GLsizei(data.size() / FloatsPerVertex));
             ++stats->drawCalls;
             if (q.clip)
@@ -757,7 +765,8 @@ void GlRenderDevice::Draw(const DrawItem& item)
         return;
     const Shader& shader = item.material->GetShader();
     Mat4 viewProjection = d.view.projection * d.view.view;
-    auto pass = [&](const std::string& variant, BlendMode blend, CullMode cull, bool zWrite) {
+    auto pass = [&](const std::string& variant, BlendMode blend, CullMode cull, bool zWrite)
+    {
         Impl::Program& p = d.program(shader.name, variant);
         d.use(p);
         d.setViewUniforms(p, viewProjection);
@@ -783,13 +792,16 @@ void GlRenderDevice::DrawVignette(const VignetteState& vignette)
         return;
     Impl& d = *impl;
     Impl::Program& p = d.program("Hidden/Vignette", "");
-    OverlayQuad q = OverlayQuad::Rect({vignette.viewport.x, vignette.viewport.y},
-                                      {vignette.viewport.x + vignette.viewport.z, vignette.viewport.y + vignette.viewport.w},
-                                      nullptr, vignette.color);
-    d.drawQuads(p, {q}, [&] {
-        glUniform1f(p.Location("_Intensity"), vignette.intensity);
-        glUniform1f(p.Location("_Smoothness"), vignette.smoothness);
-    });
+    OverlayQuad q = OverlayQuad::Rect(
+        {vignette.viewport.x, vignette.viewport.y},
+        {vignette.viewport.x + vignette.viewport.z, vignette.viewport.y + vignette.viewport.w}, nullptr,
+        vignette.color);
+    d.drawQuads(p, {q},
+                [&]
+                {
+                    glUniform1f(p.Location("_Intensity"), vignette.intensity);
+                    glUniform1f(p.Location("_Smoothness"), vignette.smoothness);
+                });
 }
 
 void GlRenderDevice::DrawOverlay(const std::vector<OverlayQuad>& quads)

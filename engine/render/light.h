@@ -21,8 +21,8 @@ public:
     QG_COMPONENT(Light)
     Light() = default;
     Light(const Light& other)
-        : Component(other), type(other.type), color(other.color), intensity(other.intensity), range(other.range),
-          shadows(other.shadows), cullingMask(other.cullingMask)
+        : Component(other), type(other.type), color(other.color), intensity(other.intensity),
+          range(other.range), shadows(other.shadows), cullingMask(other.cullingMask)
     {
     }
 

@@ -119,7 +119,8 @@ void Mesh::Append(const Mesh& other, const Mat4& matrix)
 
     // Bring every optional array of this mesh up to the vertex count first,
     // so that mixed inputs stay aligned.
-    auto pad = [base](auto& array, auto value) {
+    auto pad = [base](auto& array, auto value)
+    {
         if (array.size() < base)
             array.resize(base, value);
     };

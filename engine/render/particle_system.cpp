@@ -19,7 +19,8 @@ uint64_t nextSeed = 0x5eed;
 
 std::shared_ptr<Texture> softDot()
 {
-    static std::shared_ptr<Texture> dot = [] {
+    static std::shared_ptr<Texture> dot = []
+    {
         const int n = 32;
         auto t = std::make_shared<Texture>(n, n, Color::Clear());
         for (int y = 0; y < n; ++y)
@@ -42,11 +43,13 @@ ParticleSystem::ParticleSystem() : random(nextSeed++) {}
 
 ParticleSystem::ParticleSystem(const ParticleSystem& o)
     : Component(o), duration(o.duration), looping(o.looping), playOnAwake(o.playOnAwake),
-      startLifetime(o.startLifetime), startSpeed(o.startSpeed), startSize(o.startSize), startColor(o.startColor),
-      gravityModifier(o.gravityModifier), maxParticles(o.maxParticles), emissionEnabled(o.emissionEnabled),
-      rateOverTime(o.rateOverTime), bursts(o.bursts), shape(o.shape), shapeRadius(o.shapeRadius),
-      coneAngle(o.coneAngle), velocityOverLifetimeEnabled(o.velocityOverLifetimeEnabled),
-      velocityOverLifetime(o.velocityOverLifetime), fadeOut(o.fadeOut), material(o.material), random(nextSeed++)
+      startLifetime(o.startLifetime), startSpeed(o.startSpeed), startSize(o.startSize),
+      startColor(o.startColor), gravityModifier(o.gravityModifier), maxParticles(o.maxParticles),
+      emissionEnabled(o.emissionEnabled), rateOverTime(o.rateOverTime), bursts(o.bursts), shape(o.shape),
+      shapeRadius(o.shapeRadius), coneAngle(o.coneAngle),
+      velocityOverLifetimeEnabled(o.velocityOverLifetimeEnabled),
+      velocityOverLifetime(o.velocityOverLifetime), fadeOut(o.fadeOut), material(o.material),
+      random(nextSeed++)
 {
 }
 
@@ -69,15 +72,17 @@ template <class F> void ParticleSystem::forTree(bool withChildren, F f)
 
 void ParticleSystem::Play(bool withChildren)
 {
-    forTree(withChildren, [](ParticleSystem& p) {
-        if (!p.playing)
-        {
-            p.time = 0.0f;
-            p.nextBurst = 0;
-            p.emitCarry = 0.0f;
-        }
-        p.playing = true;
-    });
+    forTree(withChildren,
+            [](ParticleSystem& p)
+            {
+                if (!p.playing)
+                {
+                    p.time = 0.0f;
+                    p.nextBurst = 0;
+                    p.emitCarry = 0.0f;
+                }
+                p.playing = true;
+            });
 }
 
 void ParticleSystem::Stop(bool withChildren)
@@ -212,7 +217,8 @@ std::shared_ptr<Material> ParticleSystem::DrawMaterial()
 {
     if (!material)
     {
-        static std::shared_ptr<Material> fallback = [] {
+        static std::shared_ptr<Material> fallback = []
+        {
             auto m = Material::Create("Particles/Alpha Blended");
             m->SetMainTexture(softDot());
             return m;

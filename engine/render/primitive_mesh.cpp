@@ -115,7 +115,8 @@ void hemisphere(std::vector<Builder::ProfilePoint>& profile, float centreY, floa
         float phi = t * Pi * 0.5f;
         float r = std::cos(phi) * radius;
         float y = std::sin(phi) * radius;
-        Builder::ProfilePoint p{r, top ? centreY + y : centreY - y, {std::cos(phi), top ? std::sin(phi) : -std::sin(phi)}};
+        Builder::ProfilePoint p{
+            r, top ? centreY + y : centreY - y, {std::cos(phi), top ? std::sin(phi) : -std::sin(phi)}};
         if (top)
             profile.push_back(p);
         else
@@ -130,8 +131,8 @@ std::shared_ptr<Mesh> build(PrimitiveType type)
     {
     case PrimitiveType::Box:
     {
-        const std::array<Vec3, 6> axes = {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 1, 0),
-                                          Vec3(0, -1, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)};
+        const std::array<Vec3, 6> axes = {Vec3(1, 0, 0),  Vec3(-1, 0, 0), Vec3(0, 1, 0),
+                                          Vec3(0, -1, 0), Vec3(0, 0, 1),  Vec3(0, 0, -1)};
         for (const Vec3& n : axes)
         {
             Vec3 u = std::fabs(n.y) > 0.5f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
@@ -207,9 +208,9 @@ struct NamedType
     const char* name;
     PrimitiveType type;
 };
-constexpr NamedType names[] = {{"box", PrimitiveType::Box},           {"sphere", PrimitiveType::Sphere},
-                               {"capsule", PrimitiveType::Capsule},   {"cylinder", PrimitiveType::Cylinder},
-                               {"cone", PrimitiveType::Cone},         {"quad", PrimitiveType::Quad},
+constexpr NamedType names[] = {{"box", PrimitiveType::Box},         {"sphere", PrimitiveType::Sphere},
+                               {"capsule", PrimitiveType::Capsule}, {"cylinder", PrimitiveType::Cylinder},
+                               {"cone", PrimitiveType::Cone},       {"quad", PrimitiveType::Quad},
                                {"plane", PrimitiveType::Plane}};
 
 } // namespace

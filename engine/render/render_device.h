@@ -18,7 +18,7 @@ class Mesh;
 struct PointLightState
 {
     Vec3 position{0.0f};
-    Color color;  // times intensity
+    Color color; // times intensity
     float range = 10.0f;
 };
 
@@ -40,8 +40,8 @@ struct ViewState
     Color fogColor;
     float fogStart = 0.0f;
     float fogEnd = 1.0f;
-    bool shadows = false;       // a shadow map was drawn for this view
-    Mat4 shadowMatrix{1.0f};    // world to shadow map clip space
+    bool shadows = false;    // a shadow map was drawn for this view
+    Mat4 shadowMatrix{1.0f}; // world to shadow map clip space
 };
 
 // One mesh drawn with one material.

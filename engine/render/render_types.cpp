@@ -50,7 +50,8 @@ std::shared_ptr<Material> loadMaterial(const std::filesystem::path& file, const 
     pugi::xml_node root = doc.child("Material");
     if (!parsed || !root)
     {
-        LogError("Cannot read material " + path + ": " + (parsed ? "no Material element" : parsed.description()));
+        LogError("Cannot read material " + path + ": " +
+                 (parsed ? "no Material element" : parsed.description()));
         return nullptr;
     }
     auto material = Material::Create(root.attribute("shader").as_string("VertexLit"));
@@ -101,19 +102,22 @@ Material& materialOf(Renderer& r)
 template <class T> void rendererProperties(ComponentRegistry::Builder<T> b)
 {
     b.Property("primitive",
-         [](T& r, std::string_view text) {
-             auto type = PrimitiveTypeFromName(text);
-             if (type)
-                 r.SetMesh(PrimitiveMesh(*type));
-             return type.has_value();
-         })
+               [](T& r, std::string_view text)
+               {
+                   auto type = PrimitiveTypeFromName(text);
+                   if (type)
+                       r.SetMesh(PrimitiveMesh(*type));
+                   return type.has_value();
+               })
         .Property("mesh",
-                  [](T& r, std::string_view text) {
+                  [](T& r, std::string_view text)
+                  {
                       r.SetMesh(ResourceStore::Instance().Load<Mesh>(std::string(text)));
                       return r.GetMesh() != nullptr;
                   })
         .Property("material",
-                  [](T& r, std::string_view text) {
+                  [](T& r, std::string_view text)
+                  {
                       auto m = ResourceStore::Instance().Load<Material>(std::string(text));
                       if (m)
                           r.SetSharedMaterial(m);
@@ -121,48 +125,56 @@ template <class T> void rendererProperties(ComponentRegistry::Builder<T> b)
                   })
         .Property("shader", [](T& r, std::string_view text) { return materialOf(r).SetShader(text); })
         .Property("color",
-                  [](T& r, std::string_view text) {
+                  [](T& r, std::string_view text)
+                  {
                       auto c = ParseColour(text);
                       if (c)
                           materialOf(r).SetColor("_Color", *c);
                       return c.has_value();
                   })
         .Property("outlineColor",
-                  [](T& r, std::string_view text) {
+                  [](T& r, std::string_view text)
+                  {
                       auto c = ParseColour(text);
                       if (c)
                           materialOf(r).SetColor("_OutlineColor", *c);
                       return c.has_value();
                   })
         .Property("texture",
-                  [](T& r, std::string_view text) {
+                  [](T& r, std::string_view text)
+                  {
                       auto t = ResourceStore::Instance().Load<Texture>(std::string(text));
                       materialOf(r).SetMainTexture(t);
                       return t != nullptr;
                   })
         .Property("castShadows",
-                  [](T& r, std::string_view text) {
+                  [](T& r, std::string_view text)
+                  {
                       auto v = ParseBool(text);
                       if (v)
                           r.SetCastShadows(*v);
                       return v.has_value();
                   })
         .Property("receiveShadows",
-                  [](T& r, std::string_view text) {
+                  [](T& r, std::string_view text)
+                  {
                       auto v = ParseBool(text);
                       if (v)
                           r.SetReceiveShadows(*v);
                       return v.has_value();
                   })
-        .Property("static", [](T& r, std::string_view text) {
-            auto v = ParseBool(text);
-            if (v)
-                r.SetStatic(*v);
-            return v.has_value();
-        });
+        .Property("static",
+                  [](T& r, std::string_view text)
+                  {
+                      auto v = ParseBool(text);
+                      if (v)
+                          r.SetStatic(*v);
+                      return v.has_value();
+                  });
 }
 
-template <class E> bool parseEnum(std::string_view text, std::initializer_list<std::pair<const char*, E>> names, E& out)
+template <class E>
+bool parseEnum(std::string_view text, std::initializer_list<std::pair<const char*, E>> names, E& out)
 {
     for (auto& [name, value] : names)
         if (text == name)
@@ -200,7 +212,8 @@ void RegisterRenderResources(ResourceStore& store)
     ResourceStore* s = &store;
     store.RegisterLoader<Texture>(
         {"texture", "", {".png", ".jpg", ".jpeg"}},
-        [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<Texture> {
+        [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<Texture>
+        {
             auto image = Image::LoadFile(file);
             if (!image)
                 return nullptr;
@@ -208,23 +221,27 @@ void RegisterRenderResources(ResourceStore& store)
             t->SetName(path);
             return t;
         },
-        [](const std::string& path) {
+        [](const std::string& path)
+        {
             auto t = Texture::FromImage(*Image::StandIn(path));
             t->SetName(path);
             return t;
         });
     store.RegisterLoader<Material>(
         {"material", "materials", {".xml"}},
-        [s](const std::filesystem::path& file, const std::string& path) { return loadMaterial(file, path, *s); },
-        [](const std::string& path) {
+        [s](const std::filesystem::path& file, const std::string& path)
+        { return loadMaterial(file, path, *s); },
+        [](const std::string& path)
+        {
             auto m = Material::Create("VertexLit");
             m->SetName(path);
             m->SetColor("_Color", colourOfName(path));
             return m;
         });
-    store.RegisterLoader<Mesh>({"mesh", "meshes", {}}, {}, [](const std::string& path) {
-        return PrimitiveMesh(PrimitiveTypeFromName(lastPart(path)).value_or(PrimitiveType::Box));
-    });
+    store.RegisterLoader<Mesh>(
+        {"mesh", "meshes", {}}, {},
+        [](const std::string& path)
+        { return PrimitiveMesh(PrimitiveTypeFromName(lastPart(path)).value_or(PrimitiveType::Box)); });
 }
 
 void RegisterRenderComponents(ComponentRegistry& registry)
@@ -242,28 +259,36 @@ void RegisterRenderComponents(ComponentRegistry& registry)
         .Field("depth", &Camera::depth)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Property("cullingMask",
-                  [](Camera& c, std::string_view text) {
+                  [](Camera& c, std::string_view text)
+                  {
                       auto v = ParseInt(text);
                       if (v)
                           c.cullingMask = uint32_t(*v);
                       return v.has_value();
                   })
-        .Property("clearFlags", [](Camera& c, std::string_view text) {
-            return parseEnum(text,
-                             {std::pair{"SolidColor", CameraClear::SolidColor}, std::pair{"Depth", CameraClear::Depth},
-                              std::pair{"Nothing", CameraClear::Nothing}},
-                             c.clearFlags);
-        });
+        .Property("clearFlags",
+                  [](Camera& c, std::string_view text)
+                  {
+                      return parseEnum(text,
+                                       {std::pair{"SolidColor", CameraClear::SolidColor},
+                                        std::pair{"Depth", CameraClear::Depth},
+                                        std::pair{"Nothing", CameraClear::Nothing}},
+                                       c.clearFlags);
+                  });
 
     registry.Register<Light>("Light")
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("range", &Light::range)
         .Field("shadows", &Light::shadows)
-        .Property("type", [](Light& l, std::string_view text) {
-            return parseEnum(text, {std::pair{"Directional", LightType::Directional}, std::pair{"Point", LightType::Point}},
-                             l.type);
-        });
+        .Property("type",
+                  [](Light& l, std::string_view text)
+                  {
+                      return parseEnum(text,
+                                       {std::pair{"Directional", LightType::Directional},
+                                        std::pair{"Point", LightType::Point}},
+                                       l.type);
+                  });
 
     registry.Register<ParticleSystem>("ParticleSystem")
         .Field("duration", &ParticleSystem::duration)
@@ -283,14 +308,17 @@ void RegisterRenderComponents(ComponentRegistry& registry)
         .Field("velocityOverLifetime", &ParticleSystem::velocityOverLifetime)
         .Field("fadeOut", &ParticleSystem::fadeOut)
         .Property("shape",
-                  [](ParticleSystem& p, std::string_view text) {
+                  [](ParticleSystem& p, std::string_view text)
+                  {
                       return parseEnum(text,
-                                       {std::pair{"Point", ParticleShape::Point}, std::pair{"Sphere", ParticleShape::Sphere},
+                                       {std::pair{"Point", ParticleShape::Point},
+                                        std::pair{"Sphere", ParticleShape::Sphere},
                                         std::pair{"Cone", ParticleShape::Cone}},
                                        p.shape);
                   })
         .Property("burst",
-                  [](ParticleSystem& p, std::string_view text) {
+                  [](ParticleSystem& p, std::string_view text)
+                  {
                       // "time count"
                       auto v = ParseVec2(text);
                       if (v)
@@ -298,7 +326,8 @@ void RegisterRenderComponents(ComponentRegistry& registry)
                       return v.has_value();
                   })
         .Property("shader", [](ParticleSystem& p, std::string_view text) { return setDrawShader(p, text); })
-        .Property("texture", [](ParticleSystem& p, std::string_view text) { return setDrawTexture(p, text); });
+        .Property("texture",
+                  [](ParticleSystem& p, std::string_view text) { return setDrawTexture(p, text); });
 
     registry.Register<WeaponTrail>("WeaponTrail")
         .Field("tipOffset", &WeaponTrail::tipOffset)

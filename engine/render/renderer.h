@@ -65,7 +65,6 @@ protected:
     void markStaticChanged() const;
 
 private:
-
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
     bool instanced = false;

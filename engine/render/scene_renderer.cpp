@@ -9,11 +9,11 @@
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/null_render_device.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/quality_settings.h"
-#include "engine/render/render_types.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/render_types.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/texture.h"
@@ -48,7 +48,8 @@ struct Frustum
         for (const Vec4& p : planes)
         {
             Vec3 n(p);
-            Vec3 farthest(n.x >= 0 ? b.max.x : b.min.x, n.y >= 0 ? b.max.y : b.min.y, n.z >= 0 ? b.max.z : b.min.z);
+            Vec3 farthest(n.x >= 0 ? b.max.x : b.min.x, n.y >= 0 ? b.max.y : b.min.y,
+                          n.z >= 0 ? b.max.z : b.min.z);
             if (glm::dot(n, farthest) + p.w < 0.0f)
                 return false;
         }
@@ -81,7 +82,8 @@ float boxDistance(const Bounds& b, const Vec3& p)
 
 // Up to the quality's light count, the brightest point lights that reach
 // the box.
-void pickPointLights(DrawItem& item, const Bounds& bounds, const std::vector<PointLightState>& lights, int budget)
+void pickPointLights(DrawItem& item, const Bounds& bounds, const std::vector<PointLightState>& lights,
+                     int budget)
 {
     std::array<std::pair<float, int>, 16> found{};
     int n = 0;
@@ -188,7 +190,8 @@ void SceneRenderer::RenderFrame(World& world)
     for (Camera* c : Camera::AllCameras())
         if (inWorld(c, world))
             cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
     for (Camera* c : cameras)
         renderCamera(world, *c);
     frame.cameras = int(cameras.size());
@@ -230,7 +233,8 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
                 sun = l;
         }
         else if (view.pointLights.size() < 16)
-            view.pointLights.push_back({l->GetTransform()->Position(), l->color * l->intensity, std::max(0.01f, l->range)});
+            view.pointLights.push_back(
+                {l->GetTransform()->Position(), l->color * l->intensity, std::max(0.01f, l->range)});
     }
     if (sun)
     {
@@ -241,8 +245,9 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
 
     Frustum frustum(view.projection * view.view);
     std::vector<DrawItem> opaque, transparent;
-    auto add = [&](const Mesh* mesh, const Material* material, const Mat4& model, const Bounds& bounds, bool cast,
-                   bool receive) {
+    auto add = [&](const Mesh* mesh, const Material* material, const Mat4& model, const Bounds& bounds,
+                   bool cast, bool receive)
+    {
         DrawItem item;
         item.mesh = mesh;
         item.material = material;
@@ -278,7 +283,8 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
             ++frame.culled;
             continue;
         }
-        add(r->DrawMesh(), r->SharedMaterial().get(), r->DrawMatrix(), bounds, r->CastShadows(), r->ReceiveShadows());
+        add(r->DrawMesh(), r->SharedMaterial().get(), r->DrawMatrix(), bounds, r->CastShadows(),
+            r->ReceiveShadows());
         ++frame.renderers;
     }
 
@@ -333,24 +339,28 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
         ++frame.trails;
     }
 
-    std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        int qa = a.material->RenderQueueValue(), qb = b.material->RenderQueueValue();
-        if (qa != qb)
-            return qa < qb;
-        const Shader* sa = &a.material->GetShader();
-        const Shader* sb = &b.material->GetShader();
-        if (sa != sb)
-            return sa < sb;
-        if (a.material != b.material)
-            return a.material < b.material;
-        return a.distance < b.distance;
-    });
-    std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
-        int qa = a.material->RenderQueueValue(), qb = b.material->RenderQueueValue();
-        if (qa != qb)
-            return qa < qb;
-        return a.distance > b.distance;
-    });
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [](const DrawItem& a, const DrawItem& b)
+                     {
+                         int qa = a.material->RenderQueueValue(), qb = b.material->RenderQueueValue();
+                         if (qa != qb)
+                             return qa < qb;
+                         const Shader* sa = &a.material->GetShader();
+                         const Shader* sb = &b.material->GetShader();
+                         if (sa != sb)
+                             return sa < sb;
+                         if (a.material != b.material)
+                             return a.material < b.material;
+                         return a.distance < b.distance;
+                     });
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const DrawItem& a, const DrawItem& b)
+                     {
+                         int qa = a.material->RenderQueueValue(), qb = b.material->RenderQueueValue();
+                         if (qa != qb)
+                             return qa < qb;
+                         return a.distance > b.distance;
+                     });
 
     if (quality.shadows && sun && sun->shadows)
     {
@@ -379,7 +389,8 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
     for (const DrawItem& item : transparent)
         device->Draw(item);
 
-    if (auto* vignette = camera.GetGameObject()->GetComponent<VignetteEffect>(); vignette && vignette->Enabled())
+    if (auto* vignette = camera.GetGameObject()->GetComponent<VignetteEffect>();
+        vignette && vignette->Enabled())
         device->DrawVignette({view.viewport, vignette->intensity, vignette->smoothness, vignette->color});
 }
 

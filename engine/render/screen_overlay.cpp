@@ -35,8 +35,8 @@ OverlayQuad OverlayQuad::Sprite(const Vec2& min, const Vec2& max, std::shared_pt
     return q;
 }
 
-OverlayQuad OverlayQuad::Rect(const Vec2& min, const Vec2& max, std::shared_ptr<Texture> texture, const Color& color,
-                              int order)
+OverlayQuad OverlayQuad::Rect(const Vec2& min, const Vec2& max, std::shared_ptr<Texture> texture,
+                              const Color& color, int order)
 {
     return Sprite(min, max, std::move(texture), {0, 0}, {1, 1}, color, order);
 }
@@ -48,15 +48,16 @@ void ScreenOverlay::Add(const OverlayQuad& quad)
 
 void ScreenOverlay::AddFullScreen(std::shared_ptr<Texture> texture, const Color& tint, int order)
 {
-    Add(OverlayQuad::Rect({0, 0}, {float(Camera::ScreenWidth()), float(Camera::ScreenHeight())}, std::move(texture),
-                          tint, order));
+    Add(OverlayQuad::Rect({0, 0}, {float(Camera::ScreenWidth()), float(Camera::ScreenHeight())},
+                          std::move(texture), tint, order));
 }
 
 std::vector<OverlayQuad> ScreenOverlay::Take()
 {
     std::vector<OverlayQuad> out;
     out.swap(pending());
-    std::stable_sort(out.begin(), out.end(), [](const OverlayQuad& a, const OverlayQuad& b) { return a.order < b.order; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const OverlayQuad& a, const OverlayQuad& b) { return a.order < b.order; });
     return out;
 }
 

@@ -21,12 +21,12 @@ struct OverlayQuad
     Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     std::shared_ptr<Texture> texture; // white when none
     Color color = Color::White();
-    int order = 0;      // higher draws later (on top); equal keeps the order added
-    bool clip = false;  // keep to clipRect (x, y, width, height in pixels)
+    int order = 0;     // higher draws later (on top); equal keeps the order added
+    bool clip = false; // keep to clipRect (x, y, width, height in pixels)
     Vec4 clipRect{0.0f};
 
-    static OverlayQuad Rect(const Vec2& min, const Vec2& max, std::shared_ptr<Texture> texture, const Color& color,
-                            int order = 0);
+    static OverlayQuad Rect(const Vec2& min, const Vec2& max, std::shared_ptr<Texture> texture,
+                            const Color& color, int order = 0);
     // uvMin/uvMax pick a region of the texture (atlas sprites, glyphs).
     static OverlayQuad Sprite(const Vec2& min, const Vec2& max, std::shared_ptr<Texture> texture,
                               const Vec2& uvMin, const Vec2& uvMax, const Color& color, int order = 0);

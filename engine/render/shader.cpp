@@ -39,8 +39,9 @@ std::deque<Shader> builtIn()
 {
     std::deque<Shader> all;
 
-    all.push_back(make("VertexLit", {color("_Color", White), color("_SpecColor", Grey), color("_Emission", Black),
-                                     number("_Shininess", 0.2f), texture("_MainTex")}));
+    all.push_back(
+        make("VertexLit", {color("_Color", White), color("_SpecColor", Grey), color("_Emission", Black),
+                           number("_Shininess", 0.2f), texture("_MainTex")}));
     all.push_back(make("Diffuse", {color("_Color", White), texture("_MainTex")}));
 
     Shader outlined = make("Outlined/Silhouetted Diffuse",
@@ -49,16 +50,18 @@ std::deque<Shader> builtIn()
     outlined.outlinePass = true;
     all.push_back(outlined);
 
-    Shader foliage = make("Custom/Foliage", {color("_Color", White), texture("_MainTex"), number("_Cutoff", 0.5f)},
-                          RenderQueue::AlphaTest);
+    Shader foliage =
+        make("Custom/Foliage", {color("_Color", White), texture("_MainTex"), number("_Cutoff", 0.5f)},
+             RenderQueue::AlphaTest);
     foliage.cull = CullMode::Off;
     all.push_back(foliage);
     Shader trees = foliage;
     trees.name = "Custom/FoliageTrees";
     all.push_back(trees);
 
-    Shader tint = make("Custom/SimpleTint", {color("_Color", White), texture("_MainTex"), number("_Cutoff", 0.5f)},
-                       RenderQueue::AlphaTest);
+    Shader tint =
+        make("Custom/SimpleTint", {color("_Color", White), texture("_MainTex"), number("_Cutoff", 0.5f)},
+             RenderQueue::AlphaTest);
     tint.lit = false;
     tint.cull = CullMode::Off;
     all.push_back(tint);
@@ -66,14 +69,14 @@ std::deque<Shader> builtIn()
     alpha.name = "Custom/AlphaShader";
     all.push_back(alpha);
 
-    all.push_back(make("Custom/TextureBlend",
-                       {color("_Color", White), texture("_MainTex"), texture("_BlendTex"), number("_Blend", 0.0f)}));
+    all.push_back(make("Custom/TextureBlend", {color("_Color", White), texture("_MainTex"),
+                                               texture("_BlendTex"), number("_Blend", 0.0f)}));
 
     // Terrain ground: layers from the texture channels, blended by their
     // alpha; the AO kinds darken by "_AOBake" at the vertex colour's red and
     // green.
-    for (const char* name : {"Terrain/GroundShader2Pass", "Terrain/GroundShader3Pass", "Terrain/GroundShaderAO",
-                             "Terrain/GroundShaderAO3Pass"})
+    for (const char* name : {"Terrain/GroundShader2Pass", "Terrain/GroundShader3Pass",
+                             "Terrain/GroundShaderAO", "Terrain/GroundShaderAO3Pass"})
         all.push_back(make(name, {color("_Color", White), texture("_MainTex"), texture("_AOBake")}));
 
     Shader water = make("Custom/Water", {color("_Color", Vec4(1, 1, 1, 0.8f)), texture("_MainTex")},

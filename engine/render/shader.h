@@ -21,7 +21,7 @@ struct ShaderProperty
 {
     std::string name; // also the uniform's name in the GLSL file
     ShaderPropertyType type;
-    Vec4 defaultValue{0.0f}; // colour, float (x) or vector
+    Vec4 defaultValue{0.0f};              // colour, float (x) or vector
     std::string defaultTexture = "white"; // "white" or "black" for textures
 };
 

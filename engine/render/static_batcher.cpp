@@ -32,7 +32,8 @@ bool StaticBatcher::upToDate(const World& world) const
 
 bool StaticBatcher::Covers(const Renderer* renderer) const
 {
-    return std::any_of(sources.begin(), sources.end(), [renderer](const Source& s) { return s.renderer == renderer; });
+    return std::any_of(sources.begin(), sources.end(),
+                       [renderer](const Source& s) { return s.renderer == renderer; });
 }
 
 bool StaticBatcher::Update(const World& world)
@@ -57,7 +58,12 @@ bool StaticBatcher::Update(const World& world)
         Bounds b = r->WorldBounds();
         Vec3 c = b.Center();
         int cx = int(std::floor(c.x / CellSize)), cz = int(std::floor(c.z / CellSize));
-        Key key{r->SharedMaterial().get(), r->GetGameObject()->Layer(), r->CastShadows(), r->ReceiveShadows(), cx, cz};
+        Key key{r->SharedMaterial().get(),
+                r->GetGameObject()->Layer(),
+                r->CastShadows(),
+                r->ReceiveShadows(),
+                cx,
+                cz};
         auto [it, added] = index.try_emplace(key, batches.size());
         if (added)
         {

@@ -9,8 +9,9 @@ namespace qg
 {
 
 WeaponTrail::WeaponTrail(const WeaponTrail& o)
-    : Component(o), tipOffset(o.tipOffset), startColor(o.startColor), endColor(o.endColor), material(o.material),
-      time(o.time), desiredTime(o.desiredTime), transitionSpeed(o.transitionSpeed), emitting(o.emitting)
+    : Component(o), tipOffset(o.tipOffset), startColor(o.startColor), endColor(o.endColor),
+      material(o.material), time(o.time), desiredTime(o.desiredTime), transitionSpeed(o.transitionSpeed),
+      emitting(o.emitting)
 {
 }
 

@@ -29,7 +29,7 @@ public:
     Vec3 tipOffset{0.0f, 1.0f, 0.0f};
     Color startColor{1.0f, 1.0f, 1.0f, 0.8f}; // at the blade
     Color endColor{1.0f, 1.0f, 1.0f, 0.0f};   // at the end of the ribbon
-    std::shared_ptr<Material> material;        // "Particles/Additive" when none
+    std::shared_ptr<Material> material;       // "Particles/Additive" when none
 
     void OnEnable() override { active.Join(); }
     void OnDisable() override { active.Leave(); }

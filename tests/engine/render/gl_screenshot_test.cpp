@@ -97,7 +97,8 @@ protected:
     // The GL backend goes before its context does.
     void TearDown() override { renderer.reset(); }
 
-    MeshRenderer* addShape(PrimitiveType type, const Vec3& at, const Vec3& scale, const char* shader, const Color& c)
+    MeshRenderer* addShape(PrimitiveType type, const Vec3& at, const Vec3& scale, const char* shader,
+                           const Color& c)
     {
         MeshRenderer* r = AddPrimitive(type, at);
         r->GetTransform()->SetLocalScale(scale);
@@ -206,8 +207,8 @@ TEST_F(GlScreenshot, TheTestScenePicturesAsLitFoggedAndVignetted)
     EXPECT_GT(spark.g, 200);
     EXPECT_LT(spark.r, 60);
     // Vignette: the corner is the wall's fog colour darkened by its intensity.
-    expectNear(pixelAt(image, 1, 1), toRgb(RenderSettings::Current().fogColor * (1.0f - vignette->intensity)), 8,
-               "vignetted corner");
+    expectNear(pixelAt(image, 1, 1), toRgb(RenderSettings::Current().fogColor * (1.0f - vignette->intensity)),
+               8, "vignetted corner");
 }
 
 TEST_F(GlScreenshot, AnEnlargedPictureKeepsTheScene)
@@ -231,7 +232,8 @@ TEST_F(GlScreenshot, EveryShaderOfTheRegistryBuilds)
     {
         if (shader->queue == RenderQueue::Overlay)
             continue; // drawn by the overlay and vignette passes of every frame
-        MeshRenderer* r = addShape(PrimitiveType::Box, {x, 1.5f, -2}, Vec3(0.4f), shader->name.c_str(), Color::White());
+        MeshRenderer* r =
+            addShape(PrimitiveType::Box, {x, 1.5f, -2}, Vec3(0.4f), shader->name.c_str(), Color::White());
         r->SharedMaterial()->SetColor("_OutlineColor", Color::Black());
         x += 0.6f;
     }

@@ -13,9 +13,10 @@ namespace
 
 TEST(Shader, EveryNameTheGameUsesIsKnown)
 {
-    for (const char* name : {"VertexLit", "Outlined/Silhouetted Diffuse", "Custom/Foliage", "Custom/SimpleTint",
-                             "Custom/FoliageTrees", "Custom/AlphaShader", "Terrain/GroundShaderAO",
-                             "Terrain/GroundShaderAO3Pass", "Terrain/GroundShader3Pass", "Terrain/GroundShader2Pass"})
+    for (const char* name :
+         {"VertexLit", "Outlined/Silhouetted Diffuse", "Custom/Foliage", "Custom/SimpleTint",
+          "Custom/FoliageTrees", "Custom/AlphaShader", "Terrain/GroundShaderAO",
+          "Terrain/GroundShaderAO3Pass", "Terrain/GroundShader3Pass", "Terrain/GroundShader2Pass"})
         EXPECT_NE(Shader::Find(name), nullptr) << name;
     EXPECT_EQ(Shader::Find("Custom/Nothing"), nullptr);
 }

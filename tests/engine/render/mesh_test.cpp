@@ -54,9 +54,21 @@ TEST(Mesh, ConsistencyCatchesMismatchedArraysAndIndices)
     };
     const Case cases[] = {
         {"as built", [](Mesh&) {}, true},
-        {"index past the vertices", [](Mesh& m) { m.SetTriangles({0, 1, 4}); }, false},
-        {"indices not in threes", [](Mesh& m) { m.SetTriangles({0, 1}); }, false},
-        {"short normals", [](Mesh& m) { m.SetNormals({{0, 1, 0}}); }, false},
+        {"index past the vertices",
+         [](Mesh& m) {
+             m.SetTriangles({0, 1, 4});
+         },
+         false},
+        {"indices not in threes",
+         [](Mesh& m) {
+             m.SetTriangles({0, 1});
+         },
+         false},
+        {"short normals",
+         [](Mesh& m) {
+             m.SetNormals({{0, 1, 0}});
+         },
+         false},
         {"fourth coordinate set full", [](Mesh& m) { m.SetUv(3, std::vector<Vec2>(4)); }, true},
         {"third coordinate set short", [](Mesh& m) { m.SetUv(2, std::vector<Vec2>(3)); }, false},
         {"colours for every vertex", [](Mesh& m) { m.SetColors(std::vector<Color>(4)); }, true},

@@ -33,10 +33,12 @@ protected:
         auto device = std::make_unique<NullRenderDevice>();
         null = device.get();
         renderer = std::make_unique<SceneRenderer>(std::move(device));
-        renderer->SetScreenSizeSource([](int& w, int& h) {
-            w = 1280;
-            h = 720;
-        });
+        renderer->SetScreenSizeSource(
+            [](int& w, int& h)
+            {
+                w = 1280;
+                h = 720;
+            });
         Camera::SetScreenSize(1280, 720);
     }
 

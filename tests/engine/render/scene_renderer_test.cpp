@@ -12,7 +12,8 @@ using SceneRendererTest = RenderFixture;
 
 // A level's worth of terrain: rows x columns tiles of 4 units, every piece
 // its own object with one of two shared materials, marked static.
-void buildTerrain(World& world, int rows, int columns, std::shared_ptr<Material> a, std::shared_ptr<Material> b)
+void buildTerrain(World& world, int rows, int columns, std::shared_ptr<Material> a,
+                  std::shared_ptr<Material> b)
 {
     auto quad = BuildPrimitiveMesh(PrimitiveType::Quad);
     for (int r = 0; r < rows; ++r)
@@ -69,7 +70,7 @@ TEST_F(SceneRendererTest, OnlyWhatTheCameraSeesAndItsLayersAreDrawn)
 {
     Camera* cam = AddCamera({0, 0, -10}, {0, 0, 0});
     AddPrimitive(PrimitiveType::Box, {0, 0, 0});
-    AddPrimitive(PrimitiveType::Box, {0, 0, -30});             // behind the camera
+    AddPrimitive(PrimitiveType::Box, {0, 0, -30}); // behind the camera
     MeshRenderer* ui = AddPrimitive(PrimitiveType::Box, {2, 0, 0});
     ui->GetGameObject()->SetLayer(5);
     MeshRenderer* off = AddPrimitive(PrimitiveType::Box, {-2, 0, 0});
@@ -236,7 +237,8 @@ TEST_F(SceneRendererTest, TheNullBackendHasNoPictureToSave)
 
 TEST(QualitySettings, NamedLevelsInIndexOrder)
 {
-    EXPECT_EQ(QualitySettings::Names(), (std::vector<std::string>{"MobileLow", "MobileHigh", "MobileFantastic"}));
+    EXPECT_EQ(QualitySettings::Names(),
+              (std::vector<std::string>{"MobileLow", "MobileHigh", "MobileFantastic"}));
     QualitySettings::SetQualityLevel(1);
     EXPECT_EQ(QualitySettings::Current().name, "MobileHigh");
     LogCapture log;

@@ -39,7 +39,7 @@ TEST(Texture, OutsideCoordinatesFollowTheWrapMode)
     Texture t(4, 4, Color::Black());
     t.SetPixel(0, 0, Color::Red());
     t.SetPixel(3, 3, Color::Blue());
-    EXPECT_EQ(t.GetPixel(4, 4), Color::Red());   // repeat
+    EXPECT_EQ(t.GetPixel(4, 4), Color::Red()); // repeat
     EXPECT_EQ(t.GetPixel(-1, -1), Color::Blue());
     t.SetWrap(TextureWrap::Clamp);
     EXPECT_EQ(t.GetPixel(9, 9), Color::Blue());
