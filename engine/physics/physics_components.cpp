@@ -11,39 +11,27 @@ namespace qg
 
 namespace
 {
-template <class T>
-ComponentRegistry::Builder<T> colliderType(ComponentRegistry& registry, const std::string& name)
+// A property read by parse and handed to the component's setter.
+template <class T, class Parsed, class Setter>
+std::function<bool(T&, std::string_view)> viaSetter(std::optional<Parsed> (*parse)(std::string_view),
+                                                    Setter set)
 {
-    auto builder = registry.Register<T>(name);
-    builder
-        .Property("isTrigger",
-                  [](T& c, std::string_view text)
-                  {
-                      auto v = ParseBool(text);
-                      if (v)
-                          c.SetTrigger(*v);
-                      return v.has_value();
-                  })
-        .Property("center",
-                  [](T& c, std::string_view text)
-                  {
-                      auto v = ParseVec3(text);
-                      if (v)
-                          c.SetCenter(*v);
-                      return v.has_value();
-                  });
-    return builder;
-}
-
-template <class T> std::function<bool(T&, std::string_view)> floatSetter(void (T::*set)(float))
-{
-    return [set](T& c, std::string_view text)
+    return [parse, set](T& c, std::string_view text)
     {
-        auto v = ParseFloat(text);
+        auto v = parse(text);
         if (v)
             (c.*set)(*v);
         return v.has_value();
     };
+}
+
+template <class T>
+ComponentRegistry::Builder<T> colliderType(ComponentRegistry& registry, const std::string& name)
+{
+    auto builder = registry.Register<T>(name);
+    builder.Property("isTrigger", viaSetter<T>(ParseBool, &T::SetTrigger))
+        .Property("center", viaSetter<T>(ParseVec3, &T::SetCenter));
+    return builder;
 }
 
 bool setDirection(CapsuleCollider& c, std::string_view text)
@@ -91,25 +79,19 @@ bool setTriangles(MeshCollider& c, std::string_view text)
 void RegisterPhysicsComponents(ComponentRegistry& registry)
 {
     colliderType<BoxCollider>(registry, "BoxCollider")
-        .Property("size",
-                  [](BoxCollider& c, std::string_view text)
-                  {
-                      auto v = ParseVec3(text);
-                      if (v)
-                          c.SetSize(*v);
-                      return v.has_value();
-                  });
+        .Property("size", viaSetter<BoxCollider>(ParseVec3, &BoxCollider::SetSize));
     colliderType<CapsuleCollider>(registry, "CapsuleCollider")
-        .Property("radius", floatSetter(&CapsuleCollider::SetRadius))
-        .Property("height", floatSetter(&CapsuleCollider::SetHeight))
+        .Property("radius", viaSetter<CapsuleCollider>(ParseFloat, &CapsuleCollider::SetRadius))
+        .Property("height", viaSetter<CapsuleCollider>(ParseFloat, &CapsuleCollider::SetHeight))
         .Property("direction", setDirection);
     colliderType<MeshCollider>(registry, "MeshCollider")
         .Property("vertices", setVertices)
         .Property("triangles", setTriangles);
     colliderType<CharacterController>(registry, "CharacterController")
-        .Property("radius", floatSetter(&CharacterController::SetRadius))
-        .Property("height", floatSetter(&CharacterController::SetHeight))
-        .Property("skinWidth", floatSetter(&CharacterController::SetSkinWidth));
+        .Property("radius", viaSetter<CharacterController>(ParseFloat, &CharacterController::SetRadius))
+        .Property("height", viaSetter<CharacterController>(ParseFloat, &CharacterController::SetHeight))
+        .Property("skinWidth",
+                  viaSetter<CharacterController>(ParseFloat, &CharacterController::SetSkinWidth));
 }
 
 } // namespace qg
