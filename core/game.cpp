@@ -2,6 +2,7 @@
 
 #include "core/asset_library.h"
 #include "core/audio_handler.h"
+#include "core/custom_time.h"
 #include "core/level_manager.h"
 #include "core/level_progress.h"
 #include "core/main.h"
@@ -472,6 +473,9 @@ void Game::OnDestroy()
 {
     stopPathfinder();
     managers->pathfinder.reset();
+    // A slow motion still running when the level ends must not reach the menus.
+    if (CustomTime* clock = CustomTime::Instance())
+        clock->SetTimeScale(1.0f);
     if (Main::Instance())
         Main::SoundManager().SetLevel(nullptr);
     if (liveInstance.Get() == this)

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/scene/world.h"
+#include "levels/level_stand_in.h"
 
 namespace qg
 {
@@ -21,6 +22,7 @@ void BootGame(World& world, const CommandLine& options)
     {
         RegisterGameComponents(ComponentRegistry::Instance());
         RegisterGameResources(ResourceStore::Instance());
+        LevelStandIn::RegisterForMissingLevels();
         registered = true;
     }
     if (!options.dataDir.empty())

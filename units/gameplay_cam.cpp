@@ -8,8 +8,11 @@ namespace qg
 
 void GameplayCam::setTimeScale(float scale, float duration)
 {
-    if (CustomTime* clock = CustomTime::Instance())
+    CustomTime* clock = CustomTime::Instance();
+    if (clock && duration > 0.0f)
         clock->SetTimeScale(scale, duration);
+    else if (clock)
+        clock->SetTimeScale(scale);
     else
         Time::SetTimeScale(scale);
 }

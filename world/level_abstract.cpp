@@ -76,6 +76,12 @@ void LevelAbstract::RegisterLevel(Level id, LevelMaker maker)
     levelMakers()[id] = std::move(maker);
 }
 
+bool LevelAbstract::HasLevel(Level id)
+{
+    auto it = levelMakers().find(id);
+    return it != levelMakers().end() && it->second;
+}
+
 void LevelAbstract::ClearRegisteredLevels()
 {
     levelMakers().clear();

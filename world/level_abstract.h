@@ -78,6 +78,7 @@ public:
     // The level definitions make themselves known here.
     static void RegisterLevel(Level id, LevelMaker maker);
     static void ClearRegisteredLevels();
+    static bool HasLevel(Level id);
 
     static constexpr int numOfWorlds = 4;
     static constexpr int levelPerWorld = 2;

@@ -1,0 +1,182 @@
+#include "core/game.h"
+#include "core/game_boot.h"
+#include "core/level_manager.h"
+#include "core/main.h"
+#include "core/save_game.h"
+#include "core/screen_manager.h"
+#include "core/statistic.h"
+#include "engine/app/command_line.h"
+#include "engine/assets/resource_store.h"
+#include "engine/assets/scene_file.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+#include "enemies/chest_quest.h"
+#include "enemies/enemy.h"
+#include "world/pathfinder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace qg
+{
+namespace
+{
+
+using S = ScreenManager::Screens;
+
+// The game started from the shipped scene files, in a data folder of its own.
+class GameFlow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Time::Reset();
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("qg_flow_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        world = std::make_unique<World>();
+        world->SetSceneLoader(SceneFileLoader(ResourceStore::Instance()));
+        options.headless = true;
+        options.dataDir = dataDir.string();
+    }
+    void TearDown() override
+    {
+        world.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+    void frames(int n, float delta = 1.0f / 30.0f)
+    {
+        for (int i = 0; i < n; ++i)
+            world->Step(delta);
+    }
+    // Boots straight into a level and runs until its build has finished.
+    void startLevel(int level)
+    {
+        options.level = level;
+        options.seed = 777;
+        BootGame(*world, options);
+        for (int i = 0; i < 200 && !Game::IsRunning(); ++i)
+            frames(1);
+        ASSERT_TRUE(Game::IsRunning());
+    }
+    // Runs real seconds until the screen changes (cutscenes wait in real time).
+    void runUntilScreen(S screen, float seconds = 10.0f)
+    {
+        for (float t = 0; t < seconds && Main::ScreenManager().CurrentScreen() != screen; t += 0.05f)
+            frames(1, 0.05f);
+        frames(2);
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<World> world;
+    CommandLine options;
+    LogCapture log;
+};
+
+TEST_F(GameFlow, SplashLeadsToTheMainMenuWithEightRecordsInOrder)
+{
+    BootGame(*world, options);
+    EXPECT_EQ(world->ActiveScene(), "Splash");
+    frames(40);
+    ASSERT_EQ(world->ActiveScene(), "MainMenu");
+    ASSERT_NE(Main::Instance(), nullptr);
+    std::vector<std::string> types;
+    for (Writable* record : Main::SaveGame().SavingObjects())
+        types.push_back(record->GetWritableType());
+    const std::vector<std::string> expected = {"Options",       "PlayerStats", "SetCollectionManager",
+                                               "CharacterStatsManager", "WeaponManager", "SkillManager",
+                                               "AchievementManager",    "Statistic"};
+    EXPECT_EQ(types, expected);
+
+    // The main menu loaded again brings a second root, which leaves at once.
+    Main* first = Main::Instance();
+    world->LoadScene("MainMenu");
+    frames(2);
+    EXPECT_EQ(Main::Instance(), first);
+    EXPECT_EQ(Main::SaveGame().SavingObjects().size(), 8u);
+    EXPECT_EQ(world->FindObjectsOfType<Main>().size(), 1u);
+}
+
+TEST_F(GameFlow, LevelRunsItsThreeStagesAndLogsTheSeed)
+{
+    startLevel(2);
+    EXPECT_TRUE(log.Contains("LEVEL SEED: 777"));
+    EXPECT_TRUE(log.Contains("Generated Map in: "));
+    EXPECT_EQ(Game::LevelId(), 2);
+    float before = Game::Statistic()->timeInSec;
+    frames(30);
+    EXPECT_GT(Game::Statistic()->timeInSec, before);
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "No Gameplay Camera found!"));
+}
+
+TEST_F(GameFlow, DeathRunsSlowMotionAndLeadsToTheStatistic)
+{
+    startLevel(2);
+    Game::LevelManager()->LostGame();
+    frames(10, 0.05f);
+    EXPECT_LT(Time::TimeScale(), 1.0f);
+    runUntilScreen(S::Statistic);
+    EXPECT_EQ(world->ActiveScene(), "Statistic");
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_EQ(Main::GlobalStatistic().totalDeaths, 1);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "savegame.xml"));
+    EXPECT_EQ(Game::Instance(), nullptr);
+}
+
+TEST_F(GameFlow, ChestOpensOnceAndLeadsToTheChestPick)
+{
+    startLevel(2);
+    Game::LevelManager()->OpenChest();
+    Game::LevelManager()->OpenChest();
+    runUntilScreen(S::ChestPick);
+    EXPECT_EQ(world->ActiveScene(), "ChestPick");
+    EXPECT_EQ(Main::GlobalStatistic().totalWins, 1);
+}
+
+TEST_F(GameFlow, StoryQuestCountsOneWinAndLeadsToTheStory)
+{
+    startLevel(2);
+    Game::LevelManager()->QuestComplete();
+    Game::LevelManager()->QuestComplete();
+    runUntilScreen(S::Story);
+    EXPECT_EQ(world->ActiveScene(), "Story");
+    EXPECT_EQ(Main::GlobalStatistic().totalWins, 1);
+}
+
+TEST_F(GameFlow, MiniBossWithoutAChestQuestOnlyWarns)
+{
+    startLevel(2);
+    GameObject* boss = world->CreateObject("Boss");
+    auto* enemy = boss->AddComponent<Enemy>();
+    enemy->isBoss = true;
+    enemy->miniBoss = true;
+    Game::LevelManager()->EnemyDied(*enemy);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no chest quest"));
+    auto* quest = world->CreateObject("Chest")->AddComponent<ChestQuest>();
+    Game::LevelManager()->EnemyDied(*enemy);
+    EXPECT_TRUE(quest->IsKeeperDefeated());
+}
+
+TEST_F(GameFlow, RestartLeavesOneWorkerAndTheSceneEndJoinsIt)
+{
+    startLevel(2);
+    Pathfinder* first = Game::Pathfinder();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->ThreadIsWorking());
+    Game::Instance()->Restart();
+    EXPECT_TRUE(log.Contains("Restarting engine... #1"));
+    EXPECT_EQ(Game::Pathfinder(), nullptr); // stopped and joined before the reset
+    for (int i = 0; i < 200 && !Game::IsRunning(); ++i)
+        frames(1);
+    ASSERT_TRUE(Game::IsRunning());
+    ASSERT_NE(Game::Pathfinder(), nullptr);
+    EXPECT_TRUE(Game::Pathfinder()->ThreadIsWorking());
+    Main::ScreenManager().ChangeScreen(S::LevelMenu);
+    frames(2);
+    EXPECT_EQ(Game::Instance(), nullptr);
+}
+
+} // namespace
+} // namespace qg
