@@ -11,7 +11,9 @@
 #include "core/sound_manager.h"
 #include "core/sound_scheme.h"
 #include "core/splash_intro.h"
+#include "engine/anim/animation_components.h"
 #include "engine/assets/component_registry.h"
+#include "engine/physics/physics_components.h"
 #include "ui/ingame_gui.h"
 #include "ui/lifebar_manager.h"
 #include "ui/loading_screen.h"
@@ -66,6 +68,8 @@ void RegisterGameComponents(ComponentRegistry& registry)
     registry.Register<CameraShaker>("CameraShaker");
     registry.Register<ControlManager>("ControlManager");
     AssetLibrary::RegisterComponents(registry);
+    RegisterPhysicsComponents(registry);
+    RegisterAnimationComponents(registry);
 }
 
 void RegisterGameResources(ResourceStore& store)

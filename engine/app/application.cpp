@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/app_state.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 
 #include <SDL2/SDL.h>
@@ -121,6 +122,12 @@ int Application::Run(World& world)
             delta = std::chrono::duration<float>(now - last).count();
         last = now;
         // The first frame has no elapsed time.
+        if (window)
+        {
+            ScreenInfo info = Screen::Info();
+            GetDrawableSize(info.width, info.height);
+            Screen::SetInfo(info);
+        }
         world.Step(first ? 0.0f : delta);
         first = false;
         if (Present)
