@@ -191,10 +191,14 @@ TEST_F(LifecycleTest, DestroyImmediateInsideAHookOutsideAFrameIsSafe)
     // free what Instantiate is still working on.
     GameObject tmpl("Doomed");
     tmpl.AddComponent<Recorder>();
-    struct Suicide : Component
+    struct Suicide : Recorder
     {
         QG_COMPONENT(Suicide)
-        void Awake() override { GetGameObject()->GetWorld()->DestroyImmediate(GetGameObject()); }
+        void Awake() override
+        {
+            Recorder::Awake();
+            GetGameObject()->GetWorld()->DestroyImmediate(GetGameObject());
+        }
     };
     tmpl.AddComponent<Suicide>();
     tmpl.AddComponent<Recorder>();
@@ -202,7 +206,10 @@ TEST_F(LifecycleTest, DestroyImmediateInsideAHookOutsideAFrameIsSafe)
     Ref<GameObject> ref(made);
     EXPECT_FALSE(ref);
     EXPECT_EQ(world.ObjectCount(), 0u);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "Doomed.OnDestroy"), 1) << "only the awoken part";
+    // The first part was up and goes down; the destroyer is not enabled
+    // after its Awake; the third never wakes.
+    EXPECT_EQ(log, (std::vector<std::string>{"Doomed.Awake", "Doomed.OnEnable", "Doomed.Awake",
+                                             "Doomed.OnDisable", "Doomed.OnDestroy", "Doomed.OnDestroy"}));
     step();
 }
 
