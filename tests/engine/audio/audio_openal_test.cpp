@@ -1,9 +1,13 @@
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
 #include "engine/audio/clip_synth.h"
 #include "engine/audio/openal_audio_backend.h"
 #include "engine/core/log.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace qg
 {
@@ -50,6 +54,31 @@ TEST(OpenALAudioBackend, PlaysAClipAndAStreamOnTheDevice)
     backend->DestroyReverbZone(zone);
     backend->DestroyVoice(music);
     backend->DestroyVoice(effect);
+}
+
+} // namespace
+} // namespace qg
+
+namespace qg
+{
+namespace
+{
+
+// Without a sound device the game warns once and goes on silently. Runs in a
+// fresh process, since OpenAL reads its driver list only once.
+TEST(OpenALAudioBackendDeathTest, NoDeviceWarnsAndFallsBackToTheNullBackend)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", "no_such_driver", 1);
+            LogCapture log;
+            AudioBackend& backend = AudioDevice::Open(AudioDevice::Kind::OpenAL);
+            bool fellBack = std::string(backend.Name()) == "null" &&
+                            log.Contains(LogLevel::Warning, "No audio device found");
+            std::exit(fellBack ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
