@@ -292,6 +292,8 @@ size_t World::ObjectCount() const
     return Objects().size();
 }
 
+// Outside a frame the load happens at once, maybe inside a hook of an object
+// it destroys; their memory goes at the end of the next frame.
 void World::LoadScene(const std::string& name)
 {
     pendingScene = name;
@@ -311,7 +313,6 @@ void World::finishSceneLoad()
         for (GameObject* root : RootObjects())
             if (!root->persistent)
                 destroyTree(root);
-        compact();
         activeScene = name;
         if (sceneLoader && !sceneLoader(*this, name))
             LogError("Scene " + name + " could not be loaded");
@@ -401,7 +402,10 @@ void World::RunFrame()
     processDestroy(false);
     inFrame = false;
     if (!pendingScene.empty())
+    {
         finishSceneLoad();
+        compact(); // nothing of the frame runs any more
+    }
 }
 
 } // namespace qg

@@ -208,6 +208,31 @@ TEST_F(SceneRoutineTest, ALoadAskedForDuringALoadFollowsIt)
     EXPECT_EQ(world.ActiveScene(), "MainMenu");
 }
 
+TEST_F(SceneRoutineTest, ALoadFromAHookOutsideAFrameLeavesTheHookSafe)
+{
+    world.SetSceneLoader(
+        [](World& w, const std::string& name)
+        {
+            w.CreateObject(name);
+            return true;
+        });
+    Keeper* k = make("Loader");
+    Ref<Keeper> ref(k);
+    // The routine's first run happens inside StartRoutine, outside a frame.
+    k->StartRoutine(
+        [](World& w, std::vector<std::string>& log) -> Routine
+        {
+            w.LoadScene("Next");
+            log.push_back("after the load");
+            co_await NextFrame{};
+            log.push_back("never");
+        }(world, log));
+    EXPECT_FALSE(ref);
+    EXPECT_NE(world.Find("Next"), nullptr);
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"after the load"}));
+}
+
 TEST_F(SceneRoutineTest, SystemsRunInTheirPhases)
 {
     make("K");
