@@ -112,6 +112,11 @@ std::shared_ptr<UiAtlas> UiAtlas::CreateStandIn(const std::string& name, const s
     return atlas;
 }
 
+std::shared_ptr<UiAtlas> UiAtlas::LoadStandIn(const std::string& atlasName, const std::string& listFile)
+{
+    return CreateStandIn(atlasName, ReadNameList(listFile));
+}
+
 std::vector<std::string> UiAtlas::ReadNameList(const std::string& file)
 {
     std::vector<std::string> out;

@@ -65,8 +65,8 @@ Vec3 UiDraggablePanel::ConstrainOffset() const
         return Vec3(0.0f);
     Vec2 lo, hi;
     ContentBounds(lo, hi);
-    hi.y += restrictTopOffset;
-    lo.y -= restrictBottomOffset;
+    hi += restrictTopOffset;
+    lo -= restrictBottomOffset;
     Vec2 clipLo = panel->InnerClipMin(), clipHi = panel->InnerClipMax();
     Vec3 offset(0.0f);
     for (int axis = 0; axis < 2; ++axis)

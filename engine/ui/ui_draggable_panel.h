@@ -33,9 +33,9 @@ public:
     bool restrictWithinPanel = true;
     bool disableDragIfFits = false;
     float momentumAmount = 35.0f;
-    // Extra room allowed beyond the content's top and bottom.
-    float restrictTopOffset = 0.0f;
-    float restrictBottomOffset = 0.0f;
+    // Extra room allowed beyond the content's top and bottom (y; x beyond its right and left).
+    Vec2 restrictTopOffset{0.0f};
+    Vec2 restrictBottomOffset{0.0f};
     // Called when a drag ends (single handler).
     std::function<void()> onDragFinished;
     Vec3 currentMomentum{0.0f};
