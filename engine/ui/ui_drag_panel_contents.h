@@ -2,6 +2,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object_map.h"
 #include "engine/ui/ui_event_receiver.h"
 
 namespace qg
@@ -20,6 +21,7 @@ public:
     void Awake() override;
     void OnPress(bool pressed) override;
     void OnDrag(const Vec2& delta) override;
+    void RemapReferences(const ObjectMap& map) override { map.Remap(draggablePanel); }
 
 private:
     UiDraggablePanel* panel();

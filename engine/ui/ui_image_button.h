@@ -2,6 +2,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object_map.h"
 #include "engine/ui/ui_event_receiver.h"
 
 #include <string>
@@ -31,6 +32,7 @@ public:
     bool IsHovered() const { return isHovered; }
     // Puts the sprite of the current state on the target.
     void Refresh();
+    void RemapReferences(const ObjectMap& map) override { map.Remap(target); }
 
 private:
     bool isPressed = false;

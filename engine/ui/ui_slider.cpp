@@ -47,8 +47,9 @@ void UiSlider::updateVisuals()
             t->SetLocalScale(s);
         }
     }
-    if (Transform* th = thumb.Get())
+    if (GameObject* thumbObject = thumb.Get())
     {
+        Transform* th = &thumbObject->GetTransform();
         Vec3 base = foreground ? foreground->GetTransform()->LocalPosition() : Vec3(0.0f);
         Vec3 p = th->LocalPosition();
         if (horizontal)

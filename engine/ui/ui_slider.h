@@ -4,12 +4,13 @@
 #include "engine/core/handle.h"
 #include "engine/core/maths.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object_map.h"
 #include "engine/ui/ui_event_receiver.h"
 
 namespace qg
 {
 
-class Transform;
+class GameObject;
 class UiWidget;
 
 enum class UiSliderDirection
@@ -30,7 +31,7 @@ public:
     QG_COMPONENT(UiSlider)
 
     Ref<UiWidget> foreground;
-    Ref<Transform> thumb;
+    Ref<GameObject> thumb;
     UiSliderDirection direction = UiSliderDirection::Horizontal;
     Vec2 fullSize{100.0f, 20.0f}; // the foreground at value 1, in the slider's local units
     int numberOfSteps = 0;        // 0 or 1: continuous
@@ -43,6 +44,11 @@ public:
     void Start() override;
     void OnPress(bool pressed) override;
     void OnDrag(const Vec2& delta) override;
+    void RemapReferences(const ObjectMap& map) override
+    {
+        map.Remap(foreground);
+        map.Remap(thumb);
+    }
 
 private:
     void updateVisuals();

@@ -2,6 +2,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object_map.h"
 
 #include <functional>
 #include <string>
@@ -51,6 +52,7 @@ public:
 
     void OnEnable() override;
     void Update() override;
+    void RemapReferences(const ObjectMap& map) override { map.Remap(eventReceiver); }
 
 protected:
     virtual void apply(float eased) = 0;
