@@ -168,13 +168,17 @@ float GeneralHelper::GetYRotationFromPosToPos(const Vec3& origin, const Vec3& ta
 {
     Vec2 d(target.x - origin.x, target.z - origin.z);
     float length = glm::length(d);
-    // A zero direction stays zero rather than turning into NaN.
-    d = length > 1e-5f ? d / length : Vec2(0.0f);
+    // Two positions on one spot have no direction between them: heading 0.
+    if (length <= 1e-5f)
+        return 0.0f;
+    d /= length;
     return std::atan2(-d.y, d.x) * Rad2Deg + 90.0f;
 }
 
 float GeneralHelper::Vec2Deg(const Vec2& vec)
 {
+    if (vec.x == 0.0f && vec.y == 0.0f)
+        return 0.0f;
     return std::fmod(std::atan2(-vec.y, vec.x) * Rad2Deg + 90.0f + 360.0f, 360.0f);
 }
 

@@ -92,11 +92,11 @@ TEST(GeneralHelper, HeadingsOnTheGroundPlane)
 
 TEST(GeneralHelper, AZeroDirectionGivesAFiniteHeading)
 {
-    // The zero vector normalises to zero, as the formula's platform does.
+    // Positions on one spot (heights aside) and the zero vector give heading 0.
     float same = GeneralHelper::GetYRotationFromPosToPos(Vec3(4, 1, 4), Vec3(4, 9, 4));
     EXPECT_FALSE(std::isnan(same));
-    EXPECT_FLOAT_EQ(same, 90.0f);
-    EXPECT_FLOAT_EQ(GeneralHelper::Vec2Deg(Vec2(0.0f)), 90.0f);
+    EXPECT_FLOAT_EQ(same, 0.0f);
+    EXPECT_FLOAT_EQ(GeneralHelper::Vec2Deg(Vec2(0.0f)), 0.0f);
 }
 
 TEST(GeneralHelper, VectorAndCurveMaths)

@@ -41,6 +41,13 @@ protected:
         return path;
     }
     Vec3 centre(Vec2 p) { return grid.GetGrid().GetTileAt(p).center; }
+    // The walker from now on refuses tiles that other units block.
+    StandingObject* useRefusingWalker()
+    {
+        walker = world.CreateObject("strict")->AddComponent<RefusingUnit>();
+        walker->gridRadius = 0.1f;
+        return walker;
+    }
 
     World world;
     GridManager grid;
@@ -88,9 +95,7 @@ TEST_F(PathfinderTest, StraightChainSmoothsToFirstStepAndGoal)
 TEST_F(PathfinderTest, EqualTotalsExpandTheEarlierNode)
 {
     // (6,5) is refused; (6,6) and (6,4) tie and (6,6) was added first.
-    auto* strict = world.CreateObject("strict")->AddComponent<RefusingUnit>();
-    strict->gridRadius = 0.1f;
-    walker = strict;
+    useRefusingWalker();
     grid.GetGrid().BlockTile({6, 5}, blocker);
     Path p = solve({5, 5}, {7, 5});
     ASSERT_TRUE(p.targetFound);
@@ -100,10 +105,7 @@ TEST_F(PathfinderTest, EqualTotalsExpandTheEarlierNode)
 
 TEST_F(PathfinderTest, OwnBlockedTileIsFree)
 {
-    auto* strict = world.CreateObject("strict")->AddComponent<RefusingUnit>();
-    strict->gridRadius = 0.1f;
-    walker = strict;
-    grid.GetGrid().BlockTile({6, 5}, strict);
+    grid.GetGrid().BlockTile({6, 5}, useRefusingWalker());
     Path p = solve({5, 5}, {7, 5});
     ASSERT_EQ(p.originalWaypoints.size(), 2u);
     EXPECT_EQ(p.originalWaypoints[0], centre({6, 5}));
@@ -113,9 +115,7 @@ TEST_F(PathfinderTest, ExpansionLimitIsExact)
 {
     // A wall of refused tiles makes the search wander; find goals picked
     // exactly 100th and 101st with a generous limit, then apply the real one.
-    auto* strict = world.CreateObject("strict")->AddComponent<RefusingUnit>();
-    strict->gridRadius = 0.1f;
-    walker = strict;
+    useRefusingWalker();
     for (int y = 2; y < 28; ++y)
         grid.GetGrid().BlockTile({float(10), float(y)}, blocker);
     Vec2 at100{-1}, at101{-1};
