@@ -16,6 +16,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "progression/achievement_manager.h"
+#include "progression/connect_progression.h"
 #include "progression/set_collection_manager.h"
 #include "progression/shop_manager.h"
 #include "progression/skill_manager.h"
@@ -92,15 +93,18 @@ void Main::Awake()
     // 9. Saved records register themselves as they are made.
     m.options = std::make_unique<qg::Options>(*m.saveGame);
     m.playerStats = std::make_unique<qg::PlayerStats>(*m.saveGame);
-    m.upgradeManager = std::make_unique<qg::UpgradeManager>();
-    m.setCollectionManager = std::make_unique<qg::SetCollectionManager>(*m.saveGame);
+    m.upgradeManager = std::make_unique<qg::UpgradeManager>(*m.xpath);
+    m.setCollectionManager =
+        std::make_unique<qg::SetCollectionManager>(*m.saveGame, *m.xpath, *m.upgradeManager);
     m.characterStatsManager =
         std::make_unique<qg::CharacterStatsManager>(*m.saveGame, *m.xpath, *m.playerStats);
-    m.weaponManager = std::make_unique<qg::WeaponManager>(*m.saveGame);
-    m.skillManager = std::make_unique<qg::SkillManager>(*m.saveGame);
-    m.shopManager = std::make_unique<qg::ShopManager>();
+    m.weaponManager = std::make_unique<qg::WeaponManager>(*m.saveGame, *m.xpath, *m.characterStatsManager);
+    m.skillManager = std::make_unique<qg::SkillManager>(*m.saveGame, *m.xpath);
+    m.shopManager = std::make_unique<qg::ShopManager>(*m.xpath, *m.playerStats);
     m.globalStatistic = std::make_unique<Statistic>();
     m.achievementManager = std::make_unique<qg::AchievementManager>(*m.saveGame, *m.playerStats);
+    ConnectProgression(*m.playerStats, *m.characterStatsManager, *m.upgradeManager, *m.weaponManager,
+                       *m.skillManager, *m.achievementManager);
     m.saveGame->ReviewModeActive = [stats = m.playerStats.get()] { return stats->cheatModeActive; };
     // 10.
     m.soundManager = qg::SoundManager::Instance();

@@ -167,6 +167,26 @@ public:
         bool gameComplete = false;
     };
 
+    // Forge tables, by row in the order of the game data's entries.
+    static const std::array<WeaponProps, 14> WEAPON_PROPS;
+    static const std::array<SkillEffectProps, 9> SKILL_PROPS;
+    static const std::array<std::string, 4> SKILL_RANKS;
+    static constexpr float SPELL_MAX_MANA_SAVINGS_THROUGH_UPGRADE = 0.5f;
+    // Looked up by id.
+    static const std::array<SetCollectionProps, 5> SET_COLLECTION_PROPS;
+    // By set position; their pieces are empty.
+    static const std::array<SetCollectionProps, 5> SET_REQUIREMENTS;
+
+    // Gold shop.
+    static constexpr int SHOP_PRICE_FORGEPOINTS = 300;
+    static constexpr int SHOP_PRICE_SKILLPOINTS = 500;
+    static constexpr int SHOP_PRICE_KEY = 1000;
+    static constexpr int SHOP_PRICE_HEALTHPOTION = 200;
+    static constexpr int SHOP_PRICE_DAMAGEBOOST = 100;
+    static constexpr int SHOP_PRICE_LIFEBOOST = 100;
+    static constexpr float SHOP_DAMAGEBOOST = 0.15f;
+    static constexpr float SHOP_LIFEBOOST = 0.15f;
+
     // Language code for a device language ("de", "zh_tw", as DeviceLanguage
     // gives them); "en" for any language the game has no texts in.
     static std::string DEFAULT_LANG(std::string_view deviceLanguage);

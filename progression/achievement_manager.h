@@ -1,9 +1,13 @@
 #pragma once
 
 #include "core/writable.h"
+#include "progression/achievement.h"
+#include "progression/achievement_property.h"
 
-#include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace qg
 {
@@ -11,39 +15,63 @@ namespace qg
 class SaveGame;
 class PlayerStats;
 
-// Named counters fed by the whole game. This holds the counters and the
-// reports the game core makes; the achievement table comes with the
-// progression screens.
+// Named counters fed by the whole game, and the achievements reached when
+// the counters meet their conditions. Nothing is shown or reported outside
+// the game. While review mode is active no counter changes.
 class AchievementManager : public Writable
 {
 public:
-    AchievementManager(SaveGame& saveGame, PlayerStats& playerStats);
+    static constexpr const char* KEY_AUTOATHENTICATE = "authenticate";
 
-    // Nothing while review mode is active; else adds to the counter,
-    // creating it on first use.
+    AchievementManager(SaveGame& saveGame, PlayerStats& playerStats);
+    AchievementManager(const AchievementManager&) = delete;
+    AchievementManager& operator=(const AchievementManager&) = delete;
+
+    // The counter of that name, made at 0 when missing.
+    AchievementProperty& Property(const std::string& name);
+    // Its value; 0 for a counter that does not exist, which stays missing.
+    int GetValue(const std::string& propertyName) const;
+    // Add to or set a counter, making it with the value on first use.
     void AddValue(const std::string& propertyName, int value);
     void SetValue(const std::string& propertyName, int value);
-    int GetValue(const std::string& propertyName) const;
 
-    void Combo_Interrupted() { SetValue("comboCount", 0); }
-    void Destroyed_Destructable(const std::string& name);
-    void Gold_Collected(int amount, int total);
+    void Level_Start() { SetValue(AchievementProperty::COMBO_COUNT, 0); }
     void Level_Completed(int seconds);
-    void Level_Start() { SetValue("comboCount", 0); }
-    void Player_Died() { AddValue("playerDeaths", 1); }
-    void Streak_Won(int streak) { SetValue("streak", streak); }
+    void Streak_Won(int streak) { SetValue(AchievementProperty::STREAK, streak); }
+    void Player_Died() { AddValue(AchievementProperty::PLAYER_DEATHS, 1); }
+    void Enemy_Died() { AddValue(AchievementProperty::ENEMIES_KILLED, 1); }
+    // The gold gained and the gold now owned; the highest total ever held is
+    // kept.
+    void Gold_Collected(int amount, int total);
+    // By the object's name: barrels, rocks, vases, trunks.
+    void Destroyed_Destructable(const std::string& name);
+    void Equipped_Weapon(const std::string& id);
+    void Unlocked_Skill() { AddValue(AchievementProperty::SKILLS_LEARNED, 1); }
+    void Combo_Interrupted() { SetValue(AchievementProperty::COMBO_COUNT, 0); }
+    void PlusMode(int level) { SetValue(AchievementProperty::PLUS, level); }
+    // Reached once every other achievement is.
+    void IsTrueDwarf();
+
+    void AddAchievement(Achievement achievement) { achievements.push_back(std::move(achievement)); }
+    const std::vector<Achievement>& Achievements() const { return achievements; }
+    const Achievement* GetAchievement(const std::string& id) const;
+    // In the order they were made.
+    const std::vector<std::unique_ptr<AchievementProperty>>& Properties() const { return properties; }
 
     void WriteToXml(SaveWriter& writer) override;
     void ReadFromXml(SaveReader& reader) override;
-    void Reset() override { counters.clear(); }
     std::string GetWritableType() const override { return "AchievementManager"; }
 
-    bool autoSignIn = true;
-    int syncInterval = 30;
+    bool autoAuthentication = true;
 
 private:
+    AchievementProperty* find(const std::string& name) const;
+    AchievementProperty& make(const std::string& name, int value);
+
     PlayerStats& playerStats;
-    std::map<std::string, int> counters;
+    std::vector<std::unique_ptr<AchievementProperty>> properties;
+    std::unordered_map<std::string, AchievementProperty*> byName;
+    std::vector<Achievement> achievements;
 };
 
 } // namespace qg

@@ -1,15 +1,44 @@
 #pragma once
 
+#include "core/writable.h"
+#include "progression/shop_item.h"
+
+#include <memory>
+#include <vector>
+
 namespace qg
 {
 
+class PlayerStats;
 class XpathHelper;
 
-// Not saved. The full kinds come with the forge.
-class ShopManager
+// What the shop's boosts add to the hero for one level.
+struct BoostSummary
+{
+    float damage = 0.0f;
+    float life = 0.0f;
+};
+
+// The gold shop's offers and the boosts bought. Not saved, and the offers
+// are only made by InitShop, which the game does not call.
+class ShopManager : public Writable
 {
 public:
-    ShopManager() = default;
+    ShopManager(XpathHelper& xpath, PlayerStats& playerStats);
+
+    void InitShop();
+    // The activated boosts; with resetBoosts they are used up afterwards.
+    BoostSummary CreateBoostSummary(bool resetBoosts);
+    const std::vector<std::unique_ptr<ShopItem>>& ShopItems() const { return shopItems; }
+
+    void WriteToXml(SaveWriter& writer) override;
+    void ReadFromXml(SaveReader& reader) override;
+    std::string GetWritableType() const override { return "ShopManager"; }
+
+private:
+    XpathHelper& xpath;
+    PlayerStats& playerStats;
+    std::vector<std::unique_ptr<ShopItem>> shopItems;
 };
 
 } // namespace qg

@@ -1,18 +1,71 @@
 #pragma once
 
-#include "progression/indexed_record.h"
+#include "core/props.h"
+#include "core/writable.h"
+#include "engine/core/event.h"
+#include "progression/skill.h"
+#include "progression/viewable.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace qg
 {
 
-// The emblem skills and the equipped one.
-class SkillManager : public IndexedRecord
+class AchievementManager;
+class SaveGame;
+class XpathHelper;
+
+// The emblem skills of the game data, in its order, the rank names and the
+// equipped skill.
+class SkillManager : public Writable, public IViewable
 {
 public:
-    explicit SkillManager(SaveGame& saveGame) : IndexedRecord(saveGame, "SkillManager", "currentSkill") {}
+    static constexpr const char* KEY_CURRENT = "currentSkill";
 
-    // Re-reads the localised texts after a language change.
-    void UpdateDescriptions() {}
+    using SkillEventDelegate = Event<Skill&>;
+
+    SkillManager(SaveGame& saveGame, XpathHelper& xpath);
+    SkillManager(const SkillManager&) = delete;
+    SkillManager& operator=(const SkillManager&) = delete;
+
+    void InitSkills();
+    // Re-reads the skills' localised texts; the rank names stay as read at
+    // start-up.
+    void UpdateDescriptions();
+    Skill* GetSkill(const std::string& id) const;
+    // True for no requirements; else all of them, or one, reached.
+    bool MatchRequiredSkills(const std::vector<Props::SkillReq>& requirements, bool matchAll) const;
+    // Raises skillEquipped with the new skill when anyone listens.
+    void EquipSkill(int index);
+    // None only when the game data lists no skill.
+    Skill* CurrentSkill() const;
+    const std::vector<std::unique_ptr<Skill>>& Skills() const { return skills; }
+    const std::vector<std::string>& Ranks() const { return ranks; }
+
+    bool Viewed() const override;
+    // The skills are viewed one by one.
+    void View() override {}
+
+    // The counters skills feed; none until set.
+    AchievementManager* Achievements() const { return achievements; }
+    void SetAchievementManager(AchievementManager* manager) { achievements = manager; }
+
+    void WriteToXml(SaveWriter& writer) override;
+    void ReadFromXml(SaveReader& reader) override;
+    std::string GetWritableType() const override { return "SkillManager"; }
+
+    SkillEventDelegate skillEquipped;
+    int currentSkillIndex = 0;
+
+private:
+    std::vector<XpathHelper> skillNodes() const;
+
+    XpathHelper& xpath;
+    AchievementManager* achievements = nullptr;
+    std::vector<std::string> ranks;
+    std::vector<std::unique_ptr<Skill>> skills;
 };
 
 } // namespace qg

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/save_reader.h"
+#include "engine/core/log.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qg
+{
+
+// Steps into the start element of that name here (SaveReadError when there
+// is none). False when the element has no content, so that it has no end to
+// leave.
+bool EnterElement(SaveReader& reader, std::string_view name);
+
+// The index attribute of an equipped entry; one outside the count is logged
+// and gives 0.
+int ReadIndex(SaveReader& reader, std::string_view attribute, size_t count, std::string_view what);
+
+// Reads a list element by position: each entry reads one child element of
+// entryName. A shorter list leaves the remaining entries as they are, a longer
+// one has its extra children skipped; both are logged. The reader ends after
+// the list element.
+template <class Entry>
+void ReadEntries(SaveReader& reader, std::string_view listName, std::string_view entryName,
+                 const std::vector<std::unique_ptr<Entry>>& entries)
+{
+    const bool hasContent = EnterElement(reader, listName);
+    size_t read = 0;
+    for (; hasContent && read < entries.size() && reader.IsStartElement(entryName); ++read)
+        entries[read]->ReadFromXml(reader);
+    size_t extra = 0;
+    for (; hasContent && reader.IsStartElement(entryName); ++extra)
+        reader.Skip();
+    if (read < entries.size() || extra > 0)
+        LogWarning(std::string(listName) + " holds " + std::to_string(read + extra) + " '" +
+                   std::string(entryName) + "' elements, the game has " + std::to_string(entries.size()));
+    if (hasContent)
+        reader.ReadEndElement();
+}
+
+} // namespace qg

@@ -1,0 +1,89 @@
+#include "progression/set_collection_manager.h"
+
+#include "core/props.h"
+#include "core/save_game.h"
+#include "core/xpath_helper.h"
+#include "engine/core/log.h"
+#include "progression/game_data_list.h"
+#include "progression/save_list.h"
+
+#include <algorithm>
+
+namespace qg
+{
+
+SetCollectionManager::SetCollectionManager(SaveGame& saveGame, XpathHelper& xpath,
+                                           const UpgradeManager& upgrades)
+    : xpath(xpath), upgrades(upgrades)
+{
+    InitSets();
+    LogMessage("Sets inited.");
+    saveGame.AddToSaves(*this);
+    LogMessage("Sets loaded.");
+}
+
+std::vector<XpathHelper> SetCollectionManager::setNodes() const
+{
+    return GameDataList(xpath, "sets", "set", Props::SET_COLLECTION_PROPS.size());
+}
+
+void SetCollectionManager::InitSets()
+{
+    setCollections.clear();
+    for (const XpathHelper& node : setNodes())
+    {
+        auto set = std::make_unique<SetCollection>(int(setCollections.size()));
+        set->Init(node, upgrades);
+        setCollections.push_back(std::move(set));
+    }
+}
+
+void SetCollectionManager::UpdateDescriptions()
+{
+    std::vector<XpathHelper> nodes = setNodes();
+    for (size_t i = 0; i < setCollections.size() && i < nodes.size(); ++i)
+        setCollections[i]->UpdateDescription(nodes[i]);
+}
+
+SetCollection* SetCollectionManager::GetSet(int num) const
+{
+    return num >= 0 && size_t(num) < setCollections.size() ? setCollections[size_t(num)].get() : nullptr;
+}
+
+std::vector<SetCollection*> SetCollectionManager::Collections() const
+{
+    std::vector<SetCollection*> sets;
+    for (const auto& set : setCollections)
+        sets.push_back(set.get());
+    return sets;
+}
+
+SetCollection* SetCollectionManager::CurrentSet() const
+{
+    if (setCollections.empty())
+        return nullptr;
+    return setCollections[size_t(std::clamp(currentSetIndex, 0, SetCount() - 1))].get();
+}
+
+bool SetCollectionManager::Viewed() const
+{
+    return std::all_of(setCollections.begin(), setCollections.end(),
+                       [](const auto& s) { return s->Viewed(); });
+}
+
+void SetCollectionManager::WriteToXml(SaveWriter& writer)
+{
+    writer.WriteStartElement(GetWritableType());
+    writer.WriteAttribute(KEY_CURRENT, currentSetIndex);
+    for (const auto& set : setCollections)
+        set->WriteToXml(writer);
+    writer.WriteEndElement();
+}
+
+void SetCollectionManager::ReadFromXml(SaveReader& reader)
+{
+    currentSetIndex = ReadIndex(reader, KEY_CURRENT, setCollections.size(), "set");
+    ReadEntries(reader, GetWritableType(), "SetCollection", setCollections);
+}
+
+} // namespace qg

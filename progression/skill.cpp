@@ -1,0 +1,140 @@
+#include "progression/skill.h"
+
+#include "core/xpath_helper.h"
+#include "engine/core/log.h"
+#include "progression/achievement_manager.h"
+#include "progression/skill_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qg
+{
+
+Skill::Skill(int index, SkillManager& owner) : index(index), owner(owner) {}
+
+void Skill::Init(const XpathHelper& node)
+{
+    category = node.GetAttribute("category");
+    type = node.GetAttribute("type");
+    UpdateDescription(node);
+    doesCostManaOverTime = Row().doesCostManaOverTime;
+    manaCost = Row().manaCost;
+    discovered = Row().discovered;
+}
+
+void Skill::UpdateDescription(const XpathHelper& node)
+{
+    name = node.GetLang("name");
+    description = node.GetLang("description");
+    upgradeDescription = node.GetLang("upgrade");
+}
+
+void Skill::Discover(bool learn)
+{
+    discovered = true;
+    if (learn)
+        upgradeLevel = 1;
+    newItem = true;
+}
+
+void Skill::Buy()
+{
+    upgradeLevel = 1;
+    if (AchievementManager* achievements = owner.Achievements())
+        achievements->Unlocked_Skill();
+}
+
+void Skill::Equip()
+{
+    owner.EquipSkill(index);
+}
+
+int Skill::Price() const
+{
+    const std::vector<int>& prices = Row().price;
+    return upgradeLevel >= 0 && size_t(upgradeLevel) < prices.size() ? prices[size_t(upgradeLevel)] : 0;
+}
+
+std::string Skill::Rank() const
+{
+    const std::vector<std::string>& ranks = owner.Ranks();
+    return upgradeLevel >= 0 && size_t(upgradeLevel) < ranks.size() ? ranks[size_t(upgradeLevel)]
+                                                                    : std::string();
+}
+
+Color Skill::SkillColor() const
+{
+    if (!Learned())
+        return Color(0.6f, 0.6f, 0.6f);
+    if (category == "fire")
+        return Props::COLOR_EMBLEM_FIRE;
+    if (category == "ice")
+        return Props::COLOR_EMBLEM_ICE;
+    if (category == "vampire")
+        return Props::COLOR_EMBLEM_VAMPIRE;
+    return Color(1.0f, 0.0f, 1.0f);
+}
+
+bool Skill::RequirementsMet() const
+{
+    return owner.MatchRequiredSkills(Row().reqSkills, Row().matchAll);
+}
+
+std::string Skill::Requirements() const
+{
+    std::string text;
+    for (const Props::SkillReq& req : Row().reqSkills)
+    {
+        if (!text.empty())
+            text += Row().matchAll ? " -AND- " : " -OR- ";
+        const Skill* required = owner.GetSkill(req.id);
+        const size_t rank = size_t(std::clamp(req.minRank, 0, int(Props::SKILL_RANKS.size()) - 1));
+        text += (required ? required->name : req.id) + " " + Props::SKILL_RANKS[rank];
+    }
+    return text;
+}
+
+float Skill::ManaCost() const
+{
+    if (!doesCostManaOverTime)
+        return manaCost;
+    return manaCost - manaCost * Props::SPELL_MAX_MANA_SAVINGS_THROUGH_UPGRADE * float(upgradeLevel) /
+                          float(MaxUpgradeLevel());
+}
+
+int Skill::CastTimesPerFullMana() const
+{
+    return manaCost > 0.0f ? int(std::lround(1.0f / manaCost)) : 0;
+}
+
+void Skill::WriteToXml(SaveWriter& writer)
+{
+    writer.WriteStartElement(GetWritableType());
+    writer.WriteAttribute(KEY_ID, Id());
+    writer.WriteAttribute(KEY_UPGRADELEVEL, upgradeLevel);
+    writer.WriteAttribute(KEY_DISCOVERED, discovered);
+    writer.WriteAttribute(KEY_EXECUTED, executed);
+    writer.WriteAttribute(KEY_NEWITEM, newItem);
+    writer.WriteEndElement();
+}
+
+void Skill::ReadFromXml(SaveReader& reader)
+{
+    if (reader.GetAttribute(KEY_ID).value_or("") != Id())
+        LogError("Can't match skill Id " + Id() + ". Wrong order?");
+    const int readLevel = reader.RequireInt(KEY_UPGRADELEVEL);
+    const bool readDiscovered = reader.RequireBool(KEY_DISCOVERED);
+    const bool readExecuted = reader.RequireBool(KEY_EXECUTED);
+    const bool readNew = reader.RequireBool(KEY_NEWITEM);
+    upgradeLevel = std::clamp(readLevel, 0, MaxUpgradeLevel());
+    if (upgradeLevel != readLevel)
+        LogWarning("Skill " + Id() + ": rank " + std::to_string(readLevel) + " is outside 0 to " +
+                   std::to_string(MaxUpgradeLevel()));
+    discovered = readDiscovered;
+    executed = readExecuted;
+    newItem = readNew;
+    reader.Skip();
+}
+
+} // namespace qg

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/props.h"
+#include "core/writable.h"
+#include "engine/core/color.h"
+#include "progression/viewable.h"
+
+#include <string>
+
+namespace qg
+{
+
+class SkillManager;
+class XpathHelper;
+
+// The player's progress with one emblem skill: discovered, rank, news. Its
+// numbers come from the skill's row of Props::SKILL_PROPS.
+class Skill : public Writable, public IViewable
+{
+public:
+    static constexpr const char* KEY_ID = "id";
+    static constexpr const char* KEY_UPGRADELEVEL = "upgradeLevel";
+    static constexpr const char* KEY_DISCOVERED = "discovered";
+    static constexpr const char* KEY_EXECUTED = "executed";
+    static constexpr const char* KEY_NEWITEM = "newItem";
+
+    // The index is the row of the skill table.
+    Skill(int index, SkillManager& owner);
+
+    void Init(const XpathHelper& node);
+    void UpdateDescription(const XpathHelper& node);
+
+    // Known to the player and new; learning gives rank 1.
+    void Discover(bool learn);
+    // Rank 1, counted for the achievements.
+    void Buy();
+    void Upgrade() { upgradeLevel += 1; }
+    void Equip();
+    // Its in-level hint has been shown.
+    void Execute() { executed = true; }
+
+    bool Viewed() const override { return !newItem; }
+    void View() override { newItem = false; }
+
+    // category + "_" + type, as "fire_strike".
+    std::string Id() const { return category + "_" + type; }
+    int Index() const { return index; }
+    bool Learned() const { return upgradeLevel > 0; }
+    bool Unlocked() const { return Learned(); }
+    int UpgradeLevel() const { return upgradeLevel; }
+    int RankInt() const { return upgradeLevel; }
+    int MaxUpgradeLevel() const { return Row().maxUpgradeLevel; }
+    float UpgradeProgress() const { return float(upgradeLevel) / float(MaxUpgradeLevel()); }
+    // The gold to the next rank; 0 at the highest.
+    int Price() const;
+    std::string Icon() const { return "skills_" + category + "_" + type; }
+    std::string HUDIcon() const { return "skill_" + category + "_" + type; }
+    // The localised name of the current rank.
+    std::string Rank() const;
+    // The category's emblem colour once learned, grey before.
+    Color SkillColor() const;
+    bool RequirementsMet() const;
+    // The required skills with their ranks, joined by " -AND- " or " -OR- ".
+    std::string Requirements() const;
+    float ManaCost() const;
+    int CastTimesPerFullMana() const;
+    const Props::SkillEffectProps& Row() const { return Props::SKILL_PROPS[size_t(index)]; }
+
+    void WriteToXml(SaveWriter& writer) override;
+    void ReadFromXml(SaveReader& reader) override;
+    std::string GetWritableType() const override { return "Skill"; }
+
+    std::string category;
+    std::string type;
+    std::string name;
+    std::string description;
+    std::string upgradeDescription;
+    int upgradeLevel = 0;
+    bool discovered = false;
+    bool executed = false;
+    bool newItem = false;
+    bool doesCostManaOverTime = true;
+    float manaCost = 0.01f;
+
+private:
+    int index;
+    SkillManager& owner;
+};
+
+} // namespace qg
