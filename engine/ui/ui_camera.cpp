@@ -157,6 +157,9 @@ void UiCamera::press(UiTouch& touch)
     touch.dragStarted = false;
     touch.clickNotification = UiClickNotification::BasedOnDelta;
     touch.pressTime = Time::RealTime();
+    touch.entered.Reset(hit);
+    if (sendPointerEvents)
+        send(touch, hit, [](UiEventReceiver& r) { r.OnPointerDown(); });
     send(touch, hit, [](UiEventReceiver& r) { r.OnPress(true); });
 }
 
@@ -169,6 +172,12 @@ void UiCamera::move(UiTouch& touch, const Vec2& position)
     touch.totalDelta += touch.delta;
     if (World* world = GetGameObject()->GetWorld())
         touch.current.Reset(Raycast(*world, position));
+    if (GameObject* entered = touch.entered.Get(); entered && entered != touch.current.Get())
+    {
+        touch.entered.Reset(nullptr);
+        if (sendPointerEvents)
+            send(touch, entered, [](UiEventReceiver& r) { r.OnPointerExit(); });
+    }
     GameObject* pressed = touch.pressed.Get();
     if (!pressed)
         return;
@@ -186,7 +195,12 @@ void UiCamera::release(UiTouch& touch)
     GameObject* pressed = touch.pressed.Get();
     World* world = GetGameObject()->GetWorld();
     GameObject* under = world ? Raycast(*world, touch.pos) : nullptr;
+    if (sendPointerEvents)
+        send(touch, pressed, [](UiEventReceiver& r) { r.OnPointerUp(); });
     send(touch, pressed, [](UiEventReceiver& r) { r.OnPress(false); });
+    if (GameObject* entered = touch.entered.Get(); entered && sendPointerEvents)
+        send(touch, entered, [](UiEventReceiver& r) { r.OnPointerExit(); });
+    touch.entered.Reset(nullptr);
     // The press handler may have destroyed the object.
     pressed = touch.pressed.Get();
     bool click = touch.clickNotification == UiClickNotification::Always ||

@@ -30,6 +30,7 @@ struct UiTouch
     Vec2 totalDelta{0.0f}; // since the press
     Ref<GameObject> pressed;
     Ref<GameObject> current; // under the pointer
+    Ref<GameObject> entered; // of the pointer events
     UiClickNotification clickNotification = UiClickNotification::BasedOnDelta;
     bool dragStarted = false;
     bool fromMouse = false;
@@ -52,6 +53,7 @@ public:
     bool useTouch = true;
     float mouseClickThreshold = 10.0f; // pixels
     float touchClickThreshold = 40.0f;
+    bool sendPointerEvents = true;
 
     void Update() override;
     void OnDisable() override;

@@ -19,17 +19,16 @@ public:
     std::function<void(bool)> onPress;
     std::function<void(bool)> onHover;
     std::function<void(const Vec2&)> onDrag;
+    std::function<void()> onPointerDown;
+    std::function<void()> onPointerUp;
+    std::function<void()> onPointerExit;
 
     void OnPress(bool pressed) override
     {
         if (onPress)
             onPress(pressed);
     }
-    void OnClick() override
-    {
-        if (onClick)
-            onClick();
-    }
+    void OnClick() override { call(onClick); }
     void OnHover(bool hovered) override
     {
         if (onHover)
@@ -41,8 +40,19 @@ public:
             onDrag(delta);
     }
 
+    void OnPointerDown() override { call(onPointerDown); }
+    void OnPointerUp() override { call(onPointerUp); }
+    void OnPointerExit() override { call(onPointerExit); }
+
     // The listener on an object, added when there is none.
     static UiEventListener* Get(GameObject& object);
+
+private:
+    static void call(const std::function<void()>& fn)
+    {
+        if (fn)
+            fn();
+    }
 };
 
 } // namespace qg

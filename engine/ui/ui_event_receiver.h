@@ -16,6 +16,11 @@ public:
     virtual void OnHover(bool /*hovered*/) {}
     // The pointer's movement since the last message, in screen pixels.
     virtual void OnDrag(const Vec2& /*delta*/) {}
+    // Pointer events: down on the object under the pointer, up on the one it
+    // went down on, exit when the pointer leaves the object it was over or lifts.
+    virtual void OnPointerDown() {}
+    virtual void OnPointerUp() {}
+    virtual void OnPointerExit() {}
 };
 
 } // namespace qg

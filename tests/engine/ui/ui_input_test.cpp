@@ -136,6 +136,26 @@ TEST_F(UiInput, EachFingerIsFollowedOnItsOwn)
     EXPECT_EQ(rb.events, (std::vector<std::string>{"press", "release", "click"}));
 }
 
+TEST_F(UiInput, PointerEventsGoDownUpAndExit)
+{
+    UiSprite* button = AddSprite("Button", {0, 0, 0}, {100, 100}, nullptr, true);
+    std::vector<std::string> events;
+    auto* l = UiEventListener::Get(*button->GetGameObject());
+    l->onPointerDown = [&] { events.push_back("down"); };
+    l->onPointerUp = [&] { events.push_back("up"); };
+    l->onPointerExit = [&] { events.push_back("exit"); };
+    Swipe(1, Screen(0, 0), Screen(10, 0), 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "exit"}));
+    // Sliding off: the exit comes at once, the up still goes to the pressed button.
+    events.clear();
+    Swipe(1, Screen(0, 0), Screen(200, 0), 2);
+    EXPECT_EQ(events, (std::vector<std::string>{"down", "exit", "up"}));
+    camera->sendPointerEvents = false;
+    events.clear();
+    Swipe(1, Screen(0, 0), Screen(0, 0), 1);
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(UiInput, ImageButtonsShowTheSpriteOfTheirState)
 {
     UiSprite* face = AddSprite("Button", {0, 0, 0}, {200, 100}, nullptr, true);
