@@ -4,6 +4,8 @@
 #include "engine/platform/screensaver.h"
 #include "world/level_abstract.h"
 #include "world/map_generator.h"
+#include "world/start_view.h"
+#include "world/terrain_builder.h"
 #include "world/terrain_generator.h"
 #include "world/terrain_manager.h"
 
@@ -178,7 +180,7 @@ void LevelBuilder::buildTerrain()
     terrain.SetNodes(level->nodes);
     terrain.SetMapCells(level->map);
     restartTimer();
-    // The terrain pieces, meshes and colliders are built here.
+    TerrainBuilder::BuildTerrain(*level);
     logTimed("Build Terrain");
 }
 
@@ -199,6 +201,7 @@ void LevelBuilder::spawnMonstersAndChest()
 
 void LevelBuilder::initLightsAndQuests()
 {
+    StartView::LookAtStart(*level);
 }
 
 void LevelBuilder::loadMusic()

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace qg
+{
+
+class Material;
+class Template;
+class TerrainTexture;
+class Texture;
+
+// What the terrain draws with when the level's piece set, material or
+// occlusion map is not served: pieces shaped from their corner kinds, and an
+// atlas painted with a colour per ground texture and its corner blends.
+class TerrainStandIns
+{
+public:
+    // One child per piece name (rail variants included), each with a mesh in
+    // piece model space: ground at z = 0, raised corners at 5, drops at -10.
+    static std::shared_ptr<Template> PieceSet();
+    // An atlas in which every texture's region holds its 16 blend tiles and
+    // the upper right quarter holds the rock of the pieces.
+    static std::shared_ptr<Texture> Atlas(const std::vector<const TerrainTexture*>& textures);
+    // A two-layer ground material with that atlas.
+    static std::shared_ptr<Material> GroundMaterial(const std::vector<const TerrainTexture*>& textures);
+    // An occlusion map that darkens nothing.
+    static std::shared_ptr<Texture> AoMap();
+};
+
+} // namespace qg
