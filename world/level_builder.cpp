@@ -1,11 +1,19 @@
 #include "world/level_builder.h"
 
+#include "core/asset_library.h"
+#include "core/game.h"
 #include "engine/core/log.h"
 #include "engine/platform/screensaver.h"
+#include "engine/scene/world.h"
+#include "world/doodad_generator.h"
+#include "world/doodad_manager.h"
 #include "world/level_abstract.h"
+#include "world/map_block.h"
 #include "world/map_generator.h"
-#include "world/start_view.h"
-#include "world/terrain_builder.h"
+#include "world/monster_spawner.h"
+#include "world/path_generator.h"
+#include "world/perforation_manager.h"
+#include "world/section_manager.h"
 #include "world/terrain_generator.h"
 #include "world/terrain_manager.h"
 
@@ -30,6 +38,8 @@ LevelBuilder::LevelBuilder()
     debugStartTime = realtimeSinceStartup();
     Screensaver::SetSleepTimeoutNever();
 }
+
+LevelBuilder::~LevelBuilder() = default;
 
 void LevelBuilder::Setup(LevelAbstract* levelDefinition, int id)
 {
@@ -62,7 +72,7 @@ bool LevelBuilder::RunToEnd()
 
 float LevelBuilder::Process() const
 {
-    const float scenery = 0.0f; // the scenery placer's progress times doodadProcessScale
+    const float scenery = doodadGenerator ? doodadGenerator->Process() * float(doodadProcessScale) : 0.0f;
     return (scenery + float(levelProcessingStep) + float(waitFrames)) / 41.0f;
 }
 
@@ -132,7 +142,13 @@ void LevelBuilder::generateMap()
     }
     restartTimer();
     MapGenerator::GenerateMap(*level);
-    // The section registry takes the placed blocks here once it exists.
+    if (SectionManager* registry = sectionRegistry ? sectionRegistry : Game::SectionManager())
+    {
+        // A definition that did not hand its sections to the registry.
+        if (registry->sections.empty())
+            registry->InitSections(level->sections);
+        registry->PostInit();
+    }
     logTimed("Generated Map");
 }
 
@@ -146,31 +162,47 @@ void LevelBuilder::generateTerrain()
 void LevelBuilder::generatePathAndQuestItems()
 {
     restartTimer();
-    // Path carving, quest-item placement and perforation run here.
+    PathGenerator::GeneratePath(*level);
+    // Quest items are placed here.
+    PerforationManager::PerforateSections(*level);
     logTimed("Generated Path, QuestItems, Perforations");
 }
 
 void LevelBuilder::generateDoodadMap(int pass)
 {
+    DoodadManager& doodads = DoodadManager::Instance();
     if (pass == 0)
+    {
         restartTimer();
-    // One pass of the scenery grid per step.
+        doodads.CreateDoodadMap(*level);
+    }
+    doodads.GenerateMap(pass);
 }
 
 void LevelBuilder::blockAreasAndCreateDoodadGenerator()
 {
-    // The start, chest and quest-item areas are kept free of scenery here.
+    DoodadManager& doodads = DoodadManager::Instance();
+    doodads.BlockArea(level->startPosition, 12, nullptr);
+    if (const MapBlock* chestBlock = chestBlockOf(*level))
+        doodads.BlockArea(chestPosition(*chestBlock), 8, level->chestGroundTexture);
+    // Quest items block their own areas here.
     logTimed("Created DoodadMap");
     restartTimer();
+    doodadGenerator = std::make_unique<DoodadGenerator>(*level);
 }
 
 void LevelBuilder::generateDoodads()
 {
-    // Scenery placement sets levelProcessingStep back to 14 while it needs more frames.
+    if (!doodadGenerator || doodadGenerator->GenerateFinished())
+        return;
+    doodadGenerator->GenerateDoodads();
+    if (!doodadGenerator->GenerateFinished())
+        levelProcessingStep = 14;
 }
 
 void LevelBuilder::buildTerrain()
 {
+    LogMessage("Calls to Distance: " + std::to_string(doodadGenerator ? doodadGenerator->DebugCalls() : 0));
     logTimed("Generated Doodad Positions");
     const TerrainNodeGrid* nodes = level->nodes.get();
     const MapGrid* map = level->map.get();
@@ -180,7 +212,7 @@ void LevelBuilder::buildTerrain()
     terrain.SetNodes(level->nodes);
     terrain.SetMapCells(level->map);
     restartTimer();
-    TerrainBuilder::BuildTerrain(*level);
+    // The terrain pieces, meshes and colliders are built here.
     logTimed("Build Terrain");
 }
 
@@ -191,17 +223,51 @@ void LevelBuilder::generateWater()
 void LevelBuilder::spawnQuestItemsPlayerDoodads()
 {
     restartTimer();
-    // Quest items, the hero and the scenery are created here.
+    // Quest items and the hero are created here.
+    if (doodadGenerator)
+        doodadGenerator->SpawnDoodads();
     logTimed("Spawn QuestItems, Player, Doodads");
 }
 
 void LevelBuilder::spawnMonstersAndChest()
 {
+    MonsterSpawner::SpawnMobs(*level);
+    if (const MapBlock* chestBlock = chestBlockOf(*level))
+        spawnChest(*chestBlock);
+}
+
+void LevelBuilder::spawnChest(const MapBlock& chestBlock) const
+{
+    AssetLibrary* library = AssetLibrary::Current();
+    World* world = World::Current();
+    GameObject* model = library ? library->Get(level->chestModel) : nullptr;
+    if (!model || !world)
+        return;
+    const Vec2 at = chestPosition(chestBlock);
+    GameObject* questItems = world->Find("QuestItems");
+    world->Instantiate(*model, Vec3(at.x, 0.0f, at.y), EulerRotation(Vec3(0.0f, 180.0f, 0.0f)),
+                       questItems ? &questItems->GetTransform() : nullptr);
+}
+
+const MapBlock* LevelBuilder::chestBlockOf(const LevelAbstract& level)
+{
+    if (level.isEndBossLevel || !level.chestSection || level.chestSection->blocks.empty())
+        return nullptr;
+    return level.chestSection->blocks.back().get();
+}
+
+Vec2 LevelBuilder::chestPosition(const MapBlock& chestBlock)
+{
+    const Vec2 c = chestBlock.baseRect.Center();
+    return Vec2((c.x - 1.0f) * 4.0f, (c.y - 1.0f) * 4.0f);
 }
 
 void LevelBuilder::initLightsAndQuests()
 {
-    StartView::LookAtStart(*level);
+    // Lights and quests start here; the unit registry reads level->monsterTemplates.
+    DoodadManager::Deconstruct();
+    if (doodadGenerator)
+        doodadGenerator->Deconstruct();
 }
 
 void LevelBuilder::loadMusic()

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "engine/core/maths.h"
+
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace qg
 {
 
+class DoodadGenerator;
 class LevelAbstract;
+class MapBlock;
+class SectionManager;
 
 // The step-per-frame level build. The level driver calls
 // ProcessLevelGeneration once per frame until LevelGenerationFinished(); the
@@ -21,6 +27,7 @@ public:
     static constexpr int doodadProcessScale = 10;
 
     LevelBuilder();
+    ~LevelBuilder();
 
     // Stores the definition and writes levelId into it. Called from the step-0
     // hook once the definition's Setup has run.
@@ -39,6 +46,11 @@ public:
     int WaitFrames() const { return waitFrames; }
     int LevelId() const { return levelId; }
     LevelAbstract* LevelDefinition() const { return level; }
+    // The scenery placer, from step 13 on.
+    DoodadGenerator* SceneryPlacer() const { return doodadGenerator.get(); }
+
+    // The section registry step 0 fills; the level driver's when unset.
+    SectionManager* sectionRegistry = nullptr;
 
     // Step 0's level set-up (the driver's): makes the definition, seeds the
     // generator, runs the definition's Setup and calls Setup above.
@@ -56,6 +68,10 @@ private:
     void generateWater();
     void spawnQuestItemsPlayerDoodads();
     void spawnMonstersAndChest();
+    void spawnChest(const MapBlock& chestBlock) const;
+    // The chest's block: none in end-boss levels and without a chest section.
+    static const MapBlock* chestBlockOf(const LevelAbstract& level);
+    static Vec2 chestPosition(const MapBlock& chestBlock);
     void initLightsAndQuests();
     void loadMusic();
     void finish();
@@ -67,6 +83,7 @@ private:
     int levelProcessingStep = 0;
     bool levelGenerationFinished = false;
     LevelAbstract* level = nullptr;
+    std::unique_ptr<DoodadGenerator> doodadGenerator;
     double debugBuildStarted = 0.0;
     double debugStartTime = 0.0;
     int levelId = 0;

@@ -1,10 +1,13 @@
-// Golden files pin the layout and node field of test definitions per seed.
+// Golden files pin the whole build of test definitions per seed: layout,
+// node field, path, scenery, monsters and the scenery info grid.
 // Regenerate them with QG_UPDATE_GOLDEN=1 ./qg_tests_world --gtest_filter='*GoldenLayout*'
 
 #include "tests/world/level_dump.h"
 #include "tests/world/test_levels.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "world/terrain_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +38,12 @@ class GoldenLayout : public ::testing::TestWithParam<GoldenCase>
 TEST_P(GoldenLayout, MatchesFixture)
 {
     LogCapture quiet;
+    World world; // the build makes its scene objects in it
     auto level = GetParam().make();
-    test::BuildLayoutAndNodes(*level, GetParam().seed);
-    const std::string dump = test::DumpLevel(*level);
+    LevelBuilder builder;
+    test::AttachLevel(builder, *level, GetParam().seed);
+    ASSERT_TRUE(builder.RunToEnd());
+    const std::string dump = test::DumpLevel(*level) + test::DumpBuild(*level);
     const std::string path = goldenPath(level->name, GetParam().seed);
 
     const char* update = std::getenv("QG_UPDATE_GOLDEN");
@@ -50,7 +56,8 @@ TEST_P(GoldenLayout, MatchesFixture)
     ASSERT_TRUE(in) << "missing " << path << " (QG_UPDATE_GOLDEN=1 writes it)";
     std::stringstream expected;
     expected << in.rdbuf();
-    EXPECT_EQ(dump, expected.str()) << "layout differs from " << path;
+    EXPECT_EQ(dump, expected.str()) << "build differs from " << path;
+    TerrainManager::Reset();
 }
 
 // The same seed builds the same level twice in a row.
@@ -67,15 +74,13 @@ TEST(GoldenLayoutRepeat, SameSeedSameLevel)
     EXPECT_NE(test::DumpLevel(*a), test::DumpLevel(*c));
 }
 
-INSTANTIATE_TEST_SUITE_P(TestLevels, GoldenLayout,
-                         ::testing::Values(GoldenCase{&test::MakeSmallLevel, 1}, GoldenCase{&test::MakeSmallLevel, 7},
-                                           GoldenCase{&test::MakeSmallLevel, 4242},
-                                           GoldenCase{&test::MakeChasmLevel, 3},
-                                           GoldenCase{&test::MakeChasmLevel, 99},
-                                           GoldenCase{&test::MakeLargeLevel, 5}),
-                         [](const auto& info) {
-                             return std::string(info.param.make()->name) + "_" + std::to_string(info.param.seed);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    TestLevels, GoldenLayout,
+    ::testing::Values(GoldenCase{&test::MakeSmallLevel, 1}, GoldenCase{&test::MakeSmallLevel, 7},
+                      GoldenCase{&test::MakeSmallLevel, 4242}, GoldenCase{&test::MakeChasmLevel, 3},
+                      GoldenCase{&test::MakeChasmLevel, 99}, GoldenCase{&test::MakeLargeLevel, 5}),
+    [](const auto& info)
+    { return std::string(info.param.make()->name) + "_" + std::to_string(info.param.seed); });
 
 } // namespace
 } // namespace qg

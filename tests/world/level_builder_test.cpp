@@ -1,6 +1,8 @@
 #include "tests/world/test_levels.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "world/doodad_generator.h"
 #include "world/terrain_manager.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +32,12 @@ protected:
     void SetUp() override
     {
         for (int id : {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 100})
-            LevelAbstract::RegisterLevel(Level(id), [this, id] {
-                made.push_back(id);
-                return std::make_unique<HelperLevel>();
-            });
+            LevelAbstract::RegisterLevel(Level(id),
+                                         [this, id]
+                                         {
+                                             made.push_back(id);
+                                             return std::make_unique<HelperLevel>();
+                                         });
     }
     void TearDown() override { LevelAbstract::ClearRegisteredLevels(); }
 
@@ -92,7 +96,7 @@ TEST(LevelAbstract, DefaultsAndSetupOrder)
     EXPECT_EQ(level.music_stingerDeath, SoundEffectClip::UNDEFINED);
     level.Setup();
     EXPECT_EQ(level.calls, (std::vector<std::string>{"fog", "textures", "liquid", "drops", "doodads", "path",
-                                                      "perforation", "music", "light", "shape"}));
+                                                     "perforation", "music", "light", "shape"}));
 }
 
 TEST(LevelAbstract, RandomHelpersDrawOncePerUse)
@@ -138,11 +142,13 @@ TEST(LevelAbstract, RandomHelpersDrawOncePerUse)
 TEST(LevelBuilder, IdlesThenRunsEveryStepOnce)
 {
     LogCapture log;
+    World world;
     TerrainManager::Reset();
     auto level = test::MakeSmallLevel();
     LevelBuilder builder;
     int setups = 0;
-    builder.SetupLevelHook = [&](LevelBuilder& b) {
+    builder.SetupLevelHook = [&](LevelBuilder& b)
+    {
         ++setups;
         Random::Global().Seed(31);
         level->Setup();
@@ -168,24 +174,40 @@ TEST(LevelBuilder, IdlesThenRunsEveryStepOnce)
     EXPECT_TRUE(TerrainManager::Instance().Nodes().Empty()); // handed over in step 15
 
     int calls = 12;
+    int sceneryFrames = 0;
     while (!builder.LevelGenerationFinished())
     {
+        const bool scenery = builder.LevelProcessingStep() == 14;
         builder.ProcessLevelGeneration();
         ++calls;
+        if (scenery)
+        {
+            // Step 14 repeats, one scenery rule per frame.
+            ++sceneryFrames;
+            const float progress = builder.SceneryPlacer()->Process();
+            if (builder.LevelProcessingStep() == 14)
+                EXPECT_FLOAT_EQ(builder.Process(), (10.0f * progress + 24.0f) / 41.0f);
+        }
         if (builder.LevelProcessingStep() == 16)
         {
             EXPECT_EQ(&TerrainManager::Instance().Nodes(), level->nodes.get());
         }
-        ASSERT_LT(calls, 100);
+        ASSERT_LT(calls, 200);
     }
-    EXPECT_EQ(calls, 32);
+    // Six rules, the first split into three parts of 20, 20 and 5 clusters.
+    EXPECT_EQ(builder.SceneryPlacer()->GroupsToSpawn(), 8);
+    // The last rule without reachability and the first with it share a frame.
+    EXPECT_EQ(sceneryFrames, 7);
+    EXPECT_EQ(calls, 31 + sceneryFrames);
     EXPECT_EQ(setups, 1);
     EXPECT_EQ(builder.LevelProcessingStep(), 22);
-    EXPECT_FLOAT_EQ(builder.Process(), 32.0f / 41.0f);
+    // The finished placer adds its full share, so the value passes 1.
+    EXPECT_FLOAT_EQ(builder.Process(), 42.0f / 41.0f);
     EXPECT_EQ(&TerrainManager::Instance().MapCells(), level->map.get());
-    for (const char* line : {"Generated Path, QuestItems, Perforations in: ", "Created DoodadMap in: ",
-                             "Generated Doodad Positions in: ", "Assigned level nodes: ", "Assign level map cells: ",
-                             "Build Terrain in: ", "Spawn QuestItems, Player, Doodads in: ", "LEVEL BUILD TIME: "})
+    for (const char* line :
+         {"Generated Path, QuestItems, Perforations in: ", "Created DoodadMap in: ",
+          "Generated Doodad Positions in: ", "Assigned level nodes: ", "Assign level map cells: ",
+          "Build Terrain in: ", "Spawn QuestItems, Player, Doodads in: ", "LEVEL BUILD TIME: "})
         EXPECT_TRUE(log.Contains(LogLevel::Message, line)) << line;
     TerrainManager::Reset();
 }
@@ -202,6 +224,7 @@ TEST(LevelBuilder, BuildWithoutDefinitionIsLoggedAndStillEnds)
 TEST(LevelBuilder, SeedDecidesTheLayout)
 {
     LogCapture quiet;
+    World world;
     auto a = test::MakeChasmLevel();
     auto b = test::MakeChasmLevel();
     LevelBuilder first, second;
