@@ -30,4 +30,9 @@ void UiDragPanelContents::OnDrag(const Vec2& delta)
         p->Drag(delta);
 }
 
+void UiDragPanelContents::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(draggablePanel);
+}
+
 } // namespace qg

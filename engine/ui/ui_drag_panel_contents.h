@@ -21,7 +21,7 @@ public:
     void Awake() override;
     void OnPress(bool pressed) override;
     void OnDrag(const Vec2& delta) override;
-    void RemapReferences(const ObjectMap& map) override { map.Remap(draggablePanel); }
+    void RemapReferences(const ObjectMap& map) override;
 
 private:
     UiDraggablePanel* panel();

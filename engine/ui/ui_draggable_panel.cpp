@@ -5,6 +5,7 @@
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
+#include "engine/ui/ui_scroll_bar.h"
 #include "engine/ui/ui_spring_panel.h"
 #include "engine/ui/ui_widget.h"
 
@@ -33,6 +34,68 @@ void UiDraggablePanel::captureStart()
 void UiDraggablePanel::Start()
 {
     captureStart();
+    for (int axis = 0; axis < 2; ++axis)
+        if (UiScrollBar* bar = (axis == 0 ? horizontalScrollBar : verticalScrollBar).Get())
+        {
+            bar->onChange = [this, axis] { barMoved(axis); };
+            bar->onDragFinished = [this] {
+                RestrictWithinBounds(false);
+                if (onDragFinished)
+                {
+                    auto call = onDragFinished;
+                    call();
+                }
+            };
+        }
+    UpdateScrollBars();
+}
+
+void UiDraggablePanel::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(horizontalScrollBar);
+    map.Remap(verticalScrollBar);
+}
+
+void UiDraggablePanel::UpdateScrollBars()
+{
+    UiPanel* panel = Panel();
+    if (!panel)
+        return;
+    Vec2 lo, hi;
+    ContentBounds(lo, hi);
+    Vec2 clipLo = panel->InnerClipMin(), clipHi = panel->InnerClipMax();
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        UiScrollBar* bar = (axis == 0 ? horizontalScrollBar : verticalScrollBar).Get();
+        if (!bar)
+            continue;
+        float content = hi[axis] - lo[axis], clip = clipHi[axis] - clipLo[axis];
+        float room = content - clip;
+        // Horizontal from the left edge, vertical from the top.
+        float moved = axis == 0 ? clipLo[axis] - lo[axis] : hi[axis] - clipHi[axis];
+        bar->Set(room > 0.0f ? moved / room : 0.0f, content > 0.0f ? clip / content : 1.0f);
+    }
+}
+
+void UiDraggablePanel::barMoved(int axis)
+{
+    UiPanel* panel = Panel();
+    UiScrollBar* bar = (axis == 0 ? horizontalScrollBar : verticalScrollBar).Get();
+    if (!panel || !bar)
+        return;
+    Vec2 lo, hi;
+    ContentBounds(lo, hi);
+    Vec2 clipLo = panel->InnerClipMin(), clipHi = panel->InnerClipMax();
+    float room = std::max(0.0f, (hi[axis] - lo[axis]) - (clipHi[axis] - clipLo[axis]));
+    float moved = axis == 0 ? clipLo[axis] - lo[axis] : hi[axis] - clipHi[axis];
+    float wanted = bar->Value() * room;
+    Vec3 offset(0.0f);
+    // Content moves against the reading: more scrolled means further left or up.
+    offset[axis] = axis == 0 ? moved - wanted : wanted - moved;
+    currentMomentum = Vec3(0.0f);
+    if (auto* spring = GetComponent<UiSpringPanel>())
+        spring->SetEnabled(false);
+    UiSpringPanel::MoveBy(*GetGameObject(), offset);
 }
 
 void UiDraggablePanel::ContentBounds(Vec2& min, Vec2& max) const
@@ -193,6 +256,12 @@ void UiDraggablePanel::ResetPosition()
 }
 
 void UiDraggablePanel::LateUpdate()
+{
+    moveByMomentum();
+    UpdateScrollBars();
+}
+
+void UiDraggablePanel::moveByMomentum()
 {
     float dt = Time::UnscaledDeltaTime();
     float share = 1.0f - std::exp(-DAMPEN * dt);

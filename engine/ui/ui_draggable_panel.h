@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/handle.h"
 #include "engine/core/maths.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object_map.h"
 #include "engine/ui/ui_event_receiver.h"
 
 #include <functional>
@@ -10,6 +12,7 @@ namespace qg
 {
 
 class UiPanel;
+class UiScrollBar;
 
 enum class UiDragEffect
 {
@@ -39,6 +42,9 @@ public:
     // Called when a drag ends (single handler).
     std::function<void()> onDragFinished;
     Vec3 currentMomentum{0.0f};
+    // Bars that show the position and move the content when dragged.
+    Ref<UiScrollBar> horizontalScrollBar;
+    Ref<UiScrollBar> verticalScrollBar;
 
     static constexpr float SPRING_STRENGTH = 13.0f;
     static constexpr float DAMPEN = 9.0f;
@@ -67,10 +73,15 @@ public:
     // The move that would bring the content inside the clip window.
     Vec3 ConstrainOffset() const;
     bool IsDragging() const { return dragTouch != NO_TOUCH; }
+    // Puts the bars where the content stands.
+    void UpdateScrollBars();
+    void RemapReferences(const ObjectMap& map) override;
 
 private:
     static constexpr int NO_TOUCH = 0x7fffffff;
     void captureStart();
+    void barMoved(int axis);
+    void moveByMomentum();
 
     int dragTouch = NO_TOUCH;
     bool hasStart = false;

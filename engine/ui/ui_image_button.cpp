@@ -41,4 +41,9 @@ void UiImageButton::Refresh()
         sprite->spriteName = name;
 }
 
+void UiImageButton::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(target);
+}
+
 } // namespace qg

@@ -32,7 +32,7 @@ public:
     bool IsHovered() const { return isHovered; }
     // Puts the sprite of the current state on the target.
     void Refresh();
-    void RemapReferences(const ObjectMap& map) override { map.Remap(target); }
+    void RemapReferences(const ObjectMap& map) override;
 
 private:
     bool isPressed = false;

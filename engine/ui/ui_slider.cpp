@@ -98,4 +98,10 @@ void UiSlider::OnDrag(const Vec2&)
         setFromScreen(touch->pos);
 }
 
+void UiSlider::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(foreground);
+    map.Remap(thumb);
+}
+
 } // namespace qg

@@ -44,11 +44,7 @@ public:
     void Start() override;
     void OnPress(bool pressed) override;
     void OnDrag(const Vec2& delta) override;
-    void RemapReferences(const ObjectMap& map) override
-    {
-        map.Remap(foreground);
-        map.Remap(thumb);
-    }
+    void RemapReferences(const ObjectMap& map) override;
 
 private:
     void updateVisuals();

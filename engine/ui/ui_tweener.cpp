@@ -99,4 +99,9 @@ void UiTweener::finish()
         receiver->SendMessage(callWhenFinished);
 }
 
+void UiTweener::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(eventReceiver);
+}
+
 } // namespace qg

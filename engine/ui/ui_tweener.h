@@ -52,7 +52,7 @@ public:
 
     void OnEnable() override;
     void Update() override;
-    void RemapReferences(const ObjectMap& map) override { map.Remap(eventReceiver); }
+    void RemapReferences(const ObjectMap& map) override;
 
 protected:
     virtual void apply(float eased) = 0;
