@@ -13,6 +13,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
+#include "engine/ui/ui_scroll_bar.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_spring_panel.h"
 #include "engine/ui/ui_sprite.h"
@@ -167,12 +168,22 @@ void RegisterUiComponents(ComponentRegistry& registry)
         .Field("momentumAmount", &UiDraggablePanel::momentumAmount)
         .Field("restrictTopOffset", &UiDraggablePanel::restrictTopOffset)
         .Field("restrictBottomOffset", &UiDraggablePanel::restrictBottomOffset)
+        .Reference("horizontalScrollBar", &UiDraggablePanel::horizontalScrollBar)
+        .Reference("verticalScrollBar", &UiDraggablePanel::verticalScrollBar)
         .Property("dragEffect", [](UiDraggablePanel& p, std::string_view t) {
             static const std::array<std::pair<const char*, UiDragEffect>, 3> names{
                 {{"None", UiDragEffect::None},
                  {"Momentum", UiDragEffect::Momentum},
                  {"MomentumAndSpring", UiDragEffect::MomentumAndSpring}}};
             return parseEnum(t, names, p.dragEffect);
+        });
+    registry.Register<UiScrollBar>("UiScrollBar")
+        .Reference("background", &UiScrollBar::background)
+        .Reference("foreground", &UiScrollBar::foreground)
+        .Property("direction", [](UiScrollBar& b, std::string_view t) {
+            static const std::array<std::pair<const char*, UiScrollBarDirection>, 2> names{
+                {{"Horizontal", UiScrollBarDirection::Horizontal}, {"Vertical", UiScrollBarDirection::Vertical}}};
+            return parseEnum(t, names, b.direction);
         });
     registry.Register<UiDragPanelContents>("UiDragPanelContents")
         .Reference("draggablePanel", &UiDragPanelContents::draggablePanel);

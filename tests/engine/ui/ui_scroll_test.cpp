@@ -1,6 +1,7 @@
 #include "engine/ui/ui_drag_panel_contents.h"
 #include "engine/ui/ui_draggable_panel.h"
 #include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_scroll_bar.h"
 #include "engine/ui/ui_spring_panel.h"
 #include "ui_fixture.h"
 
@@ -134,6 +135,34 @@ TEST_F(UiScroll, ResetAndScrollByStep)
     view->Scroll(-1.0f); // down the list
     Settle();
     EXPECT_GT(Y(), 0.0f);
+}
+
+TEST_F(UiScroll, TheScrollBarShowsThePositionAndMovesTheContent)
+{
+    GameObject* barObject = Add("Bar", {120, 0, 0});
+    auto* bar = barObject->AddComponent<UiScrollBar>();
+    UiSprite* track = AddSprite("Track", {0, 0, 0}, {10, 100}, barObject);
+    UiSprite* thumb = AddSprite("Thumb", {0, 0, -1}, {10, 10}, barObject);
+    UiBoxCollider* c = barObject->AddComponent<UiBoxCollider>();
+    c->size = {10, 100, 0};
+    bar->background.Reset(track);
+    bar->foreground.Reset(thumb);
+    view->verticalScrollBar.Reset(bar);
+    view->Start();
+    EXPECT_NEAR(bar->BarSize(), 100.0f / 445.0f, 1e-4f);
+    EXPECT_NEAR(bar->Value(), 0.0f, 1e-5f);
+    EXPECT_NEAR(thumb->GetTransform()->LocalScale().y, 100.0f * 100.0f / 445.0f, 1e-3f);
+    EXPECT_NEAR(thumb->GetTransform()->LocalPosition().y, 50.0f, 1e-3f) << "at the top";
+
+    view->MoveRelative({0, 172.5f, 0});
+    Frame();
+    EXPECT_NEAR(bar->Value(), 0.5f, 1e-4f);
+
+    // Pressing the bottom of the bar scrolls to the end; letting go ends the drag.
+    Swipe(1, Screen(120, -49), Screen(120, -49), 0);
+    EXPECT_NEAR(Y(), 345.0f, 1e-2f);
+    EXPECT_EQ(dragsFinished, 1);
+    EXPECT_NEAR(thumb->GetTransform()->LocalPosition().y, 50.0f - (100.0f - 100.0f * 100.0f / 445.0f), 1e-3f);
 }
 
 TEST(UiSpring, ClosesOnItsTargetAtTheRateOfItsStrength)
