@@ -28,7 +28,9 @@ namespace qg
 namespace
 {
 
-template <class E, size_t N> bool parseEnum(std::string_view text, const std::array<std::pair<const char*, E>, N>& names, E& out)
+template <class E, size_t N> using Names = std::array<std::pair<const char*, E>, N>;
+
+template <class E, size_t N> bool parseEnum(std::string_view text, const Names<E, N>& names, E& out)
 {
     for (auto& [name, value] : names)
         if (text == name)
@@ -39,15 +41,13 @@ template <class E, size_t N> bool parseEnum(std::string_view text, const std::ar
     return false;
 }
 
-const std::array<std::pair<const char*, UiPivot>, 9> PIVOTS{{{"TopLeft", UiPivot::TopLeft},
-                                                              {"Top", UiPivot::Top},
-                                                              {"TopRight", UiPivot::TopRight},
-                                                              {"Left", UiPivot::Left},
-                                                              {"Center", UiPivot::Center},
-                                                              {"Right", UiPivot::Right},
-                                                              {"BottomLeft", UiPivot::BottomLeft},
-                                                              {"Bottom", UiPivot::Bottom},
-                                                              {"BottomRight", UiPivot::BottomRight}}};
+// A property read by name from a table of enum values.
+template <class T, class E, size_t N>
+ComponentRegistry::Builder<T>& enumProperty(ComponentRegistry::Builder<T>& b, const std::string& name, E T::*member,
+                                            const Names<E, N>& names)
+{
+    return b.Property(name, [member, &names](T& c, std::string_view t) { return parseEnum(t, names, c.*member); });
+}
 
 // A member of a base class as a member of T, which the builder takes.
 template <class T, class B, class V> V T::*of(V B::*member)
@@ -55,28 +55,51 @@ template <class T, class B, class V> V T::*of(V B::*member)
     return member;
 }
 
-template <class T> void widgetFields(ComponentRegistry::Builder<T>& b)
+const Names<UiPivot, 9> PIVOTS{{{"TopLeft", UiPivot::TopLeft},
+                                {"Top", UiPivot::Top},
+                                {"TopRight", UiPivot::TopRight},
+                                {"Left", UiPivot::Left},
+                                {"Center", UiPivot::Center},
+                                {"Right", UiPivot::Right},
+                                {"BottomLeft", UiPivot::BottomLeft},
+                                {"Bottom", UiPivot::Bottom},
+                                {"BottomRight", UiPivot::BottomRight}}};
+const Names<UiTweenMethod, 4> METHODS{{{"Linear", UiTweenMethod::Linear},
+                                       {"EaseIn", UiTweenMethod::EaseIn},
+                                       {"EaseOut", UiTweenMethod::EaseOut},
+                                       {"EaseInOut", UiTweenMethod::EaseInOut}}};
+const Names<UiClipping, 2> CLIPPINGS{{{"None", UiClipping::None}, {"SoftClip", UiClipping::SoftClip}}};
+const Names<UiSpriteType, 4> SPRITE_TYPES{{{"Simple", UiSpriteType::Simple},
+                                           {"Sliced", UiSpriteType::Sliced},
+                                           {"Tiled", UiSpriteType::Tiled},
+                                           {"Filled", UiSpriteType::Filled}}};
+const Names<UiFillDirection, 2> FILL_DIRECTIONS{
+    {{"Horizontal", UiFillDirection::Horizontal}, {"Radial360", UiFillDirection::Radial360}}};
+const Names<UiSliderDirection, 2> SLIDER_DIRECTIONS{
+    {{"Horizontal", UiSliderDirection::Horizontal}, {"Vertical", UiSliderDirection::Vertical}}};
+const Names<UiScrollBarDirection, 2> BAR_DIRECTIONS{
+    {{"Horizontal", UiScrollBarDirection::Horizontal}, {"Vertical", UiScrollBarDirection::Vertical}}};
+const Names<UiDragEffect, 3> DRAG_EFFECTS{{{"None", UiDragEffect::None},
+                                           {"Momentum", UiDragEffect::Momentum},
+                                           {"MomentumAndSpring", UiDragEffect::MomentumAndSpring}}};
+
+template <class T> ComponentRegistry::Builder<T>& widgetFields(ComponentRegistry::Builder<T>& b)
 {
-    b.Field("color", of<T>(&UiWidget::color)).Property("pivot", [](T& w, std::string_view t) {
-        return parseEnum(t, PIVOTS, w.pivot);
-    });
+    b.Field("color", of<T>(&UiWidget::color));
+    return enumProperty(b, "pivot", of<T>(&UiWidget::pivot), PIVOTS);
 }
 
-template <class T> void tweenFields(ComponentRegistry::Builder<T>& b)
+template <class T> void tweenFields(ComponentRegistry::Builder<T> b)
 {
-    static const std::array<std::pair<const char*, UiTweenMethod>, 4> methods{{{"Linear", UiTweenMethod::Linear},
-                                                                               {"EaseIn", UiTweenMethod::EaseIn},
-                                                                               {"EaseOut", UiTweenMethod::EaseOut},
-                                                                               {"EaseInOut", UiTweenMethod::EaseInOut}}};
-    b.Field("from", &T::from)
-        .Field("to", &T::to)
+    b.Field("from", of<T>(&T::from))
+        .Field("to", of<T>(&T::to))
         .Field("duration", of<T>(&UiTweener::duration))
         .Field("delay", of<T>(&UiTweener::delay))
         .Field("ignoreTimeScale", of<T>(&UiTweener::ignoreTimeScale))
         .Field("playOnEnable", of<T>(&UiTweener::playOnEnable))
         .Field("callWhenFinished", of<T>(&UiTweener::callWhenFinished))
-        .Reference("eventReceiver", of<T>(&UiTweener::eventReceiver))
-        .Property("method", [](T& t, std::string_view s) { return parseEnum(s, methods, t.method); });
+        .Reference("eventReceiver", of<T>(&UiTweener::eventReceiver));
+    enumProperty(b, "method", of<T>(&UiTweener::method), METHODS);
 }
 
 } // namespace
@@ -88,49 +111,30 @@ void RegisterUiComponents(ComponentRegistry& registry)
         .Field("useMouse", &UiCamera::useMouse)
         .Field("useTouch", &UiCamera::useTouch)
         .Field("mouseClickThreshold", &UiCamera::mouseClickThreshold)
-        .Field("touchClickThreshold", &UiCamera::touchClickThreshold);
-    registry.Register<UiPanel>("UiPanel")
-        .Field("alpha", &UiPanel::alpha)
-        .Field("clipRange", &UiPanel::clipRange)
-        .Field("clipSoftness", &UiPanel::clipSoftness)
-        .Property("clipping", [](UiPanel& p, std::string_view t) {
-            static const std::array<std::pair<const char*, UiClipping>, 2> names{
-                {{"None", UiClipping::None}, {"SoftClip", UiClipping::SoftClip}}};
-            return parseEnum(t, names, p.clipping);
-        });
-    registry.Register<UiAnchor>("UiAnchor")
-        .Field("relativeOffset", &UiAnchor::relativeOffset)
-        .Field("pixelOffset", &UiAnchor::pixelOffset)
-        .Property("side", [](UiAnchor& a, std::string_view t) { return parseEnum(t, PIVOTS, a.side); });
+        .Field("touchClickThreshold", &UiCamera::touchClickThreshold)
+        .Field("sendPointerEvents", &UiCamera::sendPointerEvents);
+    auto panel = registry.Register<UiPanel>("UiPanel");
+    panel.Field("alpha", &UiPanel::alpha).Field("clipRange", &UiPanel::clipRange).Field("clipSoftness", &UiPanel::clipSoftness);
+    enumProperty(panel, "clipping", &UiPanel::clipping, CLIPPINGS);
+    auto anchor = registry.Register<UiAnchor>("UiAnchor");
+    anchor.Field("relativeOffset", &UiAnchor::relativeOffset).Field("pixelOffset", &UiAnchor::pixelOffset);
+    enumProperty(anchor, "side", &UiAnchor::side, PIVOTS);
 
     auto sprite = registry.Register<UiSprite>("UiSprite");
-    widgetFields(sprite);
-    sprite.Field("spriteName", &UiSprite::spriteName)
+    widgetFields(sprite)
+        .Field("spriteName", &UiSprite::spriteName)
         .Field("fillAmount", &UiSprite::fillAmount)
         .Field("invert", &UiSprite::invert)
-        .Property("atlas",
-                  [](UiSprite& s, std::string_view t) {
-                      s.atlas = UiAtlas::Find(std::string(t));
-                      return s.atlas != nullptr;
-                  })
-        .Property("spriteType",
-                  [](UiSprite& s, std::string_view t) {
-                      static const std::array<std::pair<const char*, UiSpriteType>, 4> names{
-                          {{"Simple", UiSpriteType::Simple},
-                           {"Sliced", UiSpriteType::Sliced},
-                           {"Tiled", UiSpriteType::Tiled},
-                           {"Filled", UiSpriteType::Filled}}};
-                      return parseEnum(t, names, s.type);
-                  })
-        .Property("fillDirection", [](UiSprite& s, std::string_view t) {
-            static const std::array<std::pair<const char*, UiFillDirection>, 2> names{
-                {{"Horizontal", UiFillDirection::Horizontal}, {"Radial360", UiFillDirection::Radial360}}};
-            return parseEnum(t, names, s.fillDirection);
+        .Property("atlas", [](UiSprite& s, std::string_view t) {
+            s.atlas = UiAtlas::Find(std::string(t));
+            return s.atlas != nullptr;
         });
+    enumProperty(sprite, "spriteType", &UiSprite::type, SPRITE_TYPES);
+    enumProperty(sprite, "fillDirection", &UiSprite::fillDirection, FILL_DIRECTIONS);
 
     auto label = registry.Register<UiLabel>("UiLabel");
-    widgetFields(label);
-    label.Field("lineWidth", &UiLabel::lineWidth)
+    widgetFields(label)
+        .Field("lineWidth", &UiLabel::lineWidth)
         .Field("supportEncoding", &UiLabel::supportEncoding)
         .Property("text",
                   [](UiLabel& l, std::string_view t) {
@@ -151,52 +155,33 @@ void RegisterUiComponents(ComponentRegistry& registry)
         .Field("normalSprite", &UiImageButton::normalSprite)
         .Field("hoverSprite", &UiImageButton::hoverSprite)
         .Field("pressedSprite", &UiImageButton::pressedSprite);
-    registry.Register<UiSlider>("UiSlider")
-        .Reference("foreground", &UiSlider::foreground)
+    auto slider = registry.Register<UiSlider>("UiSlider");
+    slider.Reference("foreground", &UiSlider::foreground)
         .Reference("thumb", &UiSlider::thumb)
         .Field("fullSize", &UiSlider::fullSize)
-        .Field("numberOfSteps", &UiSlider::numberOfSteps)
-        .Property("direction", [](UiSlider& s, std::string_view t) {
-            static const std::array<std::pair<const char*, UiSliderDirection>, 2> names{
-                {{"Horizontal", UiSliderDirection::Horizontal}, {"Vertical", UiSliderDirection::Vertical}}};
-            return parseEnum(t, names, s.direction);
-        });
-    registry.Register<UiDraggablePanel>("UiDraggablePanel")
-        .Field("scale", &UiDraggablePanel::scale)
+        .Field("numberOfSteps", &UiSlider::numberOfSteps);
+    enumProperty(slider, "direction", &UiSlider::direction, SLIDER_DIRECTIONS);
+    auto view = registry.Register<UiDraggablePanel>("UiDraggablePanel");
+    view.Field("scale", &UiDraggablePanel::scale)
         .Field("restrictWithinPanel", &UiDraggablePanel::restrictWithinPanel)
         .Field("disableDragIfFits", &UiDraggablePanel::disableDragIfFits)
         .Field("momentumAmount", &UiDraggablePanel::momentumAmount)
         .Field("restrictTopOffset", &UiDraggablePanel::restrictTopOffset)
         .Field("restrictBottomOffset", &UiDraggablePanel::restrictBottomOffset)
         .Reference("horizontalScrollBar", &UiDraggablePanel::horizontalScrollBar)
-        .Reference("verticalScrollBar", &UiDraggablePanel::verticalScrollBar)
-        .Property("dragEffect", [](UiDraggablePanel& p, std::string_view t) {
-            static const std::array<std::pair<const char*, UiDragEffect>, 3> names{
-                {{"None", UiDragEffect::None},
-                 {"Momentum", UiDragEffect::Momentum},
-                 {"MomentumAndSpring", UiDragEffect::MomentumAndSpring}}};
-            return parseEnum(t, names, p.dragEffect);
-        });
-    registry.Register<UiScrollBar>("UiScrollBar")
-        .Reference("background", &UiScrollBar::background)
-        .Reference("foreground", &UiScrollBar::foreground)
-        .Property("direction", [](UiScrollBar& b, std::string_view t) {
-            static const std::array<std::pair<const char*, UiScrollBarDirection>, 2> names{
-                {{"Horizontal", UiScrollBarDirection::Horizontal}, {"Vertical", UiScrollBarDirection::Vertical}}};
-            return parseEnum(t, names, b.direction);
-        });
+        .Reference("verticalScrollBar", &UiDraggablePanel::verticalScrollBar);
+    enumProperty(view, "dragEffect", &UiDraggablePanel::dragEffect, DRAG_EFFECTS);
+    auto bar = registry.Register<UiScrollBar>("UiScrollBar");
+    bar.Reference("background", &UiScrollBar::background).Reference("foreground", &UiScrollBar::foreground);
+    enumProperty(bar, "direction", &UiScrollBar::direction, BAR_DIRECTIONS);
     registry.Register<UiDragPanelContents>("UiDragPanelContents")
         .Reference("draggablePanel", &UiDragPanelContents::draggablePanel);
     registry.Register<UiSpringPanel>("UiSpringPanel").Field("target", &UiSpringPanel::target).Field("strength", &UiSpringPanel::strength);
 
-    auto position = registry.Register<UiTweenPosition>("UiTweenPosition");
-    tweenFields(position);
-    auto scale = registry.Register<UiTweenScale>("UiTweenScale");
-    tweenFields(scale);
-    auto alpha = registry.Register<UiTweenAlpha>("UiTweenAlpha");
-    tweenFields(alpha);
-    auto colour = registry.Register<UiTweenColor>("UiTweenColor");
-    tweenFields(colour);
+    tweenFields(registry.Register<UiTweenPosition>("UiTweenPosition"));
+    tweenFields(registry.Register<UiTweenScale>("UiTweenScale"));
+    tweenFields(registry.Register<UiTweenAlpha>("UiTweenAlpha"));
+    tweenFields(registry.Register<UiTweenColor>("UiTweenColor"));
 }
 
 } // namespace qg

@@ -1,47 +1,29 @@
 #include "engine/ui/ui_tweens.h"
 
-#include "engine/scene/game_object.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_widget.h"
 
 namespace qg
 {
 
-namespace
+Vec3 UiTweenPosition::Value() const
 {
-template <class T> T* tweenOn(GameObject& object)
-{
-    T* t = object.GetComponent<T>();
-    return t ? t : object.AddComponent<T>();
-}
-} // namespace
-
-UiTweenPosition* UiTweenPosition::Begin(GameObject& object, float duration, const Vec3& position)
-{
-    auto* t = tweenOn<UiTweenPosition>(object);
-    t->from = object.GetTransform().LocalPosition();
-    t->to = position;
-    t->begin(duration);
-    return t;
+    return GetTransform()->LocalPosition();
 }
 
-void UiTweenPosition::apply(float e)
+void UiTweenPosition::set(const Vec3& value)
 {
-    GetTransform()->SetLocalPosition(from + (to - from) * e);
+    GetTransform()->SetLocalPosition(value);
 }
 
-UiTweenScale* UiTweenScale::Begin(GameObject& object, float duration, const Vec3& scale)
+Vec3 UiTweenScale::Value() const
 {
-    auto* t = tweenOn<UiTweenScale>(object);
-    t->from = object.GetTransform().LocalScale();
-    t->to = scale;
-    t->begin(duration);
-    return t;
+    return GetTransform()->LocalScale();
 }
 
-void UiTweenScale::apply(float e)
+void UiTweenScale::set(const Vec3& value)
 {
-    GetTransform()->SetLocalScale(from + (to - from) * e);
+    GetTransform()->SetLocalScale(value);
 }
 
 float UiTweenAlpha::Value() const
@@ -53,22 +35,12 @@ float UiTweenAlpha::Value() const
     return 1.0f;
 }
 
-UiTweenAlpha* UiTweenAlpha::Begin(GameObject& object, float duration, float alpha)
+void UiTweenAlpha::set(const float& value)
 {
-    auto* t = tweenOn<UiTweenAlpha>(object);
-    t->from = t->Value();
-    t->to = alpha;
-    t->begin(duration);
-    return t;
-}
-
-void UiTweenAlpha::apply(float e)
-{
-    float a = from + (to - from) * e;
     if (auto* w = GetComponent<UiWidget>())
-        w->SetAlpha(a);
+        w->SetAlpha(value);
     else if (auto* p = GetComponent<UiPanel>())
-        p->alpha = a;
+        p->alpha = value;
 }
 
 Color UiTweenColor::Value() const
@@ -77,19 +49,10 @@ Color UiTweenColor::Value() const
     return w ? w->color : Color::White();
 }
 
-UiTweenColor* UiTweenColor::Begin(GameObject& object, float duration, const Color& color)
-{
-    auto* t = tweenOn<UiTweenColor>(object);
-    t->from = t->Value();
-    t->to = color;
-    t->begin(duration);
-    return t;
-}
-
-void UiTweenColor::apply(float e)
+void UiTweenColor::set(const Color& value)
 {
     if (auto* w = GetComponent<UiWidget>())
-        w->color = Color::LerpUnclamped(from, to, e);
+        w->color = value;
 }
 
 } // namespace qg

@@ -6,9 +6,9 @@
 #include "engine/ui/ui_font.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_panel.h"
+#include "support/hidden_gl_window.h"
 #include "ui_fixture.h"
 
-#include <SDL2/SDL.h>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,37 +16,6 @@ namespace qg::test
 {
 namespace
 {
-
-// A hidden 1280 x 720 window with a GL 3.3 core context.
-struct HiddenGlWindow
-{
-    HiddenGlWindow()
-    {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        {
-            error = SDL_GetError();
-            return;
-        }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        window = SDL_CreateWindow("ui test", 0, 0, 1280, 720, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        context = window ? SDL_GL_CreateContext(window) : nullptr;
-        if (!context)
-            error = SDL_GetError();
-    }
-    ~HiddenGlWindow()
-    {
-        if (context)
-            SDL_GL_DeleteContext(context);
-        if (window)
-            SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-    std::string error;
-};
 
 // Two sprites: "solid" white, "frame" a red border 8 pixels wide round white.
 std::shared_ptr<UiAtlas> testAtlas()
@@ -69,7 +38,7 @@ class UiScreenshot : public UiFixture
 protected:
     void SetUp() override
     {
-        if (!gl.context)
+        if (!gl.Ok())
         {
             if (std::getenv("QG_REQUIRE_GL"))
                 FAIL() << "no OpenGL 3.3 context: " << gl.error;
