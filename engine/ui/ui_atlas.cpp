@@ -11,9 +11,7 @@
 namespace qg
 {
 
-UiAtlas::UiAtlas(std::string name) : name(std::move(name))
-{
-}
+UiAtlas::UiAtlas(std::string name) : name(std::move(name)) {}
 
 const UiAtlas& UiAtlas::Resolved() const
 {
@@ -62,8 +60,9 @@ std::vector<std::string> UiAtlas::SpriteNames() const
     return out;
 }
 
-std::shared_ptr<UiAtlas> UiAtlas::CreateStandIn(const std::string& name, const std::vector<std::string>& names,
-                                                int cellWidth, int cellHeight, int border)
+std::shared_ptr<UiAtlas> UiAtlas::CreateStandIn(const std::string& name,
+                                                const std::vector<std::string>& names, int cellWidth,
+                                                int cellHeight, int border)
 {
     auto atlas = std::make_shared<UiAtlas>(name);
     std::vector<std::string> unique;

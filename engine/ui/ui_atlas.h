@@ -46,8 +46,9 @@ public:
 
     // An atlas of stand-ins: one cell per name with a frame and the name
     // written in it, and a border for slicing.
-    static std::shared_ptr<UiAtlas> CreateStandIn(const std::string& name, const std::vector<std::string>& names,
-                                                  int cellWidth = 64, int cellHeight = 64, int border = 8);
+    static std::shared_ptr<UiAtlas> CreateStandIn(const std::string& name,
+                                                  const std::vector<std::string>& names, int cellWidth = 64,
+                                                  int cellHeight = 64, int border = 8);
     // The stand-in atlas of the names in a list file.
     static std::shared_ptr<UiAtlas> LoadStandIn(const std::string& name, const std::string& listFile);
     // Names one a line ('#' starts a comment); empty (logged) when the file cannot be read.

@@ -43,10 +43,11 @@ template <class E, size_t N> bool parseEnum(std::string_view text, const Names<E
 
 // A property read by name from a table of enum values.
 template <class T, class E, size_t N>
-ComponentRegistry::Builder<T>& enumProperty(ComponentRegistry::Builder<T>& b, const std::string& name, E T::*member,
-                                            const Names<E, N>& names)
+ComponentRegistry::Builder<T>& enumProperty(ComponentRegistry::Builder<T>& b, const std::string& name,
+                                            E T::*member, const Names<E, N>& names)
 {
-    return b.Property(name, [member, &names](T& c, std::string_view t) { return parseEnum(t, names, c.*member); });
+    return b.Property(name,
+                      [member, &names](T& c, std::string_view t) { return parseEnum(t, names, c.*member); });
 }
 
 // A member of a base class as a member of T, which the builder takes.
@@ -114,7 +115,9 @@ void RegisterUiComponents(ComponentRegistry& registry)
         .Field("touchClickThreshold", &UiCamera::touchClickThreshold)
         .Field("sendPointerEvents", &UiCamera::sendPointerEvents);
     auto panel = registry.Register<UiPanel>("UiPanel");
-    panel.Field("alpha", &UiPanel::alpha).Field("clipRange", &UiPanel::clipRange).Field("clipSoftness", &UiPanel::clipSoftness);
+    panel.Field("alpha", &UiPanel::alpha)
+        .Field("clipRange", &UiPanel::clipRange)
+        .Field("clipSoftness", &UiPanel::clipSoftness);
     enumProperty(panel, "clipping", &UiPanel::clipping, CLIPPINGS);
     auto anchor = registry.Register<UiAnchor>("UiAnchor");
     anchor.Field("relativeOffset", &UiAnchor::relativeOffset).Field("pixelOffset", &UiAnchor::pixelOffset);
@@ -125,10 +128,12 @@ void RegisterUiComponents(ComponentRegistry& registry)
         .Field("spriteName", &UiSprite::spriteName)
         .Field("fillAmount", &UiSprite::fillAmount)
         .Field("invert", &UiSprite::invert)
-        .Property("atlas", [](UiSprite& s, std::string_view t) {
-            s.atlas = UiAtlas::Find(std::string(t));
-            return s.atlas != nullptr;
-        });
+        .Property("atlas",
+                  [](UiSprite& s, std::string_view t)
+                  {
+                      s.atlas = UiAtlas::Find(std::string(t));
+                      return s.atlas != nullptr;
+                  });
     enumProperty(sprite, "spriteType", &UiSprite::type, SPRITE_TYPES);
     enumProperty(sprite, "fillDirection", &UiSprite::fillDirection, FILL_DIRECTIONS);
 
@@ -137,18 +142,24 @@ void RegisterUiComponents(ComponentRegistry& registry)
         .Field("lineWidth", &UiLabel::lineWidth)
         .Field("supportEncoding", &UiLabel::supportEncoding)
         .Property("text",
-                  [](UiLabel& l, std::string_view t) {
+                  [](UiLabel& l, std::string_view t)
+                  {
                       l.SetText(std::string(t));
                       return true;
                   })
-        .Property("font", [](UiLabel& l, std::string_view t) {
-            std::string path(t);
-            // The two reference fonts by their paths, any other font directly.
-            l.font = path == "Fonts/Roboto" || path == "Fonts/Georgia" ? UiFont::Reference(path) : UiFont::Load(path);
-            return true;
-        });
+        .Property("font",
+                  [](UiLabel& l, std::string_view t)
+                  {
+                      std::string path(t);
+                      // The two reference fonts by their paths, any other font directly.
+                      l.font = path == "Fonts/Roboto" || path == "Fonts/Georgia" ? UiFont::Reference(path)
+                                                                                 : UiFont::Load(path);
+                      return true;
+                  });
 
-    registry.Register<UiBoxCollider>("UiBoxCollider").Field("center", &UiBoxCollider::center).Field("size", &UiBoxCollider::size);
+    registry.Register<UiBoxCollider>("UiBoxCollider")
+        .Field("center", &UiBoxCollider::center)
+        .Field("size", &UiBoxCollider::size);
     registry.Register<UiEventListener>("UiEventListener");
     registry.Register<UiImageButton>("UiImageButton")
         .Reference("target", &UiImageButton::target)
@@ -176,7 +187,9 @@ void RegisterUiComponents(ComponentRegistry& registry)
     enumProperty(bar, "direction", &UiScrollBar::direction, BAR_DIRECTIONS);
     registry.Register<UiDragPanelContents>("UiDragPanelContents")
         .Reference("draggablePanel", &UiDragPanelContents::draggablePanel);
-    registry.Register<UiSpringPanel>("UiSpringPanel").Field("target", &UiSpringPanel::target).Field("strength", &UiSpringPanel::strength);
+    registry.Register<UiSpringPanel>("UiSpringPanel")
+        .Field("target", &UiSpringPanel::target)
+        .Field("strength", &UiSpringPanel::strength);
 
     tweenFields(registry.Register<UiTweenPosition>("UiTweenPosition"));
     tweenFields(registry.Register<UiTweenScale>("UiTweenScale"));

@@ -38,7 +38,8 @@ void UiDraggablePanel::Start()
         if (UiScrollBar* bar = (axis == 0 ? horizontalScrollBar : verticalScrollBar).Get())
         {
             bar->onChange = [this, axis] { barMoved(axis); };
-            bar->onDragFinished = [this] {
+            bar->onDragFinished = [this]
+            {
                 RestrictWithinBounds(false);
                 if (onDragFinished)
                 {

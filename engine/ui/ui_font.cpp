@@ -21,9 +21,7 @@ struct UiFont::Face
     float baseline = 0.8f;
 };
 
-UiFont::UiFont(std::string name, bool reference) : name(std::move(name)), reference(reference)
-{
-}
+UiFont::UiFont(std::string name, bool reference) : name(std::move(name)), reference(reference) {}
 
 UiFont::~UiFont() = default;
 
@@ -123,7 +121,8 @@ UiFont::Glyph UiFont::rasterise(char32_t codepoint)
         stbtt_GetCodepointHMetrics(&face->info, int(codepoint), &advance, &lsb);
         g.advance = float(advance) * face->scale / unit;
         int x0, y0, x1, y1;
-        stbtt_GetCodepointBitmapBox(&face->info, int(codepoint), face->scale, face->scale, &x0, &y0, &x1, &y1);
+        stbtt_GetCodepointBitmapBox(&face->info, int(codepoint), face->scale, face->scale, &x0, &y0, &x1,
+                                    &y1);
         w = x1 - x0;
         h = y1 - y0;
         if (w > 0 && h > 0)
@@ -160,7 +159,8 @@ UiFont::Glyph UiFont::rasterise(char32_t codepoint)
         return g;
     for (int r = 0; r < h; ++r)
         for (int x = 0; x < w; ++x)
-            tex->SetPixel(tx + x, ty + (h - 1 - r), Color(1, 1, 1, float(coverage[size_t(r * w + x)]) / 255.0f));
+            tex->SetPixel(tx + x, ty + (h - 1 - r),
+                          Color(1, 1, 1, float(coverage[size_t(r * w + x)]) / 255.0f));
     tex->Apply();
     float t = float(TEXTURE_SIZE);
     g.uvMin = {float(tx) / t, float(ty) / t};

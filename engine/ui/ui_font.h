@@ -51,7 +51,8 @@ public:
     const std::shared_ptr<Texture>& GetTexture();
 
     // A font file (a collection's face by index); null (logged) when unreadable.
-    static std::shared_ptr<UiFont> FromFile(const std::string& name, const std::string& file, int faceIndex = 0);
+    static std::shared_ptr<UiFont> FromFile(const std::string& name, const std::string& file,
+                                            int faceIndex = 0);
     // The built-in capitals font.
     static std::shared_ptr<UiFont> Bitmap();
     // The font at a resource path ("Fonts/Roboto", "Fonts/Roboto_chs", ...), made once.

@@ -161,7 +161,8 @@ void UiRoot::DrawAll(World& world)
     for (UiRoot* root : list)
         if (root->GetGameObject()->GetWorld() == &world && root->IsActiveAndEnabled())
             collect(*root, entries);
-    std::stable_sort(entries.begin(), entries.end(), [](const DrawEntry& a, const DrawEntry& b) { return a.z > b.z; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const DrawEntry& a, const DrawEntry& b) { return a.z > b.z; });
     int order = BASE_ORDER;
     for (DrawEntry& e : entries)
     {

@@ -35,9 +35,15 @@ void UiSprite::Fill(UiGeometry& out)
     Vec2 uvMax = Vec2(d->rect.x + d->rect.z, d->rect.y + d->rect.w) / texSize;
     switch (type)
     {
-    case UiSpriteType::Simple: fillSimple(out, uvMin, uvMax, c); break;
-    case UiSpriteType::Sliced: fillSliced(out, *d, texSize, c); break;
-    case UiSpriteType::Tiled: fillTiled(out, *d, uvMin, uvMax, c); break;
+    case UiSpriteType::Simple:
+        fillSimple(out, uvMin, uvMax, c);
+        break;
+    case UiSpriteType::Sliced:
+        fillSliced(out, *d, texSize, c);
+        break;
+    case UiSpriteType::Tiled:
+        fillTiled(out, *d, uvMin, uvMax, c);
+        break;
     case UiSpriteType::Filled:
         if (fillDirection == UiFillDirection::Horizontal)
             fillHorizontal(out, uvMin, uvMax, c);
@@ -69,7 +75,8 @@ void UiSprite::fillSliced(UiGeometry& out, const UiSpriteData& d, const Vec2& te
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
             if (xs[x + 1] > xs[x] && ys[y + 1] > ys[y])
-                out.AddRect({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}, c);
+                out.AddRect({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]},
+                            c);
 }
 
 void UiSprite::fillTiled(UiGeometry& out, const UiSpriteData& d, const Vec2& uvMin, const Vec2& uvMax,
@@ -99,9 +106,11 @@ void UiSprite::fillHorizontal(UiGeometry& out, const Vec2& uvMin, const Vec2& uv
         return;
     Vec2 lo = LocalMin(), hi = LocalMax();
     if (!invert)
-        out.AddRect(lo, {lo.x + (hi.x - lo.x) * f, hi.y}, uvMin, {uvMin.x + (uvMax.x - uvMin.x) * f, uvMax.y}, c);
+        out.AddRect(lo, {lo.x + (hi.x - lo.x) * f, hi.y}, uvMin, {uvMin.x + (uvMax.x - uvMin.x) * f, uvMax.y},
+                    c);
     else
-        out.AddRect({hi.x - (hi.x - lo.x) * f, lo.y}, hi, {uvMax.x - (uvMax.x - uvMin.x) * f, uvMin.y}, uvMax, c);
+        out.AddRect({hi.x - (hi.x - lo.x) * f, lo.y}, hi, {uvMax.x - (uvMax.x - uvMin.x) * f, uvMin.y}, uvMax,
+                    c);
 }
 
 namespace
@@ -125,7 +134,8 @@ void UiSprite::fillRadial(UiGeometry& out, const Vec2& uvMin, const Vec2& uvMax,
     Vec2 lo = LocalMin(), hi = LocalMax();
     float total = f * 360.0f;
     // Mirrored in x for counter-clockwise.
-    auto place = [&](Vec2 t, Vec2& corner, Vec2& uv) {
+    auto place = [&](Vec2 t, Vec2& corner, Vec2& uv)
+    {
         if (invert)
             t.x = 1.0f - t.x;
         corner = lo + (hi - lo) * t;
@@ -137,7 +147,8 @@ void UiSprite::fillRadial(UiGeometry& out, const Vec2& uvMin, const Vec2& uvMax,
         float a = std::clamp(total - start, 0.0f, 90.0f);
         if (a <= 0.0f)
             break;
-        Vec2 pts[4] = {Vec2(0.5f), edgePoint(start), edgePoint(start + std::min(a, 45.0f)), edgePoint(start + a)};
+        Vec2 pts[4] = {Vec2(0.5f), edgePoint(start), edgePoint(start + std::min(a, 45.0f)),
+                       edgePoint(start + a)};
         UiQuad q;
         for (int i = 0; i < 4; ++i)
             place(pts[i], q.corners[i], q.uvs[i]);

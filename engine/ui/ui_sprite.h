@@ -52,7 +52,8 @@ public:
 private:
     void fillSimple(UiGeometry& out, const Vec2& uvMin, const Vec2& uvMax, const Color& c) const;
     void fillSliced(UiGeometry& out, const UiSpriteData& d, const Vec2& texSize, const Color& c) const;
-    void fillTiled(UiGeometry& out, const UiSpriteData& d, const Vec2& uvMin, const Vec2& uvMax, const Color& c) const;
+    void fillTiled(UiGeometry& out, const UiSpriteData& d, const Vec2& uvMin, const Vec2& uvMax,
+                   const Color& c) const;
     void fillHorizontal(UiGeometry& out, const Vec2& uvMin, const Vec2& uvMax, const Color& c) const;
     void fillRadial(UiGeometry& out, const Vec2& uvMin, const Vec2& uvMax, const Color& c) const;
 };

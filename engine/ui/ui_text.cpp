@@ -87,7 +87,8 @@ std::vector<UiTextRun> ParseMarkup(std::string_view text, const Color& base, boo
     std::vector<UiTextRun> runs;
     std::vector<Color> stack{base};
     UiTextRun current{U"", base};
-    auto flush = [&] {
+    auto flush = [&]
+    {
         if (!current.text.empty())
             runs.push_back(current);
         current.text.clear();
@@ -178,7 +179,8 @@ UiTextLayout UiTextLayout::Build(const std::vector<UiTextRun>& runs, UiFont& fon
     bool wrapped = false; // the line began where a long one broke
     bool any = false;
 
-    auto emit = [&](std::vector<Item> items) {
+    auto emit = [&](std::vector<Item> items)
+    {
         while (!items.empty() && items.back().cp == U' ')
             items.pop_back();
         int index = int(layout.lineWidths.size());
@@ -194,7 +196,8 @@ UiTextLayout UiTextLayout::Build(const std::vector<UiTextRun>& runs, UiFont& fon
         }
         layout.lineWidths.push_back(x);
     };
-    auto measure = [&](const std::vector<Item>& items) {
+    auto measure = [&](const std::vector<Item>& items)
+    {
         float w = 0.0f;
         for (const Item& it : items)
             w += font.GetGlyph(it.cp).advance;

@@ -14,10 +14,14 @@ float UiTweener::Ease(UiTweenMethod m, float t)
     constexpr float pi = 3.14159265358979f;
     switch (m)
     {
-    case UiTweenMethod::Linear: return t;
-    case UiTweenMethod::EaseIn: return 1.0f - std::sin(0.5f * pi * (1.0f - t));
-    case UiTweenMethod::EaseOut: return std::sin(0.5f * pi * t);
-    case UiTweenMethod::EaseInOut: return t - std::sin(2.0f * pi * t) / (2.0f * pi);
+    case UiTweenMethod::Linear:
+        return t;
+    case UiTweenMethod::EaseIn:
+        return 1.0f - std::sin(0.5f * pi * (1.0f - t));
+    case UiTweenMethod::EaseOut:
+        return std::sin(0.5f * pi * t);
+    case UiTweenMethod::EaseInOut:
+        return t - std::sin(2.0f * pi * t) / (2.0f * pi);
     }
     return t;
 }

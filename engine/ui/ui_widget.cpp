@@ -6,7 +6,8 @@
 namespace qg
 {
 
-void UiGeometry::AddRect(const Vec2& min, const Vec2& max, const Vec2& uvMin, const Vec2& uvMax, const Color& color)
+void UiGeometry::AddRect(const Vec2& min, const Vec2& max, const Vec2& uvMin, const Vec2& uvMax,
+                         const Color& color)
 {
     UiQuad q;
     q.corners[0] = {min.x, min.y};

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace qg::test
@@ -50,3 +51,13 @@ private:
 };
 
 } // namespace qg::test
+
+// In a test's SetUp: skip without a display, unless QG_REQUIRE_GL is set
+// (the run under Xvfb), where it fails.
+#define QG_SKIP_WITHOUT_GL(window)                                                                           \
+    if (!(window).Ok())                                                                                      \
+    {                                                                                                        \
+        if (std::getenv("QG_REQUIRE_GL"))                                                                    \
+            FAIL() << "no OpenGL 3.3 context: " << (window).error;                                           \
+        GTEST_SKIP() << "no display for OpenGL: " << (window).error;                                         \
+    }

@@ -46,14 +46,15 @@ protected:
     GameObject* Add(const char* name, const Vec3& position, const Vec3& scale = Vec3(1.0f),
                     GameObject* parent = nullptr)
     {
-        GameObject* o = world.CreateObject(name, parent ? &parent->GetTransform() : &root->GetGameObject()->GetTransform());
+        GameObject* o = world.CreateObject(name, parent ? &parent->GetTransform()
+                                                        : &root->GetGameObject()->GetTransform());
         o->GetTransform().SetLocalPosition(position);
         o->GetTransform().SetLocalScale(scale);
         return o;
     }
 
-    UiSprite* AddSprite(const char* name, const Vec3& position, const Vec2& size, GameObject* parent = nullptr,
-                        bool collider = false)
+    UiSprite* AddSprite(const char* name, const Vec3& position, const Vec2& size,
+                        GameObject* parent = nullptr, bool collider = false)
     {
         GameObject* o = Add(name, position, {size.x, size.y, 1.0f}, parent);
         auto* s = o->AddComponent<UiSprite>();

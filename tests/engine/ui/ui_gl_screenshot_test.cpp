@@ -9,7 +9,6 @@
 #include "support/hidden_gl_window.h"
 #include "ui_fixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace qg::test
@@ -38,19 +37,16 @@ class UiScreenshot : public UiFixture
 protected:
     void SetUp() override
     {
-        if (!gl.Ok())
-        {
-            if (std::getenv("QG_REQUIRE_GL"))
-                FAIL() << "no OpenGL 3.3 context: " << gl.error;
-            GTEST_SKIP() << "no display for OpenGL: " << gl.error;
-        }
+        QG_SKIP_WITHOUT_GL(gl);
         auto device = std::make_unique<GlRenderDevice>();
         ASSERT_TRUE(device->Ready());
         renderer = std::make_unique<SceneRenderer>(std::move(device));
-        renderer->SetScreenSizeSource([](int& w, int& h) {
-            w = 1280;
-            h = 720;
-        });
+        renderer->SetScreenSizeSource(
+            [](int& w, int& h)
+            {
+                w = 1280;
+                h = 720;
+            });
         GameObject* cam = world.CreateObject("Camera");
         cam->AddComponent<Camera>()->backgroundColor = background;
         atlas = testAtlas();
@@ -93,7 +89,8 @@ protected:
     }
     static bool near(const Color& a, const Color& b, float tolerance = 0.06f)
     {
-        return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
+        return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance &&
+               std::abs(a.b - b.b) < tolerance;
     }
     // Pixels of the rectangle (root units) close to a colour.
     int count(const Image& image, Vec2 lo, Vec2 hi, const std::function<bool(const Color&)>& match) const
@@ -161,7 +158,8 @@ TEST_F(UiScreenshot, SlicedAndFilledSpritesColouredAndChineseTextAndAClippedScro
     EXPECT_GT(count(image, {80, 128}, {240, 152}, reddish), 40);
     EXPECT_GT(count(image, {80, 128}, {240, 152}, greenish), 40);
     // Chinese glyphs in white.
-    EXPECT_GT(count(image, {100, 75}, {220, 105}, [](const Color& c) { return c.r > 0.7f && c.g > 0.7f; }), 150);
+    EXPECT_GT(count(image, {100, 75}, {220, 105}, [](const Color& c) { return c.r > 0.7f && c.g > 0.7f; }),
+              150);
     // Rows show inside the window and nowhere outside it.
     auto yellow = [](const Color& c) { return c.r > 0.8f && c.g > 0.8f && c.b < 0.2f; };
     EXPECT_TRUE(yellow(at(image, 160, -80 + 30)));

@@ -19,7 +19,8 @@ struct Recorder
         l->onPress = [this](bool p) { events.push_back(p ? "press" : "release"); };
         l->onClick = [this] { events.push_back("click"); };
         l->onHover = [this](bool h) { events.push_back(h ? "hover" : "unhover"); };
-        l->onDrag = [this](const Vec2&) {
+        l->onDrag = [this](const Vec2&)
+        {
             if (events.empty() || events.back() != "drag")
                 events.push_back("drag");
         };
@@ -73,7 +74,8 @@ TEST_F(UiInput, ATapClicksADragDoesNotUnlessTheClickIsForced)
     EXPECT_EQ(r.events, (std::vector<std::string>{"press", "drag", "release"}));
 
     // A receiver may ask for the click in any case.
-    UiEventListener::Get(*button->GetGameObject())->onPress = [&](bool p) {
+    UiEventListener::Get(*button->GetGameObject())->onPress = [&](bool p)
+    {
         r.events.push_back(p ? "press" : "release");
         if (p)
             UiCamera::CurrentTouch()->clickNotification = UiClickNotification::Always;

@@ -59,10 +59,14 @@ TEST_F(UiLayout, AnchorsHoldToTheNineSidesWithRelativeOffsets)
         Vec2 expected; // screen pixels
     };
     const Case cases[] = {
-        {UiPivot::BottomLeft, {0, 0}, {0, 0}},          {UiPivot::Bottom, {0, 0.1f}, {640, 72}},
-        {UiPivot::BottomRight, {-0.1f, 0}, {1152, 0}},  {UiPivot::Left, {0.25f, 0}, {320, 360}},
-        {UiPivot::Center, {0, 0}, {640, 360}},          {UiPivot::Right, {0, -0.5f}, {1280, 0}},
-        {UiPivot::TopLeft, {0, 0}, {0, 720}},           {UiPivot::Top, {-0.17f, -0.4f}, {422.4f, 432}},
+        {UiPivot::BottomLeft, {0, 0}, {0, 0}},
+        {UiPivot::Bottom, {0, 0.1f}, {640, 72}},
+        {UiPivot::BottomRight, {-0.1f, 0}, {1152, 0}},
+        {UiPivot::Left, {0.25f, 0}, {320, 360}},
+        {UiPivot::Center, {0, 0}, {640, 360}},
+        {UiPivot::Right, {0, -0.5f}, {1280, 0}},
+        {UiPivot::TopLeft, {0, 0}, {0, 720}},
+        {UiPivot::Top, {-0.17f, -0.4f}, {422.4f, 432}},
         {UiPivot::TopRight, {-0.415f, -0.38f}, {748.8f, 446.4f}},
     };
     for (const Case& c : cases)
@@ -149,7 +153,8 @@ TEST_F(UiLayout, SlicedSpritesKeepTheirCornersTiledOnesRepeat)
     g.quads.clear();
     s->Fill(g);
     EXPECT_EQ(g.quads.size(), 3u); // 64 + 64 + 32
-    EXPECT_NEAR(g.quads[2].uvs[1].x - g.quads[2].uvs[0].x, (g.quads[0].uvs[1].x - g.quads[0].uvs[0].x) * 0.5f, 1e-5f);
+    EXPECT_NEAR(g.quads[2].uvs[1].x - g.quads[2].uvs[0].x, (g.quads[0].uvs[1].x - g.quads[0].uvs[0].x) * 0.5f,
+                1e-5f);
 }
 
 float area(const UiQuad& q)
@@ -245,7 +250,7 @@ TEST_F(UiLayout, PanelsClipAndFadeTheirWidgets)
     panel->clipSoftness = {10, 10};
     panel->alpha = 0.5f;
     AddSprite("Inside", {0, 0, 0}, {20, 20}, panelObject);
-    AddSprite("Edge", {0, 27, 0}, {20, 20}, panelObject);  // centre 3 units inside the top
+    AddSprite("Edge", {0, 27, 0}, {20, 20}, panelObject); // centre 3 units inside the top
     AddSprite("Outside", {0, 80, 0}, {20, 20}, panelObject);
     UiRoot::DrawAll(world);
     auto quads = ScreenOverlay::Take();

@@ -16,8 +16,9 @@ TEST(UiStandIn, EveryListedNameHasACellDrawnWithItsName)
 {
     auto names = UiAtlas::ReadNameList(std::string(QG_SOURCE_DATA) + "/ui/standin_sprites.txt");
     ASSERT_GT(names.size(), 100u);
-    for (const char* expected : {"kompassNeedle", "buttonEmblem_fire", "loadingscreenWinBottomQuest", "trash_pumpkin",
-                                 "tutorial_attack_mobile", "levelpreview_Ice", "levelpreview_", "sets_notyetdiscovered"})
+    for (const char* expected :
+         {"kompassNeedle", "buttonEmblem_fire", "loadingscreenWinBottomQuest", "trash_pumpkin",
+          "tutorial_attack_mobile", "levelpreview_Ice", "levelpreview_", "sets_notyetdiscovered"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     auto atlas = UiAtlas::LoadStandIn("Main", std::string(QG_SOURCE_DATA) + "/ui/standin_sprites.txt");
     const Texture& tex = *atlas->GetTexture();

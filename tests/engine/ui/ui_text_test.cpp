@@ -27,7 +27,8 @@ TEST(UiMarkup, SplitsRunsByColourAndKeepsTheBaseAlpha)
     const Case cases[] = {
         {"plain", {{"plain", 0x336699}}},
         {"[FFBB00]gold[-] rest", {{"gold", 0xFFBB00}, {" rest", 0x336699}}},
-        {"a[ff0000]b[00ff00]c[-]d[-]e", {{"a", 0x336699}, {"b", 0xFF0000}, {"c", 0x00FF00}, {"d", 0xFF0000}, {"e", 0x336699}}},
+        {"a[ff0000]b[00ff00]c[-]d[-]e",
+         {{"a", 0x336699}, {"b", 0xFF0000}, {"c", 0x00FF00}, {"d", 0xFF0000}, {"e", 0x336699}}},
         {"[-]extra pop", {{"extra pop", 0x336699}}},
         {"[FFBB0]x [GGGGGG] [1]", {{"[FFBB0]x [GGGGGG] [1]", 0x336699}}},
         {"[FFBB00]", {}},
@@ -40,7 +41,8 @@ TEST(UiMarkup, SplitsRunsByColourAndKeepsTheBaseAlpha)
         for (size_t i = 0; i < runs.size(); ++i)
         {
             EXPECT_EQ(utf8(runs[i].text), c.runs[i].first) << c.text;
-            uint32_t rgb = uint32_t(runs[i].color.R8()) << 16 | uint32_t(runs[i].color.G8()) << 8 | runs[i].color.B8();
+            uint32_t rgb =
+                uint32_t(runs[i].color.R8()) << 16 | uint32_t(runs[i].color.G8()) << 8 | runs[i].color.B8();
             EXPECT_EQ(rgb, c.runs[i].second) << c.text << " run " << i;
             EXPECT_FLOAT_EQ(runs[i].color.a, 0.5f) << c.text;
         }
@@ -54,7 +56,9 @@ TEST(UiMarkup, DecodesUtf8AndMarksBrokenBytes)
 {
     EXPECT_EQ(DecodeUtf8("a\xE6\x88\x98z"), std::u32string(U"a\u6218z"));
     EXPECT_EQ(DecodeUtf8("\xE6\x88"), std::u32string(U"\uFFFD\uFFFD"));
-    EXPECT_EQ(DecodeUtf8("\xFF" "a"), std::u32string(U"\uFFFDa"));
+    EXPECT_EQ(DecodeUtf8("\xFF"
+                         "a"),
+              std::u32string(U"\uFFFDa"));
 }
 
 class UiTextLayoutTest : public ::testing::Test
@@ -111,8 +115,8 @@ TEST_F(UiTextLayoutTest, ChineseBreaksBetweenCharacters)
     ASSERT_FALSE(chs.IsBitmap());
     float one = chs.GetGlyph(U'\u6218').advance;
     EXPECT_GT(one, 0.5f);
-    auto l = UiTextLayout::Build(ParseMarkup("\xE6\x88\x98\xE6\x96\x97\xE5\x8A\x9B\xE9\x87\x8F", Color::White()), chs,
-                                 one * 2.5f);
+    auto l = UiTextLayout::Build(
+        ParseMarkup("\xE6\x88\x98\xE6\x96\x97\xE5\x8A\x9B\xE9\x87\x8F", Color::White()), chs, one * 2.5f);
     ASSERT_EQ(l.lineWidths.size(), 2u);
     EXPECT_NEAR(l.lineWidths[0], one * 2.0f, one * 0.2f);
 }

@@ -67,9 +67,12 @@ TEST_F(UiTween, EasingCurves)
         float t, expected;
     };
     const Case cases[] = {
-        {UiTweenMethod::Linear, 0.5f, 0.5f},      {UiTweenMethod::EaseIn, 0.5f, 0.29289f},
-        {UiTweenMethod::EaseOut, 0.5f, 0.70711f}, {UiTweenMethod::EaseInOut, 0.25f, 0.25f - 1.0f / (2.0f * 3.14159265f)},
-        {UiTweenMethod::EaseIn, 1.0f, 1.0f},      {UiTweenMethod::EaseOut, 0.0f, 0.0f},
+        {UiTweenMethod::Linear, 0.5f, 0.5f},
+        {UiTweenMethod::EaseIn, 0.5f, 0.29289f},
+        {UiTweenMethod::EaseOut, 0.5f, 0.70711f},
+        {UiTweenMethod::EaseInOut, 0.25f, 0.25f - 1.0f / (2.0f * 3.14159265f)},
+        {UiTweenMethod::EaseIn, 1.0f, 1.0f},
+        {UiTweenMethod::EaseOut, 0.0f, 0.0f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(UiTweener::Ease(c.method, c.t), c.expected, 1e-4f) << int(c.method) << " at " << c.t;
