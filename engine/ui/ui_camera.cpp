@@ -49,6 +49,31 @@ GameObject* UiCamera::Raycast(World& world, const Vec2& screenPoint)
     return best;
 }
 
+UiRoot* UiCamera::Root() const
+{
+    if (UiRoot* r = GetGameObject()->GetComponentInParent<UiRoot>())
+        return r;
+    for (UiRoot* r : UiRoot::Roots())
+        if (r->GetGameObject()->GetWorld() == GetGameObject()->GetWorld())
+            return r;
+    return nullptr;
+}
+
+Ray UiCamera::ScreenPointToRay(const Vec2& screenPoint) const
+{
+    Vec3 forward = Forward(GetTransform()->Rotation());
+    UiRoot* root = Root();
+    Vec3 through =
+        root ? root->ScreenToWorld(screenPoint, GetTransform()->Position().z) : GetTransform()->Position();
+    return Ray(through - forward * RAY_START, forward);
+}
+
+Vec2 UiCamera::WorldToScreenPoint(const Vec3& world) const
+{
+    UiRoot* root = Root();
+    return root ? root->WorldToScreen(world) : Vec2(0.0f);
+}
+
 void UiCamera::Notify(GameObject* object, const std::function<void(UiEventReceiver&)>& fn)
 {
     if (!object || !object->ActiveInHierarchy())

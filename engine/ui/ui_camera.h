@@ -2,6 +2,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/maths.h"
+#include "engine/core/ray.h"
 #include "engine/scene/component.h"
 
 #include <functional>
@@ -12,6 +13,7 @@ namespace qg
 
 class GameObject;
 class UiEventReceiver;
+class UiRoot;
 class World;
 
 enum class UiClickNotification
@@ -70,6 +72,14 @@ public:
     static void Notify(GameObject* object, const std::function<void(UiEventReceiver&)>& fn);
 
     const std::map<int, UiTouch>& Touches() const { return touches; }
+
+    // The camera's orthographic view of its root: a ray from in front of
+    // everything along the view, and where a world point shows on the screen.
+    Ray ScreenPointToRay(const Vec2& screenPoint) const;
+    Vec2 WorldToScreenPoint(const Vec3& world) const;
+    // The root it looks at: the one above it, else the first of its world.
+    UiRoot* Root() const;
+    static constexpr float RAY_START = 100.0f; // world units before the camera
 
 private:
     void press(UiTouch& touch);

@@ -54,6 +54,23 @@ TEST_F(UiInput, TheFrontmostColliderTakesTheHitClippedOnesOnlyInsideTheirPanel)
     EXPECT_EQ(UiCamera::Raycast(world, Screen(0, 30)), back->GetGameObject());
 }
 
+TEST_F(UiInput, TheCameraCastsRaysAlongItsViewOntoPlanesFacingIt)
+{
+    // A plane facing the camera through (1, 1, 1), as an on-screen stick uses.
+    Plane plane(-Forward(camera->GetTransform()->Rotation()), Vec3(1.0f));
+    Ray ray = camera->ScreenPointToRay({960, 540});
+    auto d = plane.Raycast(ray);
+    ASSERT_TRUE(d);
+    Vec3 p = ray.GetPoint(*d);
+    // A screen is two world units tall: a quarter of 720 pixels above the centre is y 0.5.
+    EXPECT_NEAR(p.x, 320.0f / 360.0f, 1e-4f);
+    EXPECT_NEAR(p.y, 0.5f, 1e-4f);
+    EXPECT_NEAR(p.z, 1.0f, 1e-4f);
+    Vec2 back = camera->WorldToScreenPoint(p);
+    EXPECT_NEAR(back.x, 960.0f, 1e-2f);
+    EXPECT_NEAR(back.y, 540.0f, 1e-2f);
+}
+
 TEST_F(UiInput, ATapClicksADragDoesNotUnlessTheClickIsForced)
 {
     UiSprite* button = AddSprite("Button", {0, 0, 0}, {200, 100}, nullptr, true);
