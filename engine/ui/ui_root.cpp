@@ -1,6 +1,5 @@
 #include "engine/ui/ui_root.h"
 
-#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen_overlay.h"
 #include "engine/render/texture.h"
@@ -21,9 +20,24 @@ std::vector<UiRoot*>& UiRoot::roots()
     return list;
 }
 
+namespace
+{
+// Draws the interface of a world once a frame, after every LateUpdate.
+class UiDrawService : public WorldService
+{
+public:
+    explicit UiDrawService(World& world)
+    {
+        world.AddSystem(FramePhase::Physics, [&world] { UiRoot::DrawAll(world); });
+    }
+};
+} // namespace
+
 void UiRoot::Awake()
 {
     ApplyScale();
+    if (World* world = GetGameObject()->GetWorld())
+        world->GetService<UiDrawService>();
 }
 
 void UiRoot::OnEnable()
@@ -41,18 +55,6 @@ void UiRoot::ApplyScale()
 {
     float h = float(std::max(manualHeight, 1));
     GetTransform()->SetLocalScale(Vec3(2.0f / h));
-}
-
-void UiRoot::LateUpdate()
-{
-    static World* lastWorld = nullptr;
-    static uint64_t lastFrame = ~uint64_t(0);
-    World* world = GetGameObject()->GetWorld();
-    if (!world || (world == lastWorld && Time::FrameCount() == lastFrame))
-        return;
-    lastWorld = world;
-    lastFrame = Time::FrameCount();
-    DrawAll(*world);
 }
 
 Vec2 UiRoot::ScreenSize()

@@ -16,8 +16,9 @@ class World;
 // around the root's position (the view of the input camera). One screen
 // pixel is PixelAdjustment() units.
 //
-// After every LateUpdate the roots of the world place their anchors and
-// hand their widgets to the screen overlay, back to front by depth.
+// After every LateUpdate of a frame (before physics dispatch and drawing)
+// the roots of the world place their anchors and hand their widgets to the
+// screen overlay, back to front by depth.
 class UiRoot : public Component
 {
 public:
@@ -28,7 +29,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void LateUpdate() override;
 
     // manualHeight / screen height, in floating point.
     float PixelAdjustment() const;
@@ -46,7 +46,7 @@ public:
     static void DrawAll(World& world);
     static constexpr int BASE_ORDER = 1000;
 
-    // Sets the scale from manualHeight (also each LateUpdate).
+    // Sets the scale from manualHeight (also each frame).
     void ApplyScale();
 
 private:
