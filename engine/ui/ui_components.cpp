@@ -12,6 +12,7 @@
 #include "engine/ui/ui_image_button.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_resources.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_scroll_bar.h"
 #include "engine/ui/ui_slider.h"
@@ -131,7 +132,7 @@ void RegisterUiComponents(ComponentRegistry& registry)
         .Property("atlas",
                   [](UiSprite& s, std::string_view t)
                   {
-                      s.atlas = UiAtlas::Find(std::string(t));
+                      s.atlas = LoadAtlas(std::string(t));
                       return s.atlas != nullptr;
                   });
     enumProperty(sprite, "spriteType", &UiSprite::type, SPRITE_TYPES);
