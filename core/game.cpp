@@ -7,6 +7,7 @@
 #include "core/level_progress.h"
 #include "core/main.h"
 #include "core/options.h"
+#include "core/performance_optimizer.h"
 #include "core/play_sound.h"
 #include "core/player_stats.h"
 #include "core/screen_manager.h"
@@ -425,6 +426,14 @@ void Game::startPlay()
     }
     else
         LogWarning("No Gameplay Camera found!");
+    // The frame-rate watch of the level scene starts with play.
+    if (PerformanceOptimizer* watch = findInScene<PerformanceOptimizer>())
+    {
+        if (Main::Instance())
+            watch->SetOptions(&Main::Options());
+        watch->StopAmbience = [this] { StopAmbience(); };
+        watch->Optimize();
+    }
     // 6. The developer checkpoint log's level-start hook has no effect.
     // 7.
     gameStarted.Raise();

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/level_manager.h"
 #include "core/main.h"
+#include "core/performance_optimizer.h"
 #include "core/placeholder_screen.h"
 #include "core/sound_manager.h"
 #include "core/sound_scheme.h"
@@ -57,6 +58,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     registry.Register<FadingSequence>("FadingSequence").Field("tweenDuration", &FadingSequence::tweenDuration);
     registry.Register<SplashIntro>("SplashIntro");
     registry.Register<Game>("Game");
+    registry.Register<PerformanceOptimizer>("PerformanceOptimizer");
     registry.Register<PlaceholderScreen>("PlaceholderScreen")
         .Field("screen", &PlaceholderScreen::screenName)
         .Field("leadsTo", &PlaceholderScreen::leadsTo)
