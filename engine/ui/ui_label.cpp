@@ -13,12 +13,24 @@ UiLabel::UiLabel() : font(UiFont::Reference("Fonts/Roboto"))
     pivot = UiPivot::Center;
 }
 
-UiTextLayout UiLabel::Layout() const
+const UiTextLayout& UiLabel::Layout() const
 {
-    UiFont& f = font ? *font : *UiFont::Bitmap();
+    UiFont& f = (font ? *font : *UiFont::Bitmap()).Resolved();
     float scaleX = GetTransform() ? std::abs(GetTransform()->LocalScale().x) : 1.0f;
     float maxWidth = lineWidth > 0.0f && scaleX > 0.0f ? lineWidth / scaleX : 0.0f;
-    return UiTextLayout::Build(ParseMarkup(text, FinalColor(), supportEncoding), f.Resolved(), maxWidth);
+    Color c = GetGameObject() ? FinalColor() : color;
+    if (!cache.valid || cache.text != text || cache.font != &f || cache.maxWidth != maxWidth ||
+        !(cache.color == c) || cache.encoding != supportEncoding)
+    {
+        cache.layout = UiTextLayout::Build(ParseMarkup(text, c, supportEncoding), f, maxWidth);
+        cache.valid = true;
+        cache.text = text;
+        cache.font = &f;
+        cache.maxWidth = maxWidth;
+        cache.color = c;
+        cache.encoding = supportEncoding;
+    }
+    return cache.layout;
 }
 
 Vec2 UiLabel::RelativeSize() const
@@ -44,7 +56,7 @@ Vec2 UiLabel::LocalMax() const
 void UiLabel::Fill(UiGeometry& out)
 {
     UiFont& f = (font ? *font : *UiFont::Bitmap()).Resolved();
-    UiTextLayout layout = Layout();
+    const UiTextLayout& layout = Layout();
     if (layout.glyphs.empty())
         return;
     out.texture = f.GetTexture();

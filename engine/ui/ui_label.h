@@ -33,7 +33,8 @@ public:
     Vec2 RelativeSize() const;
     // The printed size in parent units.
     Vec2 PrintedSize() const;
-    UiTextLayout Layout() const;
+    // Laid out again only when the text, font, width or colour changed.
+    const UiTextLayout& Layout() const;
 
     Vec2 LocalMin() const override;
     Vec2 LocalMax() const override;
@@ -42,6 +43,17 @@ public:
 
 private:
     std::string text;
+    struct Cache
+    {
+        bool valid = false;
+        std::string text;
+        const UiFont* font = nullptr;
+        float maxWidth = 0.0f;
+        Color color;
+        bool encoding = true;
+        UiTextLayout layout;
+    };
+    mutable Cache cache;
 };
 
 } // namespace qg
