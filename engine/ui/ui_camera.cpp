@@ -169,6 +169,12 @@ void UiCamera::Update()
 
 void UiCamera::OnDisable()
 {
+    // What was pressed is let go, without a click.
+    for (auto& [id, touch] : touches)
+    {
+        touch.clickNotification = UiClickNotification::None;
+        release(touch);
+    }
     touches.clear();
 }
 

@@ -46,6 +46,7 @@ struct UiTouch
 // second finger never takes over what the first one drags. A press moved
 // further than the click threshold sends no click unless the receiver set
 // the touch's notification to Always.
+// One input camera serves a world.
 class UiCamera : public Component
 {
 public:

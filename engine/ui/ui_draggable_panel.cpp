@@ -60,7 +60,7 @@ void UiDraggablePanel::RemapReferences(const ObjectMap& map)
 void UiDraggablePanel::UpdateScrollBars()
 {
     UiPanel* panel = Panel();
-    if (!panel)
+    if (!panel || (!horizontalScrollBar && !verticalScrollBar))
         return;
     Vec2 lo, hi;
     ContentBounds(lo, hi);

@@ -101,6 +101,13 @@ TEST_F(UiInput, ATapClicksADragDoesNotUnlessTheClickIsForced)
     Swipe(1, Screen(0, 0), Screen(300, 0), 3);
     EXPECT_EQ(r.events, (std::vector<std::string>{"press", "drag", "release", "click"}));
     EXPECT_EQ(UiCamera::CurrentTouch(), nullptr) << "only set while a message goes out";
+
+    // Switching the camera off lets go of a press without a click.
+    r.events.clear();
+    Queue(InputEvent::TouchDown(1, Screen(0, 0)));
+    Frame();
+    camera->SetEnabled(false);
+    EXPECT_EQ(r.events, (std::vector<std::string>{"press", "release"}));
 }
 
 TEST_F(UiInput, TheMouseHoversAndClicksWithItsOwnThreshold)
