@@ -9,11 +9,14 @@
 #include "world/doodad_manager.h"
 #include "world/level_abstract.h"
 #include "world/map_block.h"
+#include "world/light_manager.h"
 #include "world/map_generator.h"
 #include "world/monster_spawner.h"
 #include "world/path_generator.h"
 #include "world/perforation_manager.h"
 #include "world/section_manager.h"
+#include "world/start_view.h"
+#include "world/terrain_builder.h"
 #include "world/terrain_generator.h"
 #include "world/terrain_manager.h"
 
@@ -212,7 +215,7 @@ void LevelBuilder::buildTerrain()
     terrain.SetNodes(level->nodes);
     terrain.SetMapCells(level->map);
     restartTimer();
-    // The terrain pieces, meshes and colliders are built here.
+    TerrainBuilder::BuildTerrain(*level);
     logTimed("Build Terrain");
 }
 
@@ -265,6 +268,9 @@ Vec2 LevelBuilder::chestPosition(const MapBlock& chestBlock)
 void LevelBuilder::initLightsAndQuests()
 {
     // Lights and quests start here; the unit registry reads level->monsterTemplates.
+    if (LightManager* lights = Game::LightManager())
+        lights->InitLights(*level);
+    StartView::LookAtStart(*level);
     DoodadManager::Deconstruct();
     if (doodadGenerator)
         doodadGenerator->Deconstruct();

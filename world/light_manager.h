@@ -1,17 +1,35 @@
 #pragma once
 
+#include "engine/core/handle.h"
+#include "engine/scene/game_object.h"
+
+#include <string>
+
 namespace qg
 {
 
-// The level's global light and the light that follows the hero.
+class LevelAbstract;
+class LightTweener;
+
+// The level's global light and the light that follows the hero, made in
+// build step 19 from the level definition's light templates.
 class LightManager
 {
 public:
-    void Reset() { ++resets; }
-    int Resets() const { return resets; }
+    void InitLights(const LevelAbstract& level);
+    // Null when the level runs without that light.
+    LightTweener* GlobalLight() const;
+    LightTweener* PlayerLight() const;
+    // Destroys both light objects at once.
+    void Reset();
 
 private:
-    int resets = 0;
+    void initGlobalLight(const std::string& name);
+    void initPlayerLight(const std::string& name);
+    static const GameObject* lightTemplate(const std::string& name, bool player);
+
+    Ref<GameObject> globalLight;
+    Ref<GameObject> playerLight;
 };
 
 } // namespace qg
