@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/save_reader.h"
+#include "core/save_writer.h"
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +42,35 @@ void ReadEntries(SaveReader& reader, std::string_view listName, std::string_view
                    std::string(entryName) + "' elements, the game has " + std::to_string(entries.size()));
     if (hasContent)
         reader.ReadEndElement();
+}
+
+// Writes a list element, with the equipped index as its attribute when a key
+// is given, and one child per entry.
+template <class Entry>
+void WriteEntries(SaveWriter& writer, std::string_view listName,
+                  const std::vector<std::unique_ptr<Entry>>& entries, std::string_view indexKey = {},
+                  int index = 0)
+{
+    writer.WriteStartElement(listName);
+    if (!indexKey.empty())
+        writer.WriteAttribute(indexKey, index);
+    for (const auto& entry : entries)
+        entry->WriteToXml(writer);
+    writer.WriteEndElement();
+}
+
+// The equipped entry, the index held within the list; none for an empty list.
+template <class Entry> Entry* EntryAt(const std::vector<std::unique_ptr<Entry>>& entries, int index)
+{
+    if (entries.empty())
+        return nullptr;
+    return entries[size_t(std::clamp(index, 0, int(entries.size()) - 1))].get();
+}
+
+// Every entry viewed.
+template <class Entry> bool AllViewed(const std::vector<std::unique_ptr<Entry>>& entries)
+{
+    return std::all_of(entries.begin(), entries.end(), [](const auto& e) { return e->Viewed(); });
 }
 
 } // namespace qg

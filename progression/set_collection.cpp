@@ -104,10 +104,7 @@ void SetCollection::View()
 
 void SetCollection::WriteToXml(SaveWriter& writer)
 {
-    writer.WriteStartElement(GetWritableType());
-    for (const auto& item : setItems)
-        item->WriteToXml(writer);
-    writer.WriteEndElement();
+    WriteEntries(writer, GetWritableType(), setItems);
 }
 
 void SetCollection::ReadFromXml(SaveReader& reader)

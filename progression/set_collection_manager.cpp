@@ -7,8 +7,6 @@
 #include "progression/game_data_list.h"
 #include "progression/save_list.h"
 
-#include <algorithm>
-
 namespace qg
 {
 
@@ -60,24 +58,17 @@ std::vector<SetCollection*> SetCollectionManager::Collections() const
 
 SetCollection* SetCollectionManager::CurrentSet() const
 {
-    if (setCollections.empty())
-        return nullptr;
-    return setCollections[size_t(std::clamp(currentSetIndex, 0, SetCount() - 1))].get();
+    return EntryAt(setCollections, currentSetIndex);
 }
 
 bool SetCollectionManager::Viewed() const
 {
-    return std::all_of(setCollections.begin(), setCollections.end(),
-                       [](const auto& s) { return s->Viewed(); });
+    return AllViewed(setCollections);
 }
 
 void SetCollectionManager::WriteToXml(SaveWriter& writer)
 {
-    writer.WriteStartElement(GetWritableType());
-    writer.WriteAttribute(KEY_CURRENT, currentSetIndex);
-    for (const auto& set : setCollections)
-        set->WriteToXml(writer);
-    writer.WriteEndElement();
+    WriteEntries(writer, GetWritableType(), setCollections, KEY_CURRENT, currentSetIndex);
 }
 
 void SetCollectionManager::ReadFromXml(SaveReader& reader)

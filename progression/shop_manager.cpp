@@ -51,10 +51,7 @@ BoostSummary ShopManager::CreateBoostSummary(bool resetBoosts)
 
 void ShopManager::WriteToXml(SaveWriter& writer)
 {
-    writer.WriteStartElement(GetWritableType());
-    for (const auto& item : shopItems)
-        item->WriteToXml(writer);
-    writer.WriteEndElement();
+    WriteEntries(writer, GetWritableType(), shopItems);
 }
 
 void ShopManager::ReadFromXml(SaveReader& reader)

@@ -6,8 +6,6 @@
 #include "progression/game_data_list.h"
 #include "progression/save_list.h"
 
-#include <algorithm>
-
 namespace qg
 {
 
@@ -81,23 +79,17 @@ void SkillManager::EquipSkill(int index)
 
 Skill* SkillManager::CurrentSkill() const
 {
-    if (skills.empty())
-        return nullptr;
-    return skills[size_t(std::clamp(currentSkillIndex, 0, int(skills.size()) - 1))].get();
+    return EntryAt(skills, currentSkillIndex);
 }
 
 bool SkillManager::Viewed() const
 {
-    return std::all_of(skills.begin(), skills.end(), [](const auto& s) { return s->Viewed(); });
+    return AllViewed(skills);
 }
 
 void SkillManager::WriteToXml(SaveWriter& writer)
 {
-    writer.WriteStartElement(GetWritableType());
-    writer.WriteAttribute(KEY_CURRENT, currentSkillIndex);
-    for (const auto& skill : skills)
-        skill->WriteToXml(writer);
-    writer.WriteEndElement();
+    WriteEntries(writer, GetWritableType(), skills, KEY_CURRENT, currentSkillIndex);
 }
 
 void SkillManager::ReadFromXml(SaveReader& reader)

@@ -7,8 +7,6 @@
 #include "progression/game_data_list.h"
 #include "progression/save_list.h"
 
-#include <algorithm>
-
 namespace qg
 {
 
@@ -77,14 +75,12 @@ Weapon* WeaponManager::GetWeapon(const std::string& id) const
 
 Weapon* WeaponManager::CurrentWeapon() const
 {
-    if (weapons.empty())
-        return nullptr;
-    return weapons[size_t(std::clamp(currentWeaponIndex, 0, int(weapons.size()) - 1))].get();
+    return EntryAt(weapons, currentWeaponIndex);
 }
 
 bool WeaponManager::Viewed() const
 {
-    return std::all_of(weapons.begin(), weapons.end(), [](const auto& w) { return w->Viewed(); });
+    return AllViewed(weapons);
 }
 
 int WeaponManager::CharacterLevel() const
@@ -94,11 +90,7 @@ int WeaponManager::CharacterLevel() const
 
 void WeaponManager::WriteToXml(SaveWriter& writer)
 {
-    writer.WriteStartElement(GetWritableType());
-    writer.WriteAttribute(KEY_CURRENT, currentWeaponIndex);
-    for (const auto& weapon : weapons)
-        weapon->WriteToXml(writer);
-    writer.WriteEndElement();
+    WriteEntries(writer, GetWritableType(), weapons, KEY_CURRENT, currentWeaponIndex);
 }
 
 void WeaponManager::ReadFromXml(SaveReader& reader)
