@@ -1,6 +1,8 @@
 #include "engine/ui/ui_label.h"
 
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui_font.h"
 
 #include <cmath>
@@ -83,6 +85,19 @@ void UiLabel::MakePixelPerfect()
     Transform* t = GetTransform();
     Vec3 s = t->LocalScale();
     t->SetLocalScale({std::round(s.x), std::round(s.y), 1.0f});
+}
+
+UiLabel* UiLabel::Add(Transform& parent, const std::string& value, float height)
+{
+    World* world = parent.GetGameObject()->GetWorld();
+    if (!world)
+        return nullptr;
+    GameObject* o = world->CreateObject("Label", &parent);
+    o->SetLayer(parent.GetGameObject()->Layer());
+    o->GetTransform().SetLocalScale({height, height, 1.0f});
+    auto* label = o->AddComponent<UiLabel>();
+    label->SetText(value);
+    return label;
 }
 
 } // namespace qg

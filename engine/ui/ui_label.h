@@ -41,6 +41,9 @@ public:
     void Fill(UiGeometry& out) override;
     void MakePixelPerfect() override;
 
+    // A new label object under parent, its line height in parent units.
+    static UiLabel* Add(Transform& parent, const std::string& text, float height);
+
 private:
     std::string text;
     struct Cache
