@@ -1,6 +1,7 @@
 #include "engine/ui/ui_font.h"
 
 #include "engine/assets/image.h"
+#include "engine/assets/resource_store.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
 
@@ -243,7 +244,10 @@ std::shared_ptr<UiFont> UiFont::Load(const std::string& path)
         return it->second;
     std::shared_ptr<UiFont> font;
     auto file = lib.files.find(path);
-    if (file == lib.files.end())
+    // A font file in the asset folder or data/ comes first, then the system's.
+    if (auto own = ResourceStore::Instance().ResolveFile(path, {".ttf", ".otf", ".ttc"}))
+        font = FromFile(path, own->string(), 0);
+    else if (file == lib.files.end())
         LogWarning("No font at " + path);
     else
         font = FromFile(path, file->second.file, file->second.index);

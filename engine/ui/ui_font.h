@@ -18,8 +18,11 @@ class Texture;
 //
 // A reference font ("Fonts/Roboto", "Fonts/Georgia") draws nothing itself:
 // it forwards to its replacement, which the game switches per language
-// ("Fonts/Roboto_chs" and "Fonts/Georgia_chs" for Chinese). A font file that
-// cannot be read logs a warning and falls back to the built-in bitmap font.
+// ("Fonts/Roboto_chs" and "Fonts/Georgia_chs" for Chinese). The font of a
+// path is a .ttf, .otf or .ttc file of that path in the asset folder or data/,
+// else the system font the path stands for (Roboto, DejaVu Serif, WenQuanYi
+// Micro Hei). A font file that cannot be read logs a warning and falls back
+// to the built-in bitmap font.
 class UiFont
 {
 public:

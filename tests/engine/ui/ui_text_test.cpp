@@ -1,7 +1,10 @@
+#include "engine/assets/resource_store.h"
 #include "engine/ui/ui_font.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_text.h"
 #include "ui_fixture.h"
+
+#include <filesystem>
 
 namespace qg::test
 {
@@ -183,6 +186,28 @@ TEST_F(UiLabelTest, AMissingFontFileWarnsAndFallsBackToTheBitmapFont)
     UiGeometry g;
     label->Fill(g);
     EXPECT_EQ(g.quads.size(), 4u); // the space draws nothing
+}
+
+TEST(UiFontFiles, AFontInTheAssetFolderComesBeforeTheSystemOne)
+{
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "quellgrim-ui-fonts";
+    fs::create_directories(dir / "Fonts");
+    fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", dir / "Fonts" / "Roboto.ttf",
+                  fs::copy_options::overwrite_existing);
+    ResourceStore& store = ResourceStore::Instance();
+    fs::path before = store.UserAssetDir();
+    UiFont::ResetLibrary();
+    float roboto = UiFont::Load("Fonts/Roboto")->GetGlyph(U'm').advance;
+    store.SetUserAssetDir(dir);
+    UiFont::ResetLibrary();
+    float own = UiFont::Load("Fonts/Roboto")->GetGlyph(U'm').advance;
+    float serif = UiFont::Load("Fonts/Georgia")->GetGlyph(U'm').advance;
+    store.SetUserAssetDir(before);
+    UiFont::ResetLibrary();
+    fs::remove_all(dir);
+    EXPECT_FLOAT_EQ(own, serif);
+    EXPECT_NE(own, roboto);
 }
 
 } // namespace
