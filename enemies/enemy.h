@@ -5,7 +5,10 @@
 namespace qg
 {
 
-// The root part of an enemy unit: the flags the level endings read.
+class MonoHolder;
+
+// The root part of an enemy unit: the flags the level endings read and the
+// difficulty scale the unit registry applies.
 class Enemy : public Component
 {
 public:
@@ -17,8 +20,17 @@ public:
     bool removeScriptsOnDead = false;
     // Set where the template carries a mini-boss configuration.
     bool miniBoss = false;
+    MonoHolder* monoHolder = nullptr;
 
     bool IsMiniBoss() const { return miniBoss; }
+
+    // The scale replaces the one applied before; applying one twice equals
+    // applying it once.
+    void SetDifficultyScale(float scale) { difficultyScale = scale; }
+    float DifficultyScale() const { return difficultyScale; }
+
+private:
+    float difficultyScale = 1.0f;
 };
 
 } // namespace qg

@@ -1,5 +1,7 @@
 #include "units/attackable.h"
 
+#include "units/unit_manager.h"
+
 namespace qg
 {
 
@@ -9,6 +11,28 @@ void Attackable::killInstantly()
         return;
     life = 0.0f;
     OnDeath.Raise(*this);
+}
+
+void Attackable::playHitAni(bool force)
+{
+    OnHitAni.Raise(force);
+}
+
+void Attackable::Start()
+{
+    if (UnitManager* units = UnitManager::Active())
+    {
+        units->addToAttackables(this);
+        registered = true;
+    }
+}
+
+void Attackable::OnDestroy()
+{
+    if (!registered)
+        return;
+    if (UnitManager* units = UnitManager::Active())
+        units->removeFromAttackables(this);
 }
 
 } // namespace qg

@@ -1,16 +1,30 @@
 #include "units/standing_object.h"
 
+#include "core/game.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "units/mono_holder.h"
+#include "units/unit_manager.h"
+#include "world/grid_manager.h"
+#include "world/pathfinder.h"
+#include "world/section_manager.h"
+#include "world/terrain_manager.h"
 
 #include <cmath>
-#include "world/pathfinder.h"
 
 namespace qg
 {
 
-std::atomic<int> StandingObject::nextId{1};
+std::atomic<int> StandingObject::idCounter{0};
 
-StandingObject::StandingObject() : id(nextId++) {}
+StandingObject::StandingObject() : id(idCounter++) {}
+
+// Every copy is a body of its own with a fresh id.
+StandingObject::StandingObject(const StandingObject& other)
+    : Component(other), id(idCounter++), gridPos(other.gridPos), gridRadius(other.gridRadius),
+      gridRect(other.gridRect), actHeight(other.actHeight)
+{
+}
 
 float StandingObject::Heading() const
 {
@@ -22,10 +36,96 @@ float StandingObject::Heading() const
     return Repeat360(std::round(YawOf(t->Forward()) * 1000.0f) / 1000.0f);
 }
 
+qg::Enemy* StandingObject::Enemy() const
+{
+    return monoHolder ? monoHolder->enemy : nullptr;
+}
+
+void StandingObject::AwakeUnit()
+{
+    monoHolder = MonoHolder::Of(*GetGameObject());
+    trans = GetTransform();
+}
+
+void StandingObject::StartUnit()
+{
+    if (!monoHolder)
+        AwakeUnit();
+    if (UnitManager* units = UnitManager::Active())
+        units->AddToUnits(this);
+    if (!gridManager)
+    {
+        gridManager = Game::GridManager();
+        gridFromDriver = gridManager != nullptr;
+    }
+    grid = gridManager ? &gridManager->GetGrid() : nullptr;
+    Vec3 position = trans->Position();
+    gridPos = GridManager::WorldToGridInt(position);
+    if (actHeight)
+        trans->SetPosition(Vec3(position.x, TerrainManager::Instance().HeightAt(position), position.z));
+    OnTileChangedHandler();
+}
+
+void StandingObject::UpdateUnit() {}
+
+void StandingObject::DestroyUnit()
+{
+    die();
+}
+
+void StandingObject::UpdateGridPos()
+{
+    Vec2 cell = GridManager::WorldToGridInt(trans->Position());
+    if (cell == gridPos)
+        return;
+    if (GridManager* gm = liveGrid())
+    {
+        gm->ForEachTileInRadius(gridPos, gridRadius, gridRect, gm->UnblockHandler(), this);
+        gm->ForEachTileInRadius(cell, gridRadius, gridRect, gm->BlockHandler(), this);
+    }
+    gridPos = cell;
+    OnTileChangedHandler();
+}
+
+void StandingObject::OnTileChangedHandler()
+{
+    SectionManager* sections = sectionManager ? sectionManager : Game::SectionManager();
+    currentMapBlock = sections ? sections->FindMapBlockByPosition(trans->Position()) : nullptr;
+    if (currentMapBlock)
+        lastKnownMapBlock = currentMapBlock;
+}
+
+GridManager* StandingObject::liveGrid() const
+{
+    // The driver's grid goes with the level scene; a body that outlives it
+    // has no tiles left to touch.
+    if (gridFromDriver && Game::GridManager() != gridManager)
+        return nullptr;
+    return gridManager;
+}
+
+void StandingObject::FreePosition()
+{
+    if (GridManager* gm = liveGrid())
+        gm->ForEachTileInRadius(gridPos, gridRadius, gridRect, gm->UnblockHandler(), this);
+}
+
+void StandingObject::die()
+{
+    if (isDead)
+        return;
+    isDead = true;
+    FreePosition();
+    if (UnitManager* units = UnitManager::Active())
+        units->RemoveFromUnits(this);
+}
+
 void StandingObject::OnDestroy()
 {
     if (Pathfinder* pathfinder = Pathfinder::Active())
         pathfinder->RemoveRequestsOf(this);
+    // No tile or registry entry may outlive the body, whatever its owner did.
+    die();
 }
 
 bool StandingObject::tileIsFreeCondition(const Tile&) const

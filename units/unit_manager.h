@@ -1,40 +1,129 @@
 #pragma once
 
+#include "engine/core/handle.h"
+#include "engine/core/maths.h"
+#include "engine/scene/game_object.h"
+
+#include <memory>
 #include <vector>
 
 namespace qg
 {
 
 class Attackable;
+class Destructable;
 class Enemy;
+class GridManager;
+class MonsterTemplate;
 class Player;
+class StandingObject;
+class Transform;
 
-// The level's unit registry: what the level driver, the endings and the
-// level progress use of it (the hero, the boss, the starting enemy count and
-// the per-frame tick).
+// The level's registry of everything that fights: it spawns the placed
+// monsters near the hero and removes them far from it, keeps the lists of
+// units, enemies, attackables and breakables, re-blocks the walkability grid
+// and answers the spatial questions of combat. Owned by the level driver.
 class UnitManager
 {
 public:
-    Player* Hero() const { return hero; }
-    Attackable* HeroAttackable() const;
-    void SetHero(Player* value) { hero = value; }
-    Enemy* Boss() const { return boss; }
-    void SetBoss(Enemy* value) { boss = value; }
-    int EnemyStartCount() const { return enemyStartCount; }
-    void SetEnemyStartCount(int count) { enemyStartCount = count; }
-    float Difficulty() const { return difficulty; }
+    using TemplateList = std::vector<std::shared_ptr<MonsterTemplate>>;
 
-    void BlockAllUnitPositions() {}
-    void UpdateUnit() { ++updates; }
-    void SetDifficulty(float value) { difficulty = value; }
-    int Updates() const { return updates; }
+    static constexpr float SPAWN_CHECK_INTERVAL = 0.5f;
+    static constexpr float BLOCK_RANGE_SQR = 576.0f;
+
+    UnitManager();
+    ~UnitManager();
+    UnitManager(const UnitManager&) = delete;
+    UnitManager& operator=(const UnitManager&) = delete;
+
+    // The registry made last that still lives (the running level's).
+    static UnitManager* Active();
+
+    // Runs the spawn check every half second of the game clock.
+    void UpdateUnit();
+
+    // A copy of the template at the position, turned by 45 degrees, under the
+    // "Enemies" object; its part of kind T, null when it has none.
+    template <class T> T* SpawnUnit(const GameObject& objectTemplate, const Vec3& position)
+    {
+        GameObject* object = spawnObject(objectTemplate, position);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    // Unless a boss, the enemy is scaled to the game difficulty.
+    qg::Enemy* SpawnEnemy(const GameObject& objectTemplate, const Vec3& position);
+    void RemoveEnemy(MonsterTemplate& monster);
+    // Takes the spawned template of that live object out of the list.
+    std::shared_ptr<MonsterTemplate> removeFromSpawningObjects(const GameObject* monster);
+
+    Player* Hero() const { return hero.Get(); }
+    void SetHero(Player* value);
+    Attackable* HeroAttackable() const;
+    qg::Enemy* Boss() const { return boss.Get(); }
+    const TemplateList& Templates() const { return templates; }
+    void SetTemplates(TemplateList value) { templates = std::move(value); }
+    const std::vector<qg::Enemy*>& Enemies() const { return enemies; }
+    const std::vector<Attackable*>& Attackables() const { return attackables; }
+    const std::vector<Destructable*>& Destructables() const { return destructables; }
+    TemplateList& Revivables() { return revivables; }
+    const std::vector<StandingObject*>& Units() const { return units; }
+    // The "Enemies" object's transform; null when the scene has none.
+    Transform* EnemyLayer();
+    int EnemyStartCount() const { return int(templates.size()); }
+    int GetId() { return enemyId++; }
+
+    void AddToUnits(StandingObject* unit);
+    void RemoveFromUnits(StandingObject* unit);
+    void addToAttackables(Attackable* obj);
+    void removeFromAttackables(Attackable* obj);
+    void AddToDestructables(Destructable* d);
+    void RemoveFromDestructables(Destructable* d);
+    void SetDifficulty(float difficultyScale);
+
+    void BlockAllUnitPositions();
+    // Units closer than 24 cells to the given cell.
+    void BlockAllUnitPositionsInRange(const Vec2& gridPos);
+
+    std::vector<Attackable*> getAllAttackablesInArea(const GameObject* origin, float range) const;
+    std::vector<Attackable*> getAllAttackablesInArea(const GameObject* origin, float range, const Vec3& center) const;
+    std::vector<qg::Enemy*> getAllEnemiesInArea(const GameObject* origin, float range) const;
+    Attackable* GetAttackableInDirection(const GameObject* origin, float originRot, float maxRange) const;
+    Attackable* GetAttackableInDirectionSection(const GameObject* origin, float originRot, float maxRange,
+                                                float rangeInDegrees) const;
+    Attackable* getNearestAttackableInSectionOfCircle(const GameObject* origin, float originRot, float rangeInDegrees,
+                                                      float maxRange) const;
+    std::vector<StandingObject*> getAllUnitsInArea(const GameObject* origin, float range) const;
+
+    float minDistanceToSpawnEnemies = 30.0f;
+    float minDistanceToRemoveEnemies = 50.0f;
+    // The walkability grid service; null: the level driver's.
+    GridManager* gridManager = nullptr;
 
 private:
-    Player* hero = nullptr;
-    Enemy* boss = nullptr;
-    int enemyStartCount = 0;
-    float difficulty = 1.0f;
-    int updates = 0;
+    GameObject* spawnObject(const GameObject& objectTemplate, const Vec3& position);
+    void spawnCheck();
+    void SpawnFromTemplate(MonsterTemplate& monster);
+    void makeBoss(qg::Enemy& enemy);
+    GridManager* grid() const;
+    static float GetDistance(const Vec3& from, const Attackable& target);
+    std::vector<Attackable*> inArea(const GameObject* origin, float range, const Vec3& center, bool needHealth) const;
+    static Attackable* GetNearestAttackable(const GameObject* origin, const std::vector<Attackable*>& candidates);
+    static Attackable* GetClosestAttackableToDirection(const GameObject* origin, float originRot,
+                                                       const std::vector<Attackable*>& candidates);
+    static std::vector<Attackable*> FilterToSection(const GameObject* origin, float originRot, float rangeInDegrees,
+                                                    const std::vector<Attackable*>& candidates);
+
+    int enemyId = 1;
+    TemplateList templates;
+    std::vector<StandingObject*> units;
+    std::vector<qg::Enemy*> enemies;
+    std::vector<Attackable*> attackables;
+    std::vector<Destructable*> destructables;
+    TemplateList revivables;
+    Ref<Player> hero;
+    Ref<GameObject> playerObject;
+    Ref<GameObject> enemyCon;
+    float lastUpdate = 0.0f;
+    Ref<qg::Enemy> boss;
 };
 
 } // namespace qg

@@ -1,0 +1,15 @@
+#include "enemies/follow_behaviour.h"
+
+#include "engine/scene/game_object.h"
+#include "units/moving_object.h"
+
+namespace qg
+{
+
+void FollowBehaviour::stopAllMovement()
+{
+    if (MovingObject* moving = GetComponent<MovingObject>())
+        moving->stopWalking();
+}
+
+} // namespace qg

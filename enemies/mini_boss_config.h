@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace qg
+{
+
+// Turns an ordinary enemy into the level's mini boss.
+class MiniBossConfig : public Component
+{
+public:
+    QG_COMPONENT(MiniBossConfig)
+
+    float scaleFactor = 1.2f;
+    float maxLifeFactor = 2.0f;
+    float chanceForHitAni = 0.2f;
+    float attackDamageFactor = 1.2f;
+    float attackCooldownFactor = 1.5f;
+    float critChanceFactor = 0.5f;
+    float speedFactor = 0.8f;
+    float minCritChance = 0.0f;
+
+    void Init();
+};
+
+} // namespace qg

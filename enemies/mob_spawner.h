@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "engine/scene/component.h"
+
+#include <vector>
+
+namespace qg
+{
+
+class GameObject;
+
+// Keeps the mobs it made; a mob that leaves is taken out of the list.
+class MobSpawner : public Component
+{
+public:
+    QG_COMPONENT(MobSpawner)
+
+    void AddMob(GameObject* mob);
+    // Raises OnMobRemoved when the list held the mob; else nothing.
+    void RemoveMob(GameObject* mob);
+    size_t MobCount() const { return mobs.size(); }
+
+    Event<GameObject*> OnMobRemoved;
+
+private:
+    std::vector<GameObject*> mobs;
+};
+
+} // namespace qg

@@ -1,0 +1,58 @@
+#include "units/mono_holder.h"
+
+#include "core/audio_handler.h"
+#include "enemies/enemy.h"
+#include "enemies/follow_behaviour.h"
+#include "engine/physics/character_controller.h"
+#include "engine/scene/game_object.h"
+#include "units/attackable.h"
+#include "units/interactive_object.h"
+#include "units/item_container.h"
+#include "units/moving_object.h"
+#include "units/player.h"
+
+namespace qg
+{
+
+// A copy points at nothing until it fills itself from its own object.
+MonoHolder::MonoHolder(const MonoHolder& other) : Component(other) {}
+
+MonoHolder* MonoHolder::Of(GameObject& object)
+{
+    MonoHolder* holder = object.GetComponent<MonoHolder>();
+    if (!holder)
+        holder = object.AddComponent<MonoHolder>();
+    if (!holder->filled)
+        holder->Fill();
+    return holder;
+}
+
+void MonoHolder::Awake()
+{
+    if (!filled)
+        Fill();
+}
+
+void MonoHolder::Fill()
+{
+    GameObject* object = GetGameObject();
+    if (!object)
+        return;
+    filled = true;
+    trans = &object->GetTransform();
+    characterController = object->GetComponent<CharacterController>();
+    interactiveObject = object->GetComponent<InteractiveObject>();
+    standingObject = object->GetComponent<StandingObject>();
+    movingObject = object->GetComponent<MovingObject>();
+    followBehaviour = object->GetComponent<FollowBehaviour>();
+    attackable = object->GetComponent<Attackable>();
+    enemy = object->GetComponent<Enemy>();
+    player = object->GetComponent<Player>();
+    audioHandler = object->GetComponent<AudioHandler>();
+    if (ItemContainer* container = object->GetComponent<ItemContainer>())
+        itemContainer = container;
+    if (interactiveObject && interactiveObject->Model())
+        modelTransform = interactiveObject->Model();
+}
+
+} // namespace qg

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/handle.h"
+#include "engine/scene/component.h"
+
+namespace qg
+{
+
+class MobSpawner;
+
+// The link of a unit to the mob spawner that made it.
+class Spawnable : public Component
+{
+public:
+    QG_COMPONENT(Spawnable)
+
+    void Init(MobSpawner* source);
+    // With a spawner, leaves it and keeps the object; without, destroys it.
+    void Remove();
+    float LifeTime() const;
+    bool WasSpawnedByMobSpawner() const { return spawner.Get() != nullptr || isRemovedFromSpawner; }
+    MobSpawner* Spawner() const { return spawner.Get(); }
+
+    void OnDestroy() override;
+
+    Ref<MobSpawner> spawner;
+    float birthTime = 0.0f;
+    bool isRemovedFromSpawner = false;
+
+private:
+    void RemoveFromSpawner();
+};
+
+} // namespace qg
