@@ -468,6 +468,7 @@ void TerrainBuilder::adjustVerts(Mesh& piece, const Nodes& nodes, int r, const T
     std::vector<Vec3> normals = piece.Normals();
     std::vector<Color> colours(vertices.size());
     const Vec3 corners[4] = {Vec3(-2, 2, 0), Vec3(2, 2, 0), Vec3(2, -2, 0), Vec3(-2, -2, 0)};
+    const Mat4 toWorld = meshTransform.LocalToWorld();
     for (size_t i = 0; i < vertices.size(); ++i)
     {
         Vec3& v = vertices[i];
@@ -483,7 +484,7 @@ void TerrainBuilder::adjustVerts(Mesh& piece, const Nodes& nodes, int r, const T
                 n = c[k];
         const float u = (v.x + 2.0f) / 4.0f, w = (v.y + 2.0f) / 4.0f;
         v.z += lerpClamped(lerpClamped(h[3], h[0], w), lerpClamped(h[2], h[1], w), u);
-        colours[i] = TerrainMesh::AoCoordinate(meshTransform.TransformPoint(v));
+        colours[i] = TerrainMesh::AoCoordinate(Vec3(toWorld * Vec4(v, 1.0f)));
     }
     piece.SetVertices(std::move(vertices));
     piece.SetNormals(std::move(normals));

@@ -54,8 +54,9 @@ GameObject* TerrainMesh::Instantiate(Transform* parentTransform, std::shared_ptr
     object->GetTransform().SetLocalPosition(Vec3(0.0f));
 
     colors.clear();
+    const Mat4 toWorld = object->GetTransform().LocalToWorld();
     for (const Vec3& vertex : vertices)
-        colors.push_back(AoCoordinate(object->GetTransform().TransformPoint(vertex)));
+        colors.push_back(AoCoordinate(Vec3(toWorld * Vec4(vertex, 1.0f))));
 
     auto mesh = std::make_shared<Mesh>("TerrainMesh");
     mesh->SetVertices(vertices);

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <string>
 
 namespace qg
 {
@@ -144,6 +146,17 @@ std::shared_ptr<Template> TerrainStandIns::PieceSet()
 
 std::shared_ptr<Texture> TerrainStandIns::Atlas(const std::vector<const TerrainTexture*>& textures)
 {
+    // Levels of one act share their textures; the last atlas is kept for them.
+    static std::mutex mutex;
+    static std::string lastKey;
+    static std::shared_ptr<Texture> last;
+    std::string key;
+    for (const TerrainTexture* t : textures)
+        key += std::to_string(t->layer) + ":" + std::to_string(t->tilesetPos.x) + "," +
+               std::to_string(t->tilesetPos.y) + (t->isBaseTexture ? "b;" : ";");
+    std::lock_guard lock(mutex);
+    if (last && key == lastKey)
+        return last;
     auto atlas = std::make_shared<Texture>(AtlasSize, AtlasSize, Color(0.6f, 0.55f, 0.45f, 1.0f));
     atlas->SetName("Terrain/StandInAtlas");
     atlas->SetWrap(TextureWrap::Clamp);
@@ -165,6 +178,8 @@ std::shared_ptr<Texture> TerrainStandIns::Atlas(const std::vector<const TerrainT
             atlas->SetPixel(x, y, Color(rock.r * shade, rock.g * shade, rock.b * shade, alpha));
         }
     atlas->Apply();
+    lastKey = key;
+    last = atlas;
     return atlas;
 }
 
