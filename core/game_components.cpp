@@ -14,6 +14,7 @@
 #include "core/splash_intro.h"
 #include "engine/anim/animation_components.h"
 #include "engine/assets/component_registry.h"
+#include "progression/achievement_updater.h"
 #include "engine/physics/physics_components.h"
 #include "ui/ingame_gui.h"
 #include "ui/lifebar_manager.h"
@@ -59,6 +60,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     registry.Register<SplashIntro>("SplashIntro");
     registry.Register<Game>("Game");
     registry.Register<PerformanceOptimizer>("PerformanceOptimizer");
+    registry.Register<AchievementUpdater>("AchievementUpdater");
     registry.Register<PlaceholderScreen>("PlaceholderScreen")
         .Field("screen", &PlaceholderScreen::screenName)
         .Field("leadsTo", &PlaceholderScreen::leadsTo)

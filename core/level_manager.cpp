@@ -106,6 +106,10 @@ void LevelManager::OpenChest()
         return;
     chestOpened = true;
     FinishGame();
+    // Reported before the chest sequence, which may hand over to the next
+    // screen at once and end the level with this manager.
+    Statistic* stat = Game::Statistic();
+    Main::AchievementManager().Level_Completed(stat ? int(stat->timeInSec) : 0);
     if (GameplayCam* cam = Game::GameplayCam())
     {
         setSingleHandler(cam->FinishedChestSequence, &GotoChestpick);
@@ -113,8 +117,6 @@ void LevelManager::OpenChest()
     }
     else
         GotoChestpick();
-    Statistic* stat = Game::Statistic();
-    Main::AchievementManager().Level_Completed(stat ? int(stat->timeInSec) : 0);
 }
 
 void LevelManager::QuestComplete()

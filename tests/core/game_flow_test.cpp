@@ -16,6 +16,7 @@
 #include "world/pathfinder.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace qg
@@ -24,6 +25,19 @@ namespace
 {
 
 using S = ScreenManager::Screens;
+
+// Runs an action once inside a frame, where scene changes wait for the
+// frame's end, as they do for the game's own callers.
+struct FrameAction : Component
+{
+    std::function<void()> action;
+    void Update() override
+    {
+        if (auto run = std::move(action))
+            run();
+        action = nullptr;
+    }
+};
 
 // The game started from the shipped scene files, in a data folder of its own.
 class GameFlow : public ::testing::Test
@@ -60,6 +74,11 @@ protected:
         for (int i = 0; i < 200 && !Game::IsRunning(); ++i)
             frames(1);
         ASSERT_TRUE(Game::IsRunning());
+    }
+    void inFrame(std::function<void()> action)
+    {
+        world->CreateObject("action")->AddComponent<FrameAction>()->action = std::move(action);
+        frames(1);
     }
     // Runs real seconds until the screen changes (cutscenes wait in real time).
     void runUntilScreen(S screen, float seconds = 10.0f)
@@ -114,7 +133,7 @@ TEST_F(GameFlow, LevelRunsItsThreeStagesAndLogsTheSeed)
 TEST_F(GameFlow, DeathRunsSlowMotionAndLeadsToTheStatistic)
 {
     startLevel(2);
-    Game::LevelManager()->LostGame();
+    inFrame([] { Game::LevelManager()->LostGame(); });
     frames(10, 0.05f);
     EXPECT_LT(Time::TimeScale(), 1.0f);
     runUntilScreen(S::Statistic);
@@ -128,8 +147,10 @@ TEST_F(GameFlow, DeathRunsSlowMotionAndLeadsToTheStatistic)
 TEST_F(GameFlow, ChestOpensOnceAndLeadsToTheChestPick)
 {
     startLevel(2);
-    Game::LevelManager()->OpenChest();
-    Game::LevelManager()->OpenChest();
+    inFrame([] {
+        Game::LevelManager()->OpenChest();
+        Game::LevelManager()->OpenChest();
+    });
     runUntilScreen(S::ChestPick);
     EXPECT_EQ(world->ActiveScene(), "ChestPick");
     EXPECT_EQ(Main::GlobalStatistic().totalWins, 1);
@@ -138,8 +159,10 @@ TEST_F(GameFlow, ChestOpensOnceAndLeadsToTheChestPick)
 TEST_F(GameFlow, StoryQuestCountsOneWinAndLeadsToTheStory)
 {
     startLevel(2);
-    Game::LevelManager()->QuestComplete();
-    Game::LevelManager()->QuestComplete();
+    inFrame([] {
+        Game::LevelManager()->QuestComplete();
+        Game::LevelManager()->QuestComplete();
+    });
     runUntilScreen(S::Story);
     EXPECT_EQ(world->ActiveScene(), "Story");
     EXPECT_EQ(Main::GlobalStatistic().totalWins, 1);
