@@ -9,7 +9,8 @@ namespace qg
 
 // Holds its object to a side of the screen. relativeOffset moves it by a
 // fraction of the screen's width and height; pixelOffset by screen pixels.
-// The roots apply every anchor before they draw; z stays as it is.
+// Applied at its first frame and by the roots before every drawing; z stays
+// as it is.
 class UiAnchor : public Component
 {
 public:
@@ -22,6 +23,7 @@ public:
     // The screen point the object is held to.
     Vec2 ScreenPoint() const;
     void Apply();
+    void Start() override { Apply(); }
 };
 
 } // namespace qg
