@@ -58,12 +58,6 @@ Vec3 normalisedOr(const Vec3& v, const Vec3& fallback)
 
 Quat pieceRotation(int r) { return EulerRotation(Vec3(270.0f, 90.0f * float(r), 0.0f)); }
 
-// Corner masks of the blend tiles by index, bits for nodes 0, 1, 2, 3.
-constexpr int blendTileMasks[16][4] = {
-    {0, 0, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}, {0, 0, 1, 0}, {0, 1, 1, 0}, {1, 1, 1, 0}, {1, 1, 0, 1}, {1, 0, 1, 0},
-    {0, 1, 0, 1}, {1, 0, 1, 1}, {0, 1, 1, 1}, {1, 1, 1, 1}, {0, 1, 0, 0}, {1, 0, 0, 1}, {1, 1, 0, 0}, {1, 0, 0, 0},
-};
-
 } // namespace
 
 TerrainBuilder::Settings TerrainBuilder::CurrentSettings()
@@ -353,11 +347,12 @@ std::vector<Vec2> TerrainBuilder::CalculateUVs(const Nodes& nodes, std::vector<V
 
 Vec2 TerrainBuilder::FindUVTile(const TerrainTexture* curTex, const Nodes& nodes)
 {
-    int mask[4];
+    std::array<int, 4> mask;
     for (size_t i = 0; i < 4; ++i)
         mask[i] = nodes[i]->texture.get() == curTex ? 1 : 0;
-    for (int index = 0; index < 16; ++index)
-        if (std::equal(std::begin(mask), std::end(mask), std::begin(blendTileMasks[index])))
+    const auto& masks = TerrainPatterns::BlendTileMasks();
+    for (size_t index = 0; index < masks.size(); ++index)
+        if (masks[index] == mask)
             return Vec2(float(index % 4), float(index / 4));
     std::string layers;
     for (size_t i = 0; i < 4; ++i)

@@ -101,6 +101,15 @@ TerrainObjectColliderType TerrainPatterns::ColliderOf(std::string_view name, boo
     return known ? it->type : CT::None;
 }
 
+const std::array<std::array<int, 4>, 16>& TerrainPatterns::BlendTileMasks()
+{
+    static const std::array<std::array<int, 4>, 16> masks = {{
+        {0, 0, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}, {0, 0, 1, 0}, {0, 1, 1, 0}, {1, 1, 1, 0}, {1, 1, 0, 1}, {1, 0, 1, 0},
+        {0, 1, 0, 1}, {1, 0, 1, 1}, {0, 1, 1, 1}, {1, 1, 1, 1}, {0, 1, 0, 0}, {1, 0, 0, 1}, {1, 1, 0, 0}, {1, 0, 0, 0},
+    }};
+    return masks;
+}
+
 bool TerrainPatterns::Matches(const std::array<TerrainType, 4>& pattern, const std::array<TerrainType, 4>& ring,
                               int rotation)
 {

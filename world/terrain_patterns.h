@@ -30,6 +30,9 @@ public:
     static const std::vector<std::string>& RailVariants();
     // The collider kind of a piece name; None for an unknown one.
     static TerrainObjectColliderType ColliderOf(std::string_view name, bool& known);
+    // The corner mask painted in each of a texture's 16 blend tiles (tile
+    // index % 4, index / 4), one flag per node in tile order.
+    static const std::array<std::array<int, 4>, 16>& BlendTileMasks();
     // Whether ring matches pattern turned by rotation quarter turns.
     static bool Matches(const std::array<TerrainType, 4>& pattern, const std::array<TerrainType, 4>& ring,
                         int rotation);

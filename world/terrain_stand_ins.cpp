@@ -83,12 +83,6 @@ const Color palette[] = {
     {0.68f, 0.58f, 0.40f}, {0.36f, 0.47f, 0.30f}, {0.80f, 0.80f, 0.84f}, {0.44f, 0.42f, 0.46f},
 };
 
-// Corner masks of the 16 blend tiles, bits for nodes 0, 1, 2, 3.
-const std::array<std::array<int, 4>, 16> blendMasks = {{
-    {0, 0, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}, {0, 0, 1, 0}, {0, 1, 1, 0}, {1, 1, 1, 0}, {1, 1, 0, 1}, {1, 0, 1, 0},
-    {0, 1, 0, 1}, {1, 0, 1, 1}, {0, 1, 1, 1}, {1, 1, 1, 1}, {0, 1, 0, 0}, {1, 0, 0, 1}, {1, 1, 0, 0}, {1, 0, 0, 0},
-}};
-
 float grain(int x, int y)
 {
     uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u;
@@ -103,7 +97,7 @@ void paintTexture(Texture& atlas, const TerrainTexture& texture, const Color& co
     const int originY = int(std::lround(texture.tilesetPos.y * AtlasSize));
     for (int index = 0; index < 16; ++index)
     {
-        std::array<int, 4> mask = blendMasks[size_t(index)];
+        std::array<int, 4> mask = TerrainPatterns::BlendTileMasks()[size_t(index)];
         if (index == 0 && texture.isBaseTexture)
             mask = {1, 1, 1, 1};
         for (int ty = 0; ty < tile; ++ty)
