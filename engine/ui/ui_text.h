@@ -12,7 +12,7 @@ namespace qg
 
 class UiFont;
 
-// A piece of text in one colour.
+// A run of text in one colour.
 struct UiTextRun
 {
     std::u32string text;
