@@ -28,19 +28,26 @@ void LightTweener::Update()
     timer += Time::DeltaTime();
     const float t = targetDur > 0.0f ? timer / targetDur : 1.0f;
     lightSource->color = Color::Lerp(currentColor, targetColor, t);
-    lightSource->intensity = currentIntensity + (targetIntensity - currentIntensity) * std::clamp(t, 0.0f, 1.0f);
+    lightSource->intensity =
+        currentIntensity + (targetIntensity - currentIntensity) * std::clamp(t, 0.0f, 1.0f);
     if (t > 1.0f)
         tween = false;
 }
 
-void LightTweener::TweenLight(const Color& color, float duration) { SetLight(color, defaultIntensity, duration); }
+void LightTweener::TweenLight(const Color& color, float duration)
+{
+    SetLight(color, defaultIntensity, duration);
+}
 
 void LightTweener::TweenLight(const Color& color, float intensity, float duration)
 {
     SetLight(color, intensity, duration);
 }
 
-void LightTweener::SetDefault(float duration) { SetLight(defaultColor, defaultIntensity, duration); }
+void LightTweener::SetDefault(float duration)
+{
+    SetLight(defaultColor, defaultIntensity, duration);
+}
 
 void LightTweener::SetLight(const Color& color, float intensity, float duration)
 {

@@ -46,9 +46,15 @@ bool firstReport(const std::string& message)
     return reported.insert(message).second;
 }
 
-bool nearly(float a, float b) { return std::abs(a - b) < Near; }
+bool nearly(float a, float b)
+{
+    return std::abs(a - b) < Near;
+}
 
-float lerpClamped(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+float lerpClamped(float a, float b, float t)
+{
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 
 Vec3 normalisedOr(const Vec3& v, const Vec3& fallback)
 {
@@ -56,7 +62,10 @@ Vec3 normalisedOr(const Vec3& v, const Vec3& fallback)
     return length > 1e-6f ? v / length : fallback;
 }
 
-Quat pieceRotation(int r) { return EulerRotation(Vec3(270.0f, 90.0f * float(r), 0.0f)); }
+Quat pieceRotation(int r)
+{
+    return EulerRotation(Vec3(270.0f, 90.0f * float(r), 0.0f));
+}
 
 } // namespace
 
@@ -198,7 +207,8 @@ void TerrainBuilder::Build()
     const int rows = level.nodes->Rows(), columns = level.nodes->Columns();
     const int tileRows = std::max(rows - 1, 0), tileColumns = std::max(columns - 1, 0);
     tiles = std::make_shared<TerrainTileGrid>(tileRows, tileColumns);
-    const int chunkRows = (rows + ChunkTiles - 1) / ChunkTiles, chunkColumns = (columns + ChunkTiles - 1) / ChunkTiles;
+    const int chunkRows = (rows + ChunkTiles - 1) / ChunkTiles,
+              chunkColumns = (columns + ChunkTiles - 1) / ChunkTiles;
     chunks2Layer = std::make_unique<ChunkGrid>(chunkRows, chunkColumns);
     chunks3Layer = std::make_unique<ChunkGrid>(chunkRows, chunkColumns);
 
@@ -290,7 +300,10 @@ void TerrainBuilder::CheckTextures(const Nodes& nodes)
     }
 }
 
-int TerrainBuilder::CountUsedTextures(const Nodes& nodes) { return int(GetTexturesFromNodes(nodes).size()); }
+int TerrainBuilder::CountUsedTextures(const Nodes& nodes)
+{
+    return int(GetTexturesFromNodes(nodes).size());
+}
 
 std::vector<TerrainTexture*> TerrainBuilder::GetTexturesFromNodes(const Nodes& nodes)
 {
@@ -306,18 +319,21 @@ std::vector<TerrainTexture*> TerrainBuilder::GetTexturesFromNodes(const Nodes& n
     return textures;
 }
 
-TerrainBuilder::UVLayers TerrainBuilder::CreateUVLayers(const Nodes& nodes, std::vector<Vec2>& sourceUvs) const
+TerrainBuilder::UVLayers TerrainBuilder::CreateUVLayers(const Nodes& nodes,
+                                                        std::vector<Vec2>& sourceUvs) const
 {
     const std::vector<TerrainTexture*> textures = GetTexturesFromNodes(nodes);
     const int n = int(textures.size());
     UVLayers result;
     result.count = n;
-    if (n > 1 && std::any_of(textures.begin(), textures.end(), [](const TerrainTexture* t) { return t->isBaseTexture; }))
+    if (n > 1 && std::any_of(textures.begin(), textures.end(),
+                             [](const TerrainTexture* t) { return t->isBaseTexture; }))
         --result.count;
     for (int i = 0; i < 4; ++i)
     {
         const int k = 3 - i;
-        result.layers[size_t(i)] = CalculateUVs(nodes, sourceUvs, k < n ? textures[size_t(k)] : nullptr, k, n - 1, n);
+        result.layers[size_t(i)] =
+            CalculateUVs(nodes, sourceUvs, k < n ? textures[size_t(k)] : nullptr, k, n - 1, n);
     }
     return result;
 }
@@ -418,7 +434,8 @@ void TerrainBuilder::addQuad(int x, int y, const Nodes& nodes, const Vec3& offse
 void TerrainBuilder::placePiece(TerrainTile& tile, const Nodes& nodes, const TerrainObject& match)
 {
     const int r = match.rotation;
-    const Vec3 position = terrainRoot->GetTransform().Position() + Vec3(4.0f * float(tile.X()), 0.0f, 4.0f * float(tile.Y()));
+    const Vec3 position =
+        terrainRoot->GetTransform().Position() + Vec3(4.0f * float(tile.X()), 0.0f, 4.0f * float(tile.Y()));
     const MeshRenderer* modelRenderer = match.gameObject->GetComponentInChildren<MeshRenderer>(true);
     if (!modelRenderer || !modelRenderer->GetMesh())
     {
@@ -475,7 +492,8 @@ void TerrainBuilder::adjustVerts(Mesh& piece, const Nodes& nodes, int r, const T
         if (nearly(v.z, 5.0f))
             n = Vec3(0.0f, 0.0f, 1.0f);
         for (int k = 0; k < 4; ++k)
-            if (glm::distance(v, corners[k]) <= Near || glm::distance(v, corners[k] + Vec3(0, 0, -10)) <= Near)
+            if (glm::distance(v, corners[k]) <= Near ||
+                glm::distance(v, corners[k] + Vec3(0, 0, -10)) <= Near)
                 n = c[k];
         const float u = (v.x + 2.0f) / 4.0f, w = (v.y + 2.0f) / 4.0f;
         v.z += lerpClamped(lerpClamped(h[3], h[0], w), lerpClamped(h[2], h[1], w), u);
@@ -517,7 +535,8 @@ void TerrainBuilder::addColliders(GameObject& piece, const TerrainObject& match,
         collider->SetHeight(12.0f);
         collider->SetCenter(centre);
     };
-    auto child = [&](const char* name) { return World::Current()->CreateObject(name, &piece.GetTransform()); };
+    auto child = [&](const char* name)
+    { return World::Current()->CreateObject(name, &piece.GetTransform()); };
     switch (match.collider)
     {
     case TerrainObjectColliderType::Straight:

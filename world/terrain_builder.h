@@ -67,8 +67,9 @@ public:
     // The four layer slots for vertices at sourceUvs (moved towards the
     // centre of their blend tile as a side effect).
     UVLayers CreateUVLayers(const Nodes& nodes, std::vector<Vec2>& sourceUvs) const;
-    std::vector<Vec2> CalculateUVs(const Nodes& nodes, std::vector<Vec2>& srcUvs, const TerrainTexture* terrainTexture,
-                                   int currentLayer, int bottomLayer, int textureCount) const;
+    std::vector<Vec2> CalculateUVs(const Nodes& nodes, std::vector<Vec2>& srcUvs,
+                                   const TerrainTexture* terrainTexture, int currentLayer, int bottomLayer,
+                                   int textureCount) const;
     static Vec2 FindUVTile(const TerrainTexture* curTex, const Nodes& nodes);
     // Gives a piece mesh in model space its texture channels; returns its layer count.
     int ProjectUVs(const Nodes& nodes, Mesh& piece, int rot) const;

@@ -29,7 +29,8 @@ public:
     // high x high z) at their positions plus offset, with their normals and
     // four coordinates per slot.
     void AddQuad(const std::array<TerrainNode*, 4>& nodes, const TerrainUvSlots& uvCoords);
-    void AddQuad(const std::array<TerrainNode*, 4>& nodes, const TerrainUvSlots& uvCoords, const Vec3& offset);
+    void AddQuad(const std::array<TerrainNode*, 4>& nodes, const TerrainUvSlots& uvCoords,
+                 const Vec3& offset);
 
     // A static "TerrainMesh" object under parent drawing the quads so far:
     // channels slot 2, slot 3, slot 1, and the occlusion-map coordinate of

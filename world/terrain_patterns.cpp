@@ -104,14 +104,28 @@ TerrainObjectColliderType TerrainPatterns::ColliderOf(std::string_view name, boo
 const std::array<std::array<int, 4>, 16>& TerrainPatterns::BlendTileMasks()
 {
     static const std::array<std::array<int, 4>, 16> masks = {{
-        {0, 0, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}, {0, 0, 1, 0}, {0, 1, 1, 0}, {1, 1, 1, 0}, {1, 1, 0, 1}, {1, 0, 1, 0},
-        {0, 1, 0, 1}, {1, 0, 1, 1}, {0, 1, 1, 1}, {1, 1, 1, 1}, {0, 1, 0, 0}, {1, 0, 0, 1}, {1, 1, 0, 0}, {1, 0, 0, 0},
+        {0, 0, 0, 1},
+        {0, 0, 1, 1},
+        {1, 1, 1, 1},
+        {0, 0, 1, 0},
+        {0, 1, 1, 0},
+        {1, 1, 1, 0},
+        {1, 1, 0, 1},
+        {1, 0, 1, 0},
+        {0, 1, 0, 1},
+        {1, 0, 1, 1},
+        {0, 1, 1, 1},
+        {1, 1, 1, 1},
+        {0, 1, 0, 0},
+        {1, 0, 0, 1},
+        {1, 1, 0, 0},
+        {1, 0, 0, 0},
     }};
     return masks;
 }
 
-bool TerrainPatterns::Matches(const std::array<TerrainType, 4>& pattern, const std::array<TerrainType, 4>& ring,
-                              int rotation)
+bool TerrainPatterns::Matches(const std::array<TerrainType, 4>& pattern,
+                              const std::array<TerrainType, 4>& ring, int rotation)
 {
     for (int i = 0; i < 4; ++i)
         if (pattern[size_t(i)] != ring[size_t((i + rotation) % 4)])

@@ -58,7 +58,9 @@ std::shared_ptr<Mesh> pieceMesh(const std::string& name, const std::array<Terrai
             const float z = low + (high - low) * su;
             vertices.emplace_back(-2.0f + 4.0f * u, -2.0f + 4.0f * v, z);
             // Rock on the faces, plateau on the tops, ground showing through at ground level.
-            uvs.push_back(std::abs(z) < 0.01f ? Vec2(0.75f, 0.5f) : z > 4.99f ? Vec2(0.02f, 1.0f) : Vec2(0.25f, 0.5f));
+            uvs.push_back(std::abs(z) < 0.01f ? Vec2(0.75f, 0.5f)
+                          : z > 4.99f         ? Vec2(0.02f, 1.0f)
+                                              : Vec2(0.25f, 0.5f));
         }
     // Quads wound like the ground quads once the piece lies in the world
     // (model +y is world -z).
@@ -111,7 +113,9 @@ void paintTexture(Texture& atlas, const TerrainTexture& texture, const Color& co
                 const float low = float(mask[0]) + float(mask[1] - mask[0]) * s;
                 const float high = float(mask[2]) + float(mask[3] - mask[2]) * s;
                 const float shade = 0.9f + 0.2f * grain(x, y);
-                atlas.SetPixel(x, y, Color(colour.r * shade, colour.g * shade, colour.b * shade, low + (high - low) * t));
+                atlas.SetPixel(
+                    x, y,
+                    Color(colour.r * shade, colour.g * shade, colour.b * shade, low + (high - low) * t));
             }
     }
 }
@@ -120,7 +124,8 @@ void paintTexture(Texture& atlas, const TerrainTexture& texture, const Color& co
 
 std::shared_ptr<Template> TerrainStandIns::PieceSet()
 {
-    static std::shared_ptr<Template> set = [] {
+    static std::shared_ptr<Template> set = []
+    {
         auto pieces = std::make_shared<Template>("Terrain/StandInPieces", "StandInPieces");
         auto add = [&](const std::string& name, const std::array<TerrainType, 4>& pattern)
         {

@@ -107,8 +107,8 @@ protected:
     }
 
     World world;
-    std::shared_ptr<TerrainTexture> base = std::make_shared<TerrainTexture>(1, 1.0f, Vec2(0.375f, 0.25f), true,
-                                                                            SoundType::Custom);
+    std::shared_ptr<TerrainTexture> base =
+        std::make_shared<TerrainTexture>(1, 1.0f, Vec2(0.375f, 0.25f), true, SoundType::Custom);
     test::TestLevel level{"terrain", [](test::TestLevel&) {}};
     std::unique_ptr<TerrainBuilder> builder;
     std::array<TerrainNode, 4> loose;
@@ -121,7 +121,8 @@ TEST_F(TerrainBuilderTest, EveryPatternMatchesItsPieceAtEachTurn)
     for (const TerrainPattern& pattern : TerrainPatterns::All())
     {
         const bool diagonal = pattern.name.find("Diagonal") != std::string::npos &&
-                              pattern.corners[0] == pattern.corners[2] && pattern.corners[1] == pattern.corners[3];
+                              pattern.corners[0] == pattern.corners[2] &&
+                              pattern.corners[1] == pattern.corners[3];
         for (int r = 0; r < 4; ++r)
         {
             std::array<TerrainType, 4> ring;
@@ -217,7 +218,7 @@ TEST_F(TerrainBuilderTest, TextureLayersOfATile)
     TerrainBuilder::UVLayers two = layers.CreateUVLayers(nodes, src);
     EXPECT_EQ(two.count, 1);
     expectNear(two.layers[3][0], Vec2(0.125f * twice + 0.25f, 0.125f * twice + 0.375f)); // tile (2, 3)
-    expectNear(two.layers[2][0], base->tilesetPos + Vec2(0.125f * once));                  // tile (0, 0)
+    expectNear(two.layers[2][0], base->tilesetPos + Vec2(0.125f * once));                // tile (0, 0)
     expectNear(src[0], Vec2(twice));
 
     // Three textures that are not the base: three layers.
@@ -239,7 +240,8 @@ TEST_F(TerrainBuilderTest, FourTexturesGiveABaseTexturedCliffsTextureAway)
     TerrainBuilder checker(level, {});
     Nodes nodes = ringNodes({G, C, G, G}); // node 3 is the cliff
     for (int i = 0; i < 3; ++i)
-        nodes[size_t(i)]->texture = std::make_shared<TerrainTexture>(2 + i, 0.5f, Vec2(0), false, SoundType::Custom);
+        nodes[size_t(i)]->texture =
+            std::make_shared<TerrainTexture>(2 + i, 0.5f, Vec2(0), false, SoundType::Custom);
     nodes[3]->texture = base;
     Random::Global().Seed(5);
     checker.CheckTextures(nodes);
@@ -252,7 +254,8 @@ TEST_F(TerrainBuilderTest, FourTexturesGiveABaseTexturedCliffsTextureAway)
 
     // Without a base-textured cliff node nothing changes.
     for (int i = 0; i < 3; ++i)
-        nodes[size_t(i)]->texture = std::make_shared<TerrainTexture>(5 + i, 0.5f, Vec2(0), false, SoundType::Custom);
+        nodes[size_t(i)]->texture =
+            std::make_shared<TerrainTexture>(5 + i, 0.5f, Vec2(0), false, SoundType::Custom);
     nodes[3]->type = G;
     nodes[0]->type = C;
     checker.CheckTextures(nodes);
@@ -426,8 +429,10 @@ TEST_F(TerrainBuilderTest, ThreeTextureGroundGoesToTheThreeLayerMesh)
 {
     makeField({"GGG", "GGG"});
     for (int c = 0; c < 3; ++c)
-        (*level.nodes)(0, c).texture = std::make_shared<TerrainTexture>(2 + c, 0.5f, Vec2(0), false, SoundType::Custom);
-    (*level.nodes)(1, 0).texture = std::make_shared<TerrainTexture>(5, 0.5f, Vec2(0), false, SoundType::Custom);
+        (*level.nodes)(0, c).texture =
+            std::make_shared<TerrainTexture>(2 + c, 0.5f, Vec2(0), false, SoundType::Custom);
+    (*level.nodes)(1, 0).texture =
+        std::make_shared<TerrainTexture>(5, 0.5f, Vec2(0), false, SoundType::Custom);
     build();
     // Tile 0 has three textures and the base; tile 1 two and the base.
     ASSERT_EQ(childrenOf("Terrain4Layer").size(), 1u);
