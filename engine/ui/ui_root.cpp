@@ -99,6 +99,79 @@ struct DrawEntry
     std::vector<OverlayQuad> quads;
 };
 
+template <class T> T bilinear(const T (&c)[4], float s, float t)
+{
+    return glm::mix(glm::mix(c[0], c[1], s), glm::mix(c[3], c[2], s), t);
+}
+
+// One quad to the screen. Under a clipping panel the quad is cut to the
+// clip rectangle; a quad reaching into the soft edge is split into cells
+// that fade by their distance to the edge.
+void emit(UiRoot& root, const UiQuad& q, const Mat4& m, UiPanel* panel, const Vec4& clipRect,
+          const std::shared_ptr<Texture>& texture, std::vector<OverlayQuad>& out)
+{
+    Vec3 w[4];
+    for (int i = 0; i < 4; ++i)
+        w[i] = Vec3(m * Vec4(q.corners[i], 0.0f, 1.0f));
+    int cellsX = 1, cellsY = 1;
+    if (panel)
+    {
+        float least = 1.0f;
+        for (const Vec3& p : w)
+            least = std::min(least, panel->ClipFactor(p));
+        Vec3 local[4];
+        for (int i = 0; i < 4; ++i)
+            local[i] = panel->GetTransform()->InverseTransformPoint(w[i]);
+        if (least < 1.0f)
+        {
+            // Split along an axis whose soft edge the quad reaches: cells a
+            // quarter of the softness long, at most 16.
+            Vec2 lo = local[0], hi = local[0];
+            for (const Vec3& p : local)
+            {
+                lo = glm::min(lo, Vec2(p));
+                hi = glm::max(hi, Vec2(p));
+            }
+            Vec2 inLo = panel->InnerClipMin(), inHi = panel->InnerClipMax();
+            auto cells = [&](int axis, float along)
+            {
+                float soft = panel->clipSoftness[axis];
+                if (soft <= 0.0f || (lo[axis] >= inLo[axis] && hi[axis] <= inHi[axis]))
+                    return 1;
+                return std::clamp(int(std::ceil(along / (soft * 0.25f))), 1, 16);
+            };
+            cellsX = cells(0, std::max(glm::length(local[1] - local[0]), glm::length(local[2] - local[3])));
+            cellsY = cells(1, std::max(glm::length(local[3] - local[0]), glm::length(local[2] - local[1])));
+        }
+    }
+    Vec2 screen[4];
+    for (int i = 0; i < 4; ++i)
+        screen[i] = root.WorldToScreen(w[i]);
+    for (int y = 0; y < cellsY; ++y)
+        for (int x = 0; x < cellsX; ++x)
+        {
+            float s0 = float(x) / float(cellsX), s1 = float(x + 1) / float(cellsX);
+            float t0 = float(y) / float(cellsY), t1 = float(y + 1) / float(cellsY);
+            const float ss[4] = {s0, s1, s1, s0}, ts[4] = {t0, t0, t1, t1};
+            OverlayQuad o;
+            for (int i = 0; i < 4; ++i)
+            {
+                o.corners[i] = bilinear(screen, ss[i], ts[i]);
+                o.uvs[i] = bilinear(q.uvs, ss[i], ts[i]);
+            }
+            o.texture = texture;
+            o.color = q.color;
+            if (panel)
+            {
+                o.clip = true;
+                o.clipRect = clipRect;
+                o.color.a *= panel->ClipFactor(bilinear(w, (s0 + s1) * 0.5f, (t0 + t1) * 0.5f));
+            }
+            if (o.color.a > 0.001f)
+                out.push_back(std::move(o));
+        }
+}
+
 void collect(UiRoot& root, std::vector<DrawEntry>& out)
 {
     root.ApplyScale();
@@ -129,27 +202,7 @@ void collect(UiRoot& root, std::vector<DrawEntry>& out)
         }
         DrawEntry entry{t->Position().z, {}};
         for (const UiQuad& q : geometry.quads)
-        {
-            OverlayQuad o;
-            Vec3 centre{0.0f};
-            for (int i = 0; i < 4; ++i)
-            {
-                Vec3 w = Vec3(m * Vec4(q.corners[i], 0.0f, 1.0f));
-                centre += w * 0.25f;
-                o.corners[i] = root.WorldToScreen(w);
-                o.uvs[i] = q.uvs[i];
-            }
-            o.texture = geometry.texture;
-            o.color = q.color;
-            if (clip)
-            {
-                o.clip = true;
-                o.clipRect = clipRect;
-                o.color.a *= panel->ClipFactor(centre);
-            }
-            if (o.color.a > 0.001f)
-                entry.quads.push_back(std::move(o));
-        }
+            emit(root, q, m, clip ? panel : nullptr, clipRect, geometry.texture, entry.quads);
         out.push_back(std::move(entry));
     }
 }

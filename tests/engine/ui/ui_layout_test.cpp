@@ -254,7 +254,9 @@ TEST_F(UiLayout, PanelsClipAndFadeTheirWidgets)
     AddSprite("Outside", {0, 80, 0}, {20, 20}, panelObject);
     UiRoot::DrawAll(world);
     auto quads = ScreenOverlay::Take();
-    ASSERT_EQ(quads.size(), 2u);
+    // The inner sprite whole; the edge one in strips 2.5 units tall, those
+    // beyond the rectangle left out.
+    ASSERT_EQ(quads.size(), 1u + 5u);
     for (auto& q : quads)
     {
         EXPECT_TRUE(q.clip);
@@ -264,7 +266,10 @@ TEST_F(UiLayout, PanelsClipAndFadeTheirWidgets)
         EXPECT_NEAR(q.clipRect.w, 120.0f, 1e-3f);
     }
     EXPECT_FLOAT_EQ(quads[0].color.a, 0.5f);
-    EXPECT_NEAR(quads[1].color.a, 0.5f * 0.3f, 1e-4f);
+    EXPECT_FLOAT_EQ(quads[1].color.a, 0.5f) << "below the soft edge";
+    for (size_t i = 2; i < quads.size(); ++i)
+        EXPECT_LT(quads[i].color.a, quads[i - 1].color.a) << "fading towards the edge";
+    EXPECT_NEAR(quads.back().color.a, 0.5f * (30.0f - 28.25f) / 10.0f, 1e-4f);
 
     // Moving the panel keeps its window where it is.
     panel->Move({0, 40, 0});
