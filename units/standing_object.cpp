@@ -22,7 +22,8 @@ StandingObject::StandingObject() : id(idCounter++) {}
 // Every copy is a body of its own with a fresh id.
 StandingObject::StandingObject(const StandingObject& other)
     : Component(other), id(idCounter++), gridPos(other.gridPos), gridRadius(other.gridRadius),
-      gridRect(other.gridRect), actHeight(other.actHeight)
+      gridRect(other.gridRect), actHeight(other.actHeight), gridManager(other.gridManager),
+      sectionManager(other.sectionManager)
 {
 }
 
