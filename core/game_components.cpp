@@ -16,9 +16,11 @@
 #include "engine/assets/component_registry.h"
 #include "progression/achievement_updater.h"
 #include "engine/physics/physics_components.h"
+#include "levels/cutscene.h"
 #include "ui/ingame_gui.h"
 #include "ui/lifebar_manager.h"
 #include "ui/loading_screen.h"
+#include "units/camera_action_effects.h"
 #include "units/camera_shaker.h"
 #include "units/control_manager.h"
 #include "units/gameplay_cam.h"
@@ -68,8 +70,18 @@ void RegisterGameComponents(ComponentRegistry& registry)
     registry.Register<LoadingScreen>("LoadingScreen").Field("barLength", &LoadingScreen::barLength);
     registry.Register<IngameGui>("IngameGui");
     registry.Register<LifebarManager>("LifebarManager");
-    registry.Register<GameplayCam>("GameplayCam");
-    registry.Register<CameraShaker>("CameraShaker");
+    registry.Register<GameplayCam>("GameplayCam")
+        .Field("followDamp", &GameplayCam::followDamp)
+        .Field("targetOffset", &GameplayCam::targetOffset)
+        .Reference("EffectSnow", &GameplayCam::EffectSnow);
+    registry.Register<CameraShaker>("CameraShaker")
+        .Field("shakePosition", &CameraShaker::shakePosition)
+        .Field("shakeRotation", &CameraShaker::shakeRotation)
+        .Field("shakeInLateUpdate", &CameraShaker::shakeInLateUpdate);
+    registry.Register<GUICameraShaker>("GUICameraShaker");
+    registry.Register<CameraActionEffects>("CameraActionEffects");
+    registry.Register<CutsceneChest>("CutsceneChest").Field("duration", &CutsceneChest::duration);
+    registry.Register<CutsceneActIV_Intro>("CutsceneActIV_Intro").Field("duration", &CutsceneActIV_Intro::duration);
     registry.Register<ControlManager>("ControlManager");
     AssetLibrary::RegisterComponents(registry);
     RegisterPhysicsComponents(registry);
