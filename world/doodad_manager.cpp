@@ -412,6 +412,80 @@ void DoodadManager::buildDataInfoMap()
         }
 }
 
+namespace
+{
+
+Vec3 cubeAt(const Vec2& position)
+{
+    return Vec3(position.x + 0.5f, 8.0f, position.y + 0.5f);
+}
+
+Color grey(int level)
+{
+    const float v = float(level) / 3.0f;
+    return Color(v, v, v);
+}
+
+} // namespace
+
+std::vector<DoodadManager::DebugCube> DoodadManager::DrawDoodadGrid() const
+{
+    std::vector<DebugCube> cubes;
+    for (int x = 0; x < doodadInfoMap.Width(); ++x)
+        for (int y = 0; y < doodadInfoMap.Height(); ++y)
+        {
+            const auto& info = doodadInfoMap(x, y);
+            if (!info || info->protectionLevel < 0 || info->protectionLevel == DoodadTile::EXCLUDED_LEVEL)
+                continue;
+            const Color color = info->doodadPlaced      ? Color(1, 0, 0)
+                                : info->blockAllDoodads ? Color(0, 0, 1)
+                                                        : grey(info->protectionLevel);
+            cubes.push_back({cubeAt(info->position), 0.7f, color});
+        }
+    return cubes;
+}
+
+std::vector<DoodadManager::DebugCube> DoodadManager::DrawDoodadTypes() const
+{
+    std::vector<DebugCube> cubes;
+    for (int x = 0; x < doodadInfoMap.Width(); ++x)
+        for (int y = 0; y < doodadInfoMap.Height(); ++y)
+        {
+            const auto& info = doodadInfoMap(x, y);
+            if (!info)
+                continue;
+            Color color = grey(info->protectionLevel);
+            if (info->doodadPlaced)
+                color = Color(1, 0, 0);
+            else if (info->cellType == MapCellType::Reserved)
+                color = Color(0, 0, 0);
+            else if (info->cellType == MapCellType::Border)
+                color = Color(0, 0, 1);
+            else if (info->cellType == MapCellType::BorderHidden)
+                color = Color(1, 1, 0);
+            else if (info->cellType == MapCellType::BorderVisible)
+                color = Color(0, 1, 0);
+            cubes.push_back({cubeAt(info->position), 0.7f, color});
+        }
+    for (const Vec2& point : levelPath)
+        cubes.push_back(
+            {cubeAt(Vec2(std::floor(point.x), std::floor(point.y)) + worldOffset), 0.7f, Color(1, 1, 1)});
+    return cubes;
+}
+
+std::vector<DoodadManager::DebugCube> DoodadManager::DrawDoodadReachability() const
+{
+    std::vector<DebugCube> cubes;
+    for (int x = 0; x < doodadMap.Width(); ++x)
+        for (int y = 0; y < doodadMap.Height(); ++y)
+        {
+            const DoodadTile& t = doodadMap(x, y);
+            if (!t.IsExcluded())
+                cubes.push_back({cubeAt(t.position), 0.7f, t.reachable ? Color(1, 1, 1) : Color(0, 0, 0)});
+        }
+    return cubes;
+}
+
 void DoodadManager::Deconstruct()
 {
     DoodadManager& m = Instance();

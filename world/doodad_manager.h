@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/maths.h"
 #include "world/doodad_tile.h"
 
@@ -53,6 +54,21 @@ public:
     // The info entry of a world position (x, z); null for Empty cells and
     // outside the grid.
     const DoodadInfo* InfoAt(const Vec2& worldPos) const;
+
+    // A cube for the developer tools' debug drawer.
+    struct DebugCube
+    {
+        Vec3 center{0.0f};
+        float size = 0.7f;
+        Color color;
+    };
+    // Info tiles of level 0 and up: red with a prop, blue when blocked, else
+    // grey by level.
+    std::vector<DebugCube> DrawDoodadGrid() const;
+    // Info tiles by prop and cell type, the path tiles white.
+    std::vector<DebugCube> DrawDoodadTypes() const;
+    // Build tiles that are not excluded: white when reachable, else black.
+    std::vector<DebugCube> DrawDoodadReachability() const;
 
     // Build step 19: the run-time copy, then the build data are dropped.
     void buildDataInfoMap();

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/screensaver.h"
 #include "engine/scene/world.h"
+#include "units/unit_manager.h"
 #include "world/doodad_generator.h"
 #include "world/doodad_manager.h"
 #include "world/level_abstract.h"
@@ -267,9 +268,11 @@ Vec2 LevelBuilder::chestPosition(const MapBlock& chestBlock)
 
 void LevelBuilder::initLightsAndQuests()
 {
-    // Lights and quests start here; the unit registry reads level->monsterTemplates.
+    // Quests start here.
     if (LightManager* lights = Game::LightManager())
         lights->InitLights(*level);
+    if (UnitManager* units = Game::UnitManager())
+        units->SetTemplates(level->monsterTemplates);
     StartView::LookAtStart(*level);
     DoodadManager::Deconstruct();
     if (doodadGenerator)

@@ -152,7 +152,7 @@ TEST(DoodadManager, ReachabilityFloodsFromThePathAroundBlockingProps)
     grid.Refactored_CalculateReachability();
     EXPECT_TRUE(grid.TileAt(20, 20)->reachable);
     EXPECT_TRUE(grid.TileAt(6, 6)->reachable);
-    EXPECT_FALSE(grid.TileAt(4, 10)->reachable); // next to the excluded ring
+    EXPECT_FALSE(grid.TileAt(4, 10)->reachable);  // next to the excluded ring
     EXPECT_FALSE(grid.TileAt(20, 25)->reachable); // next to the wall
     EXPECT_FALSE(grid.TileAt(20, 30)->reachable); // behind it
     EXPECT_TRUE(grid.TileAt(11, 25)->reachabilityChecked);
@@ -187,6 +187,14 @@ TEST(DoodadManager, InfoGridKeepsRoomAndBorderTilesOnly)
     ASSERT_NE(ring, nullptr);
     EXPECT_EQ(ring->cellType, MapCellType::BorderVisible);
     EXPECT_EQ(grid.InfoAt(Vec2(38.0f, 38.0f)), nullptr); // an Empty cell
+    // The developer tools' view: the blocked tile blue, the path tile black
+    // by its cell type.
+    int blue = 0;
+    for (const auto& cube : grid.DrawDoodadGrid())
+        blue += cube.color == Color(0, 0, 1) && cube.center == Vec3(15.5f, 8.0f, 15.5f);
+    EXPECT_EQ(blue, 1);
+    EXPECT_FALSE(grid.DrawDoodadTypes().empty());
+    EXPECT_TRUE(grid.DrawDoodadReachability().empty());  // the build tiles are gone
     EXPECT_EQ(grid.InfoAt(Vec2(-10.0f, 0.0f)), nullptr); // off the grid
 }
 
