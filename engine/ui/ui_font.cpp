@@ -80,6 +80,17 @@ const UiFont::Glyph& UiFont::GetGlyph(char32_t codepoint)
     if (it != f.glyphs.end())
         return it->second;
     Glyph g = f.rasterise(codepoint);
+    if (f.full)
+    {
+        // Out of room: start the texture over with the glyphs asked for from now on.
+        LogMessage("Font " + f.name + ": glyph texture full, rasterising anew");
+        f.glyphs.clear();
+        f.texture->Fill(Color(1, 1, 1, 0));
+        f.shelfX = f.shelfY = 1;
+        f.shelfHeight = 0;
+        f.full = false;
+        g = f.rasterise(codepoint);
+    }
     return f.glyphs.emplace(codepoint, g).first->second;
 }
 
@@ -95,8 +106,6 @@ bool UiFont::place(int w, int h, int& x, int& y)
     }
     if (shelfY + h + 1 > TEXTURE_SIZE)
     {
-        if (!full)
-            LogWarning("Font " + name + ": glyph texture is full");
         full = true;
         return false;
     }

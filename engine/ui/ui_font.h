@@ -13,8 +13,8 @@ namespace qg
 class Texture;
 
 // A font for labels. Glyphs are rasterised once, on first use, into one
-// texture; their metrics are in units of the line height (1 unit = one line),
-// so a label's scale is its line height.
+// texture (started over when it is full); their metrics are in units of the
+// line height (1 unit = one line), so a label's scale is its line height.
 //
 // A reference font ("Fonts/Roboto", "Fonts/Georgia") draws nothing itself:
 // it forwards to its replacement, which the game switches per language

@@ -210,5 +210,20 @@ TEST(UiFontFiles, AFontInTheAssetFolderComesBeforeTheSystemOne)
     EXPECT_NE(own, roboto);
 }
 
+TEST(UiFontFiles, AFullGlyphTextureStartsOver)
+{
+    UiFont& chs = *UiFont::Load("Fonts/Georgia_chs");
+    ASSERT_FALSE(chs.IsBitmap());
+    // Far more Chinese characters than one texture holds.
+    LogCapture log;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 1500; ++c)
+        EXPECT_GT(chs.GetGlyph(c).size.x, 0.0f) << int(c);
+    EXPECT_TRUE(log.Contains(LogLevel::Message, "rasterising anew"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    // The last one asked for still sits in the texture.
+    const UiFont::Glyph& g = chs.GetGlyph(0x4E00 + 1499);
+    EXPECT_GT(g.uvMax.x, g.uvMin.x);
+}
+
 } // namespace
 } // namespace qg::test
