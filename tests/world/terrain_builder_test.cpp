@@ -334,12 +334,19 @@ TEST_F(TerrainBuilderTest, PieceVerticesFollowTheTerrainHeight)
         if (piece->Name() == "TerrainMesh")
             continue;
         const Mesh& placed = *piece->GetComponent<MeshRenderer>()->GetMesh();
+        const Vec3 at = piece->GetTransform().Position();
+        const TerrainTile& tile = terrain.Tiles()(int(at.z / 4.0f), int(at.x / 4.0f));
         const Mesh& model = *models.at(piece->Name())->GetComponent<MeshRenderer>()->GetMesh();
         ASSERT_EQ(placed.VertexCount(), model.VertexCount());
         for (size_t i = 0; i < placed.VertexCount(); ++i)
         {
             const Vec3 world = piece->GetTransform().TransformPoint(placed.Vertices()[i]);
             EXPECT_NEAR(world.y, terrain.HeightAt(world) + model.Vertices()[i].z, 1e-3f) << piece->Name();
+            // The texture projection turns model points the way the placement does.
+            const Vec3& m = model.Vertices()[i];
+            const Vec3 turned = TerrainBuilder::Yaw(Vec3(m.x, 0.0f, -m.y), tile.Rot());
+            EXPECT_NEAR(world.x, piece->GetTransform().Position().x + turned.x, 1e-3f);
+            EXPECT_NEAR(world.z, piece->GetTransform().Position().z + turned.z, 1e-3f);
             EXPECT_NEAR(placed.Colors()[i].r, world.x / 256.0f, 1e-5f);
             EXPECT_GT(piece->GetTransform().TransformDirection(placed.Normals()[i]).y, 0.0f) << piece->Name();
             ++checked;
