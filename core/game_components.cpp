@@ -4,6 +4,7 @@
 #include "core/audio_handler.h"
 #include "core/custom_time.h"
 #include "core/fading_sequence.h"
+#include "core/font_localizer.h"
 #include "core/game.h"
 #include "core/level_manager.h"
 #include "core/main.h"
@@ -16,6 +17,7 @@
 #include "engine/assets/component_registry.h"
 #include "progression/achievement_updater.h"
 #include "engine/physics/physics_components.h"
+#include "engine/ui/ui_components.h"
 #include "levels/cutscene.h"
 #include "ui/ingame_gui.h"
 #include "ui/lifebar_manager.h"
@@ -86,6 +88,8 @@ void RegisterGameComponents(ComponentRegistry& registry)
     AssetLibrary::RegisterComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterAnimationComponents(registry);
+    RegisterUiComponents(registry);
+    registry.Register<FontLocalizer>("FontLocalizer");
 }
 
 void RegisterGameResources(ResourceStore& store)

@@ -2,6 +2,7 @@
 
 #include "core/character_stats_manager.h"
 #include "core/fading_sequence.h"
+#include "core/font_localizer.h"
 #include "core/game.h"
 #include "core/options.h"
 #include "core/player_stats.h"
@@ -15,6 +16,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_font.h"
 #include "progression/achievement_manager.h"
 #include "progression/connect_progression.h"
 #include "progression/set_collection_manager.h"
@@ -122,6 +124,15 @@ void Main::Awake()
         m.weaponManager->UpdateDescriptions();
         m.skillManager->UpdateDescriptions();
         m.setCollectionManager->UpdateDescriptions();
+    };
+    // The screens' reference fonts follow the language.
+    FontLocalizer* fonts = GetComponent<FontLocalizer>();
+    if (!fonts)
+        fonts = GetGameObject()->AddComponent<FontLocalizer>();
+    fonts->ReplaceFont = &UiFont::ReplaceReference;
+    m.options->UpdateFonts = [ref = Ref<FontLocalizer>(fonts)] {
+        if (FontLocalizer* f = ref.Get())
+            f->UpdateFonts();
     };
     m.options->SetLanguage(Props::DEFAULT_LANG());
     // 13.-15.
