@@ -11,6 +11,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "test_levels.h"
+#include "world/level_builder.h"
 #include "world/terrain_builder.h"
 #include "world/terrain_manager.h"
 #include "world/terrain_patterns.h"
@@ -446,6 +447,48 @@ TEST_F(TerrainBuilderTest, ThreeTextureGroundGoesToTheThreeLayerMesh)
     EXPECT_EQ(childrenOf("Terrain2Layer").size(), 1u);
     EXPECT_EQ(childrenOf("Terrain4Layer")[0]->GetComponent<MeshRenderer>()->SharedMaterial(),
               builder->Material3Layer());
+}
+
+// A whole level build: every tile becomes one quad or one piece.
+TEST(TerrainBuild, EveryTileOfABuiltLevelIsCovered)
+{
+    LogCapture log;
+    World world;
+    TerrainManager::Reset();
+    auto level = test::MakeChasmLevel();
+    LevelBuilder builder;
+    test::AttachLevel(builder, *level, 12);
+    ASSERT_TRUE(builder.RunToEnd());
+    EXPECT_TRUE(log.Contains("Ground meshes instantiated"));
+
+    const TerrainTileGrid& tiles = TerrainManager::Instance().Tiles();
+    ASSERT_EQ(tiles.Rows(), level->nodes->Rows() - 1);
+    ASSERT_EQ(tiles.Columns(), level->nodes->Columns() - 1);
+    size_t quads = 0, pieces = 0;
+    for (const char* layer : {"Terrain2Layer", "Terrain4Layer"})
+        for (Transform* t : world.Find(layer)->GetTransform().Children())
+        {
+            const MeshRenderer* renderer = t->GetGameObject()->GetComponent<MeshRenderer>();
+            ASSERT_NE(renderer, nullptr);
+            if (t->GetGameObject()->Name() == "TerrainMesh")
+            {
+                EXPECT_LE(renderer->GetMesh()->VertexCount(), 36u);
+                quads += renderer->GetMesh()->VertexCount() / 4;
+            }
+            else
+                ++pieces;
+        }
+    size_t matched = 0;
+    for (int y = 0; y < tiles.Rows(); ++y)
+        for (int x = 0; x < tiles.Columns(); ++x)
+        {
+            const TerrainTile& tile = tiles(y, x);
+            matched += !tile.PatternName().empty() && !tile.IsGround() && !tile.IsDeep() ? 1 : 0;
+        }
+    EXPECT_GT(pieces, 0u);
+    EXPECT_EQ(pieces, matched);
+    EXPECT_EQ(quads + pieces, size_t(tiles.Rows()) * size_t(tiles.Columns()));
+    TerrainManager::Reset();
 }
 
 } // namespace
