@@ -89,7 +89,7 @@ bool DoodadManager::isInGrid(const Vec2& newPos) const
 {
     const int x = truncate(newPos.x);
     const int y = truncate(newPos.y);
-    return x > 0 && y > 0 && x < doodadMap.Width() && y < doodadMap.Height();
+    return x > 0 && y > 0 && x < doodadMap.Rows() && y < doodadMap.Columns();
 }
 
 DoodadTile* DoodadManager::TileAt(const Vec2& gridPos)
@@ -183,8 +183,8 @@ bool DoodadManager::hasNeighbourCell(const DoodadTile& tile, MapCellType type) c
 
 void DoodadManager::excludeCliffs()
 {
-    for (int x = 0; x < doodadMap.Width(); ++x)
-        for (int y = 0; y < doodadMap.Height(); ++y)
+    for (int x = 0; x < doodadMap.Rows(); ++x)
+        for (int y = 0; y < doodadMap.Columns(); ++y)
         {
             DoodadTile& t = doodadMap(x, y);
             if (t.cell.type == MapCellType::Reserved && hasNeighbourCell(t, MapCellType::BorderHidden))
@@ -195,8 +195,8 @@ void DoodadManager::excludeCliffs()
 void DoodadManager::searchBorder()
 {
     border.clear();
-    for (int x = 0; x < doodadMap.Width(); ++x)
-        for (int y = 0; y < doodadMap.Height(); ++y)
+    for (int x = 0; x < doodadMap.Rows(); ++x)
+        for (int y = 0; y < doodadMap.Columns(); ++y)
         {
             DoodadTile& t = doodadMap(x, y);
             if (t.IsExcluded())
@@ -219,12 +219,8 @@ void DoodadManager::searchBorder()
         }
 }
 
-void DoodadManager::protectFromBorder()
+void DoodadManager::spreadWave(std::vector<DoodadTile*> current, const WaveStep& relax)
 {
-    for (int x = 0; x < doodadMap.Width(); ++x)
-        for (int y = 0; y < doodadMap.Height(); ++y)
-            doodadMap(x, y).visited = false;
-    std::vector<DoodadTile*> current = border;
     std::vector<DoodadTile*> next;
     while (!current.empty())
     {
@@ -236,19 +232,32 @@ void DoodadManager::protectFromBorder()
                 if (!isInGrid(Vec2(p)))
                     continue;
                 DoodadTile& n = doodadMap(p.x, p.y);
-                if (n.visited || n.IsExcluded())
-                    continue;
-                n.visited = true;
-                const float value = std::max(0.0f, t->protection - protectionFallPerTile * stepLength(d));
-                if (n.protection < value)
-                {
-                    n.protection = value;
-                    n.actProtectionLevelHigh();
+                if (!n.IsExcluded() && relax(*t, n, stepLength(d)))
                     next.push_back(&n);
-                }
             }
         std::swap(current, next);
     }
+}
+
+void DoodadManager::protectFromBorder()
+{
+    for (int x = 0; x < doodadMap.Rows(); ++x)
+        for (int y = 0; y < doodadMap.Columns(); ++y)
+            doodadMap(x, y).visited = false;
+    // The first wave to reach a tile decides it.
+    spreadWave(border,
+               [](const DoodadTile& t, DoodadTile& n, float step)
+               {
+                   if (n.visited)
+                       return false;
+                   n.visited = true;
+                   const float value = std::max(0.0f, t.protection - protectionFallPerTile * step);
+                   if (n.protection >= value)
+                       return false;
+                   n.protection = value;
+                   n.actProtectionLevelHigh();
+                   return true;
+               });
 }
 
 void DoodadManager::protectFromPath()
@@ -261,36 +270,23 @@ void DoodadManager::protectFromPath()
             t->protectionLevel = 0;
             current.push_back(t);
         }
-    std::vector<DoodadTile*> next;
-    while (!current.empty())
-    {
-        next.clear();
-        for (DoodadTile* t : current)
-            for (const glm::ivec2& d : neighbours)
-            {
-                const glm::ivec2 p = glm::ivec2(t->gridPos) + d;
-                if (!isInGrid(Vec2(p)))
-                    continue;
-                DoodadTile& n = doodadMap(p.x, p.y);
-                if (n.IsExcluded())
-                    continue;
-                const float value =
-                    std::min(t->protection + protectionRisePerTile * stepLength(d), float(maxProtection));
-                if (n.protection > value)
-                {
-                    n.protection = value;
-                    n.actProtectionLevelLow();
-                    next.push_back(&n);
-                }
-            }
-        std::swap(current, next);
-    }
+    spreadWave(std::move(current),
+               [](const DoodadTile& t, DoodadTile& n, float step)
+               {
+                   const float value =
+                       std::min(t.protection + protectionRisePerTile * step, float(maxProtection));
+                   if (n.protection <= value)
+                       return false;
+                   n.protection = value;
+                   n.actProtectionLevelLow();
+                   return true;
+               });
 }
 
 void DoodadManager::excludeDeepBorders()
 {
-    for (int x = 0; x < doodadMap.Width(); ++x)
-        for (int y = 0; y < doodadMap.Height(); ++y)
+    for (int x = 0; x < doodadMap.Rows(); ++x)
+        for (int y = 0; y < doodadMap.Columns(); ++y)
         {
             DoodadTile& t = doodadMap(x, y);
             if (!t.IsExcluded() && hasNeighbourCell(t, MapCellType::BorderHidden))
@@ -300,8 +296,8 @@ void DoodadManager::excludeDeepBorders()
 
 void DoodadManager::resolveBorderErrors()
 {
-    for (int x = 0; x < doodadMap.Width(); ++x)
-        for (int y = 0; y < doodadMap.Height(); ++y)
+    for (int x = 0; x < doodadMap.Rows(); ++x)
+        for (int y = 0; y < doodadMap.Columns(); ++y)
         {
             DoodadTile& t = doodadMap(x, y);
             if (!t.IsExcluded() && t.cell.type != MapCellType::Reserved)
@@ -312,8 +308,8 @@ void DoodadManager::resolveBorderErrors()
 void DoodadManager::collectMapTiles()
 {
     mapTiles.clear();
-    for (int x = 0; x < doodadMap.Width(); ++x)
-        for (int y = 0; y < doodadMap.Height(); ++y)
+    for (int x = 0; x < doodadMap.Rows(); ++x)
+        for (int y = 0; y < doodadMap.Columns(); ++y)
             if (!doodadMap(x, y).IsExcluded())
                 mapTiles.push_back(&doodadMap(x, y));
 }
@@ -400,9 +396,9 @@ void DoodadManager::Refactored_CalculateReachability()
 
 void DoodadManager::buildDataInfoMap()
 {
-    doodadInfoMap = TileGrid<std::optional<DoodadInfo>>(doodadMap.Width(), doodadMap.Height());
-    for (int x = 0; x < doodadMap.Width(); ++x)
-        for (int y = 0; y < doodadMap.Height(); ++y)
+    doodadInfoMap = TileGrid<std::optional<DoodadInfo>>(doodadMap.Rows(), doodadMap.Columns());
+    for (int x = 0; x < doodadMap.Rows(); ++x)
+        for (int y = 0; y < doodadMap.Columns(); ++y)
         {
             const DoodadTile& t = doodadMap(x, y);
             if (t.cell.type == MapCellType::Empty)
@@ -431,8 +427,8 @@ Color grey(int level)
 std::vector<DoodadManager::DebugCube> DoodadManager::DrawDoodadGrid() const
 {
     std::vector<DebugCube> cubes;
-    for (int x = 0; x < doodadInfoMap.Width(); ++x)
-        for (int y = 0; y < doodadInfoMap.Height(); ++y)
+    for (int x = 0; x < doodadInfoMap.Rows(); ++x)
+        for (int y = 0; y < doodadInfoMap.Columns(); ++y)
         {
             const auto& info = doodadInfoMap(x, y);
             if (!info || info->protectionLevel < 0 || info->protectionLevel == DoodadTile::EXCLUDED_LEVEL)
@@ -448,8 +444,8 @@ std::vector<DoodadManager::DebugCube> DoodadManager::DrawDoodadGrid() const
 std::vector<DoodadManager::DebugCube> DoodadManager::DrawDoodadTypes() const
 {
     std::vector<DebugCube> cubes;
-    for (int x = 0; x < doodadInfoMap.Width(); ++x)
-        for (int y = 0; y < doodadInfoMap.Height(); ++y)
+    for (int x = 0; x < doodadInfoMap.Rows(); ++x)
+        for (int y = 0; y < doodadInfoMap.Columns(); ++y)
         {
             const auto& info = doodadInfoMap(x, y);
             if (!info)
@@ -476,8 +472,8 @@ std::vector<DoodadManager::DebugCube> DoodadManager::DrawDoodadTypes() const
 std::vector<DoodadManager::DebugCube> DoodadManager::DrawDoodadReachability() const
 {
     std::vector<DebugCube> cubes;
-    for (int x = 0; x < doodadMap.Width(); ++x)
-        for (int y = 0; y < doodadMap.Height(); ++y)
+    for (int x = 0; x < doodadMap.Rows(); ++x)
+        for (int y = 0; y < doodadMap.Columns(); ++y)
         {
             const DoodadTile& t = doodadMap(x, y);
             if (!t.IsExcluded())

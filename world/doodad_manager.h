@@ -6,6 +6,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -95,6 +96,11 @@ private:
     void resolveBorderErrors();
     void collectMapTiles();
 
+    // One step of a wave from tile to neighbour over a step length; true
+    // when the neighbour joins the next wave.
+    using WaveStep = std::function<bool(const DoodadTile&, DoodadTile&, float)>;
+    // Breadth first over the tiles in the grid that are not excluded.
+    void spreadWave(std::vector<DoodadTile*> current, const WaveStep& relax);
     bool hasNeighbourCell(const DoodadTile& tile, MapCellType type) const;
     void Refactored_ReachabilityCheck(DoodadTile& tile);
     bool Refactored_IsTileReachable(const DoodadTile& tile) const;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/maths.h"
+#include "world/grid_array.h"
 #include "world/map_cell.h"
 
 #include <climits>
 #include <cmath>
-#include <vector>
 
 namespace qg
 {
@@ -71,24 +71,7 @@ struct DoodadInfo
     Vec2 Center() const { return position + Vec2(0.5f, 0.5f); }
 };
 
-// A [width, height] grid indexed [x, y].
-template <typename T> class TileGrid
-{
-public:
-    TileGrid() = default;
-    TileGrid(int width, int height) : width(width), height(height), tiles(size_t(width) * size_t(height)) {}
-
-    int Width() const { return width; }
-    int Height() const { return height; }
-    bool Empty() const { return tiles.empty(); }
-    bool Contains(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height; }
-    T& operator()(int x, int y) { return tiles[size_t(x) * size_t(height) + size_t(y)]; }
-    const T& operator()(int x, int y) const { return tiles[size_t(x) * size_t(height) + size_t(y)]; }
-
-private:
-    int width = 0;
-    int height = 0;
-    std::vector<T> tiles;
-};
+// The scenery grids are indexed [x, y]: Rows() is the width, Columns() the height.
+template <typename T> using TileGrid = GridArray<T>;
 
 } // namespace qg

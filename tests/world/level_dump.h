@@ -173,10 +173,10 @@ inline std::string DumpBuild(const LevelAbstract& level)
             << formatFloat(m->position.z) << " section " << m->sectionId << (m->mirrored ? " mirrored" : "")
             << (m->isMiniBoss ? " boss" : "") << (m->isGatekeeper ? " gatekeeper" : "") << "\n";
     const auto& info = DoodadManager::Instance().DoodadInfoMap();
-    out << "scenery " << info.Width() << " " << info.Height() << "\n";
-    for (int y = 0; y < info.Height(); ++y)
+    out << "scenery " << info.Rows() << " " << info.Columns() << "\n";
+    for (int y = 0; y < info.Columns(); ++y)
     {
-        for (int x = 0; x < info.Width(); ++x)
+        for (int x = 0; x < info.Rows(); ++x)
             out << infoChar(info(x, y));
         out << "\n";
     }
