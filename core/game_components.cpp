@@ -68,6 +68,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     registry.Register<PlaceholderScreen>("PlaceholderScreen")
         .Field("screen", &PlaceholderScreen::screenName)
         .Field("leadsTo", &PlaceholderScreen::leadsTo)
+        .Field("inCorner", &PlaceholderScreen::inCorner)
         .Property("levelEndings", addEndingChoices);
     registry.Register<LoadingScreen>("LoadingScreen").Field("barLength", &LoadingScreen::barLength);
     registry.Register<IngameGui>("IngameGui");

@@ -61,14 +61,23 @@ void PlaceholderScreen::redraw()
     picture = Texture::FromImage(image);
 }
 
+Vec2 PlaceholderScreen::pictureMin() const
+{
+    const ScreenInfo& screen = Screen::Info();
+    float w = float(picture->Width() * scale);
+    float h = float(picture->Height() * scale);
+    if (inCorner)
+        return Vec2(16.0f, float(screen.height) - h - 16.0f);
+    return Vec2((float(screen.width) - w) * 0.5f, (float(screen.height) - h) * 0.5f);
+}
+
 void PlaceholderScreen::draw() const
 {
     if (!picture)
         return;
-    const ScreenInfo& screen = Screen::Info();
     float w = float(picture->Width() * scale);
     float h = float(picture->Height() * scale);
-    Vec2 min((float(screen.width) - w) * 0.5f, (float(screen.height) - h) * 0.5f);
+    Vec2 min = pictureMin();
     ScreenOverlay::Add(OverlayQuad::Rect(min, min + Vec2(w, h), picture, Color::White(), 100));
 }
 
@@ -90,9 +99,7 @@ void PlaceholderScreen::Update()
     // A tap on a line: lines run downwards from the picture's top.
     if (!picture)
         return;
-    const ScreenInfo& screen = Screen::Info();
-    float h = float(picture->Height() * scale);
-    float top = (float(screen.height) + h) * 0.5f;
+    float top = pictureMin().y + float(picture->Height() * scale);
     for (const Touch& t : input.Touches())
         if (t.phase == TouchPhase::Began)
         {

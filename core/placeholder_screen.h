@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/maths.h"
 #include "engine/scene/component.h"
 
 #include <functional>
@@ -29,6 +30,8 @@ public:
     std::string screenName;
     // Screen names this screen leads to (for the scene files).
     std::vector<std::string> leadsTo;
+    // Drawn in the top-left corner instead of the centre (over a level).
+    bool inCorner = false;
 
     void Start() override;
     void Update() override;
@@ -40,6 +43,7 @@ public:
 private:
     void redraw();
     void draw() const;
+    Vec2 pictureMin() const;
 
     std::vector<Choice> choices;
     std::shared_ptr<Texture> picture;

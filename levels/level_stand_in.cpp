@@ -20,10 +20,17 @@ void LevelStandIn::Setup()
 
 void LevelStandIn::setupTextures()
 {
-    baseTexture = std::make_shared<TerrainTexture>(0, 1.0f, Vec2(0, 0), true, SoundType::Custom);
-    naturalTextures = {std::make_shared<TerrainTexture>(1, 0.45f, Vec2(1, 0), false, SoundType::Custom),
-                       std::make_shared<TerrainTexture>(2, 0.55f, Vec2(2, 0), false, SoundType::Custom)};
-    manmadeTextures = {std::make_shared<TerrainTexture>(3, 0.6f, Vec2(3, 0), false, SoundType::Custom)};
+    // Positions on the terrain atlas, whose four regions are half its size.
+    baseTexture = std::make_shared<TerrainTexture>(0, 1.0f, Vec2(0.0f, 0.0f), true, SoundType::Custom);
+    naturalTextures = {std::make_shared<TerrainTexture>(1, 0.45f, Vec2(0.5f, 0.0f), false, SoundType::Custom),
+                       std::make_shared<TerrainTexture>(2, 0.55f, Vec2(0.0f, 0.5f), false, SoundType::Custom)};
+    manmadeTextures = {std::make_shared<TerrainTexture>(3, 0.6f, Vec2(0.5f, 0.5f), false, SoundType::Custom)};
+}
+
+void LevelStandIn::setupLight()
+{
+    globalLight = "GlobalLightDesert";
+    playerLight = "PlayerLightDesert";
 }
 
 void LevelStandIn::setupShape()

@@ -25,7 +25,7 @@ protected:
     void setupDrops() override {}
     void setupDoodads() override {}
     void setupPath() override {}
-    void setupLight() override {}
+    void setupLight() override;
     void setupMusic() override {}
     void setupShape() override;
 
