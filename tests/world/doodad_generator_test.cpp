@@ -22,8 +22,8 @@ std::shared_ptr<G> rule(DoodadCategory category, int size, int minProtection, in
                         float minDistance, float maxDistance, bool canOverlap, bool blockGrid,
                         bool reachable = false)
 {
-    return std::make_shared<G>(G::Models{}, MapBlockMaterial::Both, category, reachable, size, minProtection, groups,
-                               maxGroup, minDistance, maxDistance, canOverlap, blockGrid);
+    return std::make_shared<G>(G::Models{}, MapBlockMaterial::Both, category, reachable, size, minProtection,
+                               groups, maxGroup, minDistance, maxDistance, canOverlap, blockGrid);
 }
 
 // A 14 by 14 room with its scenery grid and a path down the middle.
@@ -33,12 +33,8 @@ struct Room
 
     Room()
     {
-        for (int y = 4; y < 60; ++y)
-            hand.level->path.push_back(Vec2(30.5f, float(y) + 0.5f));
-        DoodadManager& grid = DoodadManager::Instance();
-        grid.CreateDoodadMap(*hand.level);
-        for (int pass = 0; pass < 10; ++pass)
-            grid.GenerateMap(pass);
+        hand.AddPathColumn(30.5f);
+        hand.BuildSceneryGrid();
     }
 
     // Runs a placer over the given rules to the end; returns its frames.
@@ -212,8 +208,9 @@ TEST(DoodadGenerator, PlacedPropsMarkTheirFootprintAndAvoidBlockedAreasAndTextur
         for (int r = 1; r <= 14; ++r)
             room.hand.Node(c, r).texture = avoided; // the left half
     DoodadManager::Instance().BlockArea(Vec2(40.0f, 20.0f), 12, nullptr);
-    auto pillars = std::make_shared<G>(G::Models{}, MapBlockMaterial::Both, DoodadCategory::Desert_Pillar, false, 3,
-                                       0, 20, 1, 3.0f, 1.0f, false, true, paint, G::Textures{avoided}, -1);
+    auto pillars =
+        std::make_shared<G>(G::Models{}, MapBlockMaterial::Both, DoodadCategory::Desert_Pillar, false, 3, 0,
+                            20, 1, 3.0f, 1.0f, false, true, paint, G::Textures{avoided}, -1);
     room.Place({pillars});
     ASSERT_FALSE(room.placer->Doodads().empty());
     for (const auto& prop : room.placer->Doodads())

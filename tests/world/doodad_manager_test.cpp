@@ -15,20 +15,11 @@ namespace
 
 using test::HandLevel;
 
-DoodadManager& buildGrid(LevelAbstract& level)
-{
-    DoodadManager& grid = DoodadManager::Instance();
-    grid.CreateDoodadMap(level);
-    for (int pass = 0; pass < 10; ++pass)
-        grid.GenerateMap(pass);
-    return grid;
-}
-
 // A room of 8 by 8 cells: tiles 4 to 35 on both axes, the rest excluded.
 TEST(DoodadManager, ProtectionFallsFromTheBorderAndRisesFromThePath)
 {
     HandLevel plain(8, 8);
-    DoodadManager& grid = buildGrid(*plain.level);
+    DoodadManager& grid = plain.BuildSceneryGrid();
     ASSERT_EQ(grid.LevelWidth(), 44);
     ASSERT_EQ(grid.LevelHeight(), 44);
     EXPECT_TRUE(grid.TileAt(36, 20)->IsExcluded());
@@ -62,7 +53,7 @@ TEST(DoodadManager, ProtectionFallsFromTheBorderAndRisesFromThePath)
     HandLevel withPath(8, 8);
     for (int y = 0; y < 44; ++y)
         withPath.level->path.push_back(Vec2(3.5f, float(y) + 0.5f));
-    buildGrid(*withPath.level);
+    withPath.BuildSceneryGrid();
     ASSERT_EQ(grid.MapTiles().size(), fromBorder.size());
     for (size_t i = 0; i < fromBorder.size(); ++i)
     {
@@ -86,7 +77,7 @@ TEST(DoodadManager, TilesBesideADropAreExcludedAndAPathPointReopensATile)
     HandLevel hand(8, 8);
     hand.Cell(0, 4).type = MapCellType::BorderHidden; // the ring cell left of row 4
     hand.level->path = {Vec2(3.5f, 30.5f)};           // on the excluded ring
-    DoodadManager& grid = buildGrid(*hand.level);
+    DoodadManager& grid = hand.BuildSceneryGrid();
     // Row 4 of cells holds tiles 16 to 19; tiles 4 next to the drop go.
     for (int y = 15; y <= 20; ++y)
         EXPECT_TRUE(grid.TileAt(4, y)->IsExcluded()) << y;
@@ -116,7 +107,7 @@ TEST(DoodadManager, BlockAreaCoversItsSizeAndStopsAtTheGrid)
     for (const Case& c : cases)
     {
         HandLevel hand(8, 8);
-        DoodadManager& grid = buildGrid(*hand.level);
+        DoodadManager& grid = hand.BuildSceneryGrid();
         grid.BlockArea(c.pos, c.size, texture);
         int blocked = 0;
         for (int x = 0; x < grid.LevelWidth(); ++x)
@@ -137,7 +128,7 @@ TEST(DoodadManager, ReachabilityFloodsFromThePathAroundBlockingProps)
     LogCapture log;
     HandLevel hand(8, 8);
     hand.level->path = {Vec2(20.5f, 20.5f)};
-    DoodadManager& grid = buildGrid(*hand.level);
+    DoodadManager& grid = hand.BuildSceneryGrid();
     DoodadGroup wall({}, MapBlockMaterial::Both, DoodadCategory::Rock, false, 1, 0, 1, 1, 1, 1, false, true);
     DoodadGroup walkable = wall;
     walkable.markedAsReachable = true;
@@ -168,7 +159,7 @@ TEST(DoodadManager, InfoGridKeepsRoomAndBorderTilesOnly)
 {
     HandLevel hand(8, 8);
     hand.level->path = {Vec2(20.5f, 20.5f)};
-    DoodadManager& grid = buildGrid(*hand.level);
+    DoodadManager& grid = hand.BuildSceneryGrid();
     grid.Refactored_CalculateReachability();
     grid.BlockArea(Vec2(16.0f, 16.0f), 1, nullptr);
     DoodadManager::Deconstruct();

@@ -5,6 +5,7 @@
 // cells beyond, ground nodes at the cell centres. Nothing is drawn from the random generator.
 
 #include "tests/world/test_levels.h"
+#include "world/doodad_manager.h"
 
 namespace qg::test
 {
@@ -12,7 +13,8 @@ namespace qg::test
 struct HandLevel
 {
     std::unique_ptr<TestLevel> level = std::make_unique<TestLevel>("hand", [](TestLevel&) {});
-    std::shared_ptr<LevelSection> section = std::make_shared<LevelSection>(0, -1, std::vector<MapBlockTemplate>{});
+    std::shared_ptr<LevelSection> section =
+        std::make_shared<LevelSection>(0, -1, std::vector<MapBlockTemplate>{});
     std::shared_ptr<MapBlock> block;
 
     HandLevel(int width, int length, MapBlockMaterial material = MapBlockMaterial::Natural)
@@ -35,10 +37,27 @@ struct HandLevel
                 if (ground || ring)
                     (*level->map)(r, c) =
                         MapCell(ground ? MapCellType::Reserved : MapCellType::BorderVisible, block.get());
-                (*level->nodes)(r, c) = TerrainNode(ground ? TerrainType::Ground : TerrainType::Cliff, nullptr,
-                                                    Vec3(4.0f * float(c) - 2.0f, 0.0f, 4.0f * float(r) - 2.0f),
-                                                    Vec3(0, 1, 0), material);
+                (*level->nodes)(r, c) = TerrainNode(
+                    ground ? TerrainType::Ground : TerrainType::Cliff, nullptr,
+                    Vec3(4.0f * float(c) - 2.0f, 0.0f, 4.0f * float(r) - 2.0f), Vec3(0, 1, 0), material);
             }
+    }
+
+    // A path down scenery-grid column x over the room's tiles.
+    void AddPathColumn(float x)
+    {
+        for (int y = 4; y < 4 + 4 * int(block->groundRect.height); ++y)
+            level->path.push_back(Vec2(x, float(y) + 0.5f));
+    }
+
+    // The scenery grid of this level after its ten passes.
+    DoodadManager& BuildSceneryGrid()
+    {
+        DoodadManager& grid = DoodadManager::Instance();
+        grid.CreateDoodadMap(*level);
+        for (int pass = 0; pass < 10; ++pass)
+            grid.GenerateMap(pass);
+        return grid;
     }
 
     MapCell& Cell(int column, int row) { return (*level->map)(row, column); }

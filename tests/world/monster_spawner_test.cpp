@@ -23,13 +23,8 @@ struct MobLevel
 
     MobLevel()
     {
-        for (int y = 4; y < 36; ++y)
-            hand.level->path.push_back(Vec2(20.5f, float(y) + 0.5f));
-        DoodadManager& grid = DoodadManager::Instance();
-        grid.CreateDoodadMap(*hand.level);
-        for (int pass = 0; pass < 10; ++pass)
-            grid.GenerateMap(pass);
-        grid.Refactored_CalculateReachability();
+        hand.AddPathColumn(20.5f);
+        hand.BuildSceneryGrid().Refactored_CalculateReachability();
     }
 
     // A section of blocks over the room's rows; occupied flags per block.
@@ -139,9 +134,9 @@ TEST(MonsterSpawner, BlockSizeSetsTheCountAndMultiplierZeroLeavesLootAndBoss)
         auto section = mobs.AddSection({true, false});
         section->mobMultiplier = c.multiplier;
         Unit boss = std::make_shared<MonsterUnit>(LevelAbstract::pathBanditBoss, 1, 1, true);
-        section->mobs = {std::make_shared<MonsterMob>(std::vector<Unit>{
-            boss, std::make_shared<MonsterUnit>(LevelAbstract::pathTroll, 2, 3),
-            lootUnit(LevelAbstract::pathBanditAxe, true)})};
+        section->mobs = {std::make_shared<MonsterMob>(
+            std::vector<Unit>{boss, std::make_shared<MonsterUnit>(LevelAbstract::pathTroll, 2, 3),
+                              lootUnit(LevelAbstract::pathBanditAxe, true)})};
         Random::Global().Seed(11);
         const auto placed = mobs.Spawn();
         ASSERT_EQ(placed.size(), c.regular / 2 + 2) << c.multiplier; // the second block is not occupied
