@@ -302,14 +302,23 @@ void GameplayCam::CutsceneGameControl()
     isInCutscene = true;
     zoomDamp = 2.0f;
     ZoomOut(-5.0f, presetPosition.z);
+    fadeThen(introFade, true, 1.6f, &GameplayCam::cutsceneIntroEnd);
+}
+
+void GameplayCam::fadeThen(EventSubscription& listener, bool fadeIn, float duration,
+                           void (GameplayCam::*end)())
+{
     FadingSequence* f = fade();
     if (!f)
     {
-        cutsceneIntroEnd();
+        (this->*end)();
         return;
     }
-    introFade.Listen(*f, f->OnFinished, [this] { cutsceneIntroEnd(); });
-    f->FadeIn(1.6f);
+    listener.Listen(*f, f->OnFinished, [this, end] { (this->*end)(); });
+    if (fadeIn)
+        f->FadeIn(duration);
+    else
+        f->FadeOut(duration);
 }
 
 void GameplayCam::cutsceneIntroEnd()
@@ -390,14 +399,7 @@ Routine GameplayCam::cutsceneBossDefeatEnd(float delay)
 void GameplayCam::CutsceneBossStory()
 {
     isInCutscene = true;
-    FadingSequence* f = fade();
-    if (!f)
-    {
-        cutsceneBossStoryEnd();
-        return;
-    }
-    storyFade.Listen(*f, f->OnFinished, [this] { cutsceneBossStoryEnd(); });
-    f->FadeOut(2.0f);
+    fadeThen(storyFade, false, 2.0f, &GameplayCam::cutsceneBossStoryEnd);
 }
 
 void GameplayCam::cutsceneBossStoryEnd()

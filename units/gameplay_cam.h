@@ -107,6 +107,8 @@ private:
     FadingSequence* fade() const;
     int level() const;
     void startZoom(ZoomType type, const Vec3& to);
+    // Fades in or out, then runs end (at once without a fader).
+    void fadeThen(EventSubscription& listener, bool fadeIn, float duration, void (GameplayCam::*end)());
     void listenForExit(Cutscene& scene);
     void cutsceneIntroEnd();
     void exitCutscene();
