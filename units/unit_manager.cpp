@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/general_helper.h"
 #include "enemies/enemy.h"
+#include "enemies/follow_behaviour.h"
 #include "enemies/mini_boss_config.h"
 #include "engine/core/log.h"
 #include "engine/physics/capsule_volume.h"
@@ -267,6 +268,24 @@ void UnitManager::AddToDestructables(Destructable* d)
 void UnitManager::RemoveFromDestructables(Destructable* d)
 {
     eraseFirst(destructables, d);
+}
+
+void UnitManager::clearAttackableFromAutoFollow(const Attackable* clearTarget)
+{
+    if (!clearTarget)
+        return;
+    const GameObject* cleared = clearTarget->GetGameObject();
+    // Stopping may change what follows; walk a copy.
+    std::vector<Attackable*> current = attackables;
+    for (Attackable* a : current)
+    {
+        FollowBehaviour* follow = a->GetComponent<FollowBehaviour>();
+        StandingObject* followed = follow ? follow->targetObject.Get() : nullptr;
+        if (!followed || followed->GetGameObject() != cleared)
+            continue;
+        follow->targetObject = nullptr;
+        follow->stopAllMovement();
+    }
 }
 
 void UnitManager::SetDifficulty(float difficultyScale)

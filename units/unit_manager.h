@@ -77,6 +77,8 @@ public:
     void removeFromAttackables(Attackable* obj);
     void AddToDestructables(Destructable* d);
     void RemoveFromDestructables(Destructable* d);
+    // Followers of a body of that attackable's object lose their target.
+    void clearAttackableFromAutoFollow(const Attackable* clearTarget);
     void SetDifficulty(float difficultyScale);
 
     void BlockAllUnitPositions();

@@ -238,6 +238,26 @@ TEST_F(Movement, BlockedTilesFollowTheUnitsCell)
     EXPECT_EQ(grid.GetGrid().GetTileAt(Vec2(18, 15)).Owner(), unit);
 }
 
+TEST_F(Movement, TheGridMovesWithTheHeroAndReblocksUnitsNearIt)
+{
+    GameObject& heroTemplate = Template("Hero", {.hero = true, .gridRadius = 0.1f});
+    MovingObject* near = Walker(Vec3(8.1f, 0, 6.1f));
+    MovingObject* far = Walker(Vec3(20.1f, 0, 6.1f));
+    auto* hero = Spawn(heroTemplate, Vec3(6.1f, 0, 6.1f))->GetComponent<PlayerMovingObject>();
+    Frame();
+    EXPECT_EQ(grid.GridCenter(), Vec2(15, 15)) << "rebuilt around the hero at its start";
+    EXPECT_EQ(BlockedBy(near), 1);
+    hero->GetTransform()->SetPosition(Vec3(6.5f, 0, 6.1f));
+    Frame();
+    EXPECT_EQ(grid.GridCenter(), Vec2(16, 15));
+    EXPECT_EQ(BlockedBy(near), 1);
+    EXPECT_EQ(BlockedBy(hero), 1);
+    EXPECT_EQ(far->GridPos(), Vec2(50, 15));
+    units->BlockAllUnitPositions();
+    EXPECT_EQ(BlockedBy(far), 0) << "outside the window";
+    EXPECT_EQ(hero->currentFootstepSoundType, SoundType::Footstep_Concrete);
+}
+
 TEST_F(Movement, DashingUnitsPushWhatTheyTouch)
 {
     MovingObject* dasher = Walker(Vec3(4, 0, 4));

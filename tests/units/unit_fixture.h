@@ -13,6 +13,7 @@
 #include "units/mono_holder.h"
 #include "units/moving_object.h"
 #include "units/player.h"
+#include "units/player_moving_object.h"
 #include "units/unit_manager.h"
 #include "world/grid_manager.h"
 #include "world/pathfinder.h"
@@ -52,6 +53,7 @@ struct UnitSpec
     bool controller = false;
     bool attackable = false;
     bool enemy = false;
+    bool hero = false;
     float gridRadius = 0.5f;
 };
 
@@ -93,8 +95,11 @@ protected:
         root.AddComponent<InteractiveObject>();
         if (spec.controller)
             root.AddComponent<CharacterController>()->SetRadius(0.3f);
-        StandingObject* body =
-            spec.moving ? root.AddComponent<MovingObject>() : root.AddComponent<StandingObject>();
+        StandingObject* body = spec.hero     ? root.AddComponent<PlayerMovingObject>()
+                               : spec.moving ? root.AddComponent<MovingObject>()
+                                             : root.AddComponent<StandingObject>();
+        if (spec.hero)
+            root.AddComponent<Player>();
         body->gridManager = &grid;
         body->gridRadius = spec.gridRadius;
         if (spec.attackable)
