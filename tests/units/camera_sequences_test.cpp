@@ -76,6 +76,15 @@ TEST_F(CameraSequences, DeathSlowsTimeZoomsInAndKeepsTheFlag)
     EXPECT_EQ(rig->FinishedZoomIn.Count(), 1u);
 }
 
+TEST_F(CameraSequences, DeathEndsAlsoWithoutAHeroToFollow)
+{
+    rig->SetTarget(nullptr, false);
+    rig->CutsceneDeath();
+    seconds(6.0f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+}
+
 TEST_F(CameraSequences, BossDefeatWithoutCutsceneSlowsForThreeSecondsAndIsIgnoredDuringAnother)
 {
     rig->PlayCutsceneBossDefeat(nullptr);
