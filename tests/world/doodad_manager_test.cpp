@@ -117,7 +117,9 @@ TEST(DoodadManager, BlockAreaCoversItsSizeAndStopsAtTheGrid)
                 EXPECT_EQ(grid.TileAt(x, y)->blockAllDoodads, inside) << c.size << " at " << x << "," << y;
                 blocked += inside;
                 if (inside)
+                {
                     EXPECT_EQ(hand.Node(x / 4, y / 4).texture, texture);
+                }
             }
         EXPECT_GT(blocked, 0);
     }

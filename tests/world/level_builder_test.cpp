@@ -186,7 +186,9 @@ TEST(LevelBuilder, IdlesThenRunsEveryStepOnce)
             ++sceneryFrames;
             const float progress = builder.SceneryPlacer()->Process();
             if (builder.LevelProcessingStep() == 14)
+            {
                 EXPECT_FLOAT_EQ(builder.Process(), (10.0f * progress + 24.0f) / 41.0f);
+            }
         }
         if (builder.LevelProcessingStep() == 16)
         {

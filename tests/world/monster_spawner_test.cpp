@@ -167,9 +167,13 @@ TEST(MonsterSpawner, SectionsWithoutGroupsTakeEarlierKindsUnlessEndBossLevel)
         for (const auto& t : placed)
             inSecond += t->sectionId == second->id;
         if (endBoss)
+        {
             EXPECT_EQ(inSecond, 0);
+        }
         else
+        {
             EXPECT_GT(inSecond, 0);
+        }
     }
 }
 

@@ -107,8 +107,10 @@ void checkBuild(const LevelAbstract& level, const DoodadGenerator& placer, bool 
         const float minDistance = rules.at(first.category)->minDistance;
         for (size_t j = 0; j < start; ++j)
             if (props[j]->category == first.category)
+            {
                 EXPECT_GE(glm::distance(props[j]->center->position, first.center->position), minDistance)
                     << DoodadCategoryName(first.category) << " cluster " << start << " too close to prop " << j;
+            }
     }
 
     // Monsters stand on reachable tiles of protection at most 1, in a block
@@ -166,7 +168,9 @@ TEST_P(SceneryInvariants, HoldForManySeeds)
                 DoodadManager::Instance().InfoAt(Vec2(monster->position.x - 0.5f, monster->position.z - 0.5f));
             ASSERT_NE(info, nullptr);
             if (!(monster->isMiniBoss && bossWarned))
+            {
                 EXPECT_TRUE(info->reachable);
+            }
         }
         if (HasFailure())
             break;
