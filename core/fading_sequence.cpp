@@ -78,7 +78,9 @@ void FadingSequence::Update()
         return;
     // A zero duration reaches the target at once, also on a frame of no time.
     float step = tweenDuration > 0.0f ? Time::DeltaTime() / tweenDuration : INFINITY;
-    if (std::abs(alphaValue - targetValue) < step || tweenDuration <= 0.0f)
+    // A last step that lands on the target finishes too; else a fade that
+    // comes out even would stop at 0 without ever raising OnFinished.
+    if (std::abs(alphaValue - targetValue) <= step || tweenDuration <= 0.0f)
     {
         alphaValue = targetValue;
         OnFinished.Raise();

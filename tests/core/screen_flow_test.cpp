@@ -158,6 +158,18 @@ TEST_F(ScreenFlow, ChangeInsideAFrameHoldsTheCoverUntilTheSceneHasLoaded)
     EXPECT_LT(fader->alphaValue, 1.0f);
 }
 
+TEST_F(ScreenFlow, FadeThatComesOutEvenStillFinishes)
+{
+    // 0.05 s steps of a 0.5 s fade land exactly on 0.
+    fader->FadeIn(0.5f);
+    int finished = 0;
+    fader->OnFinished.Add([&] { ++finished; });
+    for (int i = 0; i < 12; ++i)
+        world.Step(0.05f);
+    EXPECT_FLOAT_EQ(fader->alphaValue, 0.0f);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(ScreenFlow, FaderEdgeCases)
 {
     // A fade of zero length gets there on the next frame, even a frame of no time.
