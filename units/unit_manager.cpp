@@ -138,6 +138,12 @@ GameObject* UnitManager::spawnObject(const GameObject& objectTemplate, const Vec
     return world->Instantiate(objectTemplate, position, YawRotation(45.0f), EnemyLayer());
 }
 
+void UnitManager::discardSpawn(GameObject& object)
+{
+    LogWarning("Spawned " + object.Name() + " lacks the part asked for; removed");
+    Destroy(&object);
+}
+
 Enemy* UnitManager::SpawnEnemy(const GameObject& objectTemplate, const Vec3& position)
 {
     Enemy* enemy = SpawnUnit<Enemy>(objectTemplate, position);

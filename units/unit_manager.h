@@ -47,7 +47,11 @@ public:
     template <class T> T* SpawnUnit(const GameObject& objectTemplate, const Vec3& position)
     {
         GameObject* object = spawnObject(objectTemplate, position);
-        return object ? object->GetComponent<T>() : nullptr;
+        T* part = object ? object->GetComponent<T>() : nullptr;
+        // A copy nobody can reach would pile up with every retry.
+        if (object && !part)
+            discardSpawn(*object);
+        return part;
     }
     // Unless a boss, the enemy is scaled to the game difficulty.
     qg::Enemy* SpawnEnemy(const GameObject& objectTemplate, const Vec3& position);
@@ -102,6 +106,7 @@ public:
 
 private:
     GameObject* spawnObject(const GameObject& objectTemplate, const Vec3& position);
+    static void discardSpawn(GameObject& object);
     void spawnCheck();
     void SpawnFromTemplate(MonsterTemplate& monster);
     void makeBoss(qg::Enemy& enemy);
