@@ -17,8 +17,7 @@ void MiniBossConfig::Init()
     t.SetLocalScale(t.LocalScale() * scaleFactor);
     if (Attackable* life = object->GetComponent<Attackable>())
     {
-        life->maxLife *= maxLifeFactor;
-        life->life = life->maxLife;
+        life->SetMaxLife(life->MaxLife() * maxLifeFactor);
     }
     if (MovingObject* moving = object->GetComponent<MovingObject>())
         moving->baseSpeedMultiplier *= speedFactor;

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "ui/health_bar.h"
 
 #include <functional>
+#include <string>
 
 namespace qg
 {
+
+class Attackable;
+class AttackingObject;
+struct DamageReport;
 
 // The pause window of the level display.
 struct PauseWindow
@@ -21,6 +27,7 @@ public:
     QG_COMPONENT(IngameGui)
 
     PauseWindow pauseWin;
+    HealthBar playerHealthBar;
 
     void AwakeUnit() { awoken = true; }
     void StartUnit() { started = true; }
@@ -30,6 +37,17 @@ public:
     // Opens the pause window, saves the game and hides the display.
     void ClickedPause();
     void Reset();
+    // The combo display: hits, whether a combo state is reached, its text and
+    // the combo window in seconds.
+    void ShowComboCounter(int /*curCombo*/, int /*rageMode*/, const std::string& /*rageModeText*/,
+                          float /*comboInterruptTime*/)
+    {
+    }
+    void HideComboCounter() {}
+    // The texts of one hit report (the critical-hit text).
+    void showDamageReportTexts(AttackingObject* /*source*/, Attackable* /*target*/, const DamageReport& /*report*/)
+    {
+    }
 
     bool InterfaceShown() const { return interfaceShown; }
     bool GameOverShown() const { return gameOverShown; }
