@@ -45,7 +45,8 @@ public:
     }
     void HideComboCounter() {}
     // The texts of one hit report (the critical-hit text).
-    void showDamageReportTexts(AttackingObject* /*source*/, Attackable* /*target*/, const DamageReport& /*report*/)
+    void showDamageReportTexts(AttackingObject* /*source*/, Attackable* /*target*/,
+                               const DamageReport& /*report*/)
     {
     }
 

@@ -1,0 +1,225 @@
+#include "damage_fixture.h"
+
+#include "enemies/enemy.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/character_controller.h"
+#include "units/combo_counter.h"
+#include "units/damage_calculator.h"
+#include "units/player.h"
+#include "units/player_attackable.h"
+
+#include <cmath>
+
+namespace qg::test
+{
+namespace
+{
+
+TEST_F(DamageTest, HitReactionChanceUsesOneDraw)
+{
+    for (int seed = 1; seed <= 10; ++seed)
+        for (bool reacts : {false, true})
+        {
+            SCOPED_TRACE(seed);
+            float draw = Random(uint64_t(seed)).Value();
+            Random::Global().Seed(uint64_t(seed));
+            Attackable& unit = Unit("Unit", 0.5f);
+            unit.chanceForHitAni = reacts ? std::nextafter(draw, 2.0f) : draw;
+            unit.hit(nullptr, DamageReport{}, false);
+            EXPECT_EQ(Random::Global().Draws(), 1u);
+            EXPECT_EQ(unit.HitImpulse(), reacts);
+            EXPECT_EQ(unit.IsHit(), reacts);
+        }
+}
+
+TEST_F(DamageTest, TheHitClipTimesTheReaction)
+{
+    Attackable& unit = Unit("Unit", 0.5f);
+    Frame();
+    unit.playHitAni(true);
+    EXPECT_TRUE(unit.HitImpulse());
+    EXPECT_TRUE(unit.IsHit());
+    EXPECT_FLOAT_EQ(unit.TotalHitTime(), 0.5f);
+    ClipPlayer* clips = unit.GetGameObject()->GetComponentInChildren<ClipPlayer>();
+    EXPECT_TRUE(clips->IsPlaying("Unit_hit"));
+    // The impulse lasts for the frame in which the reaction starts.
+    Frame(0.1f);
+    EXPECT_FALSE(unit.HitImpulse());
+    EXPECT_TRUE(unit.IsHit());
+    for (int i = 0; i < 4; ++i)
+        Frame(0.1f);
+    EXPECT_FALSE(unit.IsHit());
+}
+
+TEST_F(DamageTest, NoReactionWithoutClipWhenFrozenOrHeldBack)
+{
+    bool held = false;
+    Attackable::Links().holdsHitReaction = [&](const Attackable&) { return held; };
+    Attackable& noClip = Unit("NoClip");
+    Attackable& frozen = Unit("Frozen", 0.5f);
+    Attackable& newborn = Unit("Newborn", 0.5f);
+    SetAction(frozen, ActionState::Freeze);
+    for (Attackable* unit : {&noClip, &frozen, &newborn})
+    {
+        SCOPED_TRACE(unit->GetGameObject()->Name());
+        held = unit == &newborn;
+        unit->playHitAni(true);
+        EXPECT_TRUE(unit->HitImpulse());
+        EXPECT_FALSE(unit->IsHit());
+        EXPECT_FLOAT_EQ(unit->TotalHitTime(), 0.0f);
+    }
+}
+
+TEST_F(DamageTest, PushUpLiftsOnlyDuringTheHitReaction)
+{
+    std::vector<std::pair<Attackable*, float>> lifts;
+    int lifters = 0;
+    Attackable::Links().pushUp = [&](Attackable& unit, float seconds) { lifts.emplace_back(&unit, seconds); };
+    Attackable::Links().addPushUpEffect = [&](Attackable&) { ++lifters; };
+    Attackable& unit = Unit("Unit", 0.5f);
+    EXPECT_EQ(lifters, 1);
+    unit.PushUp();
+    EXPECT_TRUE(lifts.empty());
+    unit.playHitAni(true);
+    unit.PushUp();
+    ASSERT_EQ(lifts.size(), 1u);
+    EXPECT_EQ(lifts[0].first, &unit);
+    EXPECT_FLOAT_EQ(lifts[0].second, 0.4f);
+    unit.canBePushedUp = false;
+    unit.PushUp();
+    EXPECT_EQ(lifts.size(), 1u);
+}
+
+TEST_F(DamageTest, HitFlashesUnlessSwitchedOff)
+{
+    std::vector<std::string> events;
+    Attackable::Links().restartHitEffect = [&](Attackable&) { events.push_back("flash"); };
+    Attackable& unit = Unit("Unit");
+    unit.OnHit.Add([&] { events.push_back("hit"); });
+    unit.hit(nullptr, DamageReport{}, false);
+    unit.useHitEffect = false;
+    unit.hit(nullptr, DamageReport{}, false);
+    const std::vector<std::string> expected = {"flash", "hit", "hit"};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(DamageTest, IdsComeFromTheRegistryOnFirstUse)
+{
+    Attackable& a = Unit("A");
+    Attackable& b = Unit("B");
+    int first = units->GetId();
+    EXPECT_EQ(b.Id(), first + 1);
+    EXPECT_EQ(a.Id(), first + 2);
+    EXPECT_EQ(b.Id(), first + 1);
+}
+
+TEST_F(DamageTest, DyingLeavesTheRegistryAndDropsColliders)
+{
+    int buffEnds = 0;
+    Attackable::Links().removeAllOperatingBuffs = [&](BuffableObject&) { ++buffEnds; };
+    Attackable& unit = Unit("Unit", 0,
+                            [](GameObject& o)
+                            {
+                                o.AddComponent<CharacterController>();
+                                o.AddComponent<CapsuleCollider>();
+                            });
+    Attackable& keeper = Unit("Keeper", 0,
+                              [](GameObject& o)
+                              {
+                                  o.AddComponent<CharacterController>();
+                                  o.AddComponent<Enemy>()->removeScriptsOnDead = true;
+                              });
+    Frame();
+    ASSERT_EQ(units->Attackables().size(), 2u);
+    EXPECT_TRUE(unit.IsTrackedByUnitManager());
+    EXPECT_FLOAT_EQ(unit.CurLife(), 100);
+
+    unit.die(true);
+    keeper.die(true);
+    Frame();
+    EXPECT_TRUE(unit.IsDead());
+    EXPECT_FALSE(unit.IsAlive());
+    EXPECT_TRUE(units->Attackables().empty());
+    EXPECT_EQ(unit.GetComponent<CharacterController>(), nullptr);
+    EXPECT_EQ(unit.GetComponent<CapsuleCollider>(), nullptr);
+    EXPECT_EQ(unit.GetComponent<MonoHolder>()->characterController, nullptr);
+    // An enemy whose scripts go on death keeps its controller.
+    EXPECT_NE(keeper.GetComponent<CharacterController>(), nullptr);
+    // Without a buff part there is nothing to end.
+    EXPECT_EQ(buffEnds, 0);
+}
+
+TEST_F(DamageTest, DestroyedUnitsLeaveTheRegistry)
+{
+    Attackable& alive = Unit("Alive");
+    Attackable& gone = Unit("Gone");
+    Frame();
+    ASSERT_EQ(units->Attackables().size(), 2u);
+    gone.DestroyUnit();
+    EXPECT_EQ(units->Attackables().size(), 1u);
+    world->Destroy(alive.GetGameObject());
+    Frame();
+    EXPECT_TRUE(units->Attackables().empty());
+}
+
+// The hero: a life part of its own kind with a combo counter.
+class HeroDamageTest : public DamageTest
+{
+protected:
+    void SetUp() override
+    {
+        DamageTest::SetUp();
+        hero = &Unit<PlayerAttackable>("Hero", 0.5f,
+                                       [](GameObject& o)
+                                       {
+                                           o.AddComponent<Player>();
+                                           o.AddComponent<ComboCounter>();
+                                       });
+        combo = hero->GetComponent<ComboCounter>();
+        Frame();
+    }
+    PlayerAttackable* hero = nullptr;
+    ComboCounter* combo = nullptr;
+};
+
+TEST_F(HeroDamageTest, OnlyARunningOrIdleHeroIsStaggered)
+{
+    const std::pair<ActionState, bool> actions[] = {
+        {ActionState::Idle, true},  {ActionState::Run, true},   {ActionState::Attack, false},
+        {ActionState::Dash, false}, {ActionState::Cast, false}, {ActionState::AttackCooldown, false},
+    };
+    for (auto [action, staggered] : actions)
+    {
+        SCOPED_TRACE(ActionStateName(action));
+        SetAction(*hero, action);
+        for (int i = 0; i < 3; ++i)
+            Frame(0.2f);
+        hero->hit(nullptr, DamageReport{}, false);
+        EXPECT_EQ(hero->IsHit(), staggered);
+    }
+}
+
+TEST_F(HeroDamageTest, HitsBreakAShortComboAndShowTheHitPortrait)
+{
+    ASSERT_EQ(hero->comboCounter, combo);
+    combo->IncreaseCombo(4);
+    DamageReport r = DamageCalculator::calculateDamage(nullptr, *hero, DamageEntity(10, 0, 0, 2));
+    hero->hit(nullptr, r, false);
+    EXPECT_FALSE(combo->IsInCombo());
+    EXPECT_TRUE(hero->ShowsHitIcon());
+
+    combo->IncreaseCombo(5);
+    hero->hit(nullptr, r, false);
+    EXPECT_EQ(combo->CurCombo(), 5);
+
+    // The portrait returns on the first frame after 0.8 s.
+    for (int i = 0; i < 7; ++i)
+        Frame(0.1f);
+    Frame(0.09f);
+    EXPECT_TRUE(hero->ShowsHitIcon());
+    Frame(0.02f);
+    EXPECT_FALSE(hero->ShowsHitIcon());
+}
+
+} // namespace
+} // namespace qg::test
