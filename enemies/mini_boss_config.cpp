@@ -18,6 +18,7 @@ void MiniBossConfig::Init()
     if (Attackable* life = object->GetComponent<Attackable>())
     {
         life->SetMaxLife(life->MaxLife() * maxLifeFactor);
+        life->chanceForHitAni = chanceForHitAni;
     }
     if (MovingObject* moving = object->GetComponent<MovingObject>())
         moving->baseSpeedMultiplier *= speedFactor;

@@ -6,6 +6,10 @@
 #include "units/item_container.h"
 #include "units/spawnable.h"
 #include "units/unit_behaviour.h"
+#include "world/level_section.h"
+#include "world/map_block.h"
+#include "world/map_block_template.h"
+#include "world/section_manager.h"
 #include "unit_fixture.h"
 
 namespace qg::test
@@ -96,6 +100,28 @@ TEST_F(UnitParts, DestroyedUnitsWithdrawTheirPathRequestsAndTiles)
     EXPECT_EQ(finder->RequestCount(), 0u);
     EXPECT_EQ(BlockedBy(body), 0);
     EXPECT_TRUE(units->Units().empty());
+}
+
+TEST_F(UnitParts, AUnitOffEveryBlockKeepsItsLastBlock)
+{
+    SectionManager sections;
+    auto section = std::make_shared<LevelSection>(0, -1, std::vector<MapBlockTemplate>{});
+    auto block = std::make_shared<MapBlock>(std::make_shared<MapBlockTemplate>(5, 5), 0, 0);
+    block->worldRect = Rect(0, 0, 5, 5);
+    section->blocks.push_back(block);
+    sections.InitSections({section});
+    sections.PostInit();
+
+    GameObject& tmpl = Template("Walker", {.moving = true});
+    tmpl.GetComponent<StandingObject>()->sectionManager = &sections;
+    auto* unit = Spawn(tmpl, Vec3(2, 0, 2))->GetComponent<MovingObject>();
+    Frame();
+    EXPECT_EQ(unit->CurrentMapBlock(), block.get());
+    EXPECT_EQ(unit->GetMapBlock(), block.get());
+    unit->GetTransform()->SetPosition(Vec3(8, 0, 8));
+    Frame();
+    EXPECT_EQ(unit->CurrentMapBlock(), nullptr);
+    EXPECT_EQ(unit->GetMapBlock(), block.get());
 }
 
 TEST_F(UnitParts, ABodyCountsOtherUnitsTilesAsFree)
