@@ -21,7 +21,7 @@
 #include "levels/cutscene.h"
 #include "ui/ingame_gui.h"
 #include "ui/lifebar_manager.h"
-#include "ui/loading_screen.h"
+#include "ui/screen_components.h"
 #include "units/camera_action_effects.h"
 #include "units/camera_shaker.h"
 #include "units/control_manager.h"
@@ -70,7 +70,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
         .Field("leadsTo", &PlaceholderScreen::leadsTo)
         .Field("inCorner", &PlaceholderScreen::inCorner)
         .Property("levelEndings", addEndingChoices);
-    registry.Register<LoadingScreen>("LoadingScreen").Field("barLength", &LoadingScreen::barLength);
+    RegisterScreenComponents(registry);
     registry.Register<IngameGui>("IngameGui");
     registry.Register<LifebarManager>("LifebarManager");
     registry.Register<GameplayCam>("GameplayCam")

@@ -99,7 +99,7 @@ int Application::Run(World& world)
     auto last = Clock::now();
     bool first = true;
     int frame = 0;
-    while (!quitRequested && (options.frames < 0 || frame < options.frames))
+    while (!quitRequested && !AppState::QuitRequested() && (options.frames < 0 || frame < options.frames))
     {
         if (sdlStarted)
         {

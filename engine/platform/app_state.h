@@ -14,12 +14,17 @@ public:
     // has no window to hide, so ask Headless() first.
     static bool WindowVisible() { return state().windowVisible; }
     static void SetWindowVisible(bool visible) { state().windowVisible = visible; }
+    // Asks the frame loop to end after the running frame.
+    static void RequestQuit() { state().quitRequested = true; }
+    static bool QuitRequested() { return state().quitRequested; }
+    static void ClearQuitRequest() { state().quitRequested = false; }
 
 private:
     struct State
     {
         bool headless = false;
         bool windowVisible = true;
+        bool quitRequested = false;
     };
     static State& state()
     {

@@ -1,0 +1,170 @@
+#include "ui/main_menu.h"
+
+#include "core/fading_sequence.h"
+#include "core/main.h"
+#include "core/player_stats.h"
+#include "core/screen_manager.h"
+#include "core/sound_fader.h"
+#include "core/sound_manager.h"
+#include "core/sound_scheme.h"
+#include "core/statistic.h"
+#include "core/xpath_helper.h"
+#include "engine/input/input.h"
+#include "engine/platform/app_state.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_panel.h"
+#include "ui/back_action.h"
+#include "ui/button_handler.h"
+#include "ui/stats_win.h"
+
+namespace qg
+{
+
+namespace
+{
+using Screens = ScreenManager::Screens;
+
+void changeScreen(Screens screen)
+{
+    if (Main::Instance())
+        Main::ScreenManager().ChangeScreen(screen);
+}
+
+// Sets the click action and, from the cursor's element, the button's label.
+void wire(const Ref<ButtonHandler>& button, std::function<void()> action, XpathHelper* xpath,
+          const char* labelElement)
+{
+    if (!button)
+        return;
+    button->OnClickEvent = std::move(action);
+    if (xpath && labelElement)
+        if (UiLabel* label = button->GetGameObject()->GetComponentInChildren<UiLabel>(true))
+            label->SetText(xpath->GetLang(labelElement));
+}
+} // namespace
+
+void MainMenu::Start()
+{
+    XpathHelper* xpath = Main::Instance() ? &Main::XPath() : nullptr;
+    if (xpath)
+    {
+        xpath->Reset();
+        xpath->GoToNext({"menu"});
+        xpath->GoToNext({"main"});
+    }
+    wire(playButton, [this] { ClickedPlay(); }, xpath, "Play");
+    wire(forgeButton, [this] { ClickedShop(); }, xpath, "Shop");
+    wire(optionsButton, [this] { ClickedOptions(); }, xpath, "Options");
+    wire(bottomButton, [this] { ClickedExit(); }, xpath, "Exit");
+    wire(creditsButton, [this] { ClickedCredits(); }, nullptr, nullptr);
+    wire(feedbackButton, [this] { ClickedFeedback(); }, nullptr, nullptr);
+    wire(facebookButton, [this] { ClickedFacebook(); }, nullptr, nullptr);
+    if (!Main::Instance())
+        return;
+
+    if (scoreLabel)
+        scoreLabel->SetText(std::to_string(Main::GlobalStatistic().totalScore));
+    SoundManager& sounds = Main::SoundManager();
+    sounds.PlayMenuMusic();
+    if (auto scheme = SoundScheme::Load(AMBIENT_SCHEME))
+        if (SoundFader* fader = sounds.CreateSound(scheme, nullptr))
+        {
+            ambientSound.Reset(fader);
+            fader->Play(true);
+        }
+    if (Main::ScreenManager().LastScreen() == Screens::None)
+        Main::FadingSequence().FadeIn(1.0f);
+}
+
+void MainMenu::Update()
+{
+    if (BackPressed(Input::Global()))
+        ClickedExit();
+}
+
+void MainMenu::ClickedPlay()
+{
+    if (!Main::Instance())
+        return;
+    if (Main::PlayerStats().firstStart)
+    {
+        Main::SoundManager().StopAll(1.0f);
+        Main::ScreenManager().SetSelectedLevel(0);
+        changeScreen(Screens::Story);
+    }
+    else
+        changeScreen(Screens::LevelMenu);
+}
+
+void MainMenu::ClickedShop()
+{
+    changeScreen(Screens::Forge);
+}
+
+void MainMenu::ClickedOptions()
+{
+    changeScreen(Screens::Options);
+}
+
+void MainMenu::ClickedCredits()
+{
+    changeScreen(Screens::Credits);
+}
+
+void MainMenu::ClickedExit()
+{
+    AppState::RequestQuit();
+}
+
+void MainMenu::showStats()
+{
+    if (StatsWin* window = statsWin.Get())
+    {
+        window->GetGameObject()->SetActive(true);
+        window->Show();
+    }
+    if (menu)
+        menu->GetGameObject()->SetActive(false);
+}
+
+void MainMenu::hideStats()
+{
+    if (StatsWin* window = statsWin.Get())
+    {
+        window->Hide();
+        window->GetGameObject()->SetActive(false);
+    }
+    if (menu)
+        menu->GetGameObject()->SetActive(true);
+}
+
+void MainMenu::onOptionsPressed(ButtonHandler& button)
+{
+    if (!button.IsPressed())
+        ClickedOptions();
+}
+
+void MainMenu::onStatsPressed(ButtonHandler& button)
+{
+    if (!button.IsPressed())
+        showStats();
+}
+
+void MainMenu::onStatsBackPressed(ButtonHandler& button)
+{
+    if (!button.IsPressed())
+        hideStats();
+}
+
+void MainMenu::RemapReferences(const ObjectMap& map)
+{
+    for (Ref<ButtonHandler>* button : {&playButton, &forgeButton, &optionsButton, &creditsButton, &statsButton,
+                                       &statsBackButton, &feedbackButton, &facebookButton, &bottomButton})
+        map.Remap(*button);
+    map.Remap(menu);
+    map.Remap(statsWin);
+    map.Remap(scoreLabel);
+}
+
+} // namespace qg

@@ -1,0 +1,119 @@
+#include "ui/screen_components.h"
+
+#include "core/sound_effect_clip.h"
+#include "engine/assets/component_registry.h"
+#include "engine/ui/ui_atlas.h"
+#include "engine/ui/ui_draggable_panel.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_resources.h"
+#include "ui/button_alt_control.h"
+#include "ui/button_control.h"
+#include "ui/button_handler.h"
+#include "ui/button_manager.h"
+#include "ui/button_tweener.h"
+#include "ui/loading_screen.h"
+#include "ui/main_menu.h"
+#include "ui/stats_win.h"
+#include "ui/ui_tab_button.h"
+
+namespace qg
+{
+
+namespace
+{
+template <class T> ComponentRegistry::Builder<T>& clipProperty(ComponentRegistry::Builder<T>& b,
+                                                               const std::string& name,
+                                                               SoundEffectClip ButtonHandler::*member)
+{
+    return b.Property(name,
+                      [member](T& c, std::string_view text)
+                      {
+                          std::optional<SoundEffectClip> clip = SoundEffect::FromName(text);
+                          if (clip)
+                              c.*member = *clip;
+                          return clip.has_value();
+                      });
+}
+
+// The fields every button kind shares.
+template <class T> void buttonFields(ComponentRegistry::Builder<T> b)
+{
+    clipProperty(b, "clickSound", &ButtonHandler::clickSound);
+    clipProperty(b, "disabledSound", &ButtonHandler::disabledSound);
+    clipProperty(b, "focusSound", &ButtonHandler::focusSound);
+    b.Field("hasButtonHiLite", static_cast<bool T::*>(&ButtonHandler::hasButtonHiLite))
+        .Field("hasFrameHiLite", static_cast<bool T::*>(&ButtonHandler::hasFrameHiLite))
+        .Field("alwaysSelectable", static_cast<bool T::*>(&ButtonHandler::alwaysSelectable))
+        .Field("useHotfixEventSystem", static_cast<bool T::*>(&ButtonHandler::useHotfixEventSystem))
+        .Field("isEnabled", static_cast<bool T::*>(&ButtonHandler::isEnabled))
+        .Reference("frameTarget", static_cast<Ref<UiSprite> T::*>(&ButtonHandler::frameTarget))
+        .Reference("altControl", static_cast<Ref<ButtonAltControl> T::*>(&ButtonHandler::altControl));
+}
+} // namespace
+
+void RegisterScreenComponents(ComponentRegistry& registry)
+{
+    buttonFields(registry.Register<ButtonHandler>("ButtonHandler"));
+    auto selector = registry.Register<ButtonSelectorHandler>("ButtonSelectorHandler");
+    buttonFields(selector);
+    selector.ReferenceList("buttons", &ButtonSelectorHandler::buttons);
+    registry.Register<ButtonControl>("ButtonControl")
+        .Field("horizontalControl", &ButtonControl::horizontalControl)
+        .Field("verticalControl", &ButtonControl::verticalControl);
+    registry.Register<ButtonAltControl>("ButtonAltControl").Field("alwaysVisible", &ButtonAltControl::alwaysVisible);
+    registry.Register<ButtonManager>("ButtonManager")
+        .Reference("currentButton", &ButtonManager::currentButton)
+        .ReferenceList("buttonCol1", &ButtonManager::buttonCol1)
+        .ReferenceList("buttonCol2", &ButtonManager::buttonCol2)
+        .ReferenceList("buttonCol3", &ButtonManager::buttonCol3)
+        .ReferenceList("buttonCol4", &ButtonManager::buttonCol4)
+        .Reference("buttonHiLite", &ButtonManager::buttonHiLite)
+        .Reference("frameHiLite", &ButtonManager::frameHiLite)
+        .Field("cycleX", &ButtonManager::cycleX)
+        .Field("cycleY", &ButtonManager::cycleY)
+        .Field("scollY", &ButtonManager::scollY)
+        .Reference("scrollPanel", &ButtonManager::scrollPanel);
+    registry.Register<ButtonTweener>("ButtonTweener")
+        .Field("tweenX", &ButtonTweener::tweenX)
+        .Field("tweenY", &ButtonTweener::tweenY)
+        .Field("autoInitialize", &ButtonTweener::autoInitialize)
+        .Field("tweenTime", &ButtonTweener::tweenTime)
+        .Field("targetPos", &ButtonTweener::targetPos);
+    registry.Register<UITabButton>("UITabButton")
+        .Reference("target", &UITabButton::target)
+        .Field("normalSprite", &UITabButton::normalSprite)
+        .Field("pressedSprite", &UITabButton::pressedSprite);
+    registry.Register<LoadingScreen>("LoadingScreen")
+        .Reference("loadingBar", &LoadingScreen::loadingBar)
+        .Reference("processLabel", &LoadingScreen::processLabel)
+        .Reference("background", &LoadingScreen::background)
+        .Reference("labelActName", &LoadingScreen::labelActName)
+        .Reference("labelLevelName", &LoadingScreen::labelLevelName)
+        .Reference("labelLevelNum", &LoadingScreen::labelLevelNum)
+        .Reference("progressHolder", &LoadingScreen::progressHolder)
+        .ReferenceList("progress", &LoadingScreen::progress)
+        .Property("levelBonusAtlas",
+                  [](LoadingScreen& l, std::string_view name)
+                  {
+                      l.levelBonusAtlas = LoadAtlas(std::string(name));
+                      return l.levelBonusAtlas != nullptr;
+                  });
+    registry.Register<MainMenu>("MainMenu")
+        .Reference("playButton", &MainMenu::playButton)
+        .Reference("forgeButton", &MainMenu::forgeButton)
+        .Reference("optionsButton", &MainMenu::optionsButton)
+        .Reference("creditsButton", &MainMenu::creditsButton)
+        .Reference("statsButton", &MainMenu::statsButton)
+        .Reference("statsBackButton", &MainMenu::statsBackButton)
+        .Reference("feedbackButton", &MainMenu::feedbackButton)
+        .Reference("facebookButton", &MainMenu::facebookButton)
+        .Reference("bottomButton", &MainMenu::bottomButton)
+        .Reference("menu", &MainMenu::menu)
+        .Reference("statsWin", &MainMenu::statsWin)
+        .Reference("scoreLabel", &MainMenu::scoreLabel);
+    registry.Register<StatsWin>("StatsWin").Reference("backButton", &StatsWin::backButton);
+}
+
+} // namespace qg
