@@ -2,10 +2,14 @@
 
 #include "core/asset_library.h"
 #include "core/game.h"
+#include "core/options.h"
+#include "engine/assets/resource_store.h"
 #include "engine/core/log.h"
 #include "engine/platform/screensaver.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "units/unit_manager.h"
+#include "world/ao_baker.h"
 #include "world/doodad_generator.h"
 #include "world/doodad_manager.h"
 #include "world/level_abstract.h"
@@ -20,6 +24,7 @@
 #include "world/terrain_builder.h"
 #include "world/terrain_generator.h"
 #include "world/terrain_manager.h"
+#include "world/water_generator.h"
 
 #include <chrono>
 #include <cstdio>
@@ -217,11 +222,17 @@ void LevelBuilder::buildTerrain()
     terrain.SetMapCells(level->map);
     restartTimer();
     TerrainBuilder::BuildTerrain(*level);
+    // The occlusion map the terrain builder put on the ground, painted white
+    // for the scenery to bake into.
+    if (TerrainBuilder::CurrentSettings().quality != Options::Quality::Low)
+        if (AOBaker* baker = AOBaker::Instance())
+            baker->InitAOMap(ResourceStore::Instance().TryLoad<Texture>("Terrain/aomap"));
     logTimed("Build Terrain");
 }
 
 void LevelBuilder::generateWater()
 {
+    WaterGenerator::GenerateWaterAreas(*level);
 }
 
 void LevelBuilder::spawnQuestItemsPlayerDoodads()
@@ -231,6 +242,9 @@ void LevelBuilder::spawnQuestItemsPlayerDoodads()
     if (doodadGenerator)
         doodadGenerator->SpawnDoodads();
     logTimed("Spawn QuestItems, Player, Doodads");
+    if (TerrainBuilder::CurrentSettings().quality != Options::Quality::Low)
+        if (AOBaker* baker = AOBaker::Instance())
+            baker->FinishBaking();
 }
 
 void LevelBuilder::spawnMonstersAndChest()
