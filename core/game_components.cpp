@@ -26,6 +26,8 @@
 #include "units/camera_shaker.h"
 #include "units/control_manager.h"
 #include "units/gameplay_cam.h"
+#include "world/ao_baker.h"
+#include "world/water_area.h"
 
 namespace qg
 {
@@ -91,6 +93,8 @@ void RegisterGameComponents(ComponentRegistry& registry)
     RegisterAnimationComponents(registry);
     RegisterUiComponents(registry);
     registry.Register<FontLocalizer>("FontLocalizer");
+    AOBaker::RegisterComponent(registry);
+    WaterArea::RegisterComponent(registry);
 }
 
 void RegisterGameResources(ResourceStore& store)
