@@ -73,7 +73,7 @@ TEST_F(Registry, SpawnsWithinThirtyAndRemovesBeyondFifty)
         Vec3 position;
         bool persistent, miniBoss, gatekeeper;
         bool spawnedNear;   // hero at the origin
-        bool removedFar;    // hero then moved along -x by 20.1 past the template's distance check
+        bool removedFar;    // hero then at (-20.2, 0, 10), just beyond 50 of the first
     };
     const Case cases[] = {
         {"inside", Vec3(29.9f, 0, 0), false, false, false, true, true},
@@ -103,8 +103,10 @@ TEST_F(Registry, SpawnsWithinThirtyAndRemovesBeyondFifty)
     MoveHero(Vec3(29.9f - 50.1f, 0, 10));
     NextCheck();
     for (size_t i = 0; i < made.size(); ++i)
+    {
         if (cases[i].spawnedNear)
             EXPECT_EQ(!made[i]->spawned, cases[i].removedFar) << cases[i].name;
+    }
     EXPECT_EQ(made[0]->spawnedObject.Get(), nullptr);
     EXPECT_EQ(units->Templates().size(), made.size()) << "removed templates stay in the list";
     EXPECT_EQ(units->EnemyStartCount(), int(made.size()));
