@@ -7,18 +7,23 @@
 #include "core/statistic.h"
 #include "enemies/enemy.h"
 #include "engine/anim/clip_player.h"
+#include "engine/assets/component_registry.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "units/combo_counter.h"
 #include "units/damage_calculator.h"
 #include "units/interactive_object.h"
 #include "units/mono_holder.h"
 #include "units/player.h"
+#include "units/player_attackable.h"
+#include "units/sprite_picker.h"
 #include "units/standing_object.h"
 #include "units/unit_manager.h"
 
@@ -47,7 +52,58 @@ Vec3 positionOf(const Component& part)
 {
     return part.GetTransform()->Position();
 }
+
+// Comma-separated clip names; a name that is no clip fails the whole list.
+bool parseClips(std::string_view text, std::vector<SoundEffectClip>& out)
+{
+    std::vector<std::string> names;
+    ParseInto(text, names);
+    std::vector<SoundEffectClip> clips;
+    for (const std::string& name : names)
+    {
+        std::optional<SoundEffectClip> clip = SoundEffect::FromName(name);
+        if (!clip)
+            return false;
+        clips.push_back(*clip);
+    }
+    out = std::move(clips);
+    return true;
+}
+
+template <class T> ComponentRegistry::Builder<T>& lifeValues(ComponentRegistry::Builder<T>&& builder)
+{
+    return builder.template Field<float>("maxLife", &Attackable::maxLife)
+        .template Field<bool>("lowPriority", &Attackable::lowPriority)
+        .template Field<float>("chanceForHitAni", &Attackable::chanceForHitAni)
+        .template Field<bool>("invincible", &Attackable::invincible)
+        .template Field<float>("damageReflect", &Attackable::damageReflect)
+        .template Field<float>("chanceToDodge", &Attackable::chanceToDodge)
+        .template Field<float>("damageReduction", &Attackable::damageReduction)
+        .template Field<bool>("useInComboCounter", &Attackable::useInComboCounter)
+        .template Field<bool>("useHitEffect", &Attackable::useHitEffect)
+        .template Field<bool>("canBePushedUp", &Attackable::canBePushedUp)
+        .Property("hitSounds",
+                  [](T& life, std::string_view text) { return parseClips(text, life.hitSounds); })
+        .Property("deathSounds",
+                  [](T& life, std::string_view text) { return parseClips(text, life.deathSounds); })
+        .template Reference<SpritePicker>("icon", &Attackable::icon);
+}
 } // namespace
+
+void Attackable::RegisterComponents(ComponentRegistry& registry)
+{
+    lifeValues(registry.Register<Attackable>("Attackable"));
+    lifeValues(registry.Register<PlayerAttackable>("PlayerAttackable"))
+        .Reference("hitIcon", &PlayerAttackable::hitIcon);
+    registry.Register<ComboCounter>("ComboCounter")
+        .Field("maxComboInterruptTime", &ComboCounter::maxComboInterruptTime);
+}
+
+void Attackable::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(icon);
+    map.Remap(monoHolder);
+}
 
 Attackable::Hooks& Attackable::Links()
 {

@@ -2,6 +2,7 @@
 
 #include "core/sound_effect_clip.h"
 #include "engine/core/event.h"
+#include "engine/core/handle.h"
 #include "engine/scene/component.h"
 
 #include <functional>
@@ -11,6 +12,7 @@ namespace qg
 {
 
 class BuffableObject;
+class ComponentRegistry;
 class MonoHolder;
 class SpritePicker;
 struct DamageReport;
@@ -45,6 +47,10 @@ public:
         std::function<bool(const Attackable&)> holdsHitReaction;
     };
     static Hooks& Links();
+
+    // The life parts and the combo counter, with their template values
+    // (sound lists as comma-separated clip names).
+    static void RegisterComponents(ComponentRegistry& registry);
 
     // Registered in the unit registry on the first frame (StartUnit).
     virtual void StartUnit();
@@ -95,6 +101,7 @@ public:
     void Start() override { StartUnit(); }
     void Update() override;
     void OnDestroy() override;
+    void RemapReferences(const ObjectMap& map) override;
 
     int id = 0;
     Event<> OnHit;
@@ -112,7 +119,7 @@ public:
     bool useInComboCounter = true;
     bool useHitEffect = true;
     bool canBePushedUp = true;
-    SpritePicker* icon = nullptr;
+    Ref<SpritePicker> icon;
     std::vector<SoundEffectClip> hitSounds;
     std::vector<SoundEffectClip> deathSounds;
     MonoHolder* monoHolder = nullptr;

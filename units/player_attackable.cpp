@@ -5,6 +5,7 @@
 #include "core/sound_manager.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"
 #include "ui/ingame_gui.h"
 #include "units/combo_counter.h"
@@ -26,7 +27,7 @@ HealthBar* healthBar()
     return gui ? &gui->playerHealthBar : nullptr;
 }
 
-void showPortrait(const SpritePicker* picker)
+void showPortrait(const Ref<SpritePicker>& picker)
 {
     if (HealthBar* bar = healthBar())
         bar->changePortrait(picker ? picker->spriteName : std::string());
@@ -75,29 +76,40 @@ void PlayerAttackable::hit(Component* source, const DamageReport& report, bool f
     playHitSoundByLife();
 }
 
+SoundType PlayerAttackable::HitSoundByLife(float normalizedLife)
+{
+    if (normalizedLife >= 0.66f)
+        return SoundType::Player_Hit_lo;
+    if (normalizedLife > 0.33f)
+        return SoundType::Player_Hit_mid;
+    return SoundType::Player_Hit_hi;
+}
+
+size_t PlayerAttackable::HitClipByLife(float normalizedLife, size_t count)
+{
+    if (count == 0)
+        return 0;
+    // Halves round to the even index.
+    float a = float(count - 1);
+    long index = std::lrint(a - normalizedLife * a);
+    return size_t(std::clamp(index, 0L, long(count - 1)));
+}
+
 void PlayerAttackable::playHitSoundByLife()
 {
     float r = NormalizedLife();
     Vec3 position = GetTransform()->Position();
     if (AudioHandler* sounds = parts()->audioHandler)
-    {
-        SoundType type = SoundType::Player_Hit_hi;
-        if (r >= 0.66f)
-            type = SoundType::Player_Hit_lo;
-        else if (r > 0.33f)
-            type = SoundType::Player_Hit_mid;
-        sounds->Play(type, position);
-        return;
-    }
-    if (hitSounds.size() < 2)
-        return;
-    // From the first clip at full life to the last near death; halves round
-    // to the even index.
-    float a = float(hitSounds.size() - 1);
-    long index = std::lrint(a - r * a);
-    index = std::clamp(index, 0L, long(hitSounds.size() - 1));
-    if (SoundManager* manager = SoundManager::Instance())
-        manager->PlayClip(hitSounds[size_t(index)], position, 0.8f);
+        sounds->Play(HitSoundByLife(r), position);
+    else if (SoundManager* manager = hitSounds.size() < 2 ? nullptr : SoundManager::Instance())
+        manager->PlayClip(hitSounds[HitClipByLife(r, hitSounds.size())], position, 0.8f);
+}
+
+void PlayerAttackable::RemapReferences(const ObjectMap& map)
+{
+    Attackable::RemapReferences(map);
+    map.Remap(hitIcon);
+    map.Remap(comboCounter);
 }
 
 void PlayerAttackable::Update()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/sound_type.h"
 #include "units/attackable.h"
+
+#include <cstddef>
 
 namespace qg
 {
@@ -23,10 +26,16 @@ public:
     void hit(Component* source, const DamageReport& report, bool forceHit) override;
 
     void Update() override;
+    void RemapReferences(const ObjectMap& map) override;
 
     bool ShowsHitIcon() const { return showsHitIcon; }
 
-    SpritePicker* hitIcon = nullptr;
+    // The hit sound of a sound set by the share of life left.
+    static SoundType HitSoundByLife(float normalizedLife);
+    // Of a list of count clips: the first at full life, the last near death.
+    static size_t HitClipByLife(float normalizedLife, size_t count);
+
+    Ref<SpritePicker> hitIcon;
     ComboCounter* comboCounter = nullptr;
 
 private:

@@ -1,6 +1,7 @@
 #include "damage_fixture.h"
 
 #include "enemies/enemy.h"
+#include "engine/assets/component_registry.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
 #include "units/combo_counter.h"
@@ -219,6 +220,51 @@ TEST_F(HeroDamageTest, HitsBreakAShortComboAndShowTheHitPortrait)
     EXPECT_TRUE(hero->ShowsHitIcon());
     Frame(0.02f);
     EXPECT_FALSE(hero->ShowsHitIcon());
+}
+
+} // namespace
+} // namespace qg::test
+
+namespace qg::test
+{
+namespace
+{
+
+TEST(HeroHitSound, FollowsTheLifeLeft)
+{
+    // Life points of 100, divided as the hero divides them.
+    const std::pair<float, SoundType> sounds[] = {
+        {100, SoundType::Player_Hit_lo}, {66, SoundType::Player_Hit_lo}, {65, SoundType::Player_Hit_mid},
+        {34, SoundType::Player_Hit_mid}, {33, SoundType::Player_Hit_hi}, {0, SoundType::Player_Hit_hi},
+    };
+    for (auto [life, sound] : sounds)
+        EXPECT_EQ(PlayerAttackable::HitSoundByLife(life / 100.0f), sound) << life;
+    // Four clips: full life the first, near death the last, halves to even.
+    const std::pair<float, size_t> clips[] = {{1.0f, 0},        {0.9f, 0}, {0.5f, 2},
+                                              {1.0f / 6.0f, 2}, {0.1f, 3}, {0.0f, 3}};
+    for (auto [life, index] : clips)
+        EXPECT_EQ(PlayerAttackable::HitClipByLife(life, 4), index) << life;
+    EXPECT_EQ(PlayerAttackable::HitClipByLife(0.5f, 1), 0u);
+}
+
+TEST(LifeTemplates, ValuesAndSoundListsAreRead)
+{
+    ComponentRegistry registry;
+    Attackable::RegisterComponents(registry);
+    std::unique_ptr<Component> part = registry.Create("PlayerAttackable");
+    auto* hero = dynamic_cast<PlayerAttackable*>(part.get());
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(registry.SetValue(*hero, "PlayerAttackable", "maxLife", "250"));
+    EXPECT_TRUE(registry.SetValue(*hero, "PlayerAttackable", "chanceToDodge", "0.25"));
+    EXPECT_TRUE(registry.SetValue(*hero, "PlayerAttackable", "hitSounds", "PLAYER_HIT1, PLAYER_HIT2"));
+    EXPECT_FALSE(registry.SetValue(*hero, "PlayerAttackable", "deathSounds", "PLAYER_HIT1, NO_SUCH_CLIP"));
+    EXPECT_FLOAT_EQ(hero->maxLife, 250);
+    EXPECT_FLOAT_EQ(hero->chanceToDodge, 0.25f);
+    const std::vector<SoundEffectClip> hits = {SoundEffectClip::PLAYER_HIT1, SoundEffectClip::PLAYER_HIT2};
+    EXPECT_EQ(hero->hitSounds, hits);
+    EXPECT_TRUE(hero->deathSounds.empty());
+    EXPECT_TRUE(registry.Has("Attackable"));
+    EXPECT_TRUE(registry.Has("ComboCounter"));
 }
 
 } // namespace
