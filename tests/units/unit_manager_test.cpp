@@ -103,10 +103,10 @@ TEST_F(Registry, SpawnsWithinThirtyAndRemovesBeyondFifty)
     MoveHero(Vec3(29.9f - 50.1f, 0, 10));
     NextCheck();
     for (size_t i = 0; i < made.size(); ++i)
-    {
         if (cases[i].spawnedNear)
+        {
             EXPECT_EQ(!made[i]->spawned, cases[i].removedFar) << cases[i].name;
-    }
+        }
     EXPECT_EQ(made[0]->spawnedObject.Get(), nullptr);
     EXPECT_EQ(units->Templates().size(), made.size()) << "removed templates stay in the list";
     EXPECT_EQ(units->EnemyStartCount(), int(made.size()));
