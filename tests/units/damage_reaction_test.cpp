@@ -8,6 +8,7 @@
 #include "units/damage_calculator.h"
 #include "units/player.h"
 #include "units/player_attackable.h"
+#include "units/sprite_picker.h"
 
 #include <cmath>
 
@@ -265,6 +266,43 @@ TEST(LifeTemplates, ValuesAndSoundListsAreRead)
     EXPECT_TRUE(hero->deathSounds.empty());
     EXPECT_TRUE(registry.Has("Attackable"));
     EXPECT_TRUE(registry.Has("ComboCounter"));
+}
+
+} // namespace
+} // namespace qg::test
+
+namespace qg::test
+{
+namespace
+{
+
+// A copy of a unit template refers to its own icon and part table, and
+// starts with full life whatever the template's life was left at.
+TEST_F(DamageTest, CopiesOfATemplateReferToTheirOwnParts)
+{
+    GameObject original("Unit");
+    GameObject icon("Icon");
+    icon.GetTransform().SetParent(&original.GetTransform());
+    SpritePicker* picker = icon.AddComponent<SpritePicker>();
+    picker->spriteName = "portrait";
+    original.AddComponent<InteractiveObject>();
+    PlayerAttackable* life = original.AddComponent<PlayerAttackable>();
+    MonoHolder* table = original.AddComponent<MonoHolder>();
+    life->icon.Reset(picker);
+    life->hitIcon.Reset(picker);
+    life->monoHolder = table;
+    life->maxLife = 80;
+    life->curLife = 5;
+
+    GameObject* copy = world->Instantiate(original);
+    auto* copied = copy->GetComponent<PlayerAttackable>();
+    SpritePicker* copiedPicker = copy->GetComponentInChildren<SpritePicker>();
+    ASSERT_NE(copiedPicker, picker);
+    EXPECT_EQ(copied->icon.Get(), copiedPicker);
+    EXPECT_EQ(copied->hitIcon.Get(), copiedPicker);
+    EXPECT_EQ(copied->monoHolder, copy->GetComponent<MonoHolder>());
+    EXPECT_FLOAT_EQ(copied->CurLife(), 80);
+    icon.GetTransform().SetParent(nullptr);
 }
 
 } // namespace
