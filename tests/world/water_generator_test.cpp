@@ -6,10 +6,13 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "tests/world/test_levels.h"
+#include "world/ao_baker.h"
+#include "world/level_builder.h"
 #include "world/terrain_manager.h"
 #include "world/water_area.h"
 #include "world/water_generator.h"
@@ -314,6 +317,58 @@ TEST_F(WaterTest, StandInLiquidScrollsAndItsTriggerCoversTheArea)
     EXPECT_NEAR(offset.x, std::fmod(float(Time::GameTime()), 1.0f), 1e-4f);
     EXPECT_NEAR(offset.x, 0.25f, 0.06f);
     EXPECT_FLOAT_EQ(offset.y, 0.0f);
+}
+
+TEST(WaterInTheBuild, StepsStartTheMapMakeWaterAndFinishTheBaking)
+{
+    LogCapture log;
+    Time::Reset();
+    World world;
+    TerrainManager::Reset();
+    AOBaker* baker = world.CreateObject("AOBaker")->AddComponent<AOBaker>();
+    auto level = test::MakeChasmLevel();
+    level->liquidModel = WaterGenerator::LiquidTemplate("Doodads/Deco/Stronghold/Lava");
+    level->liquidSpawnChance = 1.0f;
+    LevelBuilder builder;
+    builder.SetupLevelHook = [&](LevelBuilder& b)
+    {
+        Random::Global().Seed(12);
+        level->Setup();
+        b.Setup(level.get(), 9);
+    };
+    auto runUntil = [&](int step)
+    {
+        for (int calls = 0; calls < 200 && builder.LevelProcessingStep() < step; ++calls)
+            builder.ProcessLevelGeneration();
+    };
+    runUntil(16);
+    ASSERT_NE(baker->MapTexture(), nullptr);
+    EXPECT_EQ(baker->MapTexture()->Width(), AOBaker::AO_WIDTH);
+    EXPECT_EQ(world.Find("Water"), nullptr);
+
+    runUntil(17);
+    GameObject* water = world.Find("Water");
+    ASSERT_NE(water, nullptr);
+    const auto& surfaces = water->GetTransform().Children();
+    ASSERT_FALSE(surfaces.empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Message,
+                             "Water Generator: " + std::to_string(surfaces.size()) + " areas were found"));
+    for (size_t n = 0; n < surfaces.size(); ++n)
+    {
+        GameObject* surface = surfaces[n]->GetGameObject();
+        EXPECT_EQ(surface->Name(), "Water_" + std::to_string(n + 1));
+        const auto& mesh = surface->GetComponent<MeshRenderer>()->GetMesh();
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_GT(mesh->VertexCount(), 0u);
+        EXPECT_EQ(mesh->VertexCount() % 16, 0u); // 4 quads of 4 vertices a cell
+    }
+
+    runUntil(18);
+    EXPECT_EQ(baker->MapTexture(), nullptr);
+    world.Step(0.05f);
+    EXPECT_EQ(world.Find("AOBaker"), nullptr);
+    EXPECT_TRUE(builder.RunToEnd());
+    TerrainManager::Reset();
 }
 
 } // namespace
