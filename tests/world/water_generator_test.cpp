@@ -164,6 +164,9 @@ TEST_F(WaterTest, SurfaceMeshOverTheAreaWithWaves)
     EXPECT_EQ(mesh.VertexCount(), 80u);
     EXPECT_EQ(mesh.IndexCount(), 120u);
     EXPECT_TRUE(mesh.IsConsistent());
+    // Faces turn up, with normals from the flat surface.
+    for (const Vec3& n : mesh.Normals())
+        EXPECT_GT(n.y, 0.99f);
     EXPECT_EQ(surface->GetComponent<WaterArea>()->VertCount(), 80);
     EXPECT_EQ(surface->GetComponent<WaterArea>()->TriCount(), 120);
 
