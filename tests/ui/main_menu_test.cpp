@@ -1,0 +1,151 @@
+#include "core/game_boot.h"
+#include "core/main.h"
+#include "core/options.h"
+#include "core/player_stats.h"
+#include "core/screen_manager.h"
+#include "engine/app/command_line.h"
+#include "engine/assets/resource_store.h"
+#include "engine/assets/scene_file.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/platform/app_state.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_root.h"
+#include "ui/button_handler.h"
+#include "ui/main_menu.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace qg
+{
+namespace
+{
+
+using S = ScreenManager::Screens;
+
+// The game booted from the shipped scenes into the main menu, in a data
+// folder of its own.
+class MainMenuTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Time::Reset();
+        Camera::SetScreenSize(1280, 720);
+        Input::Global().Reset();
+        AppState::ClearQuitRequest();
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("qg_menu_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+    }
+    void TearDown() override
+    {
+        world.reset();
+        Input::Global().Reset();
+        AppState::ClearQuitRequest();
+        std::filesystem::remove_all(dataDir);
+    }
+    void boot()
+    {
+        world.reset();
+        world = std::make_unique<World>();
+        world->SetSceneLoader(SceneFileLoader(ResourceStore::Instance()));
+        CommandLine options;
+        options.headless = true;
+        options.dataDir = dataDir.string();
+        BootGame(*world, options);
+        for (int i = 0; i < 80 && world->ActiveScene() != "MainMenu"; ++i)
+            frames(1);
+        frames(2);
+        ASSERT_EQ(world->ActiveScene(), "MainMenu");
+        menu = world->FindObjectOfType<MainMenu>();
+        ASSERT_NE(menu, nullptr);
+    }
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            Input::Global().Update();
+            world->Step(1.0f / 30.0f);
+        }
+    }
+    // A finger's tap on the middle of a button.
+    void tap(ButtonHandler& button)
+    {
+        UiRoot* root = UiRoot::Find(button.GetTransform());
+        ASSERT_NE(root, nullptr);
+        Vec2 at = root->WorldToScreen(button.GetTransform()->Position());
+        Input::Global().Queue(InputEvent::TouchDown(1, at));
+        frames(1);
+        Input::Global().Queue(InputEvent::TouchUp(1, at));
+        frames(1);
+    }
+    S screenAfterFade()
+    {
+        frames(30);
+        return Main::ScreenManager().CurrentScreen();
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<World> world;
+    MainMenu* menu = nullptr;
+    LogCapture log;
+};
+
+TEST_F(MainMenuTest, ButtonsLeadToTheirScreens)
+{
+    struct Case
+    {
+        const char* name;
+        Ref<ButtonHandler> MainMenu::*button;
+        bool firstStart;
+        S screen;
+    };
+    const Case cases[] = {
+        {"play, first start", &MainMenu::playButton, true, S::Story},
+        {"play", &MainMenu::playButton, false, S::LevelMenu},
+        {"forge", &MainMenu::forgeButton, false, S::Forge},
+        {"options", &MainMenu::optionsButton, false, S::Options},
+        {"credits", &MainMenu::creditsButton, false, S::Credits},
+    };
+    for (const Case& c : cases)
+    {
+        boot();
+        ButtonHandler* button = (menu->*c.button).Get();
+        ASSERT_NE(button, nullptr) << c.name;
+        Main::PlayerStats().firstStart = c.firstStart;
+        Main::ScreenManager().SetSelectedLevel(5);
+        Main::Options().SetInputScheme(InputScheme::MouseAndKeyboard);
+        tap(*button);
+        EXPECT_EQ(Main::Options().InputScheme(), InputScheme::Touch) << c.name;
+        EXPECT_EQ(screenAfterFade(), c.screen) << c.name;
+        EXPECT_EQ(Main::ScreenManager().SelectedLevel(), c.screen == S::Story ? 0 : 5) << c.name;
+        EXPECT_FALSE(AppState::QuitRequested()) << c.name;
+    }
+}
+
+TEST_F(MainMenuTest, LabelsComeFromTheGameDataAndExitQuits)
+{
+    boot();
+    auto label = [](const Ref<ButtonHandler>& b) { return b->GetGameObject()->GetComponentInChildren<UiLabel>()->Text(); };
+    EXPECT_EQ(label(menu->playButton), "Play");
+    EXPECT_EQ(label(menu->bottomButton), "Exit");
+    EXPECT_FALSE(log.Contains("doesn't exist"));
+
+    tap(*menu->bottomButton);
+    EXPECT_TRUE(AppState::QuitRequested());
+    AppState::ClearQuitRequest();
+
+    Input::Global().Queue(InputEvent::KeyDown(Key::Escape));
+    frames(1);
+    EXPECT_TRUE(AppState::QuitRequested());
+    EXPECT_EQ(Main::ScreenManager().CurrentScreen(), S::MainMenu);
+}
+
+} // namespace
+} // namespace qg
