@@ -46,7 +46,8 @@ std::string StatsWin::FormatValue(float value)
     char text[64];
     if (rounded != std::floor(rounded))
     {
-        std::snprintf(text, sizeof text, "%.1f", rounded);
+        // One decimal, a half rounding away from zero.
+        std::snprintf(text, sizeof text, "%.1f", std::round(rounded * 10.0) / 10.0);
         std::string s(text);
         size_t dot = s.find('.');
         return groupThousands(s.substr(0, dot)) + s.substr(dot);
