@@ -1,0 +1,113 @@
+#include "engine/core/random.h"
+#include "engine/physics/character_controller.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "units/attackable.h"
+#include "units/interactive_object.h"
+#include "units/mono_holder.h"
+#include "units/moving_object.h"
+#include "units/unit_manager.h"
+#include "world/grid_manager.h"
+#include "world/pathfinder.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+
+namespace
+{
+
+struct BenchOwner : qg::Component
+{
+    QG_COMPONENT(BenchOwner)
+    void Awake() override { GetComponent<qg::MovingObject>()->AwakeUnit(); }
+    void Start() override { GetComponent<qg::MovingObject>()->StartUnit(); }
+    void Update() override { GetComponent<qg::MovingObject>()->UpdateUnit(); }
+};
+
+// A level's crowd: units with controllers, bodies and life, spread over
+// 60 by 60 around a walkability window at the centre.
+struct Crowd
+{
+    explicit Crowd(int count)
+    {
+        qg::Pathfinder::useThreading = false;
+        grid.CreateNewGrid(qg::Vec2(75, 75));
+        finder = std::make_unique<qg::Pathfinder>(grid);
+        units = std::make_unique<qg::UnitManager>();
+        units->gridManager = &grid;
+        world = std::make_unique<qg::World>();
+        qg::Random rng(5);
+        for (int i = 0; i < count; ++i)
+        {
+            qg::GameObject* o = world->CreateObject("Unit");
+            o->GetTransform().SetPosition(qg::Vec3(rng.Range(0.0f, 60.0f), 0.0f, rng.Range(0.0f, 60.0f)));
+            qg::GameObject* model = world->CreateObject("Model", &o->GetTransform());
+            model->SetTag("Model");
+            o->AddComponent<qg::MonoHolder>();
+            o->AddComponent<qg::CharacterController>()->SetRadius(0.3f);
+            auto* body = o->AddComponent<qg::MovingObject>();
+            body->gridManager = &grid;
+            o->AddComponent<qg::InteractiveObject>();
+            o->AddComponent<qg::Attackable>();
+            o->GetComponent<qg::MonoHolder>()->Fill();
+            o->AddComponent<BenchOwner>();
+            movers.push_back(body);
+        }
+        world->Step(1.0f / 30.0f);
+        units->BlockAllUnitPositions();
+    }
+    ~Crowd()
+    {
+        world.reset();
+        qg::Pathfinder::useThreading = true;
+    }
+
+    qg::GridManager grid;
+    std::unique_ptr<qg::Pathfinder> finder;
+    std::unique_ptr<qg::UnitManager> units;
+    std::unique_ptr<qg::World> world;
+    std::vector<qg::MovingObject*> movers;
+};
+
+// One frame of a crowd of running units; reports the share of the frame
+// budget it takes.
+void BM_CrowdFrame(benchmark::State& state)
+{
+    Crowd crowd(int(state.range(0)));
+    qg::Random rng(11);
+    for (qg::MovingObject* m : crowd.movers)
+    {
+        m->setRunningDirection(qg::YawToDirection(rng.Range(0.0f, 360.0f)));
+        m->SetAccelerate(true);
+    }
+    double total = 0.0;
+    for (auto _ : state)
+    {
+        auto start = std::chrono::steady_clock::now();
+        crowd.world->Step(1.0f / 30.0f);
+        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (state.iterations() > 0)
+        state.counters["frame_ratio"] = total / double(state.iterations()) / 33333.0;
+}
+BENCHMARK(BM_CrowdFrame)->Arg(50)->Arg(150);
+
+// The queries an attack asks of the registry over a full level's attackables.
+void BM_RegistryQueries(benchmark::State& state)
+{
+    Crowd crowd(int(state.range(0)));
+    qg::GameObject* origin = crowd.movers.front()->GetGameObject();
+    float rot = 0.0f;
+    for (auto _ : state)
+    {
+        rot = rot + 7.0f > 360.0f ? 0.0f : rot + 7.0f;
+        benchmark::DoNotOptimize(crowd.units->getAllAttackablesInArea(origin, 6.0f));
+        benchmark::DoNotOptimize(crowd.units->getNearestAttackableInSectionOfCircle(origin, rot, 90.0f, 6.0f));
+        benchmark::DoNotOptimize(crowd.units->GetAttackableInDirectionSection(origin, rot, 8.0f, 60.0f));
+    }
+}
+BENCHMARK(BM_RegistryQueries)->Arg(150);
+
+} // namespace
