@@ -20,6 +20,7 @@
 #include "engine/ui/ui_components.h"
 #include "levels/cutscene.h"
 #include "ui/ingame_gui.h"
+#include "units/attackable.h"
 #include "ui/lifebar_manager.h"
 #include "ui/screen_components.h"
 #include "units/camera_action_effects.h"
@@ -89,6 +90,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     registry.Register<CutsceneActIV_Intro>("CutsceneActIV_Intro").Field("duration", &CutsceneActIV_Intro::duration);
     registry.Register<ControlManager>("ControlManager");
     AssetLibrary::RegisterComponents(registry);
+    Attackable::RegisterComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterAnimationComponents(registry);
     RegisterUiComponents(registry);

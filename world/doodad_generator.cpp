@@ -1,17 +1,20 @@
 #include "world/doodad_generator.h"
 
 #include "core/game.h"
+#include "core/options.h"
 #include "core/statistic.h"
 #include "engine/assets/bounds_provider.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "world/ao_baker.h"
 #include "world/doodad_group.h"
 #include "world/doodad_manager.h"
 #include "world/doodad_template.h"
 #include "world/level_abstract.h"
 #include "world/map_block.h"
+#include "world/terrain_builder.h"
 #include "world/terrain_manager.h"
 
 #include <algorithm>
@@ -370,6 +373,8 @@ void DoodadGenerator::excludeCollidersFromReachables()
 
 void DoodadGenerator::SpawnDoodads()
 {
+    // Each prop darkens the ground's baked shading, except at quality Low.
+    const bool bakeShading = TerrainBuilder::CurrentSettings().quality != Options::Quality::Low;
     if (Statistic* statistic = Game::Statistic())
         statistic->doodadCount = int(doodads.size());
     World* world = World::Current();
@@ -389,8 +394,12 @@ void DoodadGenerator::SpawnDoodads()
         position.y = terrain.HeightAt(position);
         GameObject* instance = world->Instantiate(*prop->gameObject, position, EulerRotation(prop->rotation),
                                                   &parent->GetTransform());
-        if (instance)
-            prop->assignCustomValues(*instance);
+        if (!instance)
+            continue;
+        prop->assignCustomValues(*instance);
+        if (bakeShading)
+            if (AOBaker* baker = AOBaker::Instance())
+                baker->BakeToMap(*instance);
     }
 }
 
