@@ -47,6 +47,8 @@ void MonoHolder::Fill()
     followBehaviour = object->GetComponent<FollowBehaviour>();
     attackable = object->GetComponent<Attackable>();
     enemy = object->GetComponent<Enemy>();
+    if (enemy)
+        enemy->monoHolder = this;
     player = object->GetComponent<Player>();
     audioHandler = object->GetComponent<AudioHandler>();
     if (ItemContainer* container = object->GetComponent<ItemContainer>())

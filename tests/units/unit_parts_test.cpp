@@ -32,6 +32,7 @@ TEST_F(UnitParts, ACopyFindsItsOwnModelAndParts)
     EXPECT_EQ(table->characterController, unit->GetComponent<CharacterController>());
     EXPECT_EQ(table->attackable, unit->GetComponent<Attackable>());
     EXPECT_EQ(table->enemy, unit->GetComponent<Enemy>());
+    EXPECT_EQ(table->enemy->monoHolder, table);
     EXPECT_EQ(table->player, nullptr);
     ASSERT_NE(table->modelTransform, nullptr);
     EXPECT_EQ(table->modelTransform->Parent(), &unit->GetTransform());
