@@ -73,14 +73,14 @@ TEST_F(Registry, SpawnsWithinThirtyAndRemovesBeyondFifty)
         Vec3 position;
         bool persistent, miniBoss, gatekeeper;
         bool spawnedNear;   // hero at the origin
-        bool removedFar;    // hero then at (-20.2, 0, 10), just beyond 50 of the first
+        bool removedFar;    // hero then at (-20.5, 0, 0.5), just beyond 50 of the first
     };
     const Case cases[] = {
-        {"inside", Vec3(29.9f, 0, 0), false, false, false, true, true},
+        {"inside", Vec3(29.5f, 0, 0), false, false, false, true, true},
         {"exactly thirty", Vec3(0, 0, 30), false, false, false, false, false},
         {"far gatekeeper", Vec3(0, 0, -200), false, false, true, true, false},
         {"far mini boss", Vec3(-200, 0, 0), false, true, false, true, false},
-        {"persistent", Vec3(0, 0, 10), true, false, false, true, false},
+        {"persistent", Vec3(29.5f, 0, 5), true, false, false, true, false},
     };
     std::vector<std::shared_ptr<MonsterTemplate>> made;
     for (const Case& c : cases)
@@ -97,10 +97,10 @@ TEST_F(Registry, SpawnsWithinThirtyAndRemovesBeyondFifty)
         EXPECT_EQ(made[i]->spawned, cases[i].spawnedNear) << cases[i].name;
 
     // 50 from the hero is kept, beyond it removed.
-    MoveHero(Vec3(29.9f - 50.0f, 0, 0));
+    MoveHero(Vec3(-20.5f, 0, 0));
     NextCheck();
     EXPECT_TRUE(made[0]->spawned) << "exactly fifty away";
-    MoveHero(Vec3(29.9f - 50.1f, 0, 10));
+    MoveHero(Vec3(-20.5f, 0, 0.5f));
     NextCheck();
     for (size_t i = 0; i < made.size(); ++i)
         if (cases[i].spawnedNear)
