@@ -47,7 +47,7 @@ struct UnitOwner : Component
     }
 };
 
-struct UnitSpec
+struct UnitKind
 {
     bool moving = false;
     bool controller = false;
@@ -85,7 +85,7 @@ protected:
 
     // An object template: model child tagged "Model", part table, action
     // holder, body and the owner last.
-    GameObject& Template(const std::string& name, const UnitSpec& spec = {})
+    GameObject& Template(const std::string& name, const UnitKind& kind = {})
     {
         TemplateObject t{std::make_unique<GameObject>(name), std::make_unique<GameObject>("Model")};
         t.model->SetTag("Model");
@@ -93,18 +93,18 @@ protected:
         GameObject& root = *t.root;
         root.AddComponent<MonoHolder>();
         root.AddComponent<InteractiveObject>();
-        if (spec.controller)
+        if (kind.controller)
             root.AddComponent<CharacterController>()->SetRadius(0.3f);
-        StandingObject* body = spec.hero     ? root.AddComponent<PlayerMovingObject>()
-                               : spec.moving ? root.AddComponent<MovingObject>()
+        StandingObject* body = kind.hero     ? root.AddComponent<PlayerMovingObject>()
+                               : kind.moving ? root.AddComponent<MovingObject>()
                                              : root.AddComponent<StandingObject>();
-        if (spec.hero)
+        if (kind.hero)
             root.AddComponent<Player>();
         body->gridManager = &grid;
-        body->gridRadius = spec.gridRadius;
-        if (spec.attackable)
+        body->gridRadius = kind.gridRadius;
+        if (kind.attackable)
             root.AddComponent<Attackable>();
-        if (spec.enemy)
+        if (kind.enemy)
             root.AddComponent<Enemy>();
         root.AddComponent<UnitOwner>();
         templates.push_back(std::move(t));
