@@ -13,9 +13,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 #include "ui/button_handler.h"
 #include "ui/main_menu.h"
+#include "ui/stats_win.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -145,6 +147,23 @@ TEST_F(MainMenuTest, LabelsComeFromTheGameDataAndExitQuits)
     frames(1);
     EXPECT_TRUE(AppState::QuitRequested());
     EXPECT_EQ(Main::ScreenManager().CurrentScreen(), S::MainMenu);
+}
+
+TEST_F(MainMenuTest, StatsWindowTakesThePlaceOfTheMenu)
+{
+    boot();
+    ASSERT_TRUE(menu->statsWin);
+    GameObject* window = menu->statsWin->GetGameObject();
+    GameObject* panel = menu->menu->GetGameObject();
+    EXPECT_FALSE(window->ActiveSelf());
+    menu->showStats();
+    EXPECT_TRUE(window->ActiveSelf());
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "not found"));
+    EXPECT_EQ(menu->statsBackButton->GetGameObject()->GetComponentInChildren<UiLabel>()->Text(), "Back");
+    menu->hideStats();
+    EXPECT_FALSE(window->ActiveSelf());
+    EXPECT_TRUE(panel->ActiveSelf());
 }
 
 } // namespace
