@@ -167,6 +167,21 @@ void ButtonManager::changeTo(ButtonHandler* target)
         SetFocus(true);
 }
 
+namespace
+{
+// A candidate index in [0, last]: wrapped to the other end (counted) when
+// cycling, else clamped; truncated towards zero.
+int gridIndex(float value, int last, bool cycle, int& wraps)
+{
+    if (cycle && (value < 0.0f || value > float(last)))
+    {
+        ++wraps;
+        return value < 0.0f ? last : 0;
+    }
+    return int(std::clamp(value, 0.0f, float(last)));
+}
+} // namespace
+
 void ButtonManager::moveFocusCycle(const Cell& from, const Vec2& direction)
 {
     const int lastColumn = int(buttonList.size()) - 1;
@@ -177,36 +192,9 @@ void ButtonManager::moveFocusCycle(const Cell& from, const Vec2& direction)
     Cell last{-1, -1};
     while (true)
     {
-        float tx = float(from.column) + step.x;
-        int t;
-        if (cycleX && tx < 0.0f)
-        {
-            t = lastColumn;
-            ++wraps;
-        }
-        else if (cycleX && tx > float(lastColumn))
-        {
-            t = 0;
-            ++wraps;
-        }
-        else
-            t = int(std::clamp(tx, 0.0f, float(lastColumn)));
+        int t = gridIndex(float(from.column) + step.x, lastColumn, cycleX, wraps);
         const Column& column = buttonList[size_t(t)];
-        const int lastRow = int(column.size()) - 1;
-        float uy = float(from.row) + step.y;
-        int u;
-        if (cycleY && uy < 0.0f)
-        {
-            u = lastRow;
-            ++wraps;
-        }
-        else if (cycleY && uy > float(lastRow))
-        {
-            u = 0;
-            ++wraps;
-        }
-        else
-            u = int(std::clamp(uy, 0.0f, float(lastRow)));
+        int u = gridIndex(float(from.row) + step.y, int(column.size()) - 1, cycleY, wraps);
         ButtonHandler* cell = column[size_t(u)].Get();
         if (cell && cell->IsSelectable())
         {
