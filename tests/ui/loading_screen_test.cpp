@@ -1,10 +1,17 @@
+#include "core/game.h"
+#include "core/game_boot.h"
 #include "core/player_stats.h"
 #include "core/save_game.h"
 #include "core/xpath_helper.h"
 #include "engine/ui/ui_label.h"
+#include "engine/app/command_line.h"
+#include "engine/assets/resource_store.h"
+#include "engine/assets/scene_file.h"
 #include "ui/loading_screen.h"
 #include "ui_test_fixture.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -125,6 +132,44 @@ TEST_F(LoadingScreenTest, CaptionsOfTutorialBossAndRandomLevels)
     }
     EXPECT_EQ(screen->background->atlas, screen->levelBonusAtlas);
     EXPECT_FALSE(log.Contains(LogLevel::Error, "doesn't exist"));
+}
+
+// The level scene's own loading screen, from the level's start until play begins.
+TEST(LoadingScreenLevel, CoversTheBuildAndLeavesWhenPlayBegins)
+{
+    Time::Reset();
+    Input::Global().Reset();
+    auto dataDir = std::filesystem::temp_directory_path() / "qg_loading_level";
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    {
+        World world;
+        world.SetSceneLoader(SceneFileLoader(ResourceStore::Instance()));
+        CommandLine options;
+        options.headless = true;
+        options.dataDir = dataDir.string();
+        options.level = 3;
+        options.seed = 777;
+        BootGame(world, options);
+        LoadingScreen* screen = nullptr;
+        float longest = 0.0f;
+        for (int i = 0; i < 200 && !Game::IsRunning(); ++i)
+        {
+            world.Step(1.0f / 30.0f);
+            if (!screen)
+                screen = world.FindObjectOfType<LoadingScreen>(true);
+            if (screen && screen->loadingBar)
+                longest = std::max(longest, screen->loadingBar->GetTransform()->LocalScale().x);
+        }
+        ASSERT_TRUE(Game::IsRunning());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_FALSE(screen->GetGameObject()->ActiveSelf());
+        EXPECT_FALSE(screen->labelActName->Text().empty());
+        EXPECT_EQ(screen->background->spriteName, "loading_desert");
+        EXPECT_GT(longest, 0.5f * screen->OriginalLength());
+        EXPECT_LE(longest, screen->OriginalLength());
+    }
+    std::filesystem::remove_all(dataDir);
 }
 
 } // namespace
