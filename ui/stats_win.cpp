@@ -31,12 +31,18 @@ UiLabel* findLabel(Transform& t, const std::string& name)
     return nullptr;
 }
 
-std::string groupThousands(std::string digits)
+// "-1234567" -> "-1,234,567".
+std::string groupThousands(const std::string& digits)
 {
-    size_t start = digits[0] == '-' ? 1 : 0;
-    for (int i = int(digits.size()) - 3; i > int(start); i -= 3)
-        digits.insert(size_t(i), ",");
-    return digits;
+    size_t start = !digits.empty() && digits[0] == '-' ? 1 : 0;
+    std::string out = digits.substr(0, start);
+    for (size_t i = start; i < digits.size(); ++i)
+    {
+        if (i > start && (digits.size() - i) % 3 == 0)
+            out += ',';
+        out += digits[i];
+    }
+    return out;
 }
 } // namespace
 
