@@ -21,6 +21,7 @@
 #include "levels/cutscene.h"
 #include "ui/ingame_gui.h"
 #include "units/attackable.h"
+#include "units/unit_components.h"
 #include "ui/lifebar_manager.h"
 #include "ui/screen_components.h"
 #include "units/camera_action_effects.h"
@@ -91,6 +92,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     registry.Register<ControlManager>("ControlManager");
     AssetLibrary::RegisterComponents(registry);
     Attackable::RegisterComponents(registry);
+    RegisterUnitComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterAnimationComponents(registry);
     RegisterUiComponents(registry);
