@@ -28,6 +28,7 @@
 #include "units/camera_shaker.h"
 #include "units/control_manager.h"
 #include "units/gameplay_cam.h"
+#include "units/player.h"
 #include "world/ao_baker.h"
 #include "world/water_area.h"
 
@@ -93,6 +94,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     AssetLibrary::RegisterComponents(registry);
     Attackable::RegisterComponents(registry);
     RegisterUnitComponents(registry);
+    Player::RegisterComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterAnimationComponents(registry);
     RegisterUiComponents(registry);

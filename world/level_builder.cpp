@@ -8,6 +8,7 @@
 #include "engine/platform/screensaver.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
+#include "units/player.h"
 #include "units/unit_manager.h"
 #include "world/ao_baker.h"
 #include "world/doodad_generator.h"
@@ -38,6 +39,21 @@ namespace
 std::string gridSize(int rows, int columns)
 {
     return std::to_string(rows) + "x" + std::to_string(columns);
+}
+
+// The hero at the level's start, registered with the unit registry.
+void spawnHero(const LevelAbstract& level)
+{
+    AssetLibrary* library = AssetLibrary::Current();
+    World* world = World::Current();
+    GameObject* model = library ? library->Get("Units/Player/Dwarf/Dwarf") : nullptr;
+    if (!model || !world)
+        return;
+    GameObject* hero = world->Instantiate(*model, Vec3(level.startPosition.x, 0.0f, level.startPosition.y),
+                                          Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    hero->SetName("Player");
+    if (UnitManager* units = Game::UnitManager())
+        units->SetHero(hero->GetComponent<Player>());
 }
 
 } // namespace
@@ -238,7 +254,8 @@ void LevelBuilder::generateWater()
 void LevelBuilder::spawnQuestItemsPlayerDoodads()
 {
     restartTimer();
-    // Quest items and the hero are created here.
+    // Quest items are created here.
+    spawnHero(*level);
     if (doodadGenerator)
         doodadGenerator->SpawnDoodads();
     logTimed("Spawn QuestItems, Player, Doodads");

@@ -1,0 +1,111 @@
+#include "units/animation_handler.h"
+
+#include "engine/render/weapon_trail.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "units/mono_holder.h"
+#include "units/moving_object.h"
+
+#include <string>
+
+namespace qg
+{
+
+namespace
+{
+MovingObject* movingPart(const MonoHolder* holder)
+{
+    return holder ? holder->movingObject : nullptr;
+}
+} // namespace
+
+void AnimationHandler::Awake()
+{
+    Transform* parent = GetTransform() ? GetTransform()->Parent() : nullptr;
+    if (parent)
+        monoholder = MonoHolder::Of(*parent->GetGameObject());
+    registerEvents();
+}
+
+void AnimationHandler::registerEvents()
+{
+    RegisterHandler("attackAnimationHandler", [this](std::string_view combo) { attackAnimationHandler(combo); });
+    RegisterHandler("stepForewardHandler", [this](std::string_view) { stepForewardHandler(); });
+    RegisterHandler("stopMovingHandler", [this](std::string_view) { stopMovingHandler(); });
+    RegisterHandler("HandleFootstep", [this](std::string_view) { HandleFootstep(); });
+}
+
+void AnimationHandler::attackAnimationHandler(std::string_view combo)
+{
+    if (blockHandler || !strike)
+        return;
+    if (!combo.empty() && !(curComboState && combo == curComboState()))
+        return;
+    strike();
+}
+
+void AnimationHandler::stepForewardHandler()
+{
+    if (MovingObject* moving = movingPart(monoholder); moving && !blockHandler)
+        moving->SetStepForeward(true);
+}
+
+void AnimationHandler::stopMovingHandler()
+{
+    if (MovingObject* moving = movingPart(monoholder); moving && !blockHandler)
+        moving->SetStepForeward(false);
+}
+
+void AnimationHandler::HandleFootstep()
+{
+    if (MovingObject* moving = movingPart(monoholder); moving && !blockHandler)
+        moving->HandleFootstep();
+}
+
+void PlayerAnimationHandler::Awake()
+{
+    AnimationHandler::Awake();
+    trail = GetGameObject()->GetComponentInChildren<WeaponTrail>();
+}
+
+void PlayerAnimationHandler::registerEvents()
+{
+    AnimationHandler::registerEvents();
+    RegisterHandler("startTrailHandler", [this](std::string_view combo) { startTrailHandler(combo); });
+    RegisterHandler("endTrailHandler", [this](std::string_view) { endTrailHandler(); });
+    RegisterHandler("HandleStepLeft", [this](std::string_view) { HandleStepLeft(); });
+    RegisterHandler("HandleStepRight", [this](std::string_view) { HandleStepRight(); });
+}
+
+void PlayerAnimationHandler::startTrailHandler(std::string_view combo)
+{
+    if (!combo.empty() && curComboState && combo == curComboState())
+        return;
+    if (blockHandler || !trail)
+        return;
+    trail->SetTime(0.05f);
+    trail->SetDesiredTime(0.6f);
+    trail->SetTransitionSpeed(1.2f);
+    trail->SetEmit(true);
+}
+
+void PlayerAnimationHandler::endTrailHandler()
+{
+    if (blockHandler || !trail)
+        return;
+    trail->SetDesiredTime(0.3f);
+    trail->SetEmit(false);
+}
+
+void PlayerAnimationHandler::HandleStepLeft()
+{
+    if (MovingObject* moving = movingPart(monoholder))
+        moving->HandleFootstep();
+}
+
+void PlayerAnimationHandler::HandleStepRight()
+{
+    HandleStepLeft();
+}
+
+} // namespace qg
