@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/vignette_effect.h"
 #include "render_fixture.h"
+#include "support/hidden_gl_window.h"
 
 #include <SDL2/SDL.h>
 #include <cstdlib>
@@ -14,45 +15,6 @@ namespace qg::test
 {
 namespace
 {
-
-// A hidden window with a GL 3.3 core context; skips the test without a
-// display unless QG_REQUIRE_GL is set (the run under Xvfb).
-class GlWindow
-{
-public:
-    GlWindow()
-    {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        {
-            error = SDL_GetError();
-            return;
-        }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        window = SDL_CreateWindow("render test", 0, 0, 1280, 720, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (window)
-            context = SDL_GL_CreateContext(window);
-        if (!context)
-            error = SDL_GetError();
-    }
-    ~GlWindow()
-    {
-        if (context)
-            SDL_GL_DeleteContext(context);
-        if (window)
-            SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
-    bool Ok() const { return context != nullptr; }
-    std::string error;
-
-private:
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-};
 
 struct Rgb
 {
@@ -82,12 +44,7 @@ class GlScreenshot : public RenderFixture
 protected:
     void SetUp() override
     {
-        if (!gl.Ok())
-        {
-            if (std::getenv("QG_REQUIRE_GL"))
-                FAIL() << "no OpenGL 3.3 context: " << gl.error;
-            GTEST_SKIP() << "no display for OpenGL: " << gl.error;
-        }
+        QG_SKIP_WITHOUT_GL(gl);
         auto device = std::make_unique<GlRenderDevice>();
         ASSERT_TRUE(device->Ready());
         renderer = std::make_unique<SceneRenderer>(std::move(device));
@@ -163,7 +120,7 @@ protected:
         return {int(s.x) * scale, (719 - int(s.y)) * scale};
     }
 
-    GlWindow gl;
+    HiddenGlWindow gl;
     Camera* camera = nullptr;
     VignetteEffect* vignette = nullptr;
     const Color groundColor{0.4f, 0.4f, 0.4f};
