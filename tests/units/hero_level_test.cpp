@@ -1,0 +1,114 @@
+#include "core/game.h"
+#include "core/game_boot.h"
+#include "engine/anim/clip_player.h"
+#include "engine/app/command_line.h"
+#include "engine/assets/component_registry.h"
+#include "engine/assets/resource_store.h"
+#include "engine/assets/scene_file.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/render_types.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "units/control_manager.h"
+#include "units/player.h"
+#include "units/player_animated_object.h"
+#include "units/player_attackable.h"
+#include "units/player_behaviour.h"
+#include "units/player_moving_object.h"
+#include "units/unit_manager.h"
+#include "world/level_abstract.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace qg
+{
+namespace
+{
+
+// A level started from the command line, with the shipped hero template.
+class HeroInLevel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Time::Reset();
+        if (!ComponentRegistry::Instance().Has("Camera"))
+            RegisterRenderComponents(ComponentRegistry::Instance());
+        dataDir = std::filesystem::temp_directory_path() / "qg_hero_level";
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        world = std::make_unique<World>();
+        world->SetSceneLoader(SceneFileLoader(ResourceStore::Instance()));
+        CommandLine options;
+        options.headless = true;
+        options.dataDir = dataDir.string();
+        options.level = 2;
+        options.seed = 99;
+        BootGame(*world, options);
+        for (int i = 0; i < 200 && !Game::IsRunning(); ++i)
+            world->Step(1.0f / 30.0f);
+    }
+    void TearDown() override
+    {
+        world.reset();
+        std::filesystem::remove_all(dataDir);
+        Time::Reset();
+    }
+    void seconds(float total)
+    {
+        for (int i = 0; i < int(total * 30.0f + 0.5f); ++i)
+            world->Step(1.0f / 30.0f);
+    }
+
+    LogCapture log;
+    std::filesystem::path dataDir;
+    std::unique_ptr<World> world;
+};
+
+TEST_F(HeroInLevel, TheHeroStandsAtTheStartAndWalksWhereItIsSteered)
+{
+    ASSERT_TRUE(Game::IsRunning());
+    Player* hero = Game::UnitManager()->Hero();
+    ASSERT_NE(hero, nullptr);
+    GameObject* object = hero->GetGameObject();
+    EXPECT_EQ(object->Name(), "Player");
+    const Vec2 start = Game::Instance()->Level()->startPosition;
+    Vec3 at = object->GetTransform().Position();
+    EXPECT_FLOAT_EQ(at.x, start.x);
+    EXPECT_FLOAT_EQ(at.z, start.y);
+    EXPECT_EQ(hero->CurrentState(), ActionState::Idle);
+    EXPECT_EQ(Game::UnitManager()->HeroAttackable(), object->GetComponent<PlayerAttackable>());
+
+    // Every part of the template, and its clips under their short names.
+    EXPECT_NE(hero->movingObj, nullptr);
+    EXPECT_NE(hero->playerBehaviour, nullptr);
+    ASSERT_NE(hero->animatedObj, nullptr);
+    const PlayerAnimatedObject& clips = *hero->animatedObj;
+    for (const char* name : {"stand", "run", "hit", "death", "dash", "attack1", "combo_1A", "combo_2A",
+                             "comboGroundSmash", "combo_2B", "combo_2C", "combo_3B", "combo_3C", "dashcombo1",
+                             "rageMode", "cast"})
+        EXPECT_TRUE(clips.AniExists(name)) << name;
+    EXPECT_EQ(clips.AttackClips(), std::vector<std::string>{"attack1"});
+    EXPECT_TRUE(clips.AnimatedModel()->IsPlaying("Dwarf_stand"));
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "has no animation"));
+
+    // The input layer's steering reaches the hero once the intro is over.
+    ControlManager* control = Game::ControllManager();
+    ASSERT_NE(control, nullptr);
+    ASSERT_TRUE(control->OnControldDirChanged);
+    ASSERT_TRUE(control->links.heroPosition);
+    EXPECT_EQ(*control->links.heroPosition(), object->GetTransform().Position());
+    seconds(3.0f);
+    Vec3 before = object->GetTransform().Position();
+    control->OnControldDirChanged(Vec2(1.0f, 0.0f));
+    seconds(0.5f);
+    EXPECT_EQ(hero->CurrentState(), ActionState::Run);
+    EXPECT_GT(object->GetTransform().Position().x, before.x + 0.5f);
+    EXPECT_TRUE(clips.AnimatedModel()->IsPlaying("Dwarf_run"));
+}
+
+} // namespace
+} // namespace qg
