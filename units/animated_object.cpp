@@ -21,7 +21,8 @@ void AnimatedObject::StartUnit()
 {
     if (!monoHolder)
         AwakeUnit();
-    Transform* model = monoHolder && monoHolder->interactiveObject ? monoHolder->interactiveObject->Model() : nullptr;
+    Transform* model =
+        monoHolder && monoHolder->interactiveObject ? monoHolder->interactiveObject->Model() : nullptr;
     animatedModel = model ? model->GetGameObject()->GetComponent<ClipPlayer>() : nullptr;
     if (!animatedModel)
         animatedModel = GetGameObject()->GetComponentInChildren<ClipPlayer>();

@@ -29,7 +29,8 @@ void AnimationHandler::Awake()
 
 void AnimationHandler::registerEvents()
 {
-    RegisterHandler("attackAnimationHandler", [this](std::string_view combo) { attackAnimationHandler(combo); });
+    RegisterHandler("attackAnimationHandler",
+                    [this](std::string_view combo) { attackAnimationHandler(combo); });
     RegisterHandler("stepForewardHandler", [this](std::string_view) { stepForewardHandler(); });
     RegisterHandler("stopMovingHandler", [this](std::string_view) { stopMovingHandler(); });
     RegisterHandler("HandleFootstep", [this](std::string_view) { HandleFootstep(); });

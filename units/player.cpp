@@ -35,7 +35,8 @@ void Player::RegisterComponents(ComponentRegistry& registry)
     registry.Register<PlayerBehaviour>("PlayerBehaviour");
     registry.Register<AnimatedObject>("AnimatedObject");
     registry.Register<PlayerAnimatedObject>("PlayerAnimatedObject");
-    registry.Register<AnimationHandler>("AnimationHandler").Field<bool>("blockHandler", &AnimationHandler::blockHandler);
+    registry.Register<AnimationHandler>("AnimationHandler")
+        .Field<bool>("blockHandler", &AnimationHandler::blockHandler);
     registry.Register<PlayerAnimationHandler>("PlayerAnimationHandler")
         .Field<bool>("blockHandler", &PlayerAnimationHandler::blockHandler);
 }
@@ -49,7 +50,8 @@ void Player::collectComponents()
     attackable = self->GetComponent<qg::Attackable>();
     playerBehaviour = self->GetComponent<PlayerBehaviour>();
     // The table does not read animation parts itself.
-    if (MonoHolder* holder = self->GetWorld() ? MonoHolder::Of(*self) : nullptr; holder && !holder->animatedObject)
+    if (MonoHolder* holder = self->GetWorld() ? MonoHolder::Of(*self) : nullptr;
+        holder && !holder->animatedObject)
         holder->animatedObject = animatedObj;
 }
 
@@ -64,7 +66,8 @@ void Player::Awake()
         playerBehaviour->AwakeUnit();
     if (Main::Instance())
     {
-        levelUpHandler = Main::CharacterStatsManager().Level().levelUp.Add([this](int levels) { LevelUp(levels); });
+        levelUpHandler =
+            Main::CharacterStatsManager().Level().levelUp.Add([this](int levels) { LevelUp(levels); });
         levelUpSubscribed = true;
     }
 }

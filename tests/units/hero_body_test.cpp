@@ -95,11 +95,16 @@ TEST_F(HeroBody, TheActionFollowsTheComboMachine)
 {
     // combo state, the body's action after one frame
     const std::pair<const char*, ActionState> steps[] = {
-        {"attack1", ActionState::Attack}, {"combo_1A", ActionState::Attack}, {"stand", ActionState::Idle},
-        {"dash", ActionState::Dash},      {"attack1", ActionState::Attack},  {"dash", ActionState::Attack},
+        {"attack1", ActionState::Attack},
+        {"combo_1A", ActionState::Attack},
+        {"stand", ActionState::Idle},
+        {"dash", ActionState::Dash},
+        {"attack1", ActionState::Attack},
+        {"dash", ActionState::Attack},
         {"stand", ActionState::Idle},
         // Idle to Attack comes before Idle to Cast: a cast shows as Attack.
-        {"cast", ActionState::Attack},    {"stand", ActionState::Idle},
+        {"cast", ActionState::Attack},
+        {"stand", ActionState::Idle},
     };
     for (auto [state, action] : steps)
     {

@@ -87,9 +87,9 @@ TEST_F(HeroInLevel, TheHeroStandsAtTheStartAndWalksWhereItIsSteered)
     EXPECT_NE(hero->playerBehaviour, nullptr);
     ASSERT_NE(hero->animatedObj, nullptr);
     const PlayerAnimatedObject& clips = *hero->animatedObj;
-    for (const char* name : {"stand", "run", "hit", "death", "dash", "attack1", "combo_1A", "combo_2A",
-                             "comboGroundSmash", "combo_2B", "combo_2C", "combo_3B", "combo_3C", "dashcombo1",
-                             "rageMode", "cast"})
+    for (const char* name :
+         {"stand", "run", "hit", "death", "dash", "attack1", "combo_1A", "combo_2A", "comboGroundSmash",
+          "combo_2B", "combo_2C", "combo_3B", "combo_3C", "dashcombo1", "rageMode", "cast"})
         EXPECT_TRUE(clips.AniExists(name)) << name;
     EXPECT_EQ(clips.AttackClips(), std::vector<std::string>{"attack1"});
     EXPECT_TRUE(clips.AnimatedModel()->IsPlaying("Dwarf_stand"));
