@@ -1,16 +1,8 @@
 #include "core/game.h"
-#include "core/game_boot.h"
 #include "engine/anim/clip_player.h"
-#include "engine/app/command_line.h"
-#include "engine/assets/component_registry.h"
-#include "engine/assets/resource_store.h"
-#include "engine/assets/scene_file.h"
-#include "engine/core/log.h"
-#include "engine/core/time.h"
-#include "engine/render/render_types.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "engine/scene/world.h"
+#include "level_scene_fixture.h"
 #include "units/control_manager.h"
 #include "units/player.h"
 #include "units/player_animated_object.h"
@@ -20,7 +12,6 @@
 #include "units/unit_manager.h"
 #include "world/level_abstract.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace qg
@@ -28,45 +19,7 @@ namespace qg
 namespace
 {
 
-// A level started from the command line, with the shipped hero template.
-class HeroInLevel : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        Time::Reset();
-        if (!ComponentRegistry::Instance().Has("Camera"))
-            RegisterRenderComponents(ComponentRegistry::Instance());
-        dataDir = std::filesystem::temp_directory_path() / "qg_hero_level";
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        world = std::make_unique<World>();
-        world->SetSceneLoader(SceneFileLoader(ResourceStore::Instance()));
-        CommandLine options;
-        options.headless = true;
-        options.dataDir = dataDir.string();
-        options.level = 2;
-        options.seed = 99;
-        BootGame(*world, options);
-        for (int i = 0; i < 200 && !Game::IsRunning(); ++i)
-            world->Step(1.0f / 30.0f);
-    }
-    void TearDown() override
-    {
-        world.reset();
-        std::filesystem::remove_all(dataDir);
-        Time::Reset();
-    }
-    void seconds(float total)
-    {
-        for (int i = 0; i < int(total * 30.0f + 0.5f); ++i)
-            world->Step(1.0f / 30.0f);
-    }
-
-    LogCapture log;
-    std::filesystem::path dataDir;
-    std::unique_ptr<World> world;
-};
+using HeroInLevel = test::LevelScene;
 
 TEST_F(HeroInLevel, TheHeroStandsAtTheStartAndWalksWhereItIsSteered)
 {
