@@ -1,7 +1,11 @@
 #include "units/animation_handler.h"
 
+#include "engine/core/time.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/weapon_trail.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"
 #include "units/mono_holder.h"
 #include "units/moving_object.h"
@@ -107,6 +111,84 @@ void PlayerAnimationHandler::HandleStepLeft()
 void PlayerAnimationHandler::HandleStepRight()
 {
     HandleStepLeft();
+}
+
+void RiflemanAnimationHandler::Awake()
+{
+    AnimationHandler::Awake();
+    system = GetGameObject()->GetComponentInChildren<ParticleSystem>(true);
+    myLight = GetGameObject()->GetComponentInChildren<Light>(true);
+}
+
+void RiflemanAnimationHandler::registerEvents()
+{
+    AnimationHandler::registerEvents();
+    RegisterHandler("ShotEffect", [this](std::string_view) { ShotEffect(); });
+}
+
+void RiflemanAnimationHandler::ShotEffect()
+{
+    if (system)
+    {
+        system->emissionEnabled = true;
+        system->Play();
+    }
+    if (myLight)
+        myLight->SetEnabled(true);
+    shotEffectStarted = true;
+}
+
+void RiflemanAnimationHandler::Update()
+{
+    if (!shotEffectStarted)
+        return;
+    effectStartTime += Time::DeltaTime();
+    if (effectStartTime <= lightDuration)
+        return;
+    effectStartTime = 0.0f;
+    if (myLight)
+        myLight->SetEnabled(false);
+    if (system)
+        system->emissionEnabled = false;
+    shotEffectStarted = false;
+}
+
+void MageAnimationHandler::registerEvents()
+{
+    AnimationHandler::registerEvents();
+    RegisterHandler("StartParticleSystem", [this](std::string_view) { StartParticleSystem(); });
+    RegisterHandler("StopParticleSystem", [this](std::string_view) { StopParticleSystem(); });
+}
+
+void MageAnimationHandler::StartParticleSystem()
+{
+    if (ParticleSystem* p = emiter.Get())
+        p->Play();
+}
+
+void MageAnimationHandler::StopParticleSystem()
+{
+    if (ParticleSystem* p = emiter.Get())
+    {
+        p->Stop();
+        p->Clear();
+    }
+}
+
+void MageAnimationHandler::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(emiter);
+}
+
+void CastedRocksAnimationHandler::Awake()
+{
+    RegisterHandler("HandleHitGround", [this](std::string_view) { HandleHitGround(); });
+}
+
+void CastedRocksAnimationHandler::HandleHitGround()
+{
+    if (!blockHandler)
+        OnHitGround.Raise();
 }
 
 } // namespace qg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
 #include "engine/scene/component.h"
 
 #include <functional>
@@ -9,7 +11,9 @@
 namespace qg
 {
 
+class Light;
 class MonoHolder;
+class ParticleSystem;
 class WeaponTrail;
 
 // Receives the animation events of a unit's model (the object below the
@@ -59,6 +63,69 @@ public:
 
 protected:
     void registerEvents() override;
+};
+
+// A rifleman's muzzle flash: particles and a light for 0.2 seconds.
+class RiflemanAnimationHandler : public AnimationHandler
+{
+public:
+    static constexpr float lightDuration = 0.2f;
+
+    QG_COMPONENT(RiflemanAnimationHandler)
+
+    // Also finds the particle system and the light among its children.
+    void Awake() override;
+    void Update() override;
+
+    // A shot during a flash restarts the effect, not the timer.
+    void ShotEffect();
+    bool ShotEffectStarted() const { return shotEffectStarted; }
+
+    ParticleSystem* system = nullptr;
+    Light* myLight = nullptr;
+
+protected:
+    void registerEvents() override;
+
+private:
+    float effectStartTime = 0.0f;
+    bool shotEffectStarted = false;
+};
+
+// A mage's spell particles, played and stopped by its clips.
+class MageAnimationHandler : public AnimationHandler
+{
+public:
+    QG_COMPONENT(MageAnimationHandler)
+
+    void StartParticleSystem();
+    void StopParticleSystem();
+    void RemapReferences(const ObjectMap& map) override;
+
+    // Set in the template.
+    Ref<ParticleSystem> emiter;
+
+protected:
+    void registerEvents() override;
+};
+
+class DarkMageAnimationHandler : public MageAnimationHandler
+{
+public:
+    QG_COMPONENT(DarkMageAnimationHandler)
+};
+
+// The casting rocks' clip tells when they reach the ground.
+class CastedRocksAnimationHandler : public Component
+{
+public:
+    QG_COMPONENT(CastedRocksAnimationHandler)
+
+    void Awake() override;
+    void HandleHitGround();
+
+    Event<> OnHitGround;
+    bool blockHandler = false;
 };
 
 } // namespace qg

@@ -11,6 +11,7 @@
 #include "engine/anim/clip_player.h"
 #include "engine/assets/component_registry.h"
 #include "engine/core/log.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "progression/shop_manager.h"
@@ -39,6 +40,16 @@ void Player::RegisterComponents(ComponentRegistry& registry)
         .Field<bool>("blockHandler", &AnimationHandler::blockHandler);
     registry.Register<PlayerAnimationHandler>("PlayerAnimationHandler")
         .Field<bool>("blockHandler", &PlayerAnimationHandler::blockHandler);
+    registry.Register<RiflemanAnimationHandler>("RiflemanAnimationHandler")
+        .Field<bool>("blockHandler", &RiflemanAnimationHandler::blockHandler);
+    registry.Register<MageAnimationHandler>("MageAnimationHandler")
+        .Field<bool>("blockHandler", &MageAnimationHandler::blockHandler)
+        .Reference("emiter", &MageAnimationHandler::emiter);
+    registry.Register<DarkMageAnimationHandler>("DarkMageAnimationHandler")
+        .Field<bool>("blockHandler", &DarkMageAnimationHandler::blockHandler)
+        .Reference<ParticleSystem>("emiter", &DarkMageAnimationHandler::emiter);
+    registry.Register<CastedRocksAnimationHandler>("CastedRocksAnimationHandler")
+        .Field("blockHandler", &CastedRocksAnimationHandler::blockHandler);
 }
 
 void Player::collectComponents()

@@ -1,6 +1,8 @@
 #include "engine/anim/clip_player.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/weapon_trail.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -194,6 +196,49 @@ TEST_F(AnimatedUnit, StrikeAndTrailEventsFilterByTheRunningComboState)
     model->SendMessage("startTrailHandler", "");
     EXPECT_EQ(strikes, 0);
     EXPECT_FALSE(trail->Emitting());
+}
+
+TEST_F(AnimatedUnit, AMuzzleFlashLastsAFifthOfASecondOfGameTime)
+{
+    Make({{"Rifle_attackRange", 1}});
+    GameObject* muzzle = world->CreateObject("Muzzle", &model->GetTransform());
+    auto* particles = muzzle->AddComponent<ParticleSystem>();
+    auto* light = muzzle->AddComponent<Light>();
+    light->SetEnabled(false);
+    auto* handler = model->AddComponent<RiflemanAnimationHandler>();
+    ASSERT_EQ(handler->system, particles);
+    ASSERT_EQ(handler->myLight, light);
+    model->SendMessage("ShotEffect", "");
+    EXPECT_TRUE(light->Enabled());
+    EXPECT_TRUE(particles->IsEmitting());
+    world->Step(0.15f);
+    model->SendMessage("ShotEffect", ""); // the timer goes on
+    world->Step(0.1f);
+    EXPECT_FALSE(handler->ShotEffectStarted());
+    EXPECT_FALSE(light->Enabled());
+    EXPECT_FALSE(particles->emissionEnabled);
+}
+
+TEST_F(AnimatedUnit, MageParticlesAndFallingRocksFollowTheirEvents)
+{
+    Make({{"Mage_attackRange", 1}});
+    GameObject* staff = world->CreateObject("Staff", &model->GetTransform());
+    auto* particles = staff->AddComponent<ParticleSystem>();
+    auto* mage = model->AddComponent<MageAnimationHandler>();
+    mage->emiter = particles;
+    model->SendMessage("StartParticleSystem", "");
+    EXPECT_TRUE(particles->IsEmitting());
+    model->SendMessage("StopParticleSystem", "");
+    EXPECT_FALSE(particles->IsEmitting());
+
+    GameObject* rocks = world->CreateObject("Rocks");
+    auto* fall = rocks->AddComponent<CastedRocksAnimationHandler>();
+    int landed = 0;
+    fall->OnHitGround.Add([&] { ++landed; });
+    rocks->SendMessage("HandleHitGround", "");
+    fall->blockHandler = true;
+    rocks->SendMessage("HandleHitGround", "");
+    EXPECT_EQ(landed, 1);
 }
 
 } // namespace
