@@ -25,6 +25,7 @@
 #include "units/mono_holder.h"
 #include "units/player_animated_object.h"
 #include "units/player_behaviour.h"
+#include "units/player_blood_effects.h"
 #include "units/player_moving_object.h"
 
 namespace qg
@@ -48,6 +49,12 @@ void Player::RegisterComponents(ComponentRegistry& registry)
     registry.Register<DarkMageAnimationHandler>("DarkMageAnimationHandler")
         .Field<bool>("blockHandler", &DarkMageAnimationHandler::blockHandler)
         .Reference<ParticleSystem>("emiter", &DarkMageAnimationHandler::emiter);
+    registry.Register<PlayerBloodEffects>("PlayerBloodEffects")
+        .Field("basicFX", &PlayerBloodEffects::basicFX)
+        .Field("splashFX", &PlayerBloodEffects::splashFX)
+        .Field("fatalFX", &PlayerBloodEffects::fatalFX)
+        .Field("bloodDropFX", &PlayerBloodEffects::bloodDropFX)
+        .Field("decalFX", &PlayerBloodEffects::decalFX);
     registry.Register<CastedRocksAnimationHandler>("CastedRocksAnimationHandler")
         .Field("blockHandler", &CastedRocksAnimationHandler::blockHandler);
 }
