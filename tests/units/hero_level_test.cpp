@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "level_scene_fixture.h"
+#include "units/animation_handler.h"
 #include "units/control_manager.h"
 #include "units/player.h"
 #include "units/player_animated_object.h"
@@ -47,6 +48,9 @@ TEST_F(HeroInLevel, TheHeroStandsAtTheStartAndWalksWhereItIsSteered)
     EXPECT_EQ(clips.AttackClips(), std::vector<std::string>{"attack1"});
     EXPECT_TRUE(clips.AnimatedModel()->IsPlaying("Dwarf_stand"));
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "has no animation"));
+    const auto* events = object->GetComponentInChildren<PlayerAnimationHandler>();
+    ASSERT_NE(events, nullptr);
+    EXPECT_NE(events->trail, nullptr);
 
     // The input layer's steering reaches the hero once the intro is over.
     ControlManager* control = Game::ControllManager();
