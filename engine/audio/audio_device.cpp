@@ -69,14 +69,16 @@ uint32_t AudioDevice::Generation()
 
 std::vector<AudioSource*>& AudioDevice::sources()
 {
-    static std::vector<AudioSource*> list;
-    return list;
+    static auto* list = new std::vector<AudioSource*>; // outlives cached templates
+    return *list;
 }
 
 std::vector<AudioListener*>& AudioDevice::listeners()
 {
-    static std::vector<AudioListener*> list;
-    return list;
+    // Never destroyed: listeners inside cached templates go after the
+    // statics of this file.
+    static auto* list = new std::vector<AudioListener*>;
+    return *list;
 }
 
 void AudioDevice::Tick(float realSeconds)

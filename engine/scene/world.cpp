@@ -14,8 +14,8 @@ namespace
 // Live worlds in the order made; they need not die in reverse order.
 std::vector<World*>& liveWorlds()
 {
-    static std::vector<World*> worlds;
-    return worlds;
+    static auto* worlds = new std::vector<World*>; // outlives every static
+    return *worlds;
 }
 } // namespace
 

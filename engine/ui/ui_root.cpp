@@ -16,8 +16,8 @@ namespace qg
 
 std::vector<UiRoot*>& UiRoot::roots()
 {
-    static std::vector<UiRoot*> list;
-    return list;
+    static auto* list = new std::vector<UiRoot*>; // outlives cached templates
+    return *list;
 }
 
 namespace

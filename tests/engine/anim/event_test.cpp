@@ -113,20 +113,22 @@ TEST_F(EventTest, HandlersMayStopTheClipOrDestroyTheModel)
                             [this](std::string_view)
                             {
                                 GetComponent<ClipPlayer>()->Stop("slide");
-                                ++stops;
+                                ++*stops;
                             });
             RegisterHandler("Vanish", [this](std::string_view)
                             { GetGameObject()->GetWorld()->Destroy(GetGameObject()); });
         }
-        int stops = 0;
+        int* stops = nullptr;
     };
-    auto* stopper = model->AddComponent<Stopper>();
+    // Counted outside the part, which is gone by the time it is read.
+    int stops = 0;
+    model->AddComponent<Stopper>()->stops = &stops;
     auto slide = Clip("slide", 1.0f);
     slide->AddEvent(0.2f, "Stop");
     slide->AddEvent(0.2f, "Vanish");
     player->Play("slide");
     Frames(5);
-    EXPECT_EQ(stopper->stops, 1);
+    EXPECT_EQ(stops, 1);
     EXPECT_EQ(world->Find("Model"), nullptr);
 }
 
