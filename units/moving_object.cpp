@@ -10,6 +10,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "units/animated_object.h"
 #include "units/attackable.h"
 #include "units/interactive_object.h"
 #include "units/mono_holder.h"
@@ -333,8 +334,8 @@ void MovingObject::SetStepForeward(bool value)
 
 void MovingObject::actDashSpeed()
 {
-    if (ClipPlayer* player = clips())
-        if (ClipState* dash = player->GetState("dash"))
+    if (AnimatedObject* anim = monoHolder ? monoHolder->animatedObject : nullptr)
+        if (ClipState* dash = anim->GetAni("dash"))
             dash->SetSpeed(1.0f / dashTime);
 }
 

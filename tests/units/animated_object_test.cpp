@@ -123,6 +123,17 @@ TEST_F(AnimatedUnit, AttackSpeedScalesTheAttackClipsAndKeepsTheDashToOneDash)
     EXPECT_FLOAT_EQ(anim.GetAni("run")->Speed(), 0.5f);
 }
 
+TEST_F(AnimatedUnit, TheMovingPartTimesThePrefixedDashClipToOneOverTheDashTime)
+{
+    AnimatedObject& anim = Make({{"Dwarf_stand", 1}, {"Dwarf_dash", 3}});
+    MonoHolder::Of(*root)->animatedObject = &anim;
+    moving->AwakeUnit();
+    EXPECT_FLOAT_EQ(anim.GetAni("dash")->Speed(), 6.0f);
+    moving->actDashSpeed();
+    EXPECT_FLOAT_EQ(anim.GetAni("dash")->Speed(), 2.0f);
+    EXPECT_FLOAT_EQ(anim.GetAni("stand")->Speed(), 1.0f);
+}
+
 TEST_F(AnimatedUnit, AUnitWithoutAttackClipsNeverStartsOne)
 {
     AnimatedObject& anim = Make({{"U_stand", 1}});
