@@ -5,6 +5,7 @@
 #include "enemies/follow_behaviour.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/game_object.h"
+#include "units/animated_object.h"
 #include "units/attackable.h"
 #include "units/interactive_object.h"
 #include "units/item_container.h"
@@ -42,6 +43,7 @@ void MonoHolder::Fill()
     trans = &object->GetTransform();
     characterController = object->GetComponent<CharacterController>();
     interactiveObject = object->GetComponent<InteractiveObject>();
+    animatedObject = object->GetComponent<AnimatedObject>();
     standingObject = object->GetComponent<StandingObject>();
     movingObject = object->GetComponent<MovingObject>();
     followBehaviour = object->GetComponent<FollowBehaviour>();

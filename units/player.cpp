@@ -22,7 +22,6 @@
 #include "units/control_manager.h"
 #include "units/gameplay_cam.h"
 #include "units/interactive_object.h"
-#include "units/mono_holder.h"
 #include "units/player_animated_object.h"
 #include "units/player_behaviour.h"
 #include "units/player_blood_effects.h"
@@ -67,10 +66,6 @@ void Player::collectComponents()
     animatedObj = self->GetComponent<PlayerAnimatedObject>();
     attackable = self->GetComponent<qg::Attackable>();
     playerBehaviour = self->GetComponent<PlayerBehaviour>();
-    // The table does not read animation parts itself.
-    if (MonoHolder* holder = self->GetWorld() ? MonoHolder::Of(*self) : nullptr;
-        holder && !holder->animatedObject)
-        holder->animatedObject = animatedObj;
 }
 
 void Player::Awake()

@@ -126,7 +126,6 @@ TEST_F(AnimatedUnit, AttackSpeedScalesTheAttackClipsAndKeepsTheDashToOneDash)
 TEST_F(AnimatedUnit, TheMovingPartTimesThePrefixedDashClipToOneOverTheDashTime)
 {
     AnimatedObject& anim = Make({{"Dwarf_stand", 1}, {"Dwarf_dash", 3}});
-    MonoHolder::Of(*root)->animatedObject = &anim;
     moving->AwakeUnit();
     EXPECT_FLOAT_EQ(anim.GetAni("dash")->Speed(), 6.0f);
     moving->actDashSpeed();

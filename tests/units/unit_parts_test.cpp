@@ -2,6 +2,7 @@
 #include "core/state_bridge.h"
 #include "core/state_machine.h"
 #include "enemies/mob_spawner.h"
+#include "units/animated_object.h"
 #include "units/inventory.h"
 #include "units/item_container.h"
 #include "units/spawnable.h"
@@ -22,12 +23,15 @@ using UnitParts = UnitTest;
 TEST_F(UnitParts, ACopyFindsItsOwnModelAndParts)
 {
     GameObject& tmpl = Template("Grunt", {.moving = true, .controller = true, .attackable = true, .enemy = true});
+    tmpl.AddComponent<AnimatedObject>();
     GameObject* unit = Spawn(tmpl, Vec3(4, 0, 4));
     MonoHolder* table = unit->GetComponent<MonoHolder>();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->trans, &unit->GetTransform());
     EXPECT_EQ(table->interactiveObject, unit->GetComponent<InteractiveObject>());
     EXPECT_EQ(table->movingObject, unit->GetComponent<MovingObject>());
+    ASSERT_NE(table->animatedObject, nullptr);
+    EXPECT_EQ(table->animatedObject, unit->GetComponent<AnimatedObject>());
     EXPECT_EQ(table->standingObject, table->movingObject) << "the moving part is the body";
     EXPECT_EQ(table->characterController, unit->GetComponent<CharacterController>());
     EXPECT_EQ(table->attackable, unit->GetComponent<Attackable>());
