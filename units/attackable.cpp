@@ -147,9 +147,15 @@ void Attackable::leaveRegistry()
 
 void Attackable::DestroyUnit()
 {
-    // Following units let go of it in the registry, once it offers that.
     if (!isDead)
-        leaveRegistry();
+        releaseFollowersAndLeave();
+}
+
+void Attackable::releaseFollowersAndLeave()
+{
+    if (UnitManager* units = UnitManager::Active())
+        units->clearAttackableFromAutoFollow(this);
+    leaveRegistry();
 }
 
 void Attackable::OnDestroy()
@@ -376,7 +382,7 @@ void Attackable::die(bool killColliders)
     }
     if (holder->buffableObject && Links().removeAllOperatingBuffs)
         Links().removeAllOperatingBuffs(*holder->buffableObject);
-    leaveRegistry();
+    releaseFollowersAndLeave();
     if (UnitManager* units = UnitManager::Active())
         if (holder->standingObject)
             units->RemoveFromUnits(holder->standingObject);

@@ -140,6 +140,8 @@ protected:
 private:
     void playHitSound();
     void leaveRegistry();
+    // Units following this one lose it as their target, then it leaves the registry.
+    void releaseFollowersAndLeave();
 };
 
 } // namespace qg

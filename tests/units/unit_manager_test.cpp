@@ -6,6 +6,8 @@
 #include "world/monster_template.h"
 #include "unit_fixture.h"
 
+#include <algorithm>
+
 namespace qg::test
 {
 namespace
@@ -306,6 +308,28 @@ TEST_F(Queries, ClearingAnAttackableStopsItsFollowers)
     units->clearAttackableFromAutoFollow(prey);
     EXPECT_EQ(hunter->targetObject.Get(), nullptr);
     EXPECT_EQ(bystander->targetObject.Get(), other->GetComponent<StandingObject>());
+}
+
+TEST_F(Queries, DyingOrDestroyedUnitsReleaseTheirFollowers)
+{
+    struct Case
+    {
+        const char* how;
+        void (*end)(Attackable&);
+    };
+    const Case cases[] = {
+        {"death", [](Attackable& a) { a.die(false); }},
+        {"destruction", [](Attackable& a) { a.DestroyUnit(); }},
+    };
+    auto* hunter = origin->AddComponent<FollowBehaviour>();
+    for (const Case& c : cases)
+    {
+        Attackable* prey = Add(Vec3(3, 0, 0));
+        hunter->targetObject = prey->GetComponent<StandingObject>();
+        c.end(*prey);
+        EXPECT_EQ(hunter->targetObject.Get(), nullptr) << c.how;
+        EXPECT_EQ(std::count(units->Attackables().begin(), units->Attackables().end(), prey), 0) << c.how;
+    }
 }
 
 TEST_F(Queries, UnitsInAreaIncludeTheOriginButNotTheDead)
