@@ -12,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 
 namespace qg::test
 {
@@ -113,6 +116,24 @@ TEST_F(ComboTest, StateTextsComeFromTheGameData)
     EXPECT_EQ(combo->GetRageText(), "Berserk!");
     Hits(5);
     EXPECT_EQ(combo->GetRageText(), "Wrathrush!");
+}
+
+TEST_F(ComboTest, TheShippedGameDataNamesEveryStateAndItsNotification)
+{
+    std::ifstream in(std::string(QG_SOURCE_DATA) + "/gamesettings.xml", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    XpathHelper shipped = XpathHelper::FromText(text.str(), "gamesettings");
+    combo->gameData = &shipped;
+    LogCapture log;
+    for (const char* state : {"Rage", "Berserk", "Wrathrush"})
+    {
+        Hits(5);
+        EXPECT_EQ(combo->GetRageText(), state);
+        combo->ShowComboStateNotification();
+        EXPECT_TRUE(log.Contains(LogLevel::Message, std::string("Combo state: ") + state)) << state;
+    }
+    EXPECT_FALSE(log.Contains("doesn't exist"));
 }
 
 TEST_F(ComboTest, TheWindowBreaksTheCombo)
