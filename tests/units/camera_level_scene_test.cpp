@@ -20,7 +20,8 @@
 #include "units/control_manager.h"
 #include "units/gameplay_cam.h"
 
-#include <filesystem>
+#include "level_scene_fixture.h"
+
 #include <gtest/gtest.h>
 
 namespace qg
@@ -29,48 +30,7 @@ namespace
 {
 
 // The rig of the shipped level scene, in a level started from the command line.
-class CameraLevelScene : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        Time::Reset();
-        // The renderer registers its parts when it starts; a headless run has none.
-        if (!ComponentRegistry::Instance().Has("Camera"))
-            RegisterRenderComponents(ComponentRegistry::Instance());
-        dataDir =
-            std::filesystem::temp_directory_path() /
-            ("qg_camera_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        world = std::make_unique<World>();
-        world->SetSceneLoader(SceneFileLoader(ResourceStore::Instance()));
-        CommandLine options;
-        options.headless = true;
-        options.dataDir = dataDir.string();
-        options.level = 2;
-        options.seed = 99;
-        BootGame(*world, options);
-        for (int i = 0; i < 200 && !Game::IsRunning(); ++i)
-            world->Step(1.0f / 30.0f);
-    }
-    void TearDown() override
-    {
-        world.reset();
-        std::filesystem::remove_all(dataDir);
-        Time::Reset();
-    }
-    // Real seconds in frames of the game's rate.
-    void seconds(float total)
-    {
-        for (int i = 0; i < int(total * 30.0f + 0.5f); ++i)
-            world->Step(1.0f / 30.0f);
-    }
-
-    LogCapture log;
-    std::filesystem::path dataDir;
-    std::unique_ptr<World> world;
-};
+using CameraLevelScene = test::LevelScene;
 
 TEST_F(CameraLevelScene, TheRigStartsWithItsIntroAndHandsOverControl)
 {
