@@ -1,4 +1,5 @@
 #include "core/save_reader.h"
+#include "engine/core/text.h"
 
 #include "core/general_helper.h"
 
@@ -16,15 +17,6 @@ namespace
 pugi::xml_node nodeOf(const void* p)
 {
     return pugi::xml_node(static_cast<pugi::xml_node_struct*>(const_cast<void*>(p)));
-}
-
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
 }
 
 // Whether the start tag of an element ends ('>' outside quotes) before the
@@ -330,17 +322,17 @@ float SaveReader::RequirePlainFloat(std::string_view name) const
 
 std::optional<int> SaveReader::ParseInt(std::string_view text)
 {
-    return parseWhole<int>(trim(text));
+    return parseWhole<int>(TrimSpace(text));
 }
 
 std::optional<long long> SaveReader::ParseInt64(std::string_view text)
 {
-    return parseWhole<long long>(trim(text));
+    return parseWhole<long long>(TrimSpace(text));
 }
 
 std::optional<bool> SaveReader::ParseBool(std::string_view text)
 {
-    text = trim(text);
+    text = TrimSpace(text);
     std::string lower;
     for (char c : text)
         lower += char(std::tolower(static_cast<unsigned char>(c)));
@@ -353,7 +345,7 @@ std::optional<bool> SaveReader::ParseBool(std::string_view text)
 
 std::optional<float> SaveReader::ParsePlainFloat(std::string_view text)
 {
-    text = trim(text);
+    text = TrimSpace(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     float value = 0.0f;

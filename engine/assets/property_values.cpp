@@ -1,4 +1,5 @@
 #include "engine/assets/property_values.h"
+#include "engine/core/text.h"
 
 #include <cctype>
 #include <charconv>
@@ -8,15 +9,6 @@ namespace qg
 
 namespace
 {
-
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
 
 std::string lower(std::string_view s)
 {
@@ -50,7 +42,7 @@ std::vector<std::string> SplitList(std::string_view text)
 
 template <class T> static std::optional<T> parseNumber(std::string_view text)
 {
-    text = trim(text);
+    text = TrimSpace(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     T value{};
@@ -71,7 +63,7 @@ std::optional<int> ParseInt(std::string_view text)
 
 std::optional<bool> ParseBool(std::string_view text)
 {
-    std::string s = lower(trim(text));
+    std::string s = lower(TrimSpace(text));
     if (s == "true" || s == "1" || s == "yes")
         return true;
     if (s == "false" || s == "0" || s == "no")
@@ -114,7 +106,7 @@ std::optional<Vec3> ParseVec3(std::string_view text)
 
 std::optional<Color> ParseColour(std::string_view text)
 {
-    text = trim(text);
+    text = TrimSpace(text);
     if (!text.empty() && text.front() == '#')
     {
         Color c;
