@@ -80,7 +80,7 @@ void FadingSequence::Update()
     float step = tweenDuration > 0.0f ? Time::DeltaTime() / tweenDuration : INFINITY;
     // A last step that lands on the target finishes too; else a fade that
     // comes out even would stop at 0 without ever raising OnFinished.
-    if (std::abs(alphaValue - targetValue) <= step || tweenDuration <= 0.0f)
+    if (std::abs(alphaValue - targetValue) <= step)
     {
         alphaValue = targetValue;
         OnFinished.Raise();

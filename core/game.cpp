@@ -76,7 +76,6 @@ std::optional<float> Game::overwriteDifficulty;
 namespace
 {
 Ref<Game> liveInstance;
-Ref<SoundFader> ambientSound; // made once, kept across levels
 
 // Low 32 bits of the local date and time in ticks of 100 ns since the year 1.
 int clockSeed()

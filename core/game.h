@@ -3,6 +3,7 @@
 #include "core/sound_effect_clip.h"
 #include "core/sound_level.h"
 #include "engine/core/event.h"
+#include "engine/core/handle.h"
 #include "engine/scene/component.h"
 
 #include <memory>
@@ -124,6 +125,7 @@ private:
     struct Managers;
     std::unique_ptr<Managers> managers;
     LevelSound levelSound;
+    Ref<SoundFader> ambientSound; // the level's ambience loop, made once
     std::unique_ptr<LevelAbstract> level;
     std::unique_ptr<qg::LevelBuilder> levelBuilder;
     int levelId = 0;
