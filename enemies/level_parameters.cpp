@@ -1,5 +1,7 @@
 #include "enemies/level_parameters.h"
 
+#include "core/main.h"
+#include "core/props.h"
 #include "engine/core/log.h"
 
 #include <string>
@@ -9,7 +11,10 @@ namespace qg
 
 LevelParameters LevelParameters::GetParametersForLevel(int levelId)
 {
-    LogMessage("DIFFICULTY FOR LEVEL: " + std::to_string(levelId));
+    std::string name = Main::Instance()
+                           ? Props::LEVEL_GetLevelName(levelId, Main::XPath(), Main::PlayerStats())
+                           : std::to_string(levelId);
+    LogMessage("DIFFICULTY FOR LEVEL: " + name);
     LevelParameters parameters;
     return parameters;
 }
