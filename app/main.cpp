@@ -1,4 +1,4 @@
-#include "core/game_boot.h"
+#include "core/startup/game_boot.h"
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
 #include "engine/assets/resource_store.h"

@@ -1,4 +1,4 @@
-#include "core/game_object_pool.h"
+#include "core/helpers/game_object_pool.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/template_file.h"

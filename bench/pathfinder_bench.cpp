@@ -1,8 +1,8 @@
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
-#include "units/standing_object.h"
-#include "world/grid_manager.h"
-#include "world/pathfinder.h"
+#include "units/parts/standing_object.h"
+#include "world/grid/grid_manager.h"
+#include "world/grid/pathfinder.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -5,8 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "world/terrain_builder.h"
-#include "world/terrain_manager.h"
+#include "world/terrain/terrain_builder.h"
+#include "world/terrain/terrain_manager.h"
 
 #include <benchmark/benchmark.h>
 

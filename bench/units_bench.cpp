@@ -3,13 +3,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "units/attackable.h"
-#include "units/interactive_object.h"
-#include "units/mono_holder.h"
-#include "units/moving_object.h"
-#include "units/unit_manager.h"
-#include "world/grid_manager.h"
-#include "world/pathfinder.h"
+#include "units/combat/attackable.h"
+#include "units/parts/interactive_object.h"
+#include "units/parts/mono_holder.h"
+#include "units/movement/moving_object.h"
+#include "units/parts/unit_manager.h"
+#include "world/grid/grid_manager.h"
+#include "world/grid/pathfinder.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

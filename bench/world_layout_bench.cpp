@@ -3,8 +3,8 @@
 #include "tests/world/test_levels.h"
 
 #include "engine/core/log.h"
-#include "world/map_generator.h"
-#include "world/terrain_generator.h"
+#include "world/layout/map_generator.h"
+#include "world/terrain/terrain_generator.h"
 
 #include <benchmark/benchmark.h>
 

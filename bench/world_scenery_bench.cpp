@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "world/terrain_manager.h"
+#include "world/terrain/terrain_manager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "enemies/follow_behaviour.h"
 
 #include "engine/scene/game_object.h"
-#include "units/moving_object.h"
+#include "units/movement/moving_object.h"
 
 namespace qg
 {

@@ -1,7 +1,7 @@
 #include "enemies/level_parameters.h"
 
-#include "core/main.h"
-#include "core/props.h"
+#include "core/startup/main.h"
+#include "core/data/props.h"
 #include "engine/core/log.h"
 
 #include <string>

@@ -3,8 +3,8 @@
 #include "enemies/enemy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "units/attackable.h"
-#include "units/moving_object.h"
+#include "units/combat/attackable.h"
+#include "units/movement/moving_object.h"
 
 namespace qg
 {

@@ -1,9 +1,9 @@
 #include "levels/cutscene.h"
 
-#include "core/custom_time.h"
+#include "core/helpers/custom_time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "units/gameplay_cam.h"
+#include "units/camera/gameplay_cam.h"
 
 namespace qg
 {

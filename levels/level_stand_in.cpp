@@ -1,9 +1,9 @@
 #include "levels/level_stand_in.h"
 
 #include "engine/core/log.h"
-#include "world/level.h"
-#include "world/level_section_builder.h"
-#include "world/terrain_texture.h"
+#include "world/build/level.h"
+#include "world/layout/level_section_builder.h"
+#include "world/terrain/terrain_texture.h"
 
 namespace qg
 {

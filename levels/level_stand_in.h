@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/level_abstract.h"
+#include "world/build/level_abstract.h"
 
 namespace qg
 {

@@ -1,7 +1,7 @@
 #include "progression/achievement_manager.h"
 
-#include "core/player_stats.h"
-#include "core/save_game.h"
+#include "core/records/player_stats.h"
+#include "core/records/save_game.h"
 #include "engine/core/time.h"
 #include "progression/achievement_config.h"
 #include "progression/save_list.h"

@@ -1,6 +1,6 @@
 #include "progression/achievement_updater.h"
 
-#include "core/main.h"
+#include "core/startup/main.h"
 #include "progression/achievement_manager.h"
 
 namespace qg

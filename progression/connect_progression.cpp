@@ -1,7 +1,7 @@
 #include "progression/connect_progression.h"
 
-#include "core/character_stats_manager.h"
-#include "core/player_stats.h"
+#include "core/records/character_stats_manager.h"
+#include "core/records/player_stats.h"
 #include "progression/achievement_manager.h"
 #include "progression/skill_manager.h"
 #include "progression/upgrade_manager.h"

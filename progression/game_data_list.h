@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/xpath_helper.h"
+#include "core/data/xpath_helper.h"
 
 #include <string_view>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/save_reader.h"
-#include "core/save_writer.h"
+#include "core/records/save_reader.h"
+#include "core/records/save_writer.h"
 #include "engine/core/log.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "progression/set_collection.h"
 
-#include "core/props.h"
-#include "core/xpath_helper.h"
+#include "core/data/props.h"
+#include "core/data/xpath_helper.h"
 #include "engine/core/log.h"
 #include "progression/save_list.h"
 

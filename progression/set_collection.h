@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/writable.h"
+#include "core/records/writable.h"
 #include "progression/set_collection_item.h"
 #include "progression/viewable.h"
 

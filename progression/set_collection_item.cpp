@@ -1,6 +1,6 @@
 #include "progression/set_collection_item.h"
 
-#include "core/xpath_helper.h"
+#include "core/data/xpath_helper.h"
 #include "engine/core/log.h"
 #include "progression/upgrade_manager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/props.h"
-#include "core/writable.h"
+#include "core/data/props.h"
+#include "core/records/writable.h"
 #include "progression/viewable.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "progression/shop_item.h"
 
-#include "core/player_stats.h"
-#include "core/xpath_helper.h"
+#include "core/records/player_stats.h"
+#include "core/data/xpath_helper.h"
 #include "engine/core/log.h"
 
 namespace qg

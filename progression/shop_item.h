@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/sound_effect_clip.h"
-#include "core/writable.h"
+#include "core/sound/sound_effect_clip.h"
+#include "core/records/writable.h"
 
 #include <string>
 

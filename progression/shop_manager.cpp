@@ -1,7 +1,7 @@
 #include "progression/shop_manager.h"
 
-#include "core/player_stats.h"
-#include "core/props.h"
+#include "core/records/player_stats.h"
+#include "core/data/props.h"
 #include "progression/number_text.h"
 #include "progression/save_list.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/writable.h"
+#include "core/records/writable.h"
 #include "progression/shop_item.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "progression/skill.h"
 
-#include "core/xpath_helper.h"
+#include "core/data/xpath_helper.h"
 #include "engine/core/log.h"
 #include "progression/achievement_manager.h"
 #include "progression/skill_manager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/stat_summary.h"
+#include "core/records/stat_summary.h"
 #include "progression/upgrade.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/writable.h"
+#include "core/records/writable.h"
 #include "engine/core/event.h"
 #include "progression/viewable.h"
 #include "progression/weapon.h"

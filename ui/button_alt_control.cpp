@@ -1,6 +1,6 @@
 #include "ui/button_alt_control.h"
 
-#include "core/options.h"
+#include "core/records/options.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_sprite.h"
 

@@ -1,8 +1,8 @@
 #include "ui/button_handler.h"
 
-#include "core/main.h"
-#include "core/options.h"
-#include "core/sound_manager.h"
+#include "core/startup/main.h"
+#include "core/records/options.h"
+#include "core/sound/sound_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"

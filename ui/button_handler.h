@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/sound_effect_clip.h"
+#include "core/sound/sound_effect_clip.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/options.h"
+#include "core/records/options.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/maths.h"

@@ -1,6 +1,6 @@
 #include "ui/screen_components.h"
 
-#include "core/sound_effect_clip.h"
+#include "core/sound/sound_effect_clip.h"
 #include "engine/assets/component_registry.h"
 #include "engine/ui/ui_atlas.h"
 #include "engine/ui/ui_draggable_panel.h"

@@ -1,9 +1,9 @@
 #include "ui/stats_win.h"
 
-#include "core/character_stats_manager.h"
-#include "core/main.h"
-#include "core/stat_summary.h"
-#include "core/xpath_helper.h"
+#include "core/records/character_stats_manager.h"
+#include "core/startup/main.h"
+#include "core/records/stat_summary.h"
+#include "core/data/xpath_helper.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_label.h"

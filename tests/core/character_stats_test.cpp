@@ -1,6 +1,6 @@
 #include "records_fixture.h"
 
-#include "core/character_level.h"
+#include "core/records/character_level.h"
 
 namespace qg::test
 {

@@ -1,4 +1,4 @@
-#include "core/custom_time.h"
+#include "core/helpers/custom_time.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"

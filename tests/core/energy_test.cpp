@@ -1,4 +1,4 @@
-#include "core/energy.h"
+#include "core/records/energy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "core/game.h"
-#include "core/game_boot.h"
-#include "core/level_manager.h"
-#include "core/main.h"
-#include "core/save_game.h"
-#include "core/screen_manager.h"
-#include "core/statistic.h"
+#include "core/startup/game.h"
+#include "core/startup/game_boot.h"
+#include "core/startup/level_manager.h"
+#include "core/startup/main.h"
+#include "core/records/save_game.h"
+#include "core/startup/screen_manager.h"
+#include "core/records/statistic.h"
 #include "engine/app/command_line.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/scene_file.h"
@@ -13,7 +13,7 @@
 #include "engine/scene/world.h"
 #include "enemies/chest_quest.h"
 #include "enemies/enemy.h"
-#include "world/pathfinder.h"
+#include "world/grid/pathfinder.h"
 
 #include <filesystem>
 #include <functional>

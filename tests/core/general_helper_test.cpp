@@ -1,5 +1,5 @@
-#include "core/general_helper.h"
-#include "core/list_extensions.h"
+#include "core/helpers/general_helper.h"
+#include "core/helpers/list_extensions.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"

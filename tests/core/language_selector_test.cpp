@@ -1,8 +1,8 @@
 #include "records_fixture.h"
 
-#include "core/font_localizer.h"
-#include "core/font_replacer.h"
-#include "core/language_selector.h"
+#include "core/data/font_localizer.h"
+#include "core/data/font_replacer.h"
+#include "core/data/language_selector.h"
 #include "engine/core/log.h"
 
 namespace qg::test

@@ -1,5 +1,5 @@
-#include "core/array_extensions.h"
-#include "core/list_extensions.h"
+#include "core/helpers/array_extensions.h"
+#include "core/helpers/list_extensions.h"
 #include "engine/core/maths.h"
 
 #include <gtest/gtest.h>

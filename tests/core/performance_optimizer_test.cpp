@@ -1,6 +1,6 @@
 #include "records_fixture.h"
 
-#include "core/performance_optimizer.h"
+#include "core/records/performance_optimizer.h"
 #include "engine/core/time.h"
 #include "engine/platform/app_state.h"
 #include "engine/platform/quality_levels.h"

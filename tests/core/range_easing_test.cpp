@@ -1,5 +1,5 @@
-#include "core/easing.h"
-#include "core/range.h"
+#include "core/helpers/easing.h"
+#include "core/helpers/range.h"
 #include "engine/core/random.h"
 
 #include <gtest/gtest.h>

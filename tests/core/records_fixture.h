@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/character_stats_manager.h"
-#include "core/options.h"
-#include "core/player_stats.h"
-#include "core/save_game.h"
-#include "core/statistic.h"
-#include "core/xpath_helper.h"
+#include "core/records/character_stats_manager.h"
+#include "core/records/options.h"
+#include "core/records/player_stats.h"
+#include "core/records/save_game.h"
+#include "core/records/statistic.h"
+#include "core/data/xpath_helper.h"
 #include "engine/platform/screen.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "core/fading_sequence.h"
-#include "core/screen_manager.h"
-#include "core/splash_intro.h"
+#include "core/startup/fading_sequence.h"
+#include "core/startup/screen_manager.h"
+#include "core/startup/splash_intro.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
 

@@ -1,4 +1,4 @@
-#include "core/sound_effect_clip.h"
+#include "core/sound/sound_effect_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 

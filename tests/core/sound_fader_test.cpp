@@ -1,5 +1,5 @@
-#include "core/sound_fader.h"
-#include "core/sound_scheme.h"
+#include "core/sound/sound_fader.h"
+#include "core/sound/sound_scheme.h"
 #include "sound_test_fixture.h"
 
 namespace qg

@@ -1,7 +1,7 @@
-#include "core/one_shot_sound.h"
-#include "core/sound_fader.h"
-#include "core/sound_library.h"
-#include "core/sound_scheme.h"
+#include "core/sound/one_shot_sound.h"
+#include "core/sound/sound_fader.h"
+#include "core/sound/sound_library.h"
+#include "core/sound/sound_scheme.h"
 #include "engine/assets/resource_store.h"
 #include "sound_test_fixture.h"
 

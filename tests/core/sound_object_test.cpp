@@ -1,9 +1,9 @@
-#include "core/audio_handler.h"
-#include "core/moving_audio.h"
-#include "core/play_single_sound.h"
-#include "core/scene_audio_loop.h"
-#include "core/sound_fader.h"
-#include "core/sound_scheme.h"
+#include "core/sound/audio_handler.h"
+#include "core/sound/moving_audio.h"
+#include "core/sound/play_single_sound.h"
+#include "core/sound/scene_audio_loop.h"
+#include "core/sound/sound_fader.h"
+#include "core/sound/sound_scheme.h"
 #include "sound_test_fixture.h"
 
 namespace qg

@@ -1,4 +1,4 @@
-#include "core/state_machine.h"
+#include "core/state/state_machine.h"
 #include "engine/core/time.h"
 
 #include "support/clock_test.h"

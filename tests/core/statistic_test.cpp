@@ -1,4 +1,4 @@
-#include "core/statistic.h"
+#include "core/records/statistic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "records_fixture.h"
 
-#include "core/props.h"
+#include "core/data/props.h"
 #include "engine/core/log.h"
 
 namespace qg::test

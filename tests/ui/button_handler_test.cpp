@@ -1,4 +1,4 @@
-#include "core/options.h"
+#include "core/records/options.h"
 #include "ui/button_alt_control.h"
 #include "ui/button_handler.h"
 #include "ui_test_fixture.h"

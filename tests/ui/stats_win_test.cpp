@@ -1,5 +1,5 @@
-#include "core/stat_summary.h"
-#include "core/xpath_helper.h"
+#include "core/records/stat_summary.h"
+#include "core/data/xpath_helper.h"
 #include "engine/ui/ui_label.h"
 #include "ui/stats_win.h"
 #include "ui_test_fixture.h"

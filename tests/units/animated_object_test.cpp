@@ -7,11 +7,11 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "units/animation_handler.h"
-#include "units/interactive_object.h"
-#include "units/mono_holder.h"
-#include "units/moving_object.h"
-#include "units/player_animated_object.h"
+#include "units/movement/animation_handler.h"
+#include "units/parts/interactive_object.h"
+#include "units/parts/mono_holder.h"
+#include "units/movement/moving_object.h"
+#include "units/hero/player_animated_object.h"
 
 #include <gtest/gtest.h>
 

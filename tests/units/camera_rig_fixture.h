@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/custom_time.h"
-#include "core/fading_sequence.h"
-#include "core/options.h"
-#include "core/save_game.h"
+#include "core/helpers/custom_time.h"
+#include "core/startup/fading_sequence.h"
+#include "core/records/options.h"
+#include "core/records/save_game.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -12,8 +12,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "units/camera_shaker.h"
-#include "units/gameplay_cam.h"
+#include "units/camera/camera_shaker.h"
+#include "units/camera/gameplay_cam.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "camera_rig_fixture.h"
 
 #include "engine/core/event.h"
-#include "units/camera_action_effects.h"
+#include "units/camera/camera_action_effects.h"
 
 #include <cmath>
 

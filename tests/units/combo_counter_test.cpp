@@ -1,13 +1,13 @@
-#include "core/player_stats.h"
-#include "core/save_game.h"
-#include "core/statistic.h"
-#include "core/xpath_helper.h"
+#include "core/records/player_stats.h"
+#include "core/records/save_game.h"
+#include "core/records/statistic.h"
+#include "core/data/xpath_helper.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "progression/achievement_manager.h"
-#include "units/combo_counter.h"
+#include "units/combat/combo_counter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "core/options.h"
-#include "core/save_game.h"
+#include "core/records/options.h"
+#include "core/records/save_game.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/world.h"
-#include "units/control_manager.h"
+#include "units/hero/control_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "units/attackable.h"
-#include "units/interactive_object.h"
-#include "units/mono_holder.h"
-#include "units/unit_manager.h"
+#include "units/combat/attackable.h"
+#include "units/parts/interactive_object.h"
+#include "units/parts/mono_holder.h"
+#include "units/parts/unit_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "damage_fixture.h"
 
-#include "core/game.h"
-#include "core/statistic.h"
+#include "core/startup/game.h"
+#include "core/records/statistic.h"
 #include "enemies/chest_quest.h"
 #include "enemies/enemy.h"
-#include "units/combo_counter.h"
-#include "units/damage_calculator.h"
-#include "units/player.h"
-#include "units/player_attackable.h"
+#include "units/combat/combo_counter.h"
+#include "units/combat/damage_calculator.h"
+#include "units/hero/player.h"
+#include "units/hero/player_attackable.h"
 
 namespace qg::test
 {

@@ -4,11 +4,11 @@
 #include "engine/assets/component_registry.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
-#include "units/combo_counter.h"
-#include "units/damage_calculator.h"
-#include "units/player.h"
-#include "units/player_attackable.h"
-#include "units/sprite_picker.h"
+#include "units/combat/combo_counter.h"
+#include "units/combat/damage_calculator.h"
+#include "units/hero/player.h"
+#include "units/hero/player_attackable.h"
+#include "units/parts/sprite_picker.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "damage_fixture.h"
 
 #include "enemies/enemy.h"
-#include "units/damage_calculator.h"
+#include "units/combat/damage_calculator.h"
 
 #include <limits>
 

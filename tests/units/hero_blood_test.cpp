@@ -1,13 +1,13 @@
-#include "core/asset_library.h"
+#include "core/helpers/asset_library.h"
 #include "enemies/enemy.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "units/attackable.h"
-#include "units/combo_counter.h"
-#include "units/player_blood_effects.h"
+#include "units/combat/attackable.h"
+#include "units/combat/combo_counter.h"
+#include "units/hero/player_blood_effects.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "engine/input/input_system.h"
 #include "engine/scene/game_object.h"
 #include "level_scene_fixture.h"
-#include "units/gameplay_cam.h"
-#include "units/player.h"
-#include "units/unit_manager.h"
+#include "units/camera/gameplay_cam.h"
+#include "units/hero/player.h"
+#include "units/parts/unit_manager.h"
 
 #include <gtest/gtest.h>
 

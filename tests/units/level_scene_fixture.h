@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/game.h"
-#include "core/game_boot.h"
+#include "core/startup/game.h"
+#include "core/startup/game_boot.h"
 #include "engine/app/command_line.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/resource_store.h"

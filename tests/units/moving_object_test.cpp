@@ -1,6 +1,6 @@
 #include "enemies/follow_behaviour.h"
-#include "world/path_request.h"
-#include "world/tile.h"
+#include "world/grid/path_request.h"
+#include "world/grid/tile.h"
 #include "unit_fixture.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "engine/assets/component_registry.h"
-#include "units/moving_object.h"
-#include "units/unit_components.h"
+#include "units/movement/moving_object.h"
+#include "units/parts/unit_components.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/custom_time.h"
+#include "core/helpers/custom_time.h"
 #include "enemies/enemy.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -8,16 +8,16 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "units/attackable.h"
-#include "units/interactive_object.h"
-#include "units/mono_holder.h"
-#include "units/moving_object.h"
-#include "units/player.h"
-#include "units/player_moving_object.h"
-#include "units/unit_manager.h"
-#include "world/grid_manager.h"
-#include "world/pathfinder.h"
-#include "world/terrain_manager.h"
+#include "units/combat/attackable.h"
+#include "units/parts/interactive_object.h"
+#include "units/parts/mono_holder.h"
+#include "units/movement/moving_object.h"
+#include "units/hero/player.h"
+#include "units/hero/player_moving_object.h"
+#include "units/parts/unit_manager.h"
+#include "world/grid/grid_manager.h"
+#include "world/grid/pathfinder.h"
+#include "world/terrain/terrain_manager.h"
 
 #include <gtest/gtest.h>
 

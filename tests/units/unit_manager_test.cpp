@@ -1,9 +1,9 @@
 #include "enemies/follow_behaviour.h"
 #include "enemies/mini_boss_config.h"
 #include "engine/physics/capsule_collider.h"
-#include "units/inventory.h"
-#include "units/item_container.h"
-#include "world/monster_template.h"
+#include "units/loot/inventory.h"
+#include "units/loot/item_container.h"
+#include "world/monsters/monster_template.h"
 #include "unit_fixture.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "world/ao_baker.h"
-#include "world/terrain_manager.h"
+#include "world/scenery/ao_baker.h"
+#include "world/terrain/terrain_manager.h"
 
 #include <gtest/gtest.h>
 

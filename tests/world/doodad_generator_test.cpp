@@ -1,10 +1,10 @@
 #include "tests/world/hand_level.h"
 
 #include "engine/core/log.h"
-#include "world/doodad_generator.h"
-#include "world/doodad_group.h"
-#include "world/doodad_manager.h"
-#include "world/doodad_template.h"
+#include "world/scenery/doodad_generator.h"
+#include "world/scenery/doodad_group.h"
+#include "world/scenery/doodad_manager.h"
+#include "world/scenery/doodad_template.h"
 
 #include <gtest/gtest.h>
 

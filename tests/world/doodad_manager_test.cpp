@@ -1,8 +1,8 @@
 #include "tests/world/hand_level.h"
 
 #include "engine/core/log.h"
-#include "world/doodad_group.h"
-#include "world/doodad_manager.h"
+#include "world/scenery/doodad_group.h"
+#include "world/scenery/doodad_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // cells beyond, ground nodes at the cell centres. Nothing is drawn from the random generator.
 
 #include "tests/world/test_levels.h"
-#include "world/doodad_manager.h"
+#include "world/scenery/doodad_manager.h"
 
 namespace qg::test
 {

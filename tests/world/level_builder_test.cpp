@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "world/doodad_generator.h"
-#include "world/terrain_manager.h"
+#include "world/scenery/doodad_generator.h"
+#include "world/terrain/terrain_manager.h"
 
 #include <gtest/gtest.h>
 

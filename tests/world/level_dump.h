@@ -2,7 +2,7 @@
 
 // Text form of a generated layout and node field, for golden files.
 
-#include "world/level_abstract.h"
+#include "world/build/level_abstract.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -110,9 +110,9 @@ inline std::string DumpLevel(const LevelAbstract& level)
 
 } // namespace qg::test
 
-#include "world/doodad_manager.h"
-#include "world/doodad_template.h"
-#include "world/monster_template.h"
+#include "world/scenery/doodad_manager.h"
+#include "world/scenery/doodad_template.h"
+#include "world/monsters/monster_template.h"
 
 namespace qg::test
 {

@@ -4,8 +4,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "test_levels.h"
-#include "world/light_manager.h"
-#include "world/light_tweener.h"
+#include "world/lights/light_manager.h"
+#include "world/lights/light_tweener.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "world/level_section.h"
-#include "world/level_section_builder.h"
-#include "world/map_block.h"
+#include "world/layout/level_section.h"
+#include "world/layout/level_section_builder.h"
+#include "world/layout/map_block.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "world/level_section_builder.h"
-#include "world/map_generator.h"
+#include "world/layout/level_section_builder.h"
+#include "world/layout/map_generator.h"
 
 #include <gtest/gtest.h>
 

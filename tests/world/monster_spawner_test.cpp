@@ -1,10 +1,10 @@
 #include "tests/world/hand_level.h"
 
 #include "engine/core/log.h"
-#include "world/doodad_manager.h"
-#include "world/monster_spawner.h"
-#include "world/monster_template.h"
-#include "world/monster_unit.h"
+#include "world/scenery/doodad_manager.h"
+#include "world/monsters/monster_spawner.h"
+#include "world/monsters/monster_template.h"
+#include "world/monsters/monster_unit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "tests/world/hand_level.h"
 
 #include "engine/core/log.h"
-#include "world/path_generator.h"
-#include "world/perforation_manager.h"
+#include "world/path/path_generator.h"
+#include "world/path/perforation_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -6,12 +6,12 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "world/doodad_generator.h"
-#include "world/doodad_group.h"
-#include "world/doodad_manager.h"
-#include "world/doodad_template.h"
-#include "world/monster_template.h"
-#include "world/terrain_manager.h"
+#include "world/scenery/doodad_generator.h"
+#include "world/scenery/doodad_group.h"
+#include "world/scenery/doodad_manager.h"
+#include "world/scenery/doodad_template.h"
+#include "world/monsters/monster_template.h"
+#include "world/terrain/terrain_manager.h"
 
 #include <gtest/gtest.h>
 

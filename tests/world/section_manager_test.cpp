@@ -1,7 +1,7 @@
 #include "tests/world/test_levels.h"
 
 #include "engine/core/log.h"
-#include "world/section_manager.h"
+#include "world/layout/section_manager.h"
 
 #include <gtest/gtest.h>
 

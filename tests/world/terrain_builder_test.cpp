@@ -11,11 +11,11 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "test_levels.h"
-#include "world/level_builder.h"
-#include "world/terrain_builder.h"
-#include "world/terrain_manager.h"
-#include "world/terrain_patterns.h"
-#include "world/terrain_stand_ins.h"
+#include "world/build/level_builder.h"
+#include "world/terrain/terrain_builder.h"
+#include "world/terrain/terrain_manager.h"
+#include "world/terrain/terrain_patterns.h"
+#include "world/terrain/terrain_stand_ins.h"
 
 #include <gtest/gtest.h>
 

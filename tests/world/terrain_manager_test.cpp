@@ -1,5 +1,5 @@
-#include "world/terrain_manager.h"
-#include "world/world_coordinates.h"
+#include "world/terrain/terrain_manager.h"
+#include "world/terrain/world_coordinates.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "world/perlin_noise.h"
-#include "world/terrain_generator.h"
+#include "world/terrain/perlin_noise.h"
+#include "world/terrain/terrain_generator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "engine/core/log.h"
-#include "units/standing_object.h"
+#include "units/parts/standing_object.h"
 #include "engine/scene/world.h"
-#include "world/grid_manager.h"
-#include "world/grid_pos.h"
-#include "world/terrain_node_view.h"
+#include "world/grid/grid_manager.h"
+#include "world/grid/grid_pos.h"
+#include "world/terrain/terrain_node_view.h"
 
 #include <gtest/gtest.h>
 

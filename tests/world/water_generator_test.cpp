@@ -11,11 +11,11 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "tests/world/test_levels.h"
-#include "world/ao_baker.h"
-#include "world/level_builder.h"
-#include "world/terrain_manager.h"
-#include "world/water_area.h"
-#include "world/water_generator.h"
+#include "world/scenery/ao_baker.h"
+#include "world/build/level_builder.h"
+#include "world/terrain/terrain_manager.h"
+#include "world/water/water_area.h"
+#include "world/water/water_generator.h"
 
 #include <gtest/gtest.h>
 

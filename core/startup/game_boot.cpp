@@ -1,0 +1,49 @@
+#include "core/startup/game_boot.h"
+
+#include "core/startup/game.h"
+#include "core/startup/game_components.h"
+#include "core/startup/main.h"
+#include "core/startup/screen_manager.h"
+#include "engine/app/command_line.h"
+#include "engine/assets/component_registry.h"
+#include "engine/assets/resource_store.h"
+#include "engine/core/log.h"
+#include "engine/platform/data_folder.h"
+#include "engine/scene/world.h"
+#include "levels/level_stand_in.h"
+
+namespace qg
+{
+
+void BootGame(World& world, const CommandLine& options)
+{
+    static bool registered = false;
+    if (!registered)
+    {
+        RegisterGameComponents(ComponentRegistry::Instance());
+        RegisterGameResources(ResourceStore::Instance());
+        LevelStandIn::RegisterForMissingLevels();
+        registered = true;
+    }
+    if (!options.dataDir.empty())
+        DataFolder::SetOverride(options.dataDir);
+    if (options.level < 0)
+    {
+        world.LoadScene("Splash");
+        return;
+    }
+    world.LoadScene("MainMenu");
+    if (!Main::Instance())
+    {
+        LogError("The main menu scene has no root object; the level cannot start");
+        return;
+    }
+    if (options.seed)
+        Game::OverwriteSeed(*options.seed);
+    ScreenManager& screens = Main::ScreenManager();
+    screens.SetSelectedLevel(options.level);
+    screens.ChangeScreen(ScreenManager::Screens::LevelMenu);
+    screens.ChangeScreen(ScreenManager::Screens::Game);
+}
+
+} // namespace qg

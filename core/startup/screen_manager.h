@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/state/state_machine.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qg
+{
+
+class FadingSequence;
+class World;
+
+// Switches screens along the fixed table of allowed transitions, covers each
+// switch with a fade, and keeps the level the level menu selected.
+class ScreenManager
+{
+public:
+    enum class Screens
+    {
+        None = 0,
+        MainMenu = 1,
+        LevelMenu = 2,
+        Forge = 3,
+        Options = 4,
+        Credits = 5,
+        Game = 6,
+        ChestPick = 7,
+        Statistic = 8,
+        Story = 9,
+        Splash = 10
+    };
+    static std::string ScreenName(Screens screen);
+
+    static constexpr float fadingDuration = 0.5f;
+    static constexpr float fadingDurationToGame = 0.35f;
+
+    // Starts the machine in the state named after the scene loaded now.
+    ScreenManager(World& world, FadingSequence* fader);
+
+    void ChangeScreen(Screens newScreen);
+    void ReloadScreen();
+    void ApplyScreenTimeout();
+    static void EnsureAndroidFullscreen();
+
+    int SelectedLevel() const { return selectedLevel; }
+    void SetSelectedLevel(int level)
+    {
+        lastLevel = selectedLevel;
+        selectedLevel = level;
+    }
+    int LastSelected() const { return lastLevel; }
+    Screens CurrentScreen() const { return currentScreen; }
+    Screens LastScreen() const { return lastScreen; }
+    const StateMachine& Machine() const { return stateMachine; }
+    void SetFader(FadingSequence* value) { fader = value; }
+
+private:
+    void onStateChanged();
+    std::shared_ptr<State> state(Screens screen) const;
+
+    World& world;
+    FadingSequence* fader;
+    Screens currentScreen = Screens::MainMenu;
+    Screens lastScreen = Screens::None;
+    int selectedLevel = 0;
+    int lastLevel = 0;
+    std::vector<std::shared_ptr<State>> states; // by Screens value, null for None and Splash
+    StateMachine stateMachine;
+};
+
+} // namespace qg

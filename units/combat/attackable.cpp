@@ -1,0 +1,394 @@
+#include "units/combat/attackable.h"
+
+#include "core/sound/audio_handler.h"
+#include "core/startup/game.h"
+#include "core/startup/level_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/records/statistic.h"
+#include "enemies/enemy.h"
+#include "engine/anim/clip_player.h"
+#include "engine/assets/component_registry.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/object_map.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "units/combat/combo_counter.h"
+#include "units/combat/damage_calculator.h"
+#include "units/parts/interactive_object.h"
+#include "units/parts/mono_holder.h"
+#include "units/hero/player.h"
+#include "units/hero/player_attackable.h"
+#include "units/parts/sprite_picker.h"
+#include "units/parts/standing_object.h"
+#include "units/parts/unit_manager.h"
+
+#include <algorithm>
+
+namespace qg
+{
+
+namespace
+{
+// The clip of a short name: the part of a clip's name after its first
+// underscore.
+ClipState* clipByShortName(ClipPlayer& player, std::string_view shortName)
+{
+    for (const ClipState& state : player.Clips())
+    {
+        size_t underscore = state.Name().find('_');
+        if (underscore != std::string::npos &&
+            std::string_view(state.Name()).substr(underscore + 1) == shortName)
+            return player.GetState(state.Name());
+    }
+    return nullptr;
+}
+
+Vec3 positionOf(const Component& part)
+{
+    return part.GetTransform()->Position();
+}
+
+// Comma-separated clip names; a name that is no clip fails the whole list.
+bool parseClips(std::string_view text, std::vector<SoundEffectClip>& out)
+{
+    std::vector<std::string> names;
+    ParseInto(text, names);
+    std::vector<SoundEffectClip> clips;
+    for (const std::string& name : names)
+    {
+        std::optional<SoundEffectClip> clip = SoundEffect::FromName(name);
+        if (!clip)
+            return false;
+        clips.push_back(*clip);
+    }
+    out = std::move(clips);
+    return true;
+}
+
+template <class T> ComponentRegistry::Builder<T>& lifeValues(ComponentRegistry::Builder<T>&& builder)
+{
+    return builder.template Field<float>("maxLife", &Attackable::maxLife)
+        .template Field<bool>("lowPriority", &Attackable::lowPriority)
+        .template Field<float>("chanceForHitAni", &Attackable::chanceForHitAni)
+        .template Field<bool>("invincible", &Attackable::invincible)
+        .template Field<float>("damageReflect", &Attackable::damageReflect)
+        .template Field<float>("chanceToDodge", &Attackable::chanceToDodge)
+        .template Field<float>("damageReduction", &Attackable::damageReduction)
+        .template Field<bool>("useInComboCounter", &Attackable::useInComboCounter)
+        .template Field<bool>("useHitEffect", &Attackable::useHitEffect)
+        .template Field<bool>("canBePushedUp", &Attackable::canBePushedUp)
+        .Property("hitSounds",
+                  [](T& life, std::string_view text) { return parseClips(text, life.hitSounds); })
+        .Property("deathSounds",
+                  [](T& life, std::string_view text) { return parseClips(text, life.deathSounds); })
+        .template Reference<SpritePicker>("icon", &Attackable::icon);
+}
+} // namespace
+
+void Attackable::RegisterComponents(ComponentRegistry& registry)
+{
+    lifeValues(registry.Register<Attackable>("Attackable"));
+    lifeValues(registry.Register<PlayerAttackable>("PlayerAttackable"))
+        .Reference("hitIcon", &PlayerAttackable::hitIcon);
+    registry.Register<ComboCounter>("ComboCounter")
+        .Field("maxComboInterruptTime", &ComboCounter::maxComboInterruptTime);
+}
+
+void Attackable::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(icon);
+    map.Remap(monoHolder);
+}
+
+Attackable::Hooks& Attackable::Links()
+{
+    static Hooks hooks;
+    return hooks;
+}
+
+void Attackable::Awake()
+{
+    curLife = maxLife;
+    if (canBePushedUp && Links().addPushUpEffect)
+        Links().addPushUpEffect(*this);
+}
+
+MonoHolder* Attackable::parts()
+{
+    if (!monoHolder)
+        monoHolder = MonoHolder::Of(*GetGameObject());
+    return monoHolder;
+}
+
+void Attackable::StartUnit()
+{
+    parts();
+    if (UnitManager* units = UnitManager::Active())
+    {
+        units->addToAttackables(this);
+        isTrackedByUnitManager = true;
+    }
+    SetLife(maxLife);
+}
+
+void Attackable::leaveRegistry()
+{
+    if (!isTrackedByUnitManager)
+        return;
+    if (UnitManager* units = UnitManager::Active())
+        units->removeFromAttackables(this);
+    isTrackedByUnitManager = false;
+}
+
+void Attackable::DestroyUnit()
+{
+    if (!isDead)
+        releaseFollowersAndLeave();
+}
+
+void Attackable::releaseFollowersAndLeave()
+{
+    if (UnitManager* units = UnitManager::Active())
+        units->clearAttackableFromAutoFollow(this);
+    leaveRegistry();
+}
+
+void Attackable::OnDestroy()
+{
+    leaveRegistry();
+}
+
+void Attackable::Update()
+{
+    if (hitImpulse && Time::GameTime() != hitImpulseTime)
+        hitImpulse = false;
+}
+
+int Attackable::Id()
+{
+    if (id == 0)
+        if (UnitManager* units = UnitManager::Active())
+            id = units->GetId();
+    return id;
+}
+
+void Attackable::SetLife(float newValue)
+{
+    curLife = newValue;
+}
+
+void Attackable::SetMaxLife(float value)
+{
+    if (value > maxLife)
+        curLife += value - maxLife;
+    else
+        curLife = std::min(curLife, value);
+    maxLife = value;
+}
+
+bool Attackable::IsHit() const
+{
+    return Time::GameTime() < hitTimeOut;
+}
+
+bool Attackable::isFrozen() const
+{
+    const MonoHolder* holder = const_cast<Attackable*>(this)->parts();
+    return holder->interactiveObject && holder->interactiveObject->CurrentAction() == ActionState::Freeze;
+}
+
+bool Attackable::IsImmuneToDeathMagic() const
+{
+    const MonoHolder* holder = const_cast<Attackable*>(this)->parts();
+    return holder->enemy && holder->enemy->isBoss;
+}
+
+void Attackable::applyDamage(float damage)
+{
+    if (invincible)
+        return;
+    // One death per life: a unit already at 0 that is hit again (before its
+    // behaviour has ended it) does not die a second time.
+    bool hadLife = curLife > 0.0f;
+    SetLife(curLife - std::max(damage, 0.0f));
+    OnGotDamage.Raise();
+    if (curLife > 0.0f)
+        return;
+    SetLife(0.0f);
+    if (!hadLife)
+        return;
+    if (isFrozen())
+    {
+        if (AudioHandler* shared = Game::AudioHandler())
+            shared->Play(SoundType::FrozenDeath, positionOf(*this));
+    }
+    else
+        PlayDeathSound();
+    OnDeath.Raise(*this);
+}
+
+void Attackable::PlayDeathSound()
+{
+    if (AudioHandler* sounds = parts()->audioHandler)
+        sounds->Play(SoundType::Death, positionOf(*this));
+    else if (SoundManager* manager = deathSounds.empty() ? nullptr : SoundManager::Instance())
+        manager->PlayRandomClip(deathSounds, positionOf(*this));
+}
+
+void Attackable::HitWithEnvironmentDamage(float damage)
+{
+    applyDamage(damage);
+    DamageReport report;
+    report.totalDamage = damage;
+    hit(nullptr, report, true);
+}
+
+bool Attackable::KillWithMagic()
+{
+    if (IsImmuneToDeathMagic() || invincible || isDead || curLife <= 0.0f)
+        return false;
+    killInstantly(true);
+    return true;
+}
+
+void Attackable::killInstantly(bool forceKill)
+{
+    if (invincible && !forceKill)
+        return;
+    bool hadLife = curLife > 0.0f;
+    SetLife(0.0f);
+    if (hadLife)
+        OnDeath.Raise(*this);
+}
+
+void Attackable::Heal(float amount)
+{
+    SetLife(std::min(curLife + std::max(amount, 0.0f), maxLife));
+}
+
+void Attackable::HealFully()
+{
+    SetLife(maxLife);
+}
+
+void Attackable::PushUp()
+{
+    if (IsHit() && canBePushedUp && Links().pushUp)
+        Links().pushUp(*this, 0.8f * totalHitTime);
+}
+
+void Attackable::playHitSound()
+{
+    if (isFrozen())
+    {
+        if (AudioHandler* shared = Game::AudioHandler())
+            shared->Play(SoundType::FrozenHit, positionOf(*this));
+    }
+    else if (AudioHandler* sounds = parts()->audioHandler)
+    {
+        if (curLife > 0.0f)
+            sounds->Stop();
+        sounds->Play(SoundType::Hit, positionOf(*this));
+    }
+    else if (SoundManager* manager = hitSounds.empty() ? nullptr : SoundManager::Instance())
+        manager->PlayRandomClip(hitSounds, positionOf(*this));
+}
+
+void Attackable::hit(Component* source, const DamageReport& report, bool /*forceHit*/)
+{
+    MonoHolder* holder = parts();
+    playHitSound();
+    if (shouldGoToHit())
+        playHitAni(true);
+    if (holder->player)
+        if (Statistic* stat = Game::Statistic())
+            stat->damageInput += report.totalDamage;
+    if (useHitEffect && Links().restartHitEffect)
+        Links().restartHitEffect(*this);
+    if (source && holder->buffableObject && Links().checkSourceBuffsByHit)
+    {
+        const MonoHolder* attacker = source->GetGameObject()->GetComponent<MonoHolder>();
+        if (attacker && attacker->buffableObject)
+            Links().checkSourceBuffsByHit(*holder->buffableObject, *attacker->buffableObject);
+    }
+    OnHit.Raise();
+}
+
+bool Attackable::shouldGoToHit()
+{
+    return Random::Global().Value() < chanceForHitAni;
+}
+
+float Attackable::restartHitClip()
+{
+    ClipPlayer* player = GetGameObject()->GetComponentInChildren<ClipPlayer>();
+    ClipState* clip = player ? clipByShortName(*player, "hit") : nullptr;
+    if (!clip)
+        return -1.0f;
+    std::string name = clip->Name();
+    player->Stop(name);
+    player->Play(name);
+    return clip->Length();
+}
+
+void Attackable::playHitAni(bool /*playHitSound*/)
+{
+    hitImpulse = true;
+    hitImpulseTime = Time::GameTime();
+    if (isFrozen() || (Links().holdsHitReaction && Links().holdsHitReaction(*this)))
+        return;
+    float length = restartHitClip();
+    if (length < 0.0f)
+        return;
+    totalHitTime = length;
+    hitTimeOut = Time::GameTime() + length;
+}
+
+void Attackable::die(bool killColliders)
+{
+    isDead = true;
+    MonoHolder* holder = parts();
+    GameObject* self = GetGameObject();
+    if (killColliders)
+    {
+        if (CharacterController* controller = self->GetComponent<CharacterController>())
+        {
+            if (holder->enemy && holder->enemy->removeScriptsOnDead)
+            {
+                Player* hero = UnitManager::Active() ? UnitManager::Active()->Hero() : nullptr;
+                CharacterController* heroController =
+                    hero ? hero->GetGameObject()->GetComponent<CharacterController>() : nullptr;
+                if (heroController && heroController != controller)
+                    Physics::IgnoreCollision(*heroController, *controller);
+            }
+            else
+            {
+                controller->SetEnabled(false);
+                Destroy(controller);
+                if (holder->characterController == controller)
+                    holder->characterController = nullptr;
+            }
+        }
+        if (CapsuleCollider* capsule = self->GetComponent<CapsuleCollider>())
+        {
+            capsule->SetEnabled(false);
+            Destroy(capsule);
+        }
+    }
+    if (holder->buffableObject && Links().removeAllOperatingBuffs)
+        Links().removeAllOperatingBuffs(*holder->buffableObject);
+    releaseFollowersAndLeave();
+    if (UnitManager* units = UnitManager::Active())
+        if (holder->standingObject)
+            units->RemoveFromUnits(holder->standingObject);
+    if (holder->enemy)
+        if (LevelManager* endings = Game::LevelManager())
+            endings->EnemyDied(*holder->enemy);
+}
+
+} // namespace qg

@@ -1,0 +1,250 @@
+#include "units/hero/player.h"
+
+#include "core/helpers/asset_library.h"
+#include "core/records/character_stats_manager.h"
+#include "core/startup/game.h"
+#include "core/startup/level_progress.h"
+#include "core/startup/main.h"
+#include "core/records/player_stats.h"
+#include "core/sound/sound_manager.h"
+#include "core/data/xpath_helper.h"
+#include "engine/anim/clip_player.h"
+#include "engine/assets/component_registry.h"
+#include "engine/core/log.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "progression/shop_manager.h"
+#include "progression/upgrade_manager.h"
+#include "units/movement/animation_handler.h"
+#include "units/combat/attackable.h"
+#include "units/camera/camera_action_effects.h"
+#include "units/hero/control_manager.h"
+#include "units/camera/gameplay_cam.h"
+#include "units/parts/interactive_object.h"
+#include "units/hero/player_animated_object.h"
+#include "units/hero/player_behaviour.h"
+#include "units/hero/player_blood_effects.h"
+#include "units/hero/player_moving_object.h"
+
+namespace qg
+{
+
+void Player::RegisterComponents(ComponentRegistry& registry)
+{
+    registry.Register<Player>("Player");
+    registry.Register<PlayerBehaviour>("PlayerBehaviour");
+    registry.Register<AnimatedObject>("AnimatedObject");
+    registry.Register<PlayerAnimatedObject>("PlayerAnimatedObject");
+    registry.Register<AnimationHandler>("AnimationHandler")
+        .Field<bool>("blockHandler", &AnimationHandler::blockHandler);
+    registry.Register<PlayerAnimationHandler>("PlayerAnimationHandler")
+        .Field<bool>("blockHandler", &PlayerAnimationHandler::blockHandler);
+    registry.Register<RiflemanAnimationHandler>("RiflemanAnimationHandler")
+        .Field<bool>("blockHandler", &RiflemanAnimationHandler::blockHandler);
+    registry.Register<MageAnimationHandler>("MageAnimationHandler")
+        .Field<bool>("blockHandler", &MageAnimationHandler::blockHandler)
+        .Reference("emiter", &MageAnimationHandler::emiter);
+    registry.Register<DarkMageAnimationHandler>("DarkMageAnimationHandler")
+        .Field<bool>("blockHandler", &DarkMageAnimationHandler::blockHandler)
+        .Reference<ParticleSystem>("emiter", &DarkMageAnimationHandler::emiter);
+    registry.Register<PlayerBloodEffects>("PlayerBloodEffects")
+        .Field("basicFX", &PlayerBloodEffects::basicFX)
+        .Field("splashFX", &PlayerBloodEffects::splashFX)
+        .Field("fatalFX", &PlayerBloodEffects::fatalFX)
+        .Field("bloodDropFX", &PlayerBloodEffects::bloodDropFX)
+        .Field("decalFX", &PlayerBloodEffects::decalFX);
+    registry.Register<CastedRocksAnimationHandler>("CastedRocksAnimationHandler")
+        .Field("blockHandler", &CastedRocksAnimationHandler::blockHandler);
+}
+
+void Player::collectComponents()
+{
+    GameObject* self = GetGameObject();
+    interactiveObj = self->GetComponent<InteractiveObject>();
+    movingObj = self->GetComponent<PlayerMovingObject>();
+    animatedObj = self->GetComponent<PlayerAnimatedObject>();
+    attackable = self->GetComponent<qg::Attackable>();
+    playerBehaviour = self->GetComponent<PlayerBehaviour>();
+}
+
+void Player::Awake()
+{
+    collectComponents();
+    if (movingObj)
+        movingObj->AwakeUnit();
+    if (animatedObj)
+        animatedObj->AwakeUnit();
+    if (playerBehaviour)
+        playerBehaviour->AwakeUnit();
+    if (Main::Instance())
+    {
+        levelUpHandler =
+            Main::CharacterStatsManager().Level().levelUp.Add([this](int levels) { LevelUp(levels); });
+        levelUpSubscribed = true;
+    }
+}
+
+void Player::Start()
+{
+    if (ControlManager* controls = Game::ControllManager())
+    {
+        controls->OnControldDirChanged = [this](Vec2 d) { updateControlDir(d); };
+        controls->links.heroPosition = [self = Ref<Player>(this)]() -> std::optional<Vec3>
+        {
+            if (const Player* hero = self.Get())
+                return hero->GetTransform()->Position();
+            return std::nullopt;
+        };
+    }
+    if (animatedObj)
+        animatedObj->StartUnit();
+    if (movingObj)
+        movingObj->StartUnit();
+    if (playerBehaviour)
+        playerBehaviour->StartUnit();
+    initPlayerStats();
+    if (movingObj)
+        movingObj->actDashSpeed();
+    if (animatedObj)
+        for (const char* looped : {"stand", "run"})
+            if (ClipState* clip = animatedObj->GetAni(looped))
+                clip->SetWrapMode(WrapMode::Loop);
+    if (!GetGameObject()->GetComponent<CameraActionEffects>())
+        GetGameObject()->AddComponent<CameraActionEffects>();
+    faceTheWayAhead();
+}
+
+void Player::faceTheWayAhead()
+{
+    qg::LevelProgress* progress = Game::LevelProgress();
+    if (!progress || !movingObj)
+        return;
+    Vec3 ahead = progress->GetStartGoalPosition() - GetTransform()->Position();
+    ahead.y = 0.0f;
+    if (glm::length(ahead) > 1e-5f)
+        movingObj->setRunningDirection(glm::normalize(ahead));
+}
+
+void Player::Update()
+{
+    if (playerBehaviour)
+        playerBehaviour->UpdateUnit();
+    if (CurrentState() == ActionState::Dead)
+        return;
+    bool control = userHasControl();
+    bool steering = currentWalkDir != Vec3(0.0f);
+    if (movingObj)
+    {
+        if (control)
+            movingObj->setRunningDirection(currentWalkDir);
+        else if (playerBehaviour && playerBehaviour->ComboState() == "cast" && steering)
+            movingObj->SetLookDirection(currentWalkDir);
+        movingObj->SetAccelerate(control && steering);
+        movingObj->UpdateUnit();
+    }
+    if (animatedObj)
+        animatedObj->UpdateUnit();
+}
+
+void Player::OnDestroy()
+{
+    if (attackable)
+        attackable->DestroyUnit();
+    if (movingObj)
+        movingObj->DestroyUnit();
+    if (levelUpSubscribed && Main::Instance())
+        Main::CharacterStatsManager().Level().levelUp.Remove(levelUpHandler);
+    levelUpSubscribed = false;
+}
+
+ActionState Player::CurrentState() const
+{
+    return interactiveObj ? interactiveObj->CurrentAction() : ActionState::Idle;
+}
+
+MapBlock* Player::GetMapBlock() const
+{
+    return movingObj ? movingObj->GetMapBlock() : nullptr;
+}
+
+bool Player::userHasControl() const
+{
+    if (qg::GameplayCam* cam = Game::GameplayCam(); cam && cam->IsInCutScene())
+        return false;
+    if (!controlEnabled)
+        return false;
+    ActionState action = CurrentState();
+    if (action == ActionState::Attack || action == ActionState::Hit || action == ActionState::Dash)
+        return false;
+    return !(movingObj && movingObj->IsPushed());
+}
+
+void Player::updateControlDir(const Vec2& d)
+{
+    currentWalkDir = Vec3(d.x, 0.0f, d.y);
+    if (d != Vec2(0.0f))
+        currentLookDir = currentWalkDir;
+}
+
+StatSummary Player::CreateStatSummary(bool resetBoosts) const
+{
+    if (!Main::Instance())
+        return StatSummary{};
+    StatSummary s = Main::CharacterStatsManager().CreateStatsSummary();
+    BoostSummary b = Main::ShopManager().CreateBoostSummary(resetBoosts);
+    StatSummary u = Main::UpgradeManager().CreateUpgradeSummary();
+    const PlayerStats& stats = Main::PlayerStats();
+    // The attacker's, pick-up part's and buff part's base values join here
+    // once the hero carries those parts.
+    s.critChance += u.critChance;
+    s.armor += u.armor;
+    s.damage = s.damage + (u.damage + b.damage + stats.damage);
+    s.damageReflectFactor += u.damageReflectFactor + (attackable ? attackable->damageReflect : 0.0f);
+    s.dodgeChance += u.dodgeChance + (attackable ? attackable->chanceToDodge : 0.0f);
+    s.health = s.health + (u.health + b.life + stats.health);
+    s.orbHealthFactor += u.orbHealthFactor;
+    s.speedFactor += u.speedFactor + (movingObj ? movingObj->BaseSpeedMultiplier() : 0.0f);
+    s.shrineDurationFactor += u.shrineDurationFactor;
+    s.goldDropFactor += u.goldDropFactor;
+    s.itemChance += u.itemChance;
+    return s;
+}
+
+void Player::initPlayerStats()
+{
+    if (!Main::Instance())
+        return;
+    StatSummary s = CreateStatSummary(true);
+    if (attackable)
+    {
+        attackable->damageReduction = s.DamageReduction();
+        attackable->damageReflect = s.damageReflectFactor;
+        attackable->chanceToDodge = s.dodgeChance;
+        attackable->SetMaxLife(s.health);
+    }
+    if (movingObj)
+        movingObj->SetBaseSpeedMultiplier(s.speedFactor);
+}
+
+void Player::ToggleInvincibility()
+{
+    if (!attackable)
+        return;
+    attackable->SetInvincible(!attackable->invincible);
+}
+
+void Player::LevelUp(int)
+{
+    Vec3 at = GetTransform()->Position();
+    if (AssetLibrary* library = AssetLibrary::Current())
+        if (GameObject* effect = library->Get("FX/LevelUp", "Effects/"))
+            if (World* world = GetGameObject()->GetWorld())
+                world->Instantiate(*effect, at, Quat(1, 0, 0, 0), GetTransform());
+    if (Main::Instance())
+        Main::SoundManager().PlayClip(SoundEffectClip::PLAYER_LEVELUP, 0.8f);
+    if (attackable)
+        attackable->HealFully();
+}
+
+} // namespace qg

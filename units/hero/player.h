@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/records/stat_summary.h"
+#include "engine/core/event.h"
+#include "engine/core/maths.h"
+#include "engine/scene/component.h"
+#include "units/parts/action_state.h"
+
+namespace qg
+{
+
+class Attackable;
+class ComponentRegistry;
+class InteractiveObject;
+class MapBlock;
+class PlayerAnimatedObject;
+class PlayerBehaviour;
+class PlayerMovingObject;
+
+// The hero's root part: drives the hero's parts in a fixed order, lets the
+// player's steering reach the body, and writes the combat values of the stat
+// summary into the parts.
+class Player : public Component
+{
+public:
+    QG_COMPONENT(Player)
+
+    // The hero's parts, the animation parts and their event receivers.
+    static void RegisterComponents(ComponentRegistry& registry);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    bool ControlEnabled() const { return controlEnabled; }
+    void SetControlEnabled(bool value) { controlEnabled = value; }
+    ActionState CurrentState() const;
+    const Vec3& CurrentWalkDir() const { return currentWalkDir; }
+    const Vec3& CurrentLookDir() const { return currentLookDir; }
+    // The block the hero's body last stood in; null off the map.
+    MapBlock* GetMapBlock() const;
+    qg::Attackable* Attackable() const { return attackable; }
+
+    // Fills the part references from the hero's own object.
+    void collectComponents();
+    StatSummary CreateStatSummary(bool resetBoosts) const;
+    void initPlayerStats();
+    void ToggleInvincibility();
+    void LevelUp(int levels);
+    // The steering direction from the input layer.
+    void updateControlDir(const Vec2& d);
+
+    InteractiveObject* interactiveObj = nullptr;
+    PlayerMovingObject* movingObj = nullptr;
+    PlayerAnimatedObject* animatedObj = nullptr;
+    qg::Attackable* attackable = nullptr;
+    PlayerBehaviour* playerBehaviour = nullptr;
+
+private:
+    bool userHasControl() const;
+    void faceTheWayAhead();
+
+    bool controlEnabled = true;
+    Vec3 currentWalkDir{0.0f};
+    Vec3 currentLookDir{0.0f, 0.0f, 1.0f};
+    HandlerId levelUpHandler = 0;
+    bool levelUpSubscribed = false;
+};
+
+} // namespace qg

@@ -1,0 +1,44 @@
+#include "units/hero/player_moving_object.h"
+
+#include "core/sound/audio_handler.h"
+#include "core/startup/main.h"
+#include "engine/scene/transform.h"
+#include "progression/achievement_manager.h"
+#include "progression/achievement_property.h"
+#include "units/parts/mono_holder.h"
+#include "units/parts/unit_manager.h"
+#include "world/grid/grid_manager.h"
+#include "world/terrain/terrain_manager.h"
+#include "world/terrain/terrain_node.h"
+
+namespace qg
+{
+
+void PlayerMovingObject::UpdateUnit()
+{
+    MovingObject::UpdateUnit();
+    const TerrainNode* node = TerrainManager::Instance().NodeAt(trans->Position() + Vec3(2.0f, 0.0f, 2.0f));
+    if (node && node->texture)
+        currentFootstepSoundType = node->texture->soundType;
+}
+
+void PlayerMovingObject::HandleFootstep()
+{
+    if (AudioHandler* audio = monoHolder ? monoHolder->audioHandler : nullptr)
+        audio->Play(currentFootstepSoundType, trans->Position());
+    if (Main::Instance())
+        Main::AchievementManager().AddValue(AchievementProperty::FOOTSTEPS, 1);
+}
+
+void PlayerMovingObject::OnTileChangedHandler()
+{
+    MovingObject::OnTileChangedHandler();
+    GridManager* gm = liveGrid();
+    if (!gm)
+        return;
+    gm->CreateNewGrid(gridPos);
+    if (UnitManager* units = UnitManager::Active())
+        units->BlockAllUnitPositionsInRange(gridPos);
+}
+
+} // namespace qg

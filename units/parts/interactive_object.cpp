@@ -1,0 +1,52 @@
+#include "units/parts/interactive_object.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "units/loot/inventory.h"
+#include "units/loot/item_container.h"
+#include "units/parts/mono_holder.h"
+
+namespace qg
+{
+
+// A copy finds its own model when it wakes.
+InteractiveObject::InteractiveObject(const InteractiveObject& other) : Component(other) {}
+
+void InteractiveObject::Awake()
+{
+    currentAction = ActionState::Idle;
+    GameObject* object = GetGameObject();
+    monoHolder = MonoHolder::Of(*object);
+    model = nullptr;
+    for (Transform* child : object->GetTransform().Children())
+        if (child->GetGameObject()->CompareTag("Model"))
+        {
+            model = child;
+            break;
+        }
+    monoHolder->modelTransform = model;
+    if (!model)
+        LogError("Found no Model in " + object->Name());
+}
+
+ItemContainer* InteractiveObject::container()
+{
+    GameObject* object = GetGameObject();
+    MonoHolder* holder = monoHolder ? monoHolder : MonoHolder::Of(*object);
+    if (!holder->itemContainer)
+        holder->itemContainer = object->AddComponent<ItemContainer>();
+    return holder->itemContainer;
+}
+
+void InteractiveObject::AddInventory(std::shared_ptr<Inventory> inventory)
+{
+    container()->SetInventory(std::move(inventory));
+}
+
+void InteractiveObject::AddItem(std::shared_ptr<InventoryItem> item)
+{
+    container()->GetInventory().Add(item);
+}
+
+} // namespace qg

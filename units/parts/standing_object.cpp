@@ -1,0 +1,137 @@
+#include "units/parts/standing_object.h"
+
+#include "core/startup/game.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "units/parts/mono_holder.h"
+#include "units/parts/unit_manager.h"
+#include "world/grid/grid_manager.h"
+#include "world/grid/pathfinder.h"
+#include "world/layout/section_manager.h"
+#include "world/terrain/terrain_manager.h"
+
+#include <cmath>
+
+namespace qg
+{
+
+std::atomic<int> StandingObject::idCounter{0};
+
+StandingObject::StandingObject() : id(idCounter++) {}
+
+// Every copy is a body of its own with a fresh id.
+StandingObject::StandingObject(const StandingObject& other)
+    : Component(other), id(idCounter++), gridPos(other.gridPos), gridRadius(other.gridRadius),
+      gridRect(other.gridRect), actHeight(other.actHeight), gridManager(other.gridManager),
+      sectionManager(other.sectionManager)
+{
+}
+
+float StandingObject::Heading() const
+{
+    const Transform* t = GetTransform();
+    if (!t)
+        return 0.0f;
+    // Rounded to a thousandth of a degree, so that a unit turned to 45 reads
+    // 45 and not 45.00001 after the quaternion round trip.
+    return Repeat360(std::round(YawOf(t->Forward()) * 1000.0f) / 1000.0f);
+}
+
+qg::Enemy* StandingObject::Enemy() const
+{
+    return monoHolder ? monoHolder->enemy : nullptr;
+}
+
+void StandingObject::AwakeUnit()
+{
+    monoHolder = MonoHolder::Of(*GetGameObject());
+    trans = GetTransform();
+}
+
+void StandingObject::StartUnit()
+{
+    if (!monoHolder)
+        AwakeUnit();
+    if (UnitManager* units = UnitManager::Active())
+        units->AddToUnits(this);
+    if (!gridManager)
+    {
+        gridManager = Game::GridManager();
+        gridFromDriver = gridManager != nullptr;
+    }
+    grid = gridManager ? &gridManager->GetGrid() : nullptr;
+    Vec3 position = trans->Position();
+    gridPos = GridManager::WorldToGridInt(position);
+    if (actHeight)
+        trans->SetPosition(Vec3(position.x, TerrainManager::Instance().HeightAt(position), position.z));
+    OnTileChangedHandler();
+}
+
+void StandingObject::UpdateUnit() {}
+
+void StandingObject::DestroyUnit()
+{
+    die();
+}
+
+void StandingObject::UpdateGridPos()
+{
+    Vec2 cell = GridManager::WorldToGridInt(trans->Position());
+    if (cell == gridPos)
+        return;
+    if (GridManager* gm = liveGrid())
+    {
+        gm->ForEachTileInRadius(gridPos, gridRadius, gridRect, gm->UnblockHandler(), this);
+        gm->ForEachTileInRadius(cell, gridRadius, gridRect, gm->BlockHandler(), this);
+    }
+    gridPos = cell;
+    OnTileChangedHandler();
+}
+
+void StandingObject::OnTileChangedHandler()
+{
+    SectionManager* sections = sectionManager ? sectionManager : Game::SectionManager();
+    currentMapBlock = sections ? sections->FindMapBlockByPosition(trans->Position()) : nullptr;
+    if (currentMapBlock)
+        lastKnownMapBlock = currentMapBlock;
+}
+
+GridManager* StandingObject::liveGrid() const
+{
+    // The driver's grid goes with the level scene; a body that outlives it
+    // has no tiles left to touch.
+    if (gridFromDriver && Game::GridManager() != gridManager)
+        return nullptr;
+    return gridManager;
+}
+
+void StandingObject::FreePosition()
+{
+    if (GridManager* gm = liveGrid())
+        gm->ForEachTileInRadius(gridPos, gridRadius, gridRect, gm->UnblockHandler(), this);
+}
+
+void StandingObject::die()
+{
+    if (isDead)
+        return;
+    isDead = true;
+    FreePosition();
+    if (UnitManager* units = UnitManager::Active())
+        units->RemoveFromUnits(this);
+}
+
+void StandingObject::OnDestroy()
+{
+    if (Pathfinder* pathfinder = Pathfinder::Active())
+        pathfinder->RemoveRequestsOf(this);
+    // No tile or registry entry may outlive the body, whatever its owner did.
+    die();
+}
+
+bool StandingObject::tileIsFreeCondition(const Tile&) const
+{
+    return true;
+}
+
+} // namespace qg

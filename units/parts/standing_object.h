@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/core/maths.h"
+#include "engine/scene/component.h"
+#include "units/parts/action_state.h"
+
+#include <atomic>
+
+namespace qg
+{
+
+struct Tile;
+class Enemy;
+class Grid;
+class GridManager;
+class MapBlock;
+class MonoHolder;
+class SectionManager;
+class Transform;
+
+// The body of a unit: its id, the walkability tiles it blocks and the map
+// block it stands in. Its owner part drives it through AwakeUnit, StartUnit,
+// UpdateUnit and DestroyUnit.
+//
+// The path worker reads id, gridRadius and gridRect during a search and calls
+// tileIsFreeCondition; those values are fixed while the unit has a pending
+// path request, and overrides of tileIsFreeCondition read only state that is
+// safe to read from the worker (atomics or values fixed per request).
+class StandingObject : public Component
+{
+public:
+    StandingObject();
+    StandingObject(const StandingObject& other);
+    QG_COMPONENT(StandingObject)
+
+    virtual void AwakeUnit();
+    virtual void StartUnit();
+    virtual void DestroyUnit();
+    virtual void UpdateUnit();
+
+    // Asked for a tile that another unit blocks: may this unit still treat it
+    // as free? The body answers true.
+    virtual bool tileIsFreeCondition(const Tile& tile) const;
+    virtual ActionState GetCurAction() const { return ActionState::Idle; }
+
+    // Releases the footprint's tiles.
+    void FreePosition();
+    // Ends the body once: frees its tiles and leaves the unit registry.
+    void die();
+    bool IsDead() const { return isDead; }
+
+    int Id() const { return id; }
+    int ID() const { return id; }
+    const Vec2& GridPos() const { return gridPos; }
+    void SetGridPos(const Vec2& p) { gridPos = p; }
+    float GridRadius() const { return gridRadius; }
+    const Vec2& GridRect() const { return gridRect; }
+    // Rotation about the vertical axis, 0 to 360 degrees.
+    float Heading() const;
+    MapBlock* GetMapBlock() const { return lastKnownMapBlock; }
+    void SetMapBlock(MapBlock* block) { lastKnownMapBlock = block; }
+    MapBlock* CurrentMapBlock() const { return currentMapBlock; }
+    // The part table's enemy root; null without a table.
+    qg::Enemy* Enemy() const;
+
+    // Withdraws the unit's path requests and ends the body before it goes.
+    void OnDestroy() override;
+
+    int id;
+    Vec2 gridPos{0.0f};
+    float gridRadius = 0.5f;
+    Vec2 gridRect{0.0f};
+    bool actHeight = true;
+    bool isDead = false;
+    // The level's services; taken from the level driver at start unless set.
+    GridManager* gridManager = nullptr;
+    Grid* grid = nullptr;
+    // Null: the level driver's.
+    SectionManager* sectionManager = nullptr;
+    MonoHolder* monoHolder = nullptr;
+    Transform* trans = nullptr;
+    MapBlock* currentMapBlock = nullptr;
+    MapBlock* lastKnownMapBlock = nullptr;
+
+    // Ids run on for the whole run of the program, across levels.
+    static int PeekNextId() { return idCounter.load(); }
+
+protected:
+    // Follows the body's cell: moves the blocked tiles along with it.
+    void UpdateGridPos();
+    // After every cell change and once at start.
+    virtual void OnTileChangedHandler();
+
+    // The grid service while it still lives.
+    GridManager* liveGrid() const;
+
+private:
+    static std::atomic<int> idCounter;
+    bool gridFromDriver = false;
+};
+
+} // namespace qg

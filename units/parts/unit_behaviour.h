@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "units/parts/action_state.h"
+
+#include <memory>
+
+namespace qg
+{
+
+class MonoHolder;
+class State;
+class StateMachine;
+
+// Base of every behaviour: a state machine whose states are named after the
+// actions the unit publishes.
+class UnitBehaviour : public Component
+{
+public:
+    UnitBehaviour();
+    UnitBehaviour(const UnitBehaviour& other);
+    ~UnitBehaviour() override;
+
+    // Caches the part table and makes a new machine bound to
+    // onStateChangeHandler.
+    virtual void AwakeUnit();
+    virtual void StartUnit() {}
+    // Tests the current state's transitions once.
+    virtual void UpdateUnit();
+    virtual void DrawGUIUnit() {}
+
+    // Null before AwakeUnit.
+    State* CurrentState() const;
+    StateMachine* GetStateMachine() const { return stateMachine.get(); }
+
+    std::unique_ptr<StateMachine> stateMachine;
+    MonoHolder* monoHolder = nullptr;
+
+protected:
+    virtual void onStateChangeHandler(State& oldState) = 0;
+    // Stores the action named by the current state; false when the name is
+    // no action (such behaviours map their names themselves).
+    bool publishCurrentState();
+    void publish(ActionState action);
+};
+
+} // namespace qg

@@ -1,0 +1,466 @@
+#include "units/parts/unit_manager.h"
+
+#include "core/helpers/custom_time.h"
+#include "core/startup/game.h"
+#include "core/helpers/general_helper.h"
+#include "enemies/enemy.h"
+#include "enemies/follow_behaviour.h"
+#include "enemies/mini_boss_config.h"
+#include "engine/core/log.h"
+#include "engine/physics/capsule_volume.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "units/combat/attackable.h"
+#include "units/parts/interactive_object.h"
+#include "units/hero/player.h"
+#include "units/parts/standing_object.h"
+#include "world/grid/grid_manager.h"
+#include "world/monsters/monster_template.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace qg
+{
+namespace
+{
+UnitManager* activeUnits = nullptr;
+
+template <class T> void eraseFirst(std::vector<T*>& list, const T* item)
+{
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end())
+        list.erase(it);
+}
+
+bool isDead(const Component& part)
+{
+    const InteractiveObject* io = part.GetComponent<InteractiveObject>();
+    return io && io->currentAction == ActionState::Dead;
+}
+
+bool templateIsBoss(const MonsterTemplate& monster)
+{
+    const Enemy* e = monster.model ? monster.model->GetComponent<Enemy>() : nullptr;
+    return e && e->isBoss;
+}
+
+float sqrDistance(const Vec3& a, const Vec3& b)
+{
+    Vec3 d = a - b;
+    return glm::dot(d, d);
+}
+} // namespace
+
+UnitManager::UnitManager()
+{
+    activeUnits = this;
+}
+
+UnitManager::~UnitManager()
+{
+    if (activeUnits == this)
+        activeUnits = nullptr;
+}
+
+UnitManager* UnitManager::Active()
+{
+    return activeUnits;
+}
+
+void UnitManager::SetHero(Player* value)
+{
+    hero = value;
+    playerObject = value ? value->GetGameObject() : nullptr;
+}
+
+Attackable* UnitManager::HeroAttackable() const
+{
+    Player* p = hero.Get();
+    return p ? p->GetComponent<Attackable>() : nullptr;
+}
+
+Transform* UnitManager::EnemyLayer()
+{
+    if (!enemyCon.Get())
+        if (World* world = World::Current())
+            enemyCon = world->Find("Enemies");
+    GameObject* layer = enemyCon.Get();
+    return layer ? &layer->GetTransform() : nullptr;
+}
+
+void UnitManager::UpdateUnit()
+{
+    float now = CustomTime::RealtimeSinceStartup();
+    if (now <= lastUpdate + SPAWN_CHECK_INTERVAL)
+        return;
+    spawnCheck();
+    lastUpdate = now;
+}
+
+void UnitManager::spawnCheck()
+{
+    GameObject* heroObject = playerObject.Get();
+    if (!heroObject)
+        return;
+    Vec3 heroPos = heroObject->GetTransform().Position();
+    float spawnSqr = minDistanceToSpawnEnemies * minDistanceToSpawnEnemies;
+    float removeSqr = minDistanceToRemoveEnemies * minDistanceToRemoveEnemies;
+    // Spawning may make units that leave the list when they die at once.
+    TemplateList current = templates;
+    for (const auto& monster : current)
+    {
+        if (!monster)
+            continue;
+        bool special = monster->isMiniBoss || templateIsBoss(*monster) || monster->isGatekeeper;
+        if (!monster->spawned)
+        {
+            if (sqrDistance(heroPos, monster->position) < spawnSqr || special)
+                SpawnFromTemplate(*monster);
+            continue;
+        }
+        GameObject* live = monster->spawnedObject.Get();
+        if (live && !monster->persistent && !special &&
+            sqrDistance(heroPos, live->GetTransform().Position()) > removeSqr)
+            RemoveEnemy(*monster);
+    }
+}
+
+GameObject* UnitManager::spawnObject(const GameObject& objectTemplate, const Vec3& position)
+{
+    World* world = World::Current();
+    if (!world)
+    {
+        LogError("No world to spawn " + objectTemplate.Name() + " in");
+        return nullptr;
+    }
+    return world->Instantiate(objectTemplate, position, YawRotation(45.0f), EnemyLayer());
+}
+
+void UnitManager::discardSpawn(GameObject& object)
+{
+    LogWarning("Spawned " + object.Name() + " lacks the part asked for; removed");
+    Destroy(&object);
+}
+
+Enemy* UnitManager::SpawnEnemy(const GameObject& objectTemplate, const Vec3& position)
+{
+    Enemy* enemy = SpawnUnit<Enemy>(objectTemplate, position);
+    if (enemy && !enemy->isBoss)
+        enemy->SetDifficultyScale(Game::Difficulty());
+    return enemy;
+}
+
+void UnitManager::SpawnFromTemplate(MonsterTemplate& monster)
+{
+    if (!monster.model)
+    {
+        LogWarning("Monster template without a model: " + monster.modelPath);
+        return;
+    }
+    Enemy* enemy = SpawnEnemy(*monster.model, monster.position);
+    if (!enemy)
+        return;
+    GameObject* object = enemy->GetGameObject();
+    if (!enemy->isBoss)
+        enemy->SetDifficultyScale(Game::Difficulty());
+    MiniBossConfig* config = object->GetComponent<MiniBossConfig>();
+    if (monster.isMiniBoss && !Game::IsBossLevel())
+    {
+        enemy->isBoss = true;
+        if (!config)
+        {
+            LogWarning("Boss " + object->Name() + " has no MiniBossConfig applied! - adding default.");
+            config = object->AddComponent<MiniBossConfig>();
+        }
+        config->Init();
+    }
+    else if (config)
+        Destroy(config);
+    if (enemy->isBoss)
+        makeBoss(*enemy);
+    else if (InteractiveObject* io = object->GetComponent<InteractiveObject>())
+        if (Transform* model = io->Model())
+        {
+            Vec3 scale = model->LocalScale();
+            scale.x = monster.mirrored ? -1.0f : 1.0f;
+            model->SetLocalScale(scale);
+        }
+    enemy->sectionId = monster.sectionId;
+    if (StandingObject* body = object->GetComponent<StandingObject>())
+        if (!body->GetMapBlock())
+            body->SetMapBlock(monster.startBlock);
+    if (InteractiveObject* io = object->GetComponent<InteractiveObject>())
+    {
+        monster.GetInventory();
+        io->AddInventory(monster.inventory);
+    }
+    // The loot goes with the first spawn only.
+    monster.inventory.reset();
+    monster.spawned = true;
+    monster.spawnedObject = object;
+    monster.spawnedEnemy = enemy;
+}
+
+void UnitManager::makeBoss(Enemy& enemy)
+{
+    GameObject* object = enemy.GetGameObject();
+    World* world = object->GetWorld();
+    GameObject* marker = world ? world->Find("BossMarker") : nullptr;
+    if (marker)
+        object->GetTransform().SetPosition(marker->GetTransform().Position());
+    else
+        LogWarning("Cant find BossMarker for " + object->Name());
+    boss = &enemy;
+}
+
+void UnitManager::RemoveEnemy(MonsterTemplate& monster)
+{
+    if (GameObject* live = monster.spawnedObject.Get())
+        Destroy(live);
+    monster.spawned = false;
+    monster.spawnedObject = nullptr;
+    monster.spawnedEnemy = nullptr;
+}
+
+std::shared_ptr<MonsterTemplate> UnitManager::removeFromSpawningObjects(const GameObject* monster)
+{
+    auto it = std::find_if(templates.begin(), templates.end(), [monster](const auto& t) {
+        return t && t->spawned && t->spawnedObject.Get() == monster;
+    });
+    if (it == templates.end())
+        return nullptr;
+    std::shared_ptr<MonsterTemplate> found = *it;
+    templates.erase(it);
+    return found;
+}
+
+void UnitManager::AddToUnits(StandingObject* unit)
+{
+    if (!unit)
+        return;
+    units.push_back(unit);
+    if (Enemy* root = unit->Enemy())
+        enemies.push_back(root);
+}
+
+void UnitManager::RemoveFromUnits(StandingObject* unit)
+{
+    if (!unit)
+        return;
+    eraseFirst(units, unit);
+    if (Enemy* root = unit->Enemy())
+        eraseFirst(enemies, root);
+}
+
+void UnitManager::addToAttackables(Attackable* obj)
+{
+    if (obj)
+        attackables.push_back(obj);
+}
+
+void UnitManager::removeFromAttackables(Attackable* obj)
+{
+    eraseFirst(attackables, obj);
+}
+
+void UnitManager::AddToDestructables(Destructable* d)
+{
+    if (d)
+        destructables.push_back(d);
+}
+
+void UnitManager::RemoveFromDestructables(Destructable* d)
+{
+    eraseFirst(destructables, d);
+}
+
+void UnitManager::clearAttackableFromAutoFollow(const Attackable* clearTarget)
+{
+    if (!clearTarget)
+        return;
+    const GameObject* cleared = clearTarget->GetGameObject();
+    // Stopping may change what follows; walk a copy.
+    std::vector<Attackable*> current = attackables;
+    for (Attackable* a : current)
+    {
+        FollowBehaviour* follow = a->GetComponent<FollowBehaviour>();
+        StandingObject* followed = follow ? follow->targetObject.Get() : nullptr;
+        if (!followed || followed->GetGameObject() != cleared)
+            continue;
+        follow->targetObject = nullptr;
+        follow->stopAllMovement();
+    }
+}
+
+void UnitManager::SetDifficulty(float difficultyScale)
+{
+    for (Enemy* enemy : enemies)
+        enemy->SetDifficultyScale(difficultyScale);
+}
+
+GridManager* UnitManager::grid() const
+{
+    return gridManager ? gridManager : Game::GridManager();
+}
+
+void UnitManager::BlockAllUnitPositions()
+{
+    if (GridManager* gm = grid())
+        for (StandingObject* unit : units)
+            gm->BlockEachTile(unit);
+}
+
+void UnitManager::BlockAllUnitPositionsInRange(const Vec2& gridPos)
+{
+    GridManager* gm = grid();
+    if (!gm)
+        return;
+    for (StandingObject* unit : units)
+    {
+        Vec2 d = unit->GridPos() - gridPos;
+        if (glm::dot(d, d) < BLOCK_RANGE_SQR)
+            gm->BlockEachTile(unit);
+    }
+}
+
+float UnitManager::GetDistance(const Vec3& from, const Attackable& target)
+{
+    float distance = glm::length(target.GetTransform()->Position() - from);
+    // Round bodies are measured to their edge.
+    if (const auto* round = dynamic_cast<const CapsuleVolume*>(target.GetComponent<Collider>()))
+        distance -= round->Radius();
+    return distance;
+}
+
+std::vector<Attackable*> UnitManager::inArea(const GameObject* origin, float range, const Vec3& center,
+                                             bool needHealth) const
+{
+    std::vector<Attackable*> found;
+    for (Attackable* a : attackables)
+    {
+        if (isDead(*a) || a->GetGameObject() == origin || GetDistance(center, *a) > range)
+            continue;
+        if (needHealth && !a->HasHealth())
+            continue;
+        found.push_back(a);
+    }
+    return found;
+}
+
+std::vector<Attackable*> UnitManager::getAllAttackablesInArea(const GameObject* origin, float range) const
+{
+    if (!origin)
+        return {};
+    return inArea(origin, range, origin->GetTransform().Position(), true);
+}
+
+std::vector<Attackable*> UnitManager::getAllAttackablesInArea(const GameObject* origin, float range,
+                                                              const Vec3& center) const
+{
+    return inArea(origin, range, center, false);
+}
+
+std::vector<Enemy*> UnitManager::getAllEnemiesInArea(const GameObject* origin, float range) const
+{
+    std::vector<Enemy*> found;
+    for (Attackable* a : getAllAttackablesInArea(origin, range))
+        if (Enemy* e = a->GetComponent<Enemy>())
+            found.push_back(e);
+    return found;
+}
+
+namespace
+{
+// Picks by the lowest score; a low-priority choice yields to any other.
+template <class Score> Attackable* pickBest(const std::vector<Attackable*>& candidates, Score score)
+{
+    Attackable* chosen = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (Attackable* c : candidates)
+    {
+        float s = score(*c);
+        if (!chosen || s < best || (chosen->lowPriority && !c->lowPriority))
+        {
+            chosen = c;
+            best = s;
+        }
+    }
+    return chosen;
+}
+} // namespace
+
+Attackable* UnitManager::GetNearestAttackable(const GameObject* origin, const std::vector<Attackable*>& candidates)
+{
+    Vec3 from = origin->GetTransform().Position();
+    return pickBest(candidates, [&](const Attackable& a) { return GetDistance(from, a); });
+}
+
+Attackable* UnitManager::GetClosestAttackableToDirection(const GameObject* origin, float originRot,
+                                                         const std::vector<Attackable*>& candidates)
+{
+    Vec3 from = origin->GetTransform().Position();
+    return pickBest(candidates, [&](const Attackable& a) {
+        return std::fabs(DeltaAngle(originRot, GeneralHelper::GetYRotationFromPosToPos(from, a.GetTransform()->Position())));
+    });
+}
+
+std::vector<Attackable*> UnitManager::FilterToSection(const GameObject* origin, float originRot, float rangeInDegrees,
+                                                      const std::vector<Attackable*>& candidates)
+{
+    Vec3 from = origin->GetTransform().Position();
+    std::vector<Attackable*> kept;
+    for (Attackable* c : candidates)
+    {
+        Vec3 to = c->GetTransform()->Position();
+        Vec3 dir(to.x - from.x, 0.0f, to.z - from.z);
+        float yaw = glm::length(dir) > 0.0f ? YawOf(glm::normalize(dir)) : 0.0f;
+        if (std::fabs(DeltaAngle(originRot, yaw)) < rangeInDegrees / 2.0f)
+            kept.push_back(c);
+    }
+    return kept;
+}
+
+Attackable* UnitManager::GetAttackableInDirection(const GameObject* origin, float originRot, float maxRange) const
+{
+    if (!origin)
+        return nullptr;
+    return GetClosestAttackableToDirection(origin, originRot, getAllAttackablesInArea(origin, maxRange));
+}
+
+Attackable* UnitManager::GetAttackableInDirectionSection(const GameObject* origin, float originRot, float maxRange,
+                                                         float rangeInDegrees) const
+{
+    if (!origin)
+        return nullptr;
+    return GetClosestAttackableToDirection(
+        origin, originRot, FilterToSection(origin, originRot, rangeInDegrees, getAllAttackablesInArea(origin, maxRange)));
+}
+
+Attackable* UnitManager::getNearestAttackableInSectionOfCircle(const GameObject* origin, float originRot,
+                                                               float rangeInDegrees, float maxRange) const
+{
+    if (!origin)
+        return nullptr;
+    return GetNearestAttackable(
+        origin, FilterToSection(origin, originRot, rangeInDegrees, getAllAttackablesInArea(origin, maxRange)));
+}
+
+std::vector<StandingObject*> UnitManager::getAllUnitsInArea(const GameObject* origin, float range) const
+{
+    std::vector<StandingObject*> found;
+    if (!origin)
+        return found;
+    Vec3 from = origin->GetTransform().Position();
+    for (StandingObject* unit : units)
+    {
+        const InteractiveObject* io = unit->GetComponent<InteractiveObject>();
+        if (io && io->currentAction != ActionState::Dead &&
+            glm::length(unit->GetTransform()->Position() - from) <= range)
+            found.push_back(unit);
+    }
+    return found;
+}
+
+} // namespace qg

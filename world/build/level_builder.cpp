@@ -1,0 +1,345 @@
+#include "world/build/level_builder.h"
+
+#include "core/helpers/asset_library.h"
+#include "core/startup/game.h"
+#include "core/records/options.h"
+#include "engine/assets/resource_store.h"
+#include "engine/core/log.h"
+#include "engine/platform/screensaver.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
+#include "units/hero/player.h"
+#include "units/parts/unit_manager.h"
+#include "world/scenery/ao_baker.h"
+#include "world/scenery/doodad_generator.h"
+#include "world/scenery/doodad_manager.h"
+#include "world/build/level_abstract.h"
+#include "world/lights/light_manager.h"
+#include "world/layout/map_block.h"
+#include "world/layout/map_generator.h"
+#include "world/monsters/monster_spawner.h"
+#include "world/path/path_generator.h"
+#include "world/path/perforation_manager.h"
+#include "world/layout/section_manager.h"
+#include "world/build/start_view.h"
+#include "world/terrain/terrain_builder.h"
+#include "world/terrain/terrain_generator.h"
+#include "world/terrain/terrain_manager.h"
+#include "world/water/water_generator.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace qg
+{
+
+namespace
+{
+
+std::string gridSize(int rows, int columns)
+{
+    return std::to_string(rows) + "x" + std::to_string(columns);
+}
+
+// The hero at the level's start, registered with the unit registry.
+void spawnHero(const LevelAbstract& level)
+{
+    AssetLibrary* library = AssetLibrary::Current();
+    World* world = World::Current();
+    GameObject* model = library ? library->Get("Units/Player/Dwarf/Dwarf") : nullptr;
+    if (!model || !world)
+        return;
+    GameObject* hero = world->Instantiate(*model, Vec3(level.startPosition.x, 0.0f, level.startPosition.y),
+                                          Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    hero->SetName("Player");
+    if (UnitManager* units = Game::UnitManager())
+        units->SetHero(hero->GetComponent<Player>());
+}
+
+} // namespace
+
+LevelBuilder::LevelBuilder()
+{
+    debugStartTime = realtimeSinceStartup();
+    Screensaver::SetSleepTimeoutNever();
+}
+
+LevelBuilder::~LevelBuilder() = default;
+
+void LevelBuilder::Setup(LevelAbstract* levelDefinition, int id)
+{
+    level = levelDefinition;
+    if (level)
+        level->id = id;
+    debugBuildStarted = realtimeSinceStartup();
+    Screensaver::SetSleepTimeoutNever();
+    levelId = id;
+}
+
+void LevelBuilder::ProcessLevelGeneration()
+{
+    if (waitFrames < waitFramesUntilStart)
+    {
+        ++waitFrames;
+        return;
+    }
+    const int step = levelProcessingStep++;
+    runStep(step);
+}
+
+bool LevelBuilder::RunToEnd()
+{
+    // Scenery placement may repeat step 14; this bounds a placer that never ends.
+    for (int calls = 0; calls < 100000 && !levelGenerationFinished; ++calls)
+        ProcessLevelGeneration();
+    return levelGenerationFinished;
+}
+
+float LevelBuilder::Process() const
+{
+    const float scenery = doodadGenerator ? doodadGenerator->Process() * float(doodadProcessScale) : 0.0f;
+    return (scenery + float(levelProcessingStep) + float(waitFrames)) / 41.0f;
+}
+
+void LevelBuilder::runStep(int step)
+{
+    if (step == 0)
+    {
+        generateMap();
+        return;
+    }
+    if (!level)
+    {
+        if (step == maxProcessingSteps)
+            levelGenerationFinished = true;
+        return;
+    }
+    switch (step)
+    {
+    case 1:
+        generateTerrain();
+        break;
+    case 2:
+        generatePathAndQuestItems();
+        break;
+    case 13:
+        blockAreasAndCreateDoodadGenerator();
+        break;
+    case 14:
+        generateDoodads();
+        break;
+    case 15:
+        buildTerrain();
+        break;
+    case 16:
+        generateWater();
+        break;
+    case 17:
+        spawnQuestItemsPlayerDoodads();
+        break;
+    case 18:
+        spawnMonstersAndChest();
+        break;
+    case 19:
+        initLightsAndQuests();
+        break;
+    case 20:
+        loadMusic();
+        break;
+    case 21:
+        finish();
+        break;
+    default:
+        if (step >= 3 && step <= 12)
+            generateDoodadMap(step - 3);
+        break;
+    }
+}
+
+void LevelBuilder::generateMap()
+{
+    if (SetupLevelHook)
+        SetupLevelHook(*this);
+    if (!level)
+    {
+        LogError("Level build has no level definition");
+        return;
+    }
+    restartTimer();
+    MapGenerator::GenerateMap(*level);
+    if (SectionManager* registry = sectionRegistry ? sectionRegistry : Game::SectionManager())
+    {
+        // A definition that did not hand its sections to the registry.
+        if (registry->sections.empty())
+            registry->InitSections(level->sections);
+        registry->PostInit();
+    }
+    logTimed("Generated Map");
+}
+
+void LevelBuilder::generateTerrain()
+{
+    restartTimer();
+    TerrainGenerator::GenerateTerrain(*level);
+    logTimed("Generated Terrain");
+}
+
+void LevelBuilder::generatePathAndQuestItems()
+{
+    restartTimer();
+    PathGenerator::GeneratePath(*level);
+    // Quest items are placed here.
+    PerforationManager::PerforateSections(*level);
+    logTimed("Generated Path, QuestItems, Perforations");
+}
+
+void LevelBuilder::generateDoodadMap(int pass)
+{
+    DoodadManager& doodads = DoodadManager::Instance();
+    if (pass == 0)
+    {
+        restartTimer();
+        doodads.CreateDoodadMap(*level);
+    }
+    doodads.GenerateMap(pass);
+}
+
+void LevelBuilder::blockAreasAndCreateDoodadGenerator()
+{
+    DoodadManager& doodads = DoodadManager::Instance();
+    doodads.BlockArea(level->startPosition, 12, nullptr);
+    if (const MapBlock* chestBlock = chestBlockOf(*level))
+        doodads.BlockArea(chestPosition(*chestBlock), 8, level->chestGroundTexture);
+    // Quest items block their own areas here.
+    logTimed("Created DoodadMap");
+    restartTimer();
+    doodadGenerator = std::make_unique<DoodadGenerator>(*level);
+}
+
+void LevelBuilder::generateDoodads()
+{
+    if (!doodadGenerator || doodadGenerator->GenerateFinished())
+        return;
+    doodadGenerator->GenerateDoodads();
+    if (!doodadGenerator->GenerateFinished())
+        levelProcessingStep = 14;
+}
+
+void LevelBuilder::buildTerrain()
+{
+    LogMessage("Calls to Distance: " + std::to_string(doodadGenerator ? doodadGenerator->DebugCalls() : 0));
+    logTimed("Generated Doodad Positions");
+    const TerrainNodeGrid* nodes = level->nodes.get();
+    const MapGrid* map = level->map.get();
+    LogMessage("Assigned level nodes: " + (nodes ? gridSize(nodes->Rows(), nodes->Columns()) : std::string("none")));
+    LogMessage("Assign level map cells: " + (map ? gridSize(map->Rows(), map->Columns()) : std::string("none")));
+    TerrainManager& terrain = TerrainManager::Instance();
+    terrain.SetNodes(level->nodes);
+    terrain.SetMapCells(level->map);
+    restartTimer();
+    TerrainBuilder::BuildTerrain(*level);
+    // The occlusion map the terrain builder put on the ground, painted white
+    // for the scenery to bake into.
+    if (TerrainBuilder::CurrentSettings().quality != Options::Quality::Low)
+        if (AOBaker* baker = AOBaker::Instance())
+            baker->InitAOMap(ResourceStore::Instance().TryLoad<Texture>("Terrain/aomap"));
+    logTimed("Build Terrain");
+}
+
+void LevelBuilder::generateWater()
+{
+    WaterGenerator::GenerateWaterAreas(*level);
+}
+
+void LevelBuilder::spawnQuestItemsPlayerDoodads()
+{
+    restartTimer();
+    // Quest items are created here.
+    spawnHero(*level);
+    if (doodadGenerator)
+        doodadGenerator->SpawnDoodads();
+    logTimed("Spawn QuestItems, Player, Doodads");
+    if (TerrainBuilder::CurrentSettings().quality != Options::Quality::Low)
+        if (AOBaker* baker = AOBaker::Instance())
+            baker->FinishBaking();
+}
+
+void LevelBuilder::spawnMonstersAndChest()
+{
+    MonsterSpawner::SpawnMobs(*level);
+    if (const MapBlock* chestBlock = chestBlockOf(*level))
+        spawnChest(*chestBlock);
+}
+
+void LevelBuilder::spawnChest(const MapBlock& chestBlock) const
+{
+    AssetLibrary* library = AssetLibrary::Current();
+    World* world = World::Current();
+    GameObject* model = library ? library->Get(level->chestModel) : nullptr;
+    if (!model || !world)
+        return;
+    const Vec2 at = chestPosition(chestBlock);
+    GameObject* questItems = world->Find("QuestItems");
+    world->Instantiate(*model, Vec3(at.x, 0.0f, at.y), EulerRotation(Vec3(0.0f, 180.0f, 0.0f)),
+                       questItems ? &questItems->GetTransform() : nullptr);
+}
+
+const MapBlock* LevelBuilder::chestBlockOf(const LevelAbstract& level)
+{
+    if (level.isEndBossLevel || !level.chestSection || level.chestSection->blocks.empty())
+        return nullptr;
+    return level.chestSection->blocks.back().get();
+}
+
+Vec2 LevelBuilder::chestPosition(const MapBlock& chestBlock)
+{
+    const Vec2 c = chestBlock.baseRect.Center();
+    return Vec2((c.x - 1.0f) * 4.0f, (c.y - 1.0f) * 4.0f);
+}
+
+void LevelBuilder::initLightsAndQuests()
+{
+    // Quests start here.
+    if (LightManager* lights = Game::LightManager())
+        lights->InitLights(*level);
+    if (UnitManager* units = Game::UnitManager())
+        units->SetTemplates(level->monsterTemplates);
+    StartView::LookAtStart(*level);
+    DoodadManager::Deconstruct();
+    if (doodadGenerator)
+        doodadGenerator->Deconstruct();
+}
+
+void LevelBuilder::loadMusic()
+{
+}
+
+void LevelBuilder::finish()
+{
+    levelGenerationFinished = true;
+    // The screen manager applies the level screen's time-out here.
+    char text[64];
+    std::snprintf(text, sizeof(text), "%.4f", realtimeSinceStartup() - debugBuildStarted);
+    LogMessage(std::string("LEVEL BUILD TIME: ") + text);
+}
+
+void LevelBuilder::restartTimer()
+{
+    debugStartTime = realtimeSinceStartup();
+}
+
+void LevelBuilder::logTimed(const std::string& what) const
+{
+    char text[64];
+    std::snprintf(text, sizeof(text), "%.4f", realtimeSinceStartup() - debugStartTime);
+    LogMessage(what + " in: " + text + "s");
+}
+
+double LevelBuilder::realtimeSinceStartup()
+{
+    using Clock = std::chrono::steady_clock;
+    static const Clock::time_point start = Clock::now();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+} // namespace qg

@@ -1,0 +1,24 @@
+#include "world/build/start_view.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "world/build/level_abstract.h"
+#include "world/terrain/terrain_manager.h"
+
+namespace qg
+{
+
+void StartView::LookAtStart(const LevelAbstract& level)
+{
+    World* world = World::Current();
+    GameObject* rig = world ? world->Find("GameplayCam") : nullptr;
+    if (!rig)
+        return;
+    Vec3 start(level.startPosition.x, 0.0f, level.startPosition.y);
+    if (!TerrainManager::Instance().Tiles().Empty())
+        start.y = TerrainManager::Instance().HeightAt(start);
+    rig->GetTransform().SetPosition(start);
+}
+
+} // namespace qg

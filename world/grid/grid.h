@@ -1,0 +1,49 @@
+#pragma once
+
+#include "world/grid/tile.h"
+
+#include <array>
+
+namespace qg
+{
+
+class StandingObject;
+class TerrainNodeView;
+
+// The 30 by 30 window of walkability tiles that follows the hero. Grid
+// positions are absolute tile numbers; the window starts at center - 15.
+// Writers hold the path lock (GridManager takes it); the path worker reads
+// while holding it.
+class Grid
+{
+public:
+    static constexpr int TilesPerRow = 30;
+
+    Grid(float tileSize = 0.4f, int tilesPerRow = TilesPerRow);
+
+    void CreateGrid(const Vec2& center, const TerrainNodeView* terrain);
+    Vec2 AbsoluteToRelative(const Vec2& position) const { return position - start; }
+    bool IsInGrid(const Vec2& position) const;
+    // A copy of the tile; callers test IsInGrid first (outside, the nearest
+    // edge tile answers).
+    Tile GetTileAt(const Vec2& position) const;
+    bool IsFreeTile(const Vec2& position, const StandingObject* caller) const;
+    static bool IsFreeTile(const Tile& tile, const StandingObject* caller);
+    void BlockTile(const Vec2& position, StandingObject* caller);
+    void UnblockTile(const Vec2& position, StandingObject* caller);
+
+    const Vec2& Center() const { return center; }
+    const Vec2& Start() const { return start; }
+    float TileSize() const { return tileSize; }
+
+private:
+    Tile* tileAt(const Vec2& position);
+
+    Vec2 center{0.0f};
+    Vec2 start{0.0f};
+    float tileSize;
+    int tilesPerRow;
+    std::array<std::array<Tile, TilesPerRow>, TilesPerRow> grid{};
+};
+
+} // namespace qg

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/maths.h"
+#include "world/grid/path.h"
+
+namespace qg
+{
+
+class StandingObject;
+
+// One pending search, made by the requesting unit and kept by it and by the
+// path finder's list. isSolved and calculatedPath are guarded by the path lock.
+class PathRequest
+{
+public:
+    PathRequest(const Vec2& startPos, const Vec2& endPos, StandingObject* caller)
+        : startPos(startPos), endPos(endPos), caller(caller)
+    {
+    }
+
+    const Vec2& StartPos() const { return startPos; }
+    const Vec2& EndPos() const { return endPos; }
+    StandingObject* Caller() const { return caller; }
+    bool IsSolved() const { return isSolved; }
+    const Path& CalculatedPath() const { return calculatedPath; }
+    void SolveRequest(Path path)
+    {
+        isSolved = true;
+        calculatedPath = std::move(path);
+    }
+
+private:
+    Vec2 startPos;
+    Vec2 endPos;
+    StandingObject* caller;
+    bool isSolved = false;
+    Path calculatedPath;
+};
+
+} // namespace qg

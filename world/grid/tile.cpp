@@ -1,0 +1,38 @@
+#include "world/grid/tile.h"
+
+#include "units/parts/standing_object.h"
+
+#include <cmath>
+
+namespace qg
+{
+
+void Tile::Init(int gridX, int gridY, float tileSize)
+{
+    size = tileSize;
+    gridPos = Vec2(float(gridX), float(gridY));
+    worldPos = Vec3(gridPos.x * size, 0.0f, gridPos.y * size);
+    center = Vec3(gridPos.x * size + size / 2.0f, 0.0f, gridPos.y * size + size / 2.0f);
+    // std::round rounds halves away from zero.
+    nodePos = glm::ivec2(int(std::round(gridPos.x * size * 0.25f + 0.5f)),
+                         int(std::round(gridPos.y * size * 0.25f + 0.5f)));
+    blocked = false;
+    blockedBy = nullptr;
+    blockedById = 0;
+}
+
+void Tile::BlockBy(StandingObject* caller)
+{
+    blocked = true;
+    blockedBy = caller;
+    blockedById = caller ? caller->Id() : 0;
+}
+
+void Tile::Unblock()
+{
+    blocked = false;
+    blockedBy = nullptr;
+    blockedById = 0;
+}
+
+} // namespace qg

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "world/layout/map_cell.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace qg
+{
+
+enum class MapBlockMaterial : int32_t
+{
+    Natural = 0,
+    Manmade = 1,
+    Both = 2,
+    None = 3
+};
+
+// The recipe of one rectangular room. Per-side arrays are indexed by side:
+// 0 lower y, 1 higher x, 2 higher y, 3 lower x.
+class MapBlockTemplate
+{
+public:
+    using SideInts = std::array<int, 4>;
+    using SideFloats = std::array<float, 4>;
+    using SideTypes = std::array<MapCellType, 4>;
+
+    MapBlockTemplate(int width, int length);
+    MapBlockTemplate(int width, int length, int r, int d);
+    MapBlockTemplate(int width, int length, const SideInts& expandingReserved, const SideInts& expandingDeeps);
+
+    // The per-side arrays are values, so a copy never shares them.
+    MapBlockTemplate DeepCopy() const { return *this; }
+    static std::vector<MapBlockTemplate> Clone(const std::vector<MapBlockTemplate>& templates);
+
+    static void SetConnectorChances(const SideFloats& chances, std::vector<MapBlockTemplate>& templates);
+    static void SetConnectSize(int size, std::vector<MapBlockTemplate>& templates);
+    static void SetBorderTypes(const SideTypes& types, std::vector<MapBlockTemplate>& templates);
+    static void SetExpandingReserved(const SideInts& expand, std::vector<MapBlockTemplate>& templates);
+    static void SetExpandingDeeps(const SideInts& expand, std::vector<MapBlockTemplate>& templates);
+    static void SetOutlineDeeps(bool outline, std::vector<MapBlockTemplate>& templates);
+
+    MapBlockMaterial material = MapBlockMaterial::Natural;
+    bool isGate = false;
+    bool isButtonBlock = false;
+    bool isShrineBlock = false;
+    bool isOccupied = true;
+    int width = 0;
+    int length = 0;
+    bool connectOnOppositeFace = false;
+    int maxChilds = 3;
+    SideFloats connectorChances{1.0f, 1.0f, 1.0f, 1.0f};
+    int connectSize = 0;
+    int padding = 2;
+    SideTypes borderTypes{};
+    SideInts expandingReserved{};
+    SideInts expandingDeeps{};
+    bool outlineDeeps = true;
+    float heightThreshold = 0.0f;
+};
+
+} // namespace qg

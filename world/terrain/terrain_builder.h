@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/records/options.h"
+#include "world/layout/grid_array.h"
+#include "world/terrain/terrain_mesh.h"
+#include "world/terrain/terrain_object.h"
+#include "world/terrain/terrain_tile.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qg
+{
+
+class GameObject;
+class LevelAbstract;
+class Material;
+class Mesh;
+class Renderer;
+class Template;
+class TerrainTexture;
+class Transform;
+
+// Makes the level's visible and solid terrain from its node field: ground,
+// deep and raised quads gathered into chunk meshes, and cliff and slope
+// pieces matched by their corner kinds, fitted to the node heights and given
+// colliders. Hands the tile grid to the terrain service at the end.
+class TerrainBuilder
+{
+public:
+    using Nodes = std::array<TerrainNode*, 4>;
+
+    struct Settings
+    {
+        Options::Quality quality = Options::Quality::Fantastic;
+        // Tiles, pieces and colliders as usual, but nothing is drawn.
+        bool hideTerrain = false;
+    };
+
+    struct UVLayers
+    {
+        int count = 0;
+        TerrainUvSlots layers;
+    };
+
+    // Build step 15, once the terrain service holds the level's nodes and cells.
+    static void BuildTerrain(LevelAbstract& level);
+    // The settings from the game's options and selected level.
+    static Settings CurrentSettings();
+
+    TerrainBuilder(LevelAbstract& level, const Settings& settings);
+    ~TerrainBuilder();
+
+    void Build();
+
+    // The matched piece of a tile's nodes (in tile order).
+    TerrainObject FindTerrainObject(const Nodes& nodes) const;
+    // Gives a base-textured cliff node's texture to another node of a tile
+    // that would need four textures.
+    void CheckTextures(const Nodes& nodes);
+    static int CountUsedTextures(const Nodes& nodes);
+    // The distinct textures of the nodes, highest layer first.
+    static std::vector<TerrainTexture*> GetTexturesFromNodes(const Nodes& nodes);
+    // The four layer slots for vertices at sourceUvs (moved towards the
+    // centre of their blend tile as a side effect).
+    UVLayers CreateUVLayers(const Nodes& nodes, std::vector<Vec2>& sourceUvs) const;
+    std::vector<Vec2> CalculateUVs(const Nodes& nodes, std::vector<Vec2>& srcUvs,
+                                   const TerrainTexture* terrainTexture, int currentLayer, int bottomLayer,
+                                   int textureCount) const;
+    static Vec2 FindUVTile(const TerrainTexture* curTex, const Nodes& nodes);
+    // Gives a piece mesh in model space its texture channels; returns its layer count.
+    int ProjectUVs(const Nodes& nodes, Mesh& piece, int rot) const;
+
+    // A model point turned by rot quarter turns about the vertical axis.
+    static Vec3 Yaw(const Vec3& point, int rot);
+
+    GameObject* TerrainRoot() const { return terrainRoot; }
+    const std::shared_ptr<TerrainTileGrid>& TileGrid() const { return tiles; }
+    const std::vector<Vec2>& CapsuleColliders() const { return capsuleColliders; }
+    const std::shared_ptr<Material>& Material2Layer() const { return material2Layer; }
+    const std::shared_ptr<Material>& Material3Layer() const { return material3Layer; }
+
+private:
+    using ChunkGrid = GridArray<std::unique_ptr<TerrainMesh>>;
+
+    void loadMaterials();
+    void loadPieces();
+    Nodes findNodes(int x, int y) const;
+    static bool matchPattern(const std::array<TerrainType, 4>& pattern, const Nodes& nodes);
+    void addQuad(int x, int y, const Nodes& nodes, const Vec3& offset, bool raised);
+    void placePiece(TerrainTile& tile, const Nodes& nodes, const TerrainObject& match);
+    void adjustVerts(Mesh& piece, const Nodes& nodes, int r, const Transform& meshTransform) const;
+    void addColliders(GameObject& piece, const TerrainObject& match, const TerrainTile& tile);
+    bool addColliderAt(const Vec3& position, const Vec2& offset, int r);
+    void applyTerrainMaterialTo(Renderer& renderer, std::shared_ptr<Material> material) const;
+    std::vector<const TerrainTexture*> levelTextures() const;
+
+    LevelAbstract& level;
+    Settings settings;
+    std::shared_ptr<TerrainTexture> baseTexture;
+    std::shared_ptr<Material> material2Layer;
+    std::shared_ptr<Material> material3Layer;
+    std::shared_ptr<Template> pieceSet;
+    std::map<std::string, const GameObject*> terrainModels;
+    std::array<TerrainType, 4> groundPattern;
+    std::array<TerrainType, 4> deepPattern;
+    std::vector<Vec2> capsuleColliders;
+
+    std::shared_ptr<TerrainTileGrid> tiles;
+    std::unique_ptr<ChunkGrid> chunks2Layer;
+    std::unique_ptr<ChunkGrid> chunks3Layer;
+    GameObject* terrainRoot = nullptr;
+    GameObject* terrain2Layer = nullptr;
+    GameObject* terrain4Layer = nullptr;
+};
+
+} // namespace qg

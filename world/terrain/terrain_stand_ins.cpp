@@ -1,0 +1,200 @@
+#include "world/terrain/terrain_stand_ins.h"
+
+#include "engine/assets/template.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "world/terrain/terrain_patterns.h"
+#include "world/terrain/terrain_texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <string>
+
+namespace qg
+{
+
+namespace
+{
+
+constexpr int PieceGrid = 9; // vertices along a side
+constexpr int AtlasSize = 512;
+
+float cornerHeight(TerrainType type)
+{
+    switch (type)
+    {
+    case TerrainType::Cliff:
+        return 5.0f;
+    case TerrainType::CliffDeep:
+        return -10.0f;
+    default:
+        return 0.0f;
+    }
+}
+
+// Steep in the middle of the tile, flat at its borders.
+float cliffProfile(float t)
+{
+    float s = std::clamp((t - 0.25f) * 2.0f, 0.0f, 1.0f);
+    return s * s * (3.0f - 2.0f * s);
+}
+
+std::shared_ptr<Mesh> pieceMesh(const std::string& name, const std::array<TerrainType, 4>& pattern)
+{
+    // Model corner k at (-2, 2), (2, 2), (2, -2), (-2, -2) carries pattern[3 - k].
+    const float h0 = cornerHeight(pattern[3]), h1 = cornerHeight(pattern[2]);
+    const float h2 = cornerHeight(pattern[1]), h3 = cornerHeight(pattern[0]);
+    std::vector<Vec3> vertices;
+    std::vector<Vec2> uvs;
+    for (int j = 0; j < PieceGrid; ++j)
+        for (int i = 0; i < PieceGrid; ++i)
+        {
+            const float u = float(i) / float(PieceGrid - 1), v = float(j) / float(PieceGrid - 1);
+            const float su = cliffProfile(u), sv = cliffProfile(v);
+            const float low = h3 + (h0 - h3) * sv, high = h2 + (h1 - h2) * sv;
+            const float z = low + (high - low) * su;
+            vertices.emplace_back(-2.0f + 4.0f * u, -2.0f + 4.0f * v, z);
+            // Rock on the faces, plateau on the tops, ground showing through at ground level.
+            uvs.push_back(std::abs(z) < 0.01f ? Vec2(0.75f, 0.5f)
+                          : z > 4.99f         ? Vec2(0.02f, 1.0f)
+                                              : Vec2(0.25f, 0.5f));
+        }
+    // Quads wound like the ground quads once the piece lies in the world
+    // (model +y is world -z).
+    std::vector<uint32_t> triangles;
+    auto at = [](int i, int j) { return uint32_t(j * PieceGrid + i); };
+    for (int j = 0; j + 1 < PieceGrid; ++j)
+        for (int i = 0; i + 1 < PieceGrid; ++i)
+        {
+            const uint32_t a = at(i, j + 1), b = at(i + 1, j + 1), c = at(i, j), d = at(i + 1, j);
+            triangles.insert(triangles.end(), {b, a, d, c, d, a});
+        }
+    auto mesh = std::make_shared<Mesh>(name);
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->SetUv(0, std::move(uvs));
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
+const Color palette[] = {
+    {0.76f, 0.67f, 0.47f}, {0.45f, 0.56f, 0.28f}, {0.56f, 0.54f, 0.50f}, {0.52f, 0.39f, 0.26f},
+    {0.68f, 0.58f, 0.40f}, {0.36f, 0.47f, 0.30f}, {0.80f, 0.80f, 0.84f}, {0.44f, 0.42f, 0.46f},
+};
+
+float grain(int x, int y)
+{
+    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return float(h & 0xFFu) / 255.0f;
+}
+
+void paintTexture(Texture& atlas, const TerrainTexture& texture, const Color& colour)
+{
+    const int tile = AtlasSize / 8;
+    const int originX = int(std::lround(texture.tilesetPos.x * AtlasSize));
+    const int originY = int(std::lround(texture.tilesetPos.y * AtlasSize));
+    for (int index = 0; index < 16; ++index)
+    {
+        std::array<int, 4> mask = TerrainPatterns::BlendTileMasks()[size_t(index)];
+        if (index == 0 && texture.isBaseTexture)
+            mask = {1, 1, 1, 1};
+        for (int ty = 0; ty < tile; ++ty)
+            for (int tx = 0; tx < tile; ++tx)
+            {
+                const int x = originX + (index % 4) * tile + tx, y = originY + (index / 4) * tile + ty;
+                if (x < 0 || y < 0 || x >= AtlasSize || y >= AtlasSize)
+                    continue;
+                const float s = cliffProfile((float(tx) + 0.5f) / float(tile));
+                const float t = cliffProfile((float(ty) + 0.5f) / float(tile));
+                const float low = float(mask[0]) + float(mask[1] - mask[0]) * s;
+                const float high = float(mask[2]) + float(mask[3] - mask[2]) * s;
+                const float shade = 0.9f + 0.2f * grain(x, y);
+                atlas.SetPixel(
+                    x, y,
+                    Color(colour.r * shade, colour.g * shade, colour.b * shade, low + (high - low) * t));
+            }
+    }
+}
+
+} // namespace
+
+std::shared_ptr<Template> TerrainStandIns::PieceSet()
+{
+    static std::shared_ptr<Template> set = []
+    {
+        auto pieces = std::make_shared<Template>("Terrain/StandInPieces", "StandInPieces");
+        auto add = [&](const std::string& name, const std::array<TerrainType, 4>& pattern)
+        {
+            GameObject* piece = pieces->CreateObject(name, &pieces->Root());
+            piece->AddComponent<MeshRenderer>()->SetMesh(pieceMesh(name, pattern));
+        };
+        for (const TerrainPattern& p : TerrainPatterns::All())
+        {
+            add(p.name, p.corners);
+            if (TerrainPatterns::HasRailVariant(p.name))
+                add(p.name + "Rail", p.corners);
+        }
+        return pieces;
+    }();
+    return set;
+}
+
+std::shared_ptr<Texture> TerrainStandIns::Atlas(const std::vector<const TerrainTexture*>& textures)
+{
+    // Levels of one act share their textures; the last atlas is kept for them.
+    static std::mutex mutex;
+    static std::string lastKey;
+    static std::shared_ptr<Texture> last;
+    std::string key;
+    for (const TerrainTexture* t : textures)
+        key += std::to_string(t->layer) + ":" + std::to_string(t->tilesetPos.x) + "," +
+               std::to_string(t->tilesetPos.y) + (t->isBaseTexture ? "b;" : ";");
+    std::lock_guard lock(mutex);
+    if (last && key == lastKey)
+        return last;
+    auto atlas = std::make_shared<Texture>(AtlasSize, AtlasSize, Color(0.6f, 0.55f, 0.45f, 1.0f));
+    atlas->SetName("Terrain/StandInAtlas");
+    atlas->SetWrap(TextureWrap::Clamp);
+    std::vector<const TerrainTexture*> byLayer = textures;
+    std::stable_sort(byLayer.begin(), byLayer.end(),
+                     [](const TerrainTexture* a, const TerrainTexture* b) { return a->layer < b->layer; });
+    for (size_t i = 0; i < byLayer.size(); ++i)
+        paintTexture(*atlas, *byLayer[i], palette[i % std::size(palette)]);
+    // Rock quarter: opaque rock left, clear right (ground shows through),
+    // a lighter plateau band along the top.
+    const int half = AtlasSize / 2;
+    for (int y = half; y < AtlasSize; ++y)
+        for (int x = half; x < AtlasSize; ++x)
+        {
+            const float shade = 0.85f + 0.3f * grain(x, y);
+            const bool plateau = y >= AtlasSize - AtlasSize / 16;
+            const Color rock = plateau ? Color(0.58f, 0.55f, 0.50f) : Color(0.42f, 0.38f, 0.34f);
+            const float alpha = x < half + half / 2 ? 1.0f : 0.0f;
+            atlas->SetPixel(x, y, Color(rock.r * shade, rock.g * shade, rock.b * shade, alpha));
+        }
+    atlas->Apply();
+    lastKey = key;
+    last = atlas;
+    return atlas;
+}
+
+std::shared_ptr<Material> TerrainStandIns::GroundMaterial(const std::vector<const TerrainTexture*>& textures)
+{
+    auto material = Material::Create("Terrain/GroundShader2Pass");
+    material->SetMainTexture(Atlas(textures));
+    return material;
+}
+
+std::shared_ptr<Texture> TerrainStandIns::AoMap()
+{
+    auto map = std::make_shared<Texture>(256, 256, Color::White());
+    map->SetName("Terrain/aomap");
+    map->SetWrap(TextureWrap::Clamp);
+    return map;
+}
+
+} // namespace qg
