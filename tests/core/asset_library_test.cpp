@@ -1,3 +1,4 @@
+#include "test_paths.h"
 #include "core/helpers/asset_library.h"
 #include "core/helpers/game_object_factory.h"
 #include "core/helpers/game_object_pool.h"

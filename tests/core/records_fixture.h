@@ -1,5 +1,6 @@
 #pragma once
 
+#include "test_paths.h"
 #include "core/records/character_stats_manager.h"
 #include "core/records/options.h"
 #include "core/records/player_stats.h"

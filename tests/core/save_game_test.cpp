@@ -1,3 +1,4 @@
+#include "test_paths.h"
 #include "records_fixture.h"
 
 #include "engine/core/log.h"

@@ -1,3 +1,4 @@
+#include "test_paths.h"
 #include "core/helpers/asset_library.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/play_single_sound.h"

@@ -1,3 +1,4 @@
+#include "test_paths.h"
 #include "progression_fixture.h"
 
 namespace qg::test

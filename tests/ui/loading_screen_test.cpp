@@ -1,3 +1,4 @@
+#include "test_paths.h"
 #include "core/startup/game.h"
 #include "core/startup/game_boot.h"
 #include "core/records/player_stats.h"

@@ -1,3 +1,4 @@
+#include "test_paths.h"
 #include "core/records/stat_summary.h"
 #include "core/data/xpath_helper.h"
 #include "engine/ui/ui_label.h"

@@ -1,3 +1,4 @@
+#include "test_paths.h"
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
 #include "core/records/statistic.h"

@@ -2,6 +2,7 @@
 // node field, path, scenery, monsters and the scenery info grid.
 // Regenerate them with QG_UPDATE_GOLDEN=1 ./qg_tests_world --gtest_filter='*GoldenLayout*'
 
+#include "test_paths.h"
 #include "tests/world/level_dump.h"
 #include "tests/world/test_levels.h"
 

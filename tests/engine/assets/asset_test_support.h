@@ -1,5 +1,6 @@
 #pragma once
 
+#include "test_paths.h"
 #include "engine/assets/asset_types.h"
 #include "engine/assets/bounds_provider.h"
 #include "engine/assets/component_registry.h"

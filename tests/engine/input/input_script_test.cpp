@@ -3,6 +3,8 @@
 #include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/world.h"
+#include "support/game_binary.h"
+#include "test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,7 @@ struct RunResult
 
 RunResult runGame(const std::string& arguments)
 {
-    std::string command = std::string(QG_GAME_BINARY) + " " + arguments + " 2>&1";
+    std::string command = std::string(GameBinary()) + " " + arguments + " 2>&1";
     RunResult result{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)

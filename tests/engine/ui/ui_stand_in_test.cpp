@@ -1,3 +1,4 @@
+#include "test_paths.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_atlas.h"

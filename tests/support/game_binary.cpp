@@ -1,0 +1,6 @@
+#include "support/game_binary.h"
+
+const char* GameBinary()
+{
+    return QG_GAME_BINARY;
+}
