@@ -1,12 +1,13 @@
 #include "engine/core/random.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "units/combat/attackable.h"
+#include "units/movement/moving_object.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
-#include "units/movement/moving_object.h"
 #include "units/parts/unit_manager.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/pathfinder.h"
@@ -30,7 +31,7 @@ struct BenchOwner : qg::Component
 // 60 by 60 around a walkability window at the centre.
 struct Crowd
 {
-    explicit Crowd(int count)
+    explicit Crowd(int count, int staticColliders = 0)
     {
         qg::Pathfinder::useThreading = false;
         grid.CreateNewGrid(qg::Vec2(75, 75));
@@ -39,6 +40,15 @@ struct Crowd
         units->gridManager = &grid;
         world = std::make_unique<qg::World>();
         qg::Random rng(5);
+        // Walls and props: posts in rows every 3 units across and beyond the crowd's field.
+        qg::GameObject* props = world->CreateObject("Props");
+        for (int i = 0; i < staticColliders; ++i)
+        {
+            qg::GameObject* post = world->CreateObject("Post", &props->GetTransform());
+            post->GetTransform().SetPosition(
+                qg::Vec3(1.5f + 3.0f * float(i % 60), 0.0f, 1.5f + 3.0f * float(i / 60)));
+            post->AddComponent<qg::BoxCollider>()->SetSize({0.6f, 2.0f, 0.6f});
+        }
         for (int i = 0; i < count; ++i)
         {
             qg::GameObject* o = world->CreateObject("Unit");
@@ -75,7 +85,7 @@ struct Crowd
 // budget it takes.
 void BM_CrowdFrame(benchmark::State& state)
 {
-    Crowd crowd(int(state.range(0)));
+    Crowd crowd(int(state.range(0)), int(state.range(1)));
     qg::Random rng(11);
     for (qg::MovingObject* m : crowd.movers)
     {
@@ -90,9 +100,22 @@ void BM_CrowdFrame(benchmark::State& state)
         total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     }
     if (state.iterations() > 0)
+    {
         state.counters["frame_ratio"] = total / double(state.iterations()) / 33333.0;
+        // Flat when the frame grows linearly with the crowd.
+        state.counters["us_per_unit"] = total / double(state.iterations()) / double(state.range(0));
+    }
 }
-BENCHMARK(BM_CrowdFrame)->Arg(50)->Arg(150);
+// Units, then static colliders around them.
+BENCHMARK(BM_CrowdFrame)
+    ->Args({50, 0})
+    ->Args({150, 0})
+    ->Args({50, 3000})
+    ->Args({25, 3000})
+    ->Args({100, 3000})
+    ->Args({200, 3000})
+    ->Args({400, 3000})
+    ->Args({600, 3000});
 
 // The queries an attack asks of the registry over a full level's attackables.
 void BM_RegistryQueries(benchmark::State& state)
@@ -104,7 +127,8 @@ void BM_RegistryQueries(benchmark::State& state)
     {
         rot = rot + 7.0f > 360.0f ? 0.0f : rot + 7.0f;
         benchmark::DoNotOptimize(crowd.units->getAllAttackablesInArea(origin, 6.0f));
-        benchmark::DoNotOptimize(crowd.units->getNearestAttackableInSectionOfCircle(origin, rot, 90.0f, 6.0f));
+        benchmark::DoNotOptimize(
+            crowd.units->getNearestAttackableInSectionOfCircle(origin, rot, 90.0f, 6.0f));
         benchmark::DoNotOptimize(crowd.units->GetAttackableInDirectionSection(origin, rot, 8.0f, 60.0f));
     }
 }

@@ -10,6 +10,8 @@
 
 #include <SDL2/SDL.h>
 #include <chrono>
+#include <cstdio>
+#include <memory>
 #include <thread>
 
 namespace qg
@@ -96,11 +98,19 @@ void trackVisibility(Uint8 windowEvent)
 int Application::Run(World& world)
 {
     using Clock = std::chrono::steady_clock;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> frameTimes(nullptr, &std::fclose);
+    if (!options.frameTimes.empty())
+    {
+        frameTimes.reset(std::fopen(options.frameTimes.c_str(), "w"));
+        if (!frameTimes)
+            LogWarning("Cannot write the frame times to " + options.frameTimes);
+    }
     auto last = Clock::now();
     bool first = true;
     int frame = 0;
     while (!quitRequested && !AppState::QuitRequested() && (options.frames < 0 || frame < options.frames))
     {
+        auto frameStart = Clock::now();
         if (sdlStarted)
         {
             SDL_Event e;
@@ -134,6 +144,9 @@ int Application::Run(World& world)
             Present();
         else if (window)
             SDL_GL_SwapWindow(static_cast<SDL_Window*>(window));
+        if (frameTimes)
+            std::fprintf(frameTimes.get(), "%d %.3f\n", frame,
+                         std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
         ++frame;
         if (!options.headless)
         {

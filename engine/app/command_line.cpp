@@ -27,6 +27,7 @@ std::string Usage()
            "  --input FILE       replay the input script FILE (see README)\n"
            "  --screenshot FILE  write frame N of --frames N (else frame 1) to FILE as PNG\n"
            "  --screenshot-scale K  draw that picture K times larger (1 to 8)\n"
+           "  --frame-times FILE write each frame's time in milliseconds to FILE\n"
            "  --help             show this text\n";
 }
 
@@ -36,7 +37,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
     for (size_t i = 0; i < args.size(); ++i)
     {
         const std::string& a = args[i];
-        auto value = [&](std::string& out) {
+        auto value = [&](std::string& out)
+        {
             if (i + 1 >= args.size())
                 return false;
             out = args[++i];
@@ -86,8 +88,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         }
         else if (a == "--screenshot-scale")
         {
-            if (!value(v) || !parseInt(v, cl.screenshotScale) || cl.screenshotScale < 1 || cl.screenshotScale > 8)
+            if (!value(v) || !parseInt(v, cl.screenshotScale) || cl.screenshotScale < 1 ||
+                cl.screenshotScale > 8)
                 return {std::nullopt, "--screenshot-scale needs a whole number from 1 to 8"};
+        }
+        else if (a == "--frame-times")
+        {
+            if (!value(cl.frameTimes) || cl.frameTimes.empty())
+                return {std::nullopt, "--frame-times needs a file"};
         }
         else
             return {std::nullopt, "unknown option " + a};

@@ -19,6 +19,8 @@ TEST(CommandLine, ReadsTheOptions)
     EXPECT_EQ(r.options->dataDir, "/tmp/save");
     EXPECT_EQ(r.options->assetDir, "/tmp/art");
     EXPECT_FALSE(r.options->help);
+    EXPECT_TRUE(r.options->frameTimes.empty());
+    EXPECT_EQ(ParseCommandLine({"--frame-times", "/tmp/t.txt"}).options->frameTimes, "/tmp/t.txt");
 
     ParseResult none = ParseCommandLine({});
     ASSERT_TRUE(none.options);
@@ -49,6 +51,7 @@ TEST(CommandLine, WrongArgumentsGiveAnErrorAndNoOptions)
         {{"--data-dir"}, "--data-dir"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"--assets"}, "--assets"},
+        {{"--frame-times"}, "--frame-times"},
     };
     for (const Case& c : cases)
     {

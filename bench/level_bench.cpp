@@ -1,0 +1,192 @@
+// Frames of a real level: its build (windowed, every frame's time), its
+// drawing at each quality level, and the allocations of a steady frame.
+
+#include "support/allocation_counter.h"
+#include "support/hidden_gl_window.h"
+
+#include "core/startup/game.h"
+#include "core/startup/game_boot.h"
+#include "engine/app/command_line.h"
+#include "engine/assets/component_registry.h"
+#include "engine/assets/resource_store.h"
+#include "engine/assets/scene_file.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/quality_levels.h"
+#include "engine/render/render_types.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/scene/world.h"
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace qg
+{
+namespace
+{
+
+constexpr double FRAME_SECONDS = 1.0 / 30.0;
+constexpr int MAX_BUILD_FRAMES = 600;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Level 2 from a fixed seed, started as the command line starts it, with
+// the OpenGL renderer when a window is given; a data folder of its own.
+struct LevelRun
+{
+    LogCapture quiet;
+    std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "qg_level_bench";
+    std::unique_ptr<SceneRenderer> renderer;
+    std::unique_ptr<World> world;
+
+    explicit LevelRun(bool windowed) : windowed(windowed)
+    {
+        Time::Reset();
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        world = std::make_unique<World>();
+        world->SetSceneLoader(SceneFileLoader(ResourceStore::Instance()));
+        renderer = SceneRenderer::Create(windowed);
+        renderer->Attach(*world);
+        if (!ComponentRegistry::Instance().Has("Camera"))
+            RegisterRenderComponents(ComponentRegistry::Instance());
+        CommandLine options;
+        options.headless = !windowed;
+        options.dataDir = dataDir.string();
+        options.level = 2;
+        options.seed = 777;
+        BootGame(*world, options);
+    }
+    ~LevelRun()
+    {
+        renderer->Detach();
+        world.reset();
+        renderer.reset();
+        std::filesystem::remove_all(dataDir);
+        Time::Reset();
+    }
+    // One frame as the game's loop runs it, waiting for the GPU.
+    void Frame()
+    {
+        world->Step(float(FRAME_SECONDS));
+        if (windowed)
+            glFinish();
+    }
+    bool windowed;
+    // Frames until play starts (and a second more); false when it never does.
+    bool BuildAndSettle()
+    {
+        for (int i = 0; i < MAX_BUILD_FRAMES && !Game::IsRunning(); ++i)
+            Frame();
+        for (int i = 0; i < 30; ++i)
+            Frame();
+        return Game::IsRunning();
+    }
+};
+
+// Every frame of a windowed build, the loading screen included; the worst
+// one against the frame.
+void BM_WindowedLevelBuild(benchmark::State& state)
+{
+    test::HiddenGlWindow window;
+    if (!window.Ok())
+    {
+        state.SkipWithError("no display");
+        return;
+    }
+    double worst = 0.0, total = 0.0;
+    int frames = 0;
+    for (auto _ : state)
+    {
+        LevelRun run(true);
+        for (int i = 0; i < MAX_BUILD_FRAMES && !Game::IsRunning(); ++i)
+        {
+            auto start = Clock::now();
+            run.Frame();
+            double seconds = secondsSince(start);
+            worst = std::max(worst, seconds);
+            total += seconds;
+            ++frames;
+        }
+        if (!Game::IsRunning())
+            state.SkipWithError("the level never started");
+    }
+    state.counters["build_frames"] = double(frames) / double(state.iterations());
+    state.counters["worst_frame_ratio"] = worst / FRAME_SECONDS;
+    state.counters["mean_frame_ratio"] = frames ? total / frames / FRAME_SECONDS : 0.0;
+}
+BENCHMARK(BM_WindowedLevelBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A frame of the built level with its props at 1280 x 720, drawn at the
+// quality level given (0 MobileLow, 1 MobileHigh, 2 MobileFantastic);
+// LP_NUM_THREADS sets the software rasterizer's threads.
+void BM_LevelFrameOpenGL(benchmark::State& state)
+{
+    test::HiddenGlWindow window;
+    if (!window.Ok())
+    {
+        state.SkipWithError("no display");
+        return;
+    }
+    {
+        LevelRun run(true);
+        if (!run.BuildAndSettle())
+        {
+            state.SkipWithError("the level never started");
+            return;
+        }
+        QualityLevels::Set(int(state.range(0)), true);
+        for (int i = 0; i < 5; ++i)
+            run.Frame();
+        double seconds = 0.0;
+        for (auto _ : state)
+        {
+            auto start = Clock::now();
+            run.Frame();
+            seconds += secondsSince(start);
+        }
+        state.counters["frame_ratio"] = seconds / (double(state.iterations()) * FRAME_SECONDS);
+        state.counters["draw_calls"] = run.renderer->Device().Stats().drawCalls;
+        const char* threads = std::getenv("LP_NUM_THREADS");
+        state.counters["raster_threads"] = threads ? std::atof(threads) : 0.0;
+    }
+    QualityLevels::Reset();
+}
+BENCHMARK(BM_LevelFrameOpenGL)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Heap allocations in a steady frame of the level, headless, the hero
+// standing: the mean over 100 frames.
+void BM_LevelSteadyFrameAllocations(benchmark::State& state)
+{
+    LevelRun run(false);
+    if (!run.BuildAndSettle())
+    {
+        state.SkipWithError("the level never started");
+        return;
+    }
+    size_t allocations = 0;
+    int frames = 0;
+    for (auto _ : state)
+    {
+        test::AllocationCounter counter;
+        for (int i = 0; i < 100; ++i)
+            run.Frame();
+        allocations += counter.Count();
+        frames += 100;
+    }
+    state.counters["allocations_per_frame"] = double(allocations) / double(frames);
+}
+BENCHMARK(BM_LevelSteadyFrameAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace qg
