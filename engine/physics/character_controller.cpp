@@ -6,7 +6,7 @@
 
 #include <btBulletCollisionCommon.h>
 
-#include <vector>
+#include <array>
 
 namespace qg
 {
@@ -29,15 +29,18 @@ unsigned CharacterController::Move(const Vec3& delta)
     if (!world || !IsInWorld() || !IsActiveAndEnabled())
         return lastFlags;
     world->SyncTransforms();
+    // The capsule in the world, kept at the object's scale by the sync.
+    const btCollisionShape* shape = currentShape();
+    if (!shape)
+        return lastFlags;
+    const auto& convex = static_cast<const btConvexShape&>(*shape);
     Transform* t = GetTransform();
-    Vec3 scale = glm::abs(t->LossyScale());
-    std::unique_ptr<btCollisionShape> sweepShape = makeShape(scale);
-    const auto& convex = static_cast<const btConvexShape&>(*sweepShape);
 
     Vec3 start = t->TransformPoint(Center());
     Vec3 position = start;
     Vec3 remaining = delta;
-    std::vector<ControllerHit> hits;
+    std::array<ControllerHit, MAX_SLIDES> hits;
+    size_t hitCount = 0;
     for (int i = 0; i < MAX_SLIDES; ++i)
     {
         float length = glm::length(remaining);
@@ -59,11 +62,11 @@ unsigned CharacterController::Move(const Vec3& delta)
         else
             lastFlags |= CollisionSides;
         bool known = false;
-        for (const ControllerHit& h : hits)
-            known = known || h.collider == hit.collider;
+        for (size_t h = 0; h < hitCount; ++h)
+            known = known || hits[h].collider == hit.collider;
         if (!known)
-            hits.push_back(
-                {this, hit.collider, hit.point, hit.normal, glm::normalize(delta), glm::length(delta)});
+            hits[hitCount++] = {this,       hit.collider,          hit.point,
+                                hit.normal, glm::normalize(delta), glm::length(delta)};
         // The rest of the way, without the part that runs into the surface.
         Vec3 left = remaining - direction * travelled;
         remaining = left - hit.normal * glm::dot(left, hit.normal);
@@ -72,8 +75,9 @@ unsigned CharacterController::Move(const Vec3& delta)
     world->SyncTransform(*this);
 
     Ref<GameObject> self(GetGameObject());
-    for (ControllerHit& hit : hits)
+    for (size_t h = 0; h < hitCount; ++h)
     {
+        ControllerHit& hit = hits[h];
         Ref<Collider> other(hit.collider);
         if (!self)
             break;

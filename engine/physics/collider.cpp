@@ -41,6 +41,18 @@ void Collider::SetCenter(const Vec3& value)
     shapeChanged();
 }
 
+void Collider::shapeChanged()
+{
+    shapeDirty = true;
+    OnTransformChanged();
+}
+
+void Collider::OnTransformChanged()
+{
+    if (physics && !syncQueued)
+        physics->queueSync(*this);
+}
+
 Collider::Pose Collider::currentPose() const
 {
     Pose pose;

@@ -3,6 +3,7 @@
 #include "engine/assets/bounds_provider.h"
 #include "engine/core/maths.h"
 #include "engine/scene/component.h"
+#include "engine/scene/transform.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +21,7 @@ class PhysicsWorld;
 // layer from the object. It is in the physics world while it is switched on
 // and its object is active; a trigger reports the colliders inside it through
 // the trigger hooks of the components on both objects and blocks nothing.
-class Collider : public Component, public BoundsProvider
+class Collider : public Component, public BoundsProvider, private TransformListener
 {
 public:
     Collider();
@@ -53,10 +54,13 @@ protected:
     // Whether the volume turns with the object; a character controller stays upright.
     virtual bool followsRotation() const { return true; }
     // Size settings changed: the shape is rebuilt at the next sync.
-    void shapeChanged() { shapeDirty = true; }
+    void shapeChanged();
+    // The shape in the physics world now (null while it has none).
+    const btCollisionShape* currentShape() const { return shape.get(); }
 
 private:
     friend class PhysicsWorld;
+    void OnTransformChanged() override;
     struct Pose
     {
         Vec3 position{0.0f};
@@ -73,8 +77,10 @@ private:
     std::unique_ptr<btCollisionObject> body;
     std::unique_ptr<btCollisionShape> shape;
     Pose syncedPose;
-    uint64_t syncStamp = 0; // Transform change stamp the pose was taken at
+    uint64_t syncStamp = 0;   // Transform change stamp the pose was taken at
+    uint64_t enableOrder = 0; // when it was switched on: orders query results
     bool shapeDirty = true;
+    bool syncQueued = false; // waits in the world's list of colliders to sync
     uint64_t serial;
 };
 

@@ -48,9 +48,13 @@ template <class Accept> struct TouchCollector : btCollisionWorld::ContactResultC
 {
     const btCollisionObject* probe;
     Accept accept;
-    std::vector<Collider*> found;
+    std::vector<Collider*>& found;
 
-    TouchCollector(const btCollisionObject* probe, Accept accept) : probe(probe), accept(accept) {}
+    TouchCollector(const btCollisionObject* probe, Accept accept, std::vector<Collider*>& found)
+        : probe(probe), accept(accept), found(found)
+    {
+        found.clear();
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override
     {
@@ -162,7 +166,11 @@ void PhysicsWorld::Add(Collider& c)
     c.body = std::make_unique<btCollisionObject>();
     c.body->setUserPointer(&c);
     c.shapeDirty = true;
+    c.syncQueued = false;
+    c.enableOrder = ++enableCounter;
     colliders.push_back(&c);
+    if (Transform* t = c.GetTransform())
+        t->AddListener(&c);
     SyncTransform(c);
 }
 
@@ -175,6 +183,11 @@ void PhysicsWorld::Remove(Collider& c)
     c.body.reset();
     c.shape.reset();
     c.physics = nullptr;
+    if (Transform* t = c.GetTransform())
+        t->RemoveListener(&c);
+    if (c.syncQueued)
+        toSync.erase(std::remove(toSync.begin(), toSync.end(), &c), toSync.end());
+    c.syncQueued = false;
     colliders.erase(std::remove(colliders.begin(), colliders.end(), &c), colliders.end());
     dropPairs(c);
 }
@@ -188,9 +201,15 @@ void PhysicsWorld::Forget(const Collider& c)
 
 void PhysicsWorld::dropPairs(const Collider& c)
 {
-    for (auto it = triggerPairs.begin(); it != triggerPairs.end();)
-        it = it->first.first == c.serial || it->first.second == c.serial ? triggerPairs.erase(it)
-                                                                         : std::next(it);
+    auto involves = [&](const TriggerPair& p) { return p.key.first == c.serial || p.key.second == c.serial; };
+    triggerPairs.erase(std::remove_if(triggerPairs.begin(), triggerPairs.end(), involves),
+                       triggerPairs.end());
+}
+
+void PhysicsWorld::queueSync(Collider& c)
+{
+    c.syncQueued = true;
+    toSync.push_back(&c);
 }
 
 void PhysicsWorld::SyncTransform(Collider& c)
@@ -231,8 +250,12 @@ void PhysicsWorld::SyncTransform(Collider& c)
 
 void PhysicsWorld::SyncTransforms()
 {
-    for (size_t i = 0; i < colliders.size(); ++i)
-        SyncTransform(*colliders[i]);
+    for (Collider* c : toSync)
+    {
+        c->syncQueued = false;
+        SyncTransform(*c);
+    }
+    toSync.clear();
 }
 
 void PhysicsWorld::Simulate(float seconds)
@@ -261,8 +284,11 @@ void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ig
         return;
     if (ignore)
     {
-        ignoredPairs.insert(keyOf(a, b));
-        triggerPairs.erase(keyOf(a, b));
+        PairKey key = keyOf(a, b);
+        ignoredPairs.insert(key);
+        triggerPairs.erase(std::remove_if(triggerPairs.begin(), triggerPairs.end(),
+                                          [&](const TriggerPair& p) { return p.key == key; }),
+                           triggerPairs.end());
     }
     else
         ignoredPairs.erase(keyOf(a, b));
@@ -282,23 +308,31 @@ bool PhysicsWorld::MayTouch(const Collider& a, const Collider& b) const
     return Physics::LayersCollide(oa->Layer(), ob->Layer()) && !IsIgnored(a, b);
 }
 
-void PhysicsWorld::findTriggerPairs(std::map<PairKey, TriggerPair>& found)
+void PhysicsWorld::findTriggerPairs()
 {
+    foundPairs.clear();
     for (size_t i = 0; i < colliders.size(); ++i)
     {
         Collider* trigger = colliders[i];
         if (!trigger->trigger || !trigger->shape || !trigger->body->getBroadphaseHandle())
             continue;
         auto accept = [&](const Collider& other) { return &other != trigger && MayTouch(*trigger, other); };
-        TouchCollector<decltype(accept)> touch(trigger->body.get(), accept);
+        TouchCollector<decltype(accept)> touch(trigger->body.get(), accept, touching);
         collisionWorld->contactTest(trigger->body.get(), touch);
-        for (Collider* other : touch.found)
-        {
-            PairKey key = keyOf(*trigger, *other);
-            if (!found.count(key))
-                found.emplace(key, TriggerPair{Ref<Collider>(trigger), Ref<Collider>(other)});
-        }
+        for (Collider* other : touching)
+            foundPairs.push_back({keyOf(*trigger, *other), Ref<Collider>(trigger), Ref<Collider>(other)});
     }
+    // By key; of a pair two triggers both found, the first finding stays.
+    std::sort(foundPairs.begin(), foundPairs.end(),
+              [&](const TriggerPair& x, const TriggerPair& y)
+              {
+                  if (x.key != y.key)
+                      return x.key < y.key;
+                  return x.a.Get()->enableOrder < y.a.Get()->enableOrder;
+              });
+    foundPairs.erase(std::unique(foundPairs.begin(), foundPairs.end(),
+                                 [](const TriggerPair& x, const TriggerPair& y) { return x.key == y.key; }),
+                     foundPairs.end());
 }
 
 void PhysicsWorld::dispatch(const std::vector<TriggerPair>& pairs, int kind, float stepSeconds)
@@ -332,15 +366,27 @@ void PhysicsWorld::dispatch(const std::vector<TriggerPair>& pairs, int kind, flo
 void PhysicsWorld::Step(float stepSeconds)
 {
     SyncTransforms();
-    std::map<PairKey, TriggerPair> found;
-    findTriggerPairs(found);
-    std::vector<TriggerPair> exits, enters, stays;
-    for (auto& [key, pair] : triggerPairs)
-        (found.count(key) ? stays : exits).push_back(pair);
-    for (auto& [key, pair] : found)
-        if (!triggerPairs.count(key))
-            enters.push_back(pair);
-    triggerPairs = std::move(found);
+    findTriggerPairs();
+    exits.clear();
+    enters.clear();
+    stays.clear();
+    // Both lists are sorted by key: one walk splits them.
+    size_t j = 0;
+    for (const TriggerPair& old : triggerPairs)
+    {
+        while (j < foundPairs.size() && foundPairs[j].key < old.key)
+            enters.push_back(foundPairs[j++]);
+        if (j < foundPairs.size() && foundPairs[j].key == old.key)
+        {
+            stays.push_back(old);
+            ++j;
+        }
+        else
+            exits.push_back(old);
+    }
+    for (; j < foundPairs.size(); ++j)
+        enters.push_back(foundPairs[j]);
+    triggerPairs.swap(foundPairs);
     dispatch(exits, 0, stepSeconds);
     dispatch(enters, 1, stepSeconds);
     dispatch(stays, 2, stepSeconds);
@@ -375,13 +421,13 @@ std::vector<Collider*> PhysicsWorld::overlap(btCollisionObject& probe, uint32_t 
 {
     SyncTransforms();
     auto accept = [&](const Collider& c) { return !c.IsTrigger() && inMask(c, layerMask); };
-    TouchCollector<decltype(accept)> touch(&probe, accept);
+    std::vector<Collider*> found;
+    TouchCollector<decltype(accept)> touch(&probe, accept, found);
     collisionWorld->contactTest(&probe, touch);
-    std::vector<Collider*> ordered;
-    for (Collider* c : colliders)
-        if (std::find(touch.found.begin(), touch.found.end(), c) != touch.found.end())
-            ordered.push_back(c);
-    return ordered;
+    // In the order they were switched on.
+    std::sort(found.begin(), found.end(),
+              [](const Collider* a, const Collider* b) { return a->enableOrder < b->enableOrder; });
+    return found;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, uint32_t layerMask)

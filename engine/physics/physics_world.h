@@ -3,7 +3,6 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 
-#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -56,7 +55,8 @@ public:
     void Simulate(float seconds);
     // One fixed step of the given length.
     void Step(float stepSeconds);
-    // Moves every collider to its object's current pose.
+    // Moves every collider whose object moved (or whose shape changed) to
+    // its object's current pose.
     void SyncTransforms();
     void SyncTransform(Collider& collider);
 
@@ -77,15 +77,18 @@ public:
     bool MayTouch(const Collider& a, const Collider& b) const;
 
 private:
+    friend class Collider;
     using PairKey = std::pair<uint64_t, uint64_t>;
     struct TriggerPair
     {
+        PairKey key;
         Ref<Collider> a;
         Ref<Collider> b;
     };
     static PairKey keyOf(const Collider& a, const Collider& b);
+    void queueSync(Collider& collider);
     std::vector<Collider*> overlap(btCollisionObject& probe, uint32_t layerMask);
-    void findTriggerPairs(std::map<PairKey, TriggerPair>& found);
+    void findTriggerPairs();
     void dispatch(const std::vector<TriggerPair>& pairs, int kind, float stepSeconds);
     void dropPairs(const Collider& collider);
 
@@ -97,7 +100,14 @@ private:
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btCollisionWorld> collisionWorld;
     std::vector<Collider*> colliders; // in the order they were switched on
-    std::map<PairKey, TriggerPair> triggerPairs;
+    std::vector<Collider*> toSync;    // moved or reshaped since their last sync
+    uint64_t enableCounter = 0;
+    // Trigger pairs touching, by key; the lists below are kept between
+    // steps so that a step allocates nothing once they have grown.
+    std::vector<TriggerPair> triggerPairs;
+    std::vector<TriggerPair> foundPairs;
+    std::vector<TriggerPair> exits, enters, stays;
+    std::vector<Collider*> touching;
     std::set<PairKey> ignoredPairs;
     double accumulated = 0.0;
 };

@@ -109,31 +109,58 @@ int Transform::SiblingIndex() const
     return int(it - parent->children.begin());
 }
 
-Mat4 Transform::LocalToWorld() const
+void Transform::invalidate()
+{
+    // A stale pose has stale poses below it, whose listeners were told.
+    if (cached.dirty)
+        return;
+    cached.dirty = true;
+    for (TransformListener* l : listeners)
+        l->OnTransformChanged();
+    for (Transform* c : children)
+        c->invalidate();
+}
+
+void Transform::recompute() const
 {
     Mat4 local = glm::translate(Mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
                  glm::scale(Mat4(1.0f), localScale);
-    return parent ? parent->LocalToWorld() * local : local;
+    if (parent)
+    {
+        const WorldPose& up = parent->world();
+        cached.matrix = up.matrix * local;
+        cached.rotation = up.rotation * localRotation;
+        cached.scale = up.scale * localScale;
+    }
+    else
+    {
+        cached.matrix = local;
+        cached.rotation = localRotation;
+        cached.scale = localScale;
+    }
+    cached.dirty = false;
+    cached.inverseDirty = true;
 }
 
 Mat4 Transform::WorldToLocal() const
 {
-    return glm::inverse(LocalToWorld());
+    const WorldPose& pose = world();
+    if (pose.inverseDirty)
+    {
+        cached.inverse = glm::inverse(pose.matrix);
+        cached.inverseDirty = false;
+    }
+    return cached.inverse;
 }
 
-Vec3 Transform::Position() const
+void Transform::AddListener(TransformListener* listener)
 {
-    return parent ? parent->TransformPoint(localPosition) : localPosition;
+    listeners.push_back(listener);
 }
 
-Quat Transform::Rotation() const
+void Transform::RemoveListener(TransformListener* listener)
 {
-    return parent ? parent->Rotation() * localRotation : localRotation;
-}
-
-Vec3 Transform::LossyScale() const
-{
-    return parent ? parent->LossyScale() * localScale : localScale;
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
 }
 
 void Transform::SetPosition(const Vec3& p)

@@ -11,7 +11,20 @@ namespace qg
 
 class GameObject;
 
-// Position, rotation and scale of an object relative to its parent.
+// Told when the world pose of a transform it listens to may have changed
+// (its own local pose, its parent or any transform up the chain). Only the
+// first change after the world pose was last read is told.
+class TransformListener
+{
+public:
+    virtual void OnTransformChanged() = 0;
+
+protected:
+    ~TransformListener() = default;
+};
+
+// Position, rotation and scale of an object relative to its parent. The
+// world pose is kept and recomputed only when it is read after a change.
 class Transform
 {
 public:
@@ -54,9 +67,12 @@ public:
     Vec3 LocalEulerAngles() const { return EulerAngles(localRotation); }
     void SetLocalEulerAngles(const Vec3& e) { SetLocalRotation(EulerRotation(e)); }
 
-    Vec3 Position() const;
-    Quat Rotation() const;
-    Vec3 LossyScale() const;
+    Vec3 Position() const
+    {
+        return parent ? Vec3(parent->world().matrix * Vec4(localPosition, 1.0f)) : localPosition;
+    }
+    Quat Rotation() const { return world().rotation; }
+    Vec3 LossyScale() const { return world().scale; }
     void SetPosition(const Vec3& p);
     void SetRotation(const Quat& r);
     Vec3 EulerAnglesWorld() const { return EulerAngles(Rotation()); }
@@ -66,7 +82,7 @@ public:
     Vec3 Right() const { return qg::Right(Rotation()); }
     Vec3 Up() const { return qg::Up(Rotation()); }
 
-    Mat4 LocalToWorld() const;
+    Mat4 LocalToWorld() const { return world().matrix; }
     Mat4 WorldToLocal() const;
     Vec3 TransformPoint(const Vec3& p) const;
     Vec3 InverseTransformPoint(const Vec3& p) const;
@@ -89,11 +105,37 @@ public:
         return false;
     }
 
+    // A listener stays until removed; add each once.
+    void AddListener(TransformListener* listener);
+    void RemoveListener(TransformListener* listener);
+
 private:
     friend class GameObject;
     friend class World;
+    struct WorldPose
+    {
+        Mat4 matrix{1.0f};
+        Mat4 inverse{1.0f};
+        Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vec3 scale{1.0f};
+        bool dirty = true;
+        bool inverseDirty = true;
+    };
     void detach();
-    void touch() { changeStamp = ++stampCounter; }
+    void touch()
+    {
+        changeStamp = ++stampCounter;
+        invalidate();
+    }
+    // Marks this world pose and those below it stale, telling their listeners.
+    void invalidate();
+    const WorldPose& world() const
+    {
+        if (cached.dirty)
+            recompute();
+        return cached;
+    }
+    void recompute() const;
     inline static uint64_t stampCounter = 0;
 
     GameObject* owner;
@@ -103,6 +145,8 @@ private:
     Quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale{1.0f};
     uint64_t changeStamp = 0;
+    mutable WorldPose cached;
+    std::vector<TransformListener*> listeners;
 };
 
 } // namespace qg

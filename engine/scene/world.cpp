@@ -147,6 +147,7 @@ GameObject* World::instantiate(const GameObject& original, Transform* parent, co
     {
         root->transform.parent = parent;
         parent->children.push_back(&root->transform);
+        root->transform.touch();
     }
     if (position)
         root->transform.SetPosition(*position);

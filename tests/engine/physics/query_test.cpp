@@ -4,6 +4,7 @@
 
 #include "engine/physics/mesh_collider.h"
 #include <cmath>
+#include <functional>
 
 namespace qg::test
 {
@@ -83,6 +84,51 @@ TEST_F(QueryTest, CastsSeeObjectsMovedThisFrameAndForgetSwitchedOffOnes)
     box->SetEnabled(true);
     world->DestroyImmediate(box->GetGameObject());
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+}
+
+TEST_F(QueryTest, CastsSeeCollidersMovedThroughTheirParents)
+{
+    GameObject* grand = world->CreateObject("Grand");
+    GameObject* parent = world->CreateObject("Parent", &grand->GetTransform());
+    BoxCollider* box = Box("Box", {5, 0, 0}, {1, 1, 1});
+    box->GetTransform()->SetParent(&parent->GetTransform());
+    GameObject* elsewhere = world->CreateObject("Elsewhere");
+    elsewhere->GetTransform().SetPosition({0, 0, 10});
+    Frames(1);
+    RaycastHit hit;
+    // Each change moves the box; the ray along +z must find it at the distance given.
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        float distance;
+    };
+    const Case cases[] = {
+        {"grandparent moved",
+         [&] {
+             grand->GetTransform().SetPosition({-5, 0, 5});
+         },
+         4.5f},
+        {"parent scaled",
+         [&] {
+             parent->GetTransform().SetLocalScale({1, 1, 3});
+         },
+         3.5f},
+        {"reparented, world pose kept", [&] { box->GetTransform()->SetParent(&elsewhere->GetTransform()); },
+         3.5f},
+        {"new parent moved",
+         [&] {
+             elsewhere->GetTransform().SetPosition({0, 0, 12});
+         },
+         5.5f},
+    };
+    for (const Case& c : cases)
+    {
+        c.change();
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit)) << c.what;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.what;
+        Frames(1);
+    }
 }
 
 TEST_F(QueryTest, CapsuleAxisAndCentreShapeTheVolume)
