@@ -1,33 +1,18 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "units/services/enemy_services.h"
 
 namespace qg
 {
 
-class MonoHolder;
-
-// The root part of an enemy unit: the flags the level endings read and the
-// difficulty scale the unit registry applies.
-class Enemy : public Component
+// The root part of an enemy unit.
+class Enemy : public EnemyRoot
 {
 public:
     QG_COMPONENT(Enemy)
 
-    bool isBoss = false;
-    int sectionId = 0;
-    bool isRevivable = false;
-    bool removeScriptsOnDead = false;
-    // Set where the template carries a mini-boss configuration.
-    bool miniBoss = false;
-    MonoHolder* monoHolder = nullptr;
-
-    bool IsMiniBoss() const { return miniBoss; }
-
-    // The scale replaces the one applied before; applying one twice equals
-    // applying it once.
-    void SetDifficultyScale(float scale) { difficultyScale = scale; }
-    float DifficultyScale() const { return difficultyScale; }
+    void SetDifficultyScale(float scale) override { difficultyScale = scale; }
+    float DifficultyScale() const override { return difficultyScale; }
 
 private:
     float difficultyScale = 1.0f;

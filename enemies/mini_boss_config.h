@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "units/services/enemy_services.h"
 
 namespace qg
 {
 
 // Turns an ordinary enemy into the level's mini boss.
-class MiniBossConfig : public Component
+class MiniBossConfig : public MiniBossPart
 {
 public:
     QG_COMPONENT(MiniBossConfig)
@@ -20,7 +20,7 @@ public:
     float speedFactor = 0.8f;
     float minCritChance = 0.0f;
 
-    void Init();
+    void Init() override;
 };
 
 } // namespace qg

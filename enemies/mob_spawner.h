@@ -2,7 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
-#include "engine/scene/component.h"
+#include "units/services/enemy_services.h"
 
 #include <vector>
 
@@ -12,14 +12,14 @@ namespace qg
 class GameObject;
 
 // Keeps the mobs it made; a mob that leaves is taken out of the list.
-class MobSpawner : public Component
+class MobSpawner : public MobSource
 {
 public:
     QG_COMPONENT(MobSpawner)
 
     void AddMob(GameObject* mob);
     // Raises OnMobRemoved when the list held the mob; else nothing.
-    void RemoveMob(GameObject* mob);
+    void RemoveMob(GameObject* mob) override;
     size_t MobCount() const { return mobs.size(); }
 
     Event<GameObject*> OnMobRemoved;

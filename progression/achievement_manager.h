@@ -3,6 +3,7 @@
 #include "core/records/writable.h"
 #include "progression/achievement.h"
 #include "progression/achievement_property.h"
+#include "units/services/progression_services.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@ class PlayerStats;
 // Named counters fed by the whole game, and the achievements reached when
 // the counters meet their conditions. Nothing is shown or reported outside
 // the game. While review mode is active no counter changes.
-class AchievementManager : public Writable
+class AchievementManager : public Writable, public AchievementCounters
 {
 public:
     static constexpr const char* KEY_AUTOATHENTICATE = "authenticate";
@@ -32,13 +33,13 @@ public:
     // Its value; 0 for a counter that does not exist, which stays missing.
     int GetValue(const std::string& propertyName) const;
     // Add to or set a counter, making it with the value on first use.
-    void AddValue(const std::string& propertyName, int value);
+    void AddValue(const std::string& propertyName, int value) override;
     void SetValue(const std::string& propertyName, int value);
 
     void Level_Start() { SetValue(AchievementProperty::COMBO_COUNT, 0); }
     void Level_Completed(int seconds);
     void Streak_Won(int streak) { SetValue(AchievementProperty::STREAK, streak); }
-    void Player_Died() { AddValue(AchievementProperty::PLAYER_DEATHS, 1); }
+    void Player_Died() override { AddValue(AchievementProperty::PLAYER_DEATHS, 1); }
     void Enemy_Died() { AddValue(AchievementProperty::ENEMIES_KILLED, 1); }
     // The gold gained and the gold now owned; the highest total ever held is
     // kept.
@@ -47,7 +48,7 @@ public:
     void Destroyed_Destructable(const std::string& name);
     void Equipped_Weapon(const std::string& id);
     void Unlocked_Skill() { AddValue(AchievementProperty::SKILLS_LEARNED, 1); }
-    void Combo_Interrupted() { SetValue(AchievementProperty::COMBO_COUNT, 0); }
+    void Combo_Interrupted() override { SetValue(AchievementProperty::COMBO_COUNT, 0); }
     void PlusMode(int level) { SetValue(AchievementProperty::PLUS, level); }
     // Reached once every other achievement is.
     void IsTrueDwarf();

@@ -2,6 +2,7 @@
 
 #include "core/records/writable.h"
 #include "progression/shop_item.h"
+#include "units/services/progression_services.h"
 
 #include <memory>
 #include <vector>
@@ -12,23 +13,16 @@ namespace qg
 class PlayerStats;
 class XpathHelper;
 
-// What the shop's boosts add to the hero for one level.
-struct BoostSummary
-{
-    float damage = 0.0f;
-    float life = 0.0f;
-};
-
 // The gold shop's offers and the boosts bought. Not saved, and the offers
 // are only made by InitShop, which the game does not call.
-class ShopManager : public Writable
+class ShopManager : public Writable, public HeroBoosts
 {
 public:
     ShopManager(XpathHelper& xpath, PlayerStats& playerStats);
 
     void InitShop();
     // The activated boosts; with resetBoosts they are used up afterwards.
-    BoostSummary CreateBoostSummary(bool resetBoosts);
+    BoostSummary CreateBoostSummary(bool resetBoosts) override;
     const std::vector<std::unique_ptr<ShopItem>>& ShopItems() const { return shopItems; }
 
     void WriteToXml(SaveWriter& writer) override;

@@ -2,6 +2,7 @@
 
 #include "core/records/stat_summary.h"
 #include "progression/upgrade.h"
+#include "units/services/progression_services.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +15,7 @@ class WeaponManager;
 class XpathHelper;
 
 // The kinds of upgrade listed by the game data. Not saved.
-class UpgradeManager
+class UpgradeManager : public HeroUpgrades
 {
 public:
     explicit UpgradeManager(XpathHelper& xpath);
@@ -30,7 +31,7 @@ public:
 
     // Every value 0 but the damage of the equipped weapon. The weapons come
     // after this manager, so they are handed in once they exist.
-    StatSummary CreateUpgradeSummary() const;
+    StatSummary CreateUpgradeSummary() const override;
     void SetWeaponManager(const WeaponManager* weapons) { weaponManager = weapons; }
 
     const std::vector<std::unique_ptr<Upgrade>>& Upgrades() const { return upgrades; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units/services/ui_services.h"
+
 #include <string>
 
 namespace qg
@@ -7,11 +9,11 @@ namespace qg
 
 // The hero's health bar in the level display: what the hero's life part
 // calls of it.
-struct HealthBar
+struct HealthBar final : HeroHealthBar
 {
-    void actHealthBar() {}
-    void glowHitOutline() {}
-    void changePortrait(const std::string& name) { portrait = name; }
+    void actHealthBar() override {}
+    void glowHitOutline() override {}
+    void changePortrait(const std::string& name) override { portrait = name; }
 
     // The sprite name of the portrait shown.
     std::string portrait;

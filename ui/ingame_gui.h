@@ -21,7 +21,7 @@ struct PauseWindow
 
 // The root of the level display: what the level driver and the level
 // endings call of it.
-class IngameGui : public Component
+class IngameGui : public Component, public LevelDisplay
 {
 public:
     QG_COMPONENT(IngameGui)
@@ -33,17 +33,18 @@ public:
     void StartUnit() { started = true; }
     void ShowGameOverScreen();
     void HideInterface() { interfaceShown = false; }
-    void ShowInterface() { interfaceShown = true; }
+    HeroHealthBar& PlayerHealthBar() override { return playerHealthBar; }
+    void ShowInterface() override { interfaceShown = true; }
     // Opens the pause window, saves the game and hides the display.
     void ClickedPause();
     void Reset();
     // The combo display: hits, whether a combo state is reached, its text and
     // the combo window in seconds.
     void ShowComboCounter(int /*curCombo*/, int /*rageMode*/, const std::string& /*rageModeText*/,
-                          float /*comboInterruptTime*/)
+                          float /*comboInterruptTime*/) override
     {
     }
-    void HideComboCounter() {}
+    void HideComboCounter() override {}
     // The texts of one hit report (the critical-hit text).
     void showDamageReportTexts(AttackingObject* /*source*/, Attackable* /*target*/,
                                const DamageReport& /*report*/)

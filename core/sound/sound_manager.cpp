@@ -94,8 +94,6 @@ SoundManager* SoundManager::Instance()
 
 void SoundManager::Awake()
 {
-    static bool registered = (RegisterComponents(ComponentRegistry::Instance()), true);
-    (void)registered;
     instance.Reset(this);
     World* world = GetGameObject()->GetWorld();
     makeSoundContainer();

@@ -136,6 +136,21 @@ QG_GAME_MANAGER(AudioHandler, AudioHandler, audioHandler)
 QG_GAME_MANAGER(LightManager, LightManager, lightManager)
 #undef QG_GAME_MANAGER
 
+qg::LevelDisplay* Game::LevelDisplay()
+{
+    return IngameGui();
+}
+qg::LevelUnits* Game::LevelUnits()
+{
+    return UnitManager();
+}
+
+float Game::MobDensity()
+{
+    qg::LevelParameters* p = LevelParameters();
+    return p ? p->mobDensity : 1.0f;
+}
+
 ControlManager* Game::ControllManager()
 {
     Game* g = Instance();

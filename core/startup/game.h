@@ -23,9 +23,11 @@ class GridManager;
 class IngameGui;
 class LevelAbstract;
 class LevelBuilder;
+class LevelDisplay;
 class LevelManager;
 class LevelParameters;
 class LevelProgress;
+class LevelUnits;
 class LifebarManager;
 class LightManager;
 class LoadingScreen;
@@ -71,6 +73,11 @@ public:
     static qg::LevelParameters* LevelParameters();
     static qg::AudioHandler* AudioHandler();
     static qg::LightManager* LightManager();
+    // What earlier parts of the game see of the managers above.
+    static qg::LevelDisplay* LevelDisplay();
+    static qg::LevelUnits* LevelUnits();
+    // The running level's monster density; 1 without a balance record.
+    static float MobDensity();
     static int LevelId();
     static bool IsBossLevel();
     static bool IsGeneratingLevel();

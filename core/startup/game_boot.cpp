@@ -2,6 +2,7 @@
 
 #include "core/startup/game.h"
 #include "core/startup/game_components.h"
+#include "core/startup/game_services.h"
 #include "core/startup/main.h"
 #include "core/startup/screen_manager.h"
 #include "engine/app/command_line.h"
@@ -22,6 +23,7 @@ void BootGame(World& world, const CommandLine& options)
     {
         RegisterGameComponents(ComponentRegistry::Instance());
         RegisterGameResources(ResourceStore::Instance());
+        ProvideGameServices();
         LevelStandIn::RegisterForMissingLevels();
         registered = true;
     }

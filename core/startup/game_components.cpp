@@ -92,6 +92,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     registry.Register<CutsceneActIV_Intro>("CutsceneActIV_Intro").Field("duration", &CutsceneActIV_Intro::duration);
     registry.Register<ControlManager>("ControlManager");
     AssetLibrary::RegisterComponents(registry);
+    SoundManager::RegisterComponents(registry);
     Attackable::RegisterComponents(registry);
     RegisterUnitComponents(registry);
     Player::RegisterComponents(registry);

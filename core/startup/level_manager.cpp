@@ -132,7 +132,7 @@ void LevelManager::QuestComplete()
         GotoStory();
 }
 
-void LevelManager::EnemyDied(Enemy& enemy)
+void LevelManager::EnemyDied(EnemyRoot& enemy)
 {
     if (!enemy.isBoss)
         return;

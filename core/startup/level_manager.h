@@ -3,7 +3,7 @@
 namespace qg
 {
 
-class Enemy;
+class EnemyRoot;
 
 // Decides how a level ends and leads to the next screen: the hero's death
 // to the statistic, the chest to the chest pick, the story quest to the
@@ -16,7 +16,7 @@ public:
     LevelManager();
 
     void LostGame();
-    void EnemyDied(Enemy& enemy);
+    void EnemyDied(EnemyRoot& enemy);
     void OpenChest();
     void QuestComplete();
     void DefeatActIVBoss();

@@ -10,7 +10,7 @@ namespace qg
 
 class Attackable;
 class DarkMageQuest;
-class Enemy;
+class EnemyRoot;
 class MapBlock;
 class OgerLordQuest;
 class Quest;
@@ -56,7 +56,7 @@ private:
     int updateTicker = 0;
     MapBlock* lastTrackedMapBlock = nullptr;
     Quest* currentTrackedQuest = nullptr;
-    Enemy* boss = nullptr;
+    EnemyRoot* boss = nullptr;
     Attackable* bossAttackable = nullptr;
     OgerLordQuest* ogerLordQuest = nullptr;
     DarkMageQuest* darkMageQuest = nullptr;

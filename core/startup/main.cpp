@@ -167,6 +167,9 @@ qg::SkillManager& Main::SkillManager() { return *Instance()->managers->skillMana
 qg::ShopManager& Main::ShopManager() { return *Instance()->managers->shopManager; }
 Statistic& Main::GlobalStatistic() { return *Instance()->managers->globalStatistic; }
 qg::AchievementManager& Main::AchievementManager() { return *Instance()->managers->achievementManager; }
+AchievementCounters* Main::Achievements() { return Instance() ? &AchievementManager() : nullptr; }
+HeroBoosts& Main::Boosts() { return ShopManager(); }
+HeroUpgrades& Main::Upgrades() { return UpgradeManager(); }
 qg::SoundManager& Main::SoundManager() { return *Instance()->managers->soundManager; }
 qg::FadingSequence& Main::FadingSequence() { return *Instance()->managers->fadingSequence; }
 

@@ -1,10 +1,11 @@
 #include "enemies/follow_behaviour.h"
 #include "enemies/mini_boss_config.h"
 #include "engine/physics/capsule_collider.h"
-#include "units/loot/inventory.h"
 #include "units/loot/item_container.h"
 #include "world/monsters/monster_template.h"
 #include "unit_fixture.h"
+#include "core/startup/game_services.h"
+#include "world/loot/inventory.h"
 
 #include <algorithm>
 
@@ -19,6 +20,7 @@ protected:
     void SetUp() override
     {
         UnitTest::SetUp();
+        ProvideGameServices();
         heroObject = world->CreateObject("Hero");
         units->SetHero(heroObject->AddComponent<Player>());
         world->CreateObject("Enemies");
@@ -33,6 +35,7 @@ protected:
         units->SetTemplates(placed);
         return t;
     }
+    static Enemy* Spawned(const MonsterTemplate& t) { return dynamic_cast<Enemy*>(t.spawnedEnemy.Get()); }
     void MoveHero(const Vec3& p) { heroObject->GetTransform().SetPosition(p); }
     // Frames until the registry's next check has run.
     void NextCheck()
@@ -62,9 +65,9 @@ TEST_F(Registry, ChecksEveryHalfSecondOfTheGameClock)
     ASSERT_NE(live, nullptr);
     EXPECT_EQ(live->GetTransform().Parent(), units->EnemyLayer());
     EXPECT_FLOAT_EQ(live->GetComponent<StandingObject>()->Heading(), 45.0f);
-    EXPECT_EQ(near->spawnedEnemy.Get(), live->GetComponent<Enemy>());
+    EXPECT_EQ(Spawned(*near), live->GetComponent<Enemy>());
     Frame(); // the body registers on its first frame
-    EXPECT_EQ(units->Enemies(), std::vector<Enemy*>{near->spawnedEnemy.Get()});
+    EXPECT_EQ(units->Enemies(), std::vector<EnemyRoot*>{Spawned(*near)});
 }
 
 TEST_F(Registry, SpawnsWithinThirtyAndRemovesBeyondFifty)
@@ -145,7 +148,7 @@ TEST_F(Registry, MiniBossesGoToTheMarkerAndOthersAreMirrored)
     mirrored->mirrored = true;
     LogCapture log;
     NextCheck();
-    Enemy* made = boss->spawnedEnemy.Get();
+    Enemy* made = Spawned(*boss);
     ASSERT_NE(made, nullptr);
     EXPECT_TRUE(made->isBoss);
     EXPECT_TRUE(made->IsMiniBoss());
@@ -177,8 +180,8 @@ TEST_F(Registry, DeadEnemiesLeaveTheListsAndTheDifficultyReachesOnlyRegisteredOn
     auto a = Place(Vec3(2, 0, 0));
     auto b = Place(Vec3(4, 0, 0));
     NextCheck();
-    Enemy* first = a->spawnedEnemy.Get();
-    Enemy* second = b->spawnedEnemy.Get();
+    Enemy* first = Spawned(*a);
+    Enemy* second = Spawned(*b);
     first->GetComponent<StandingObject>()->die();
     units->SetDifficulty(2.0f);
     units->SetDifficulty(2.0f);

@@ -3,7 +3,6 @@
 #include "core/state/state_machine.h"
 #include "enemies/mob_spawner.h"
 #include "units/movement/animated_object.h"
-#include "units/loot/inventory.h"
 #include "units/loot/item_container.h"
 #include "units/parts/spawnable.h"
 #include "units/parts/unit_behaviour.h"
@@ -12,6 +11,7 @@
 #include "world/layout/map_block_template.h"
 #include "world/layout/section_manager.h"
 #include "unit_fixture.h"
+#include "world/loot/inventory.h"
 
 namespace qg::test
 {

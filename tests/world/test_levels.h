@@ -3,13 +3,13 @@
 // Small level definitions of the tests' own, and a synchronous build driver.
 
 #include "engine/core/random.h"
-#include "units/loot/inventory.h"
 #include "world/scenery/doodad_group.h"
 #include "world/build/level_abstract.h"
 #include "world/build/level_builder.h"
 #include "world/layout/level_section_builder.h"
 #include "world/monsters/monster_unit.h"
 #include "world/path/perforation_manager.h"
+#include "world/loot/inventory.h"
 
 #include <functional>
 #include <memory>

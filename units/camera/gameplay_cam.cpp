@@ -15,11 +15,11 @@
 #include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "levels/cutscene.h"
-#include "ui/ingame_gui.h"
 #include "units/hero/control_manager.h"
 #include "units/hero/player.h"
 #include "units/parts/unit_manager.h"
+#include "units/services/level_services.h"
+#include "units/services/ui_services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +29,12 @@ namespace qg
 
 namespace
 {
+Cutscene* sceneCutscene(World& world, LevelServices::SceneCutscene kind)
+{
+    const auto& find = LevelServices::Links().findCutscene;
+    return find ? find(world, kind) : nullptr;
+}
+
 constexpr int LEVEL_SNOW = 11;
 constexpr int LEVEL_ACT4_INTRO = 13;
 constexpr float SNOW_FOG_NEARER = 9.0f;
@@ -285,7 +291,8 @@ void GameplayCam::CutsceneIntro()
     if (level() == LEVEL_ACT4_INTRO)
     {
         World* world = GetGameObject()->GetWorld();
-        if (auto* intro = world ? world->FindObjectOfType<CutsceneActIV_Intro>() : nullptr)
+        if (Cutscene* intro =
+                world ? sceneCutscene(*world, LevelServices::SceneCutscene::ActIVIntro) : nullptr)
         {
             isInCutscene = true;
             cutscene.Reset(intro);
@@ -325,7 +332,7 @@ void GameplayCam::cutsceneIntroEnd()
 {
     introFade.Stop();
     isInCutscene = false;
-    if (IngameGui* gui = Game::IngameGui())
+    if (LevelDisplay* gui = Game::LevelDisplay())
         gui->ShowInterface();
     FinishedCutscene.Raise();
 }
@@ -413,7 +420,7 @@ void GameplayCam::PlayChestSequence()
 {
     isInCutscene = true;
     World* world = GetGameObject()->GetWorld();
-    CutsceneChest* chest = world ? world->FindObjectOfType<CutsceneChest>() : nullptr;
+    Cutscene* chest = world ? sceneCutscene(*world, LevelServices::SceneCutscene::Chest) : nullptr;
     if (!chest)
     {
         LogWarning("No chest cutscene found!");

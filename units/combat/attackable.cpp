@@ -5,7 +5,6 @@
 #include "core/startup/level_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/records/statistic.h"
-#include "enemies/enemy.h"
 #include "engine/anim/clip_player.h"
 #include "engine/assets/component_registry.h"
 #include "engine/core/random.h"
@@ -26,6 +25,7 @@
 #include "units/parts/sprite_picker.h"
 #include "units/parts/standing_object.h"
 #include "units/parts/unit_manager.h"
+#include "units/services/enemy_services.h"
 
 #include <algorithm>
 

@@ -8,9 +8,9 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
-#include "progression/achievement_manager.h"
-#include "ui/ingame_gui.h"
 #include "units/parts/mono_holder.h"
+#include "units/services/progression_services.h"
+#include "units/services/ui_services.h"
 
 #include <cctype>
 #include <cmath>
@@ -54,11 +54,11 @@ Statistic* ComboCounter::levelStatistic() const
     return statistic ? statistic : Game::Statistic();
 }
 
-AchievementManager* ComboCounter::achievementCounters() const
+AchievementCounters* ComboCounter::achievementCounters() const
 {
     if (achievements)
         return achievements;
-    return Main::Instance() ? &Main::AchievementManager() : nullptr;
+    return Main::Achievements();
 }
 
 XpathHelper* ComboCounter::texts() const
@@ -70,7 +70,7 @@ XpathHelper* ComboCounter::texts() const
 
 void ComboCounter::IncreaseCombo(int amount)
 {
-    if (AchievementManager* counters = achievementCounters())
+    if (AchievementCounters* counters = achievementCounters())
         counters->AddValue("comboCount", amount);
     curCombo += amount;
     lastHitTime = Time::GameTime();
@@ -79,7 +79,7 @@ void ComboCounter::IncreaseCombo(int amount)
         if (curCombo > stat->highestCombo)
             stat->highestCombo = curCombo;
     SetCurrentComboState();
-    if (IngameGui* gui = Game::IngameGui())
+    if (LevelDisplay* gui = Game::LevelDisplay())
         gui->ShowComboCounter(curCombo, currentComboState != ComboState::NONE ? 1 : 0, GetRageText(),
                               maxComboInterruptTime);
 }
@@ -88,14 +88,14 @@ void ComboCounter::interruptCombo(bool timeout)
 {
     if (!timeout && currentComboState != ComboState::NONE)
         return;
-    if (AchievementManager* counters = achievementCounters())
+    if (AchievementCounters* counters = achievementCounters())
         counters->Combo_Interrupted();
     if (Statistic* stat = levelStatistic())
         stat->comboPoints += int(std::pow(double(curCombo), 1.5));
     isInCombo = false;
     curCombo = 0;
     SetCurrentComboState();
-    if (IngameGui* gui = Game::IngameGui())
+    if (LevelDisplay* gui = Game::LevelDisplay())
         gui->HideComboCounter();
 }
 

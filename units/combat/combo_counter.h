@@ -9,7 +9,7 @@
 namespace qg
 {
 
-class AchievementManager;
+class AchievementCounters;
 class MonoHolder;
 class Statistic;
 class XpathHelper;
@@ -65,7 +65,7 @@ public:
     // Where it reports; null: the running level's statistic, the root's
     // achievements and game data.
     Statistic* statistic = nullptr;
-    AchievementManager* achievements = nullptr;
+    AchievementCounters* achievements = nullptr;
     XpathHelper* gameData = nullptr;
 
 private:
@@ -78,7 +78,7 @@ private:
     Routine PlayWrathrushFX();
     std::string stateText(const std::string& suffix);
     Statistic* levelStatistic() const;
-    AchievementManager* achievementCounters() const;
+    AchievementCounters* achievementCounters() const;
     XpathHelper* texts() const;
 
     int curCombo = 0;

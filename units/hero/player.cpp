@@ -14,8 +14,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "progression/shop_manager.h"
-#include "progression/upgrade_manager.h"
 #include "units/movement/animation_handler.h"
 #include "units/combat/attackable.h"
 #include "units/camera/camera_action_effects.h"
@@ -26,6 +24,7 @@
 #include "units/hero/player_behaviour.h"
 #include "units/hero/player_blood_effects.h"
 #include "units/hero/player_moving_object.h"
+#include "units/services/progression_services.h"
 
 namespace qg
 {
@@ -192,8 +191,8 @@ StatSummary Player::CreateStatSummary(bool resetBoosts) const
     if (!Main::Instance())
         return StatSummary{};
     StatSummary s = Main::CharacterStatsManager().CreateStatsSummary();
-    BoostSummary b = Main::ShopManager().CreateBoostSummary(resetBoosts);
-    StatSummary u = Main::UpgradeManager().CreateUpgradeSummary();
+    BoostSummary b = Main::Boosts().CreateBoostSummary(resetBoosts);
+    StatSummary u = Main::Upgrades().CreateUpgradeSummary();
     const PlayerStats& stats = Main::PlayerStats();
     // The attacker's, pick-up part's and buff part's base values join here
     // once the hero carries those parts.

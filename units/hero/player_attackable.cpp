@@ -7,11 +7,11 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"
-#include "ui/ingame_gui.h"
 #include "units/combat/combo_counter.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
 #include "units/parts/sprite_picker.h"
+#include "units/services/ui_services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,15 +21,15 @@ namespace qg
 
 namespace
 {
-HealthBar* healthBar()
+HeroHealthBar* healthBar()
 {
-    IngameGui* gui = Game::IngameGui();
-    return gui ? &gui->playerHealthBar : nullptr;
+    LevelDisplay* gui = Game::LevelDisplay();
+    return gui ? &gui->PlayerHealthBar() : nullptr;
 }
 
 void showPortrait(const Ref<SpritePicker>& picker)
 {
-    if (HealthBar* bar = healthBar())
+    if (HeroHealthBar* bar = healthBar())
         bar->changePortrait(picker ? picker->spriteName : std::string());
 }
 } // namespace
@@ -43,7 +43,7 @@ void PlayerAttackable::StartUnit()
 void PlayerAttackable::SetLife(float newValue)
 {
     curLife = newValue;
-    if (HealthBar* bar = healthBar())
+    if (HeroHealthBar* bar = healthBar())
         bar->actHealthBar();
 }
 
@@ -66,7 +66,7 @@ void PlayerAttackable::playHitAni(bool /*playHitSound*/)
 void PlayerAttackable::hit(Component* source, const DamageReport& report, bool forceHit)
 {
     Attackable::hit(source, report, forceHit);
-    if (HealthBar* bar = healthBar())
+    if (HeroHealthBar* bar = healthBar())
         bar->glowHitOutline();
     showPortrait(hitIcon);
     hitTimestamp = Time::GameTime();

@@ -7,12 +7,12 @@
 #include "core/state/state_bridge.h"
 #include "core/state/state_machine.h"
 #include "engine/scene/game_object.h"
-#include "progression/achievement_manager.h"
 #include "units/movement/animated_object.h"
 #include "units/movement/animation_handler.h"
 #include "units/combat/attackable.h"
 #include "units/parts/mono_holder.h"
 #include "units/movement/moving_object.h"
+#include "units/services/progression_services.h"
 
 #include <memory>
 
@@ -192,8 +192,8 @@ void PlayerBehaviour::enterDeath()
         monoHolder->animatedObject->Play("death");
     if (qg::LevelManager* endings = Game::LevelManager())
         endings->LostGame();
-    if (Main::Instance())
-        Main::AchievementManager().Player_Died();
+    if (AchievementCounters* counters = Main::Achievements())
+        counters->Player_Died();
 }
 
 } // namespace qg

@@ -2,13 +2,13 @@
 
 #include "core/helpers/asset_library.h"
 #include "core/sound/audio_handler.h"
-#include "enemies/enemy.h"
 #include "engine/core/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "units/combat/attackable.h"
 #include "units/combat/combo_counter.h"
+#include "units/services/enemy_services.h"
 
 namespace qg
 {
@@ -21,7 +21,7 @@ void PlayerBloodEffects::Awake()
 
 float PlayerBloodEffects::rollChance(const Attackable& target) const
 {
-    if (!target.GetGameObject()->GetComponent<Enemy>())
+    if (!target.GetGameObject()->GetComponent<EnemyRoot>())
         return -1.0f;
     const ComboCounter* combo = GetGameObject()->GetComponent<ComboCounter>();
     float p = combo ? combo->GetRageBloodChance() : 0.0f;

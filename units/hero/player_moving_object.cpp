@@ -3,10 +3,9 @@
 #include "core/sound/audio_handler.h"
 #include "core/startup/main.h"
 #include "engine/scene/transform.h"
-#include "progression/achievement_manager.h"
-#include "progression/achievement_property.h"
 #include "units/parts/mono_holder.h"
 #include "units/parts/unit_manager.h"
+#include "units/services/progression_services.h"
 #include "world/grid/grid_manager.h"
 #include "world/terrain/terrain_manager.h"
 #include "world/terrain/terrain_node.h"
@@ -26,8 +25,8 @@ void PlayerMovingObject::HandleFootstep()
 {
     if (AudioHandler* audio = monoHolder ? monoHolder->audioHandler : nullptr)
         audio->Play(currentFootstepSoundType, trans->Position());
-    if (Main::Instance())
-        Main::AchievementManager().AddValue(AchievementProperty::FOOTSTEPS, 1);
+    if (AchievementCounters* counters = Main::Achievements())
+        counters->AddValue("StepsTaken", 1);
 }
 
 void PlayerMovingObject::OnTileChangedHandler()

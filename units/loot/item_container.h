@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "units/loot/inventory.h"
+#include "world/loot/inventory.h"
 
 #include <memory>
 

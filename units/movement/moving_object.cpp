@@ -2,7 +2,6 @@
 
 #include "core/startup/game.h"
 #include "core/records/statistic.h"
-#include "enemies/follow_behaviour.h"
 #include "engine/anim/clip_player.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -18,6 +17,7 @@
 #include "world/grid/path_request.h"
 #include "world/grid/pathfinder.h"
 #include "world/terrain/terrain_manager.h"
+#include "units/services/enemy_services.h"
 
 #include <cmath>
 
@@ -79,9 +79,9 @@ void MovingObject::UpdateUnit()
     UpdateGridPos();
     if (StandingObject* t = target.Get())
     {
-        FollowBehaviour* follow = monoHolder ? monoHolder->followBehaviour : nullptr;
-        if (glm::length(t->GetTransform()->Position() - lastTargetPos) > maxDistanceBeforeUpdatingPath && follow &&
-            follow->followActive)
+        EnemyFollower* follow = monoHolder ? monoHolder->followBehaviour : nullptr;
+        if (glm::length(t->GetTransform()->Position() - lastTargetPos) > maxDistanceBeforeUpdatingPath &&
+            follow && follow->followActive)
             InitNewAttackTarget(t);
     }
     waitStep(dt);
@@ -228,7 +228,7 @@ void MovingObject::startPath()
     if (!currentPath.targetFound || currentPath.smoothedWaypoints.size() <= 1)
     {
         waitingTime = maxWaitingTime;
-        if (FollowBehaviour* follow = monoHolder ? monoHolder->followBehaviour : nullptr)
+        if (EnemyFollower* follow = monoHolder ? monoHolder->followBehaviour : nullptr)
             follow->stopAllMovement();
         else
             stopWalking();
@@ -271,7 +271,7 @@ void MovingObject::InitNewAttackTarget(StandingObject* newTarget)
     hasTarget = true;
     lastTargetPos = newTarget->GetTransform()->Position();
     askPath(newTarget->GridPos());
-    if (FollowBehaviour* follow = monoHolder ? monoHolder->followBehaviour : nullptr)
+    if (EnemyFollower* follow = monoHolder ? monoHolder->followBehaviour : nullptr)
         follow->followActive = true;
 }
 
@@ -362,7 +362,8 @@ bool MovingObject::tileIsFreeCondition(const Tile& tile) const
         return true;
     // The worker holds the path lock, so the blocker cannot leave its tiles
     // (and go) during this search.
-    return tile.blockedBy && tile.blockedBy->GetCurAction() == ActionState::Run;
+    const auto* blocker = dynamic_cast<const StandingObject*>(tile.blockedBy);
+    return blocker && blocker->GetCurAction() == ActionState::Run;
 }
 
 void MovingObject::OnControllerHit(const ControllerHit& hit)

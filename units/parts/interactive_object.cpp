@@ -3,9 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "units/loot/inventory.h"
 #include "units/loot/item_container.h"
 #include "units/parts/mono_holder.h"
+#include "world/loot/inventory.h"
 
 namespace qg
 {

@@ -1,8 +1,6 @@
 #include "units/parts/mono_holder.h"
 
 #include "core/sound/audio_handler.h"
-#include "enemies/enemy.h"
-#include "enemies/follow_behaviour.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/game_object.h"
 #include "units/movement/animated_object.h"
@@ -11,6 +9,7 @@
 #include "units/loot/item_container.h"
 #include "units/movement/moving_object.h"
 #include "units/hero/player.h"
+#include "units/services/enemy_services.h"
 
 namespace qg
 {
@@ -46,9 +45,9 @@ void MonoHolder::Fill()
     animatedObject = object->GetComponent<AnimatedObject>();
     standingObject = object->GetComponent<StandingObject>();
     movingObject = object->GetComponent<MovingObject>();
-    followBehaviour = object->GetComponent<FollowBehaviour>();
+    followBehaviour = object->GetComponent<EnemyFollower>();
     attackable = object->GetComponent<Attackable>();
-    enemy = object->GetComponent<Enemy>();
+    enemy = object->GetComponent<EnemyRoot>();
     if (enemy)
         enemy->monoHolder = this;
     player = object->GetComponent<Player>();

@@ -1,13 +1,13 @@
 #include "units/parts/spawnable.h"
 
-#include "enemies/mob_spawner.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
+#include "units/services/enemy_services.h"
 
 namespace qg
 {
 
-void Spawnable::Init(MobSpawner* source)
+void Spawnable::Init(MobSource* source)
 {
     spawner = source;
     birthTime = float(Time::GameTime());
@@ -29,7 +29,7 @@ float Spawnable::LifeTime() const
 void Spawnable::RemoveFromSpawner()
 {
     isRemovedFromSpawner = true;
-    if (MobSpawner* source = spawner.Get())
+    if (MobSource* source = spawner.Get())
         source->RemoveMob(GetGameObject());
     spawner = nullptr;
 }

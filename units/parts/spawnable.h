@@ -6,7 +6,7 @@
 namespace qg
 {
 
-class MobSpawner;
+class MobSource;
 
 // The link of a unit to the mob spawner that made it.
 class Spawnable : public Component
@@ -14,16 +14,16 @@ class Spawnable : public Component
 public:
     QG_COMPONENT(Spawnable)
 
-    void Init(MobSpawner* source);
+    void Init(MobSource* source);
     // With a spawner, leaves it and keeps the object; without, destroys it.
     void Remove();
     float LifeTime() const;
     bool WasSpawnedByMobSpawner() const { return spawner.Get() != nullptr || isRemovedFromSpawner; }
-    MobSpawner* Spawner() const { return spawner.Get(); }
+    MobSource* Spawner() const { return spawner.Get(); }
 
     void OnDestroy() override;
 
-    Ref<MobSpawner> spawner;
+    Ref<MobSource> spawner;
     float birthTime = 0.0f;
     bool isRemovedFromSpawner = false;
 

@@ -37,7 +37,7 @@ float StandingObject::Heading() const
     return Repeat360(std::round(YawOf(t->Forward()) * 1000.0f) / 1000.0f);
 }
 
-qg::Enemy* StandingObject::Enemy() const
+qg::EnemyRoot* StandingObject::Enemy() const
 {
     return monoHolder ? monoHolder->enemy : nullptr;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/maths.h"
 #include "engine/scene/component.h"
 #include "units/parts/action_state.h"
+#include "world/grid/grid_occupant.h"
 
 #include <atomic>
 
@@ -10,7 +11,7 @@ namespace qg
 {
 
 struct Tile;
-class Enemy;
+class EnemyRoot;
 class Grid;
 class GridManager;
 class MapBlock;
@@ -26,7 +27,7 @@ class Transform;
 // tileIsFreeCondition; those values are fixed while the unit has a pending
 // path request, and overrides of tileIsFreeCondition read only state that is
 // safe to read from the worker (atomics or values fixed per request).
-class StandingObject : public Component
+class StandingObject : public Component, public GridOccupant
 {
 public:
     StandingObject();
@@ -40,7 +41,7 @@ public:
 
     // Asked for a tile that another unit blocks: may this unit still treat it
     // as free? The body answers true.
-    virtual bool tileIsFreeCondition(const Tile& tile) const;
+    bool tileIsFreeCondition(const Tile& tile) const override;
     virtual ActionState GetCurAction() const { return ActionState::Idle; }
 
     // Releases the footprint's tiles.
@@ -49,19 +50,19 @@ public:
     void die();
     bool IsDead() const { return isDead; }
 
-    int Id() const { return id; }
+    int Id() const override { return id; }
     int ID() const { return id; }
-    const Vec2& GridPos() const { return gridPos; }
+    const Vec2& GridPos() const override { return gridPos; }
     void SetGridPos(const Vec2& p) { gridPos = p; }
-    float GridRadius() const { return gridRadius; }
-    const Vec2& GridRect() const { return gridRect; }
+    float GridRadius() const override { return gridRadius; }
+    const Vec2& GridRect() const override { return gridRect; }
     // Rotation about the vertical axis, 0 to 360 degrees.
-    float Heading() const;
+    float Heading() const override;
     MapBlock* GetMapBlock() const { return lastKnownMapBlock; }
     void SetMapBlock(MapBlock* block) { lastKnownMapBlock = block; }
     MapBlock* CurrentMapBlock() const { return currentMapBlock; }
     // The part table's enemy root; null without a table.
-    qg::Enemy* Enemy() const;
+    qg::EnemyRoot* Enemy() const;
 
     // Withdraws the unit's path requests and ends the body before it goes.
     void OnDestroy() override;

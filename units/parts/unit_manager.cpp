@@ -3,9 +3,6 @@
 #include "core/helpers/custom_time.h"
 #include "core/startup/game.h"
 #include "core/helpers/general_helper.h"
-#include "enemies/enemy.h"
-#include "enemies/follow_behaviour.h"
-#include "enemies/mini_boss_config.h"
 #include "engine/core/log.h"
 #include "engine/physics/capsule_volume.h"
 #include "engine/scene/transform.h"
@@ -16,6 +13,7 @@
 #include "units/parts/standing_object.h"
 #include "world/grid/grid_manager.h"
 #include "world/monsters/monster_template.h"
+#include "units/services/enemy_services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +40,7 @@ bool isDead(const Component& part)
 
 bool templateIsBoss(const MonsterTemplate& monster)
 {
-    const Enemy* e = monster.model ? monster.model->GetComponent<Enemy>() : nullptr;
+    const EnemyRoot* e = monster.model ? monster.model->GetComponent<EnemyRoot>() : nullptr;
     return e && e->isBoss;
 }
 
@@ -73,6 +71,16 @@ void UnitManager::SetHero(Player* value)
 {
     hero = value;
     playerObject = value ? value->GetGameObject() : nullptr;
+}
+
+GameObject* UnitManager::HeroObject() const
+{
+    return playerObject.Get();
+}
+
+void UnitManager::TakeHero(GameObject& object)
+{
+    SetHero(object.GetComponent<Player>());
 }
 
 Attackable* UnitManager::HeroAttackable() const
@@ -144,9 +152,9 @@ void UnitManager::discardSpawn(GameObject& object)
     Destroy(&object);
 }
 
-Enemy* UnitManager::SpawnEnemy(const GameObject& objectTemplate, const Vec3& position)
+EnemyRoot* UnitManager::SpawnEnemy(const GameObject& objectTemplate, const Vec3& position)
 {
-    Enemy* enemy = SpawnUnit<Enemy>(objectTemplate, position);
+    EnemyRoot* enemy = SpawnUnit<EnemyRoot>(objectTemplate, position);
     if (enemy && !enemy->isBoss)
         enemy->SetDifficultyScale(Game::Difficulty());
     return enemy;
@@ -159,22 +167,24 @@ void UnitManager::SpawnFromTemplate(MonsterTemplate& monster)
         LogWarning("Monster template without a model: " + monster.modelPath);
         return;
     }
-    Enemy* enemy = SpawnEnemy(*monster.model, monster.position);
+    EnemyRoot* enemy = SpawnEnemy(*monster.model, monster.position);
     if (!enemy)
         return;
     GameObject* object = enemy->GetGameObject();
     if (!enemy->isBoss)
         enemy->SetDifficultyScale(Game::Difficulty());
-    MiniBossConfig* config = object->GetComponent<MiniBossConfig>();
+    MiniBossPart* config = object->GetComponent<MiniBossPart>();
     if (monster.isMiniBoss && !Game::IsBossLevel())
     {
         enemy->isBoss = true;
         if (!config)
         {
             LogWarning("Boss " + object->Name() + " has no MiniBossConfig applied! - adding default.");
-            config = object->AddComponent<MiniBossConfig>();
+            if (EnemyServices::Links().addMiniBossConfig)
+                config = EnemyServices::Links().addMiniBossConfig(*object);
         }
-        config->Init();
+        if (config)
+            config->Init();
     }
     else if (config)
         Destroy(config);
@@ -203,7 +213,7 @@ void UnitManager::SpawnFromTemplate(MonsterTemplate& monster)
     monster.spawnedEnemy = enemy;
 }
 
-void UnitManager::makeBoss(Enemy& enemy)
+void UnitManager::makeBoss(EnemyRoot& enemy)
 {
     GameObject* object = enemy.GetGameObject();
     World* world = object->GetWorld();
@@ -241,7 +251,7 @@ void UnitManager::AddToUnits(StandingObject* unit)
     if (!unit)
         return;
     units.push_back(unit);
-    if (Enemy* root = unit->Enemy())
+    if (EnemyRoot* root = unit->Enemy())
         enemies.push_back(root);
 }
 
@@ -250,7 +260,7 @@ void UnitManager::RemoveFromUnits(StandingObject* unit)
     if (!unit)
         return;
     eraseFirst(units, unit);
-    if (Enemy* root = unit->Enemy())
+    if (EnemyRoot* root = unit->Enemy())
         eraseFirst(enemies, root);
 }
 
@@ -285,7 +295,7 @@ void UnitManager::clearAttackableFromAutoFollow(const Attackable* clearTarget)
     std::vector<Attackable*> current = attackables;
     for (Attackable* a : current)
     {
-        FollowBehaviour* follow = a->GetComponent<FollowBehaviour>();
+        EnemyFollower* follow = a->GetComponent<EnemyFollower>();
         StandingObject* followed = follow ? follow->targetObject.Get() : nullptr;
         if (!followed || followed->GetGameObject() != cleared)
             continue;
@@ -296,7 +306,7 @@ void UnitManager::clearAttackableFromAutoFollow(const Attackable* clearTarget)
 
 void UnitManager::SetDifficulty(float difficultyScale)
 {
-    for (Enemy* enemy : enemies)
+    for (EnemyRoot* enemy : enemies)
         enemy->SetDifficultyScale(difficultyScale);
 }
 
@@ -362,11 +372,11 @@ std::vector<Attackable*> UnitManager::getAllAttackablesInArea(const GameObject* 
     return inArea(origin, range, center, false);
 }
 
-std::vector<Enemy*> UnitManager::getAllEnemiesInArea(const GameObject* origin, float range) const
+std::vector<EnemyRoot*> UnitManager::getAllEnemiesInArea(const GameObject* origin, float range) const
 {
-    std::vector<Enemy*> found;
+    std::vector<EnemyRoot*> found;
     for (Attackable* a : getAllAttackablesInArea(origin, range))
-        if (Enemy* e = a->GetComponent<Enemy>())
+        if (EnemyRoot* e = a->GetComponent<EnemyRoot>())
             found.push_back(e);
     return found;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/maths.h"
 #include "engine/scene/game_object.h"
+#include "world/services/level_units.h"
 
 #include <memory>
 #include <vector>
@@ -12,7 +13,7 @@ namespace qg
 
 class Attackable;
 class Destructable;
-class Enemy;
+class EnemyRoot;
 class GridManager;
 class MonsterTemplate;
 class Player;
@@ -23,11 +24,9 @@ class Transform;
 // monsters near the hero and removes them far from it, keeps the lists of
 // units, enemies, attackables and breakables, re-blocks the walkability grid
 // and answers the spatial questions of combat. Owned by the level driver.
-class UnitManager
+class UnitManager final : public LevelUnits
 {
 public:
-    using TemplateList = std::vector<std::shared_ptr<MonsterTemplate>>;
-
     static constexpr float SPAWN_CHECK_INTERVAL = 0.5f;
     static constexpr float BLOCK_RANGE_SQR = 576.0f;
 
@@ -54,18 +53,20 @@ public:
         return part;
     }
     // Unless a boss, the enemy is scaled to the game difficulty.
-    qg::Enemy* SpawnEnemy(const GameObject& objectTemplate, const Vec3& position);
+    qg::EnemyRoot* SpawnEnemy(const GameObject& objectTemplate, const Vec3& position);
     void RemoveEnemy(MonsterTemplate& monster);
     // Takes the spawned template of that live object out of the list.
     std::shared_ptr<MonsterTemplate> removeFromSpawningObjects(const GameObject* monster);
 
     Player* Hero() const { return hero.Get(); }
     void SetHero(Player* value);
+    GameObject* HeroObject() const override;
+    void TakeHero(GameObject& hero) override;
     Attackable* HeroAttackable() const;
-    qg::Enemy* Boss() const { return boss.Get(); }
+    qg::EnemyRoot* Boss() const { return boss.Get(); }
     const TemplateList& Templates() const { return templates; }
-    void SetTemplates(TemplateList value) { templates = std::move(value); }
-    const std::vector<qg::Enemy*>& Enemies() const { return enemies; }
+    void SetTemplates(TemplateList value) override { templates = std::move(value); }
+    const std::vector<qg::EnemyRoot*>& Enemies() const { return enemies; }
     const std::vector<Attackable*>& Attackables() const { return attackables; }
     const std::vector<Destructable*>& Destructables() const { return destructables; }
     TemplateList& Revivables() { return revivables; }
@@ -90,13 +91,14 @@ public:
     void BlockAllUnitPositionsInRange(const Vec2& gridPos);
 
     std::vector<Attackable*> getAllAttackablesInArea(const GameObject* origin, float range) const;
-    std::vector<Attackable*> getAllAttackablesInArea(const GameObject* origin, float range, const Vec3& center) const;
-    std::vector<qg::Enemy*> getAllEnemiesInArea(const GameObject* origin, float range) const;
+    std::vector<Attackable*> getAllAttackablesInArea(const GameObject* origin, float range,
+                                                     const Vec3& center) const;
+    std::vector<qg::EnemyRoot*> getAllEnemiesInArea(const GameObject* origin, float range) const;
     Attackable* GetAttackableInDirection(const GameObject* origin, float originRot, float maxRange) const;
     Attackable* GetAttackableInDirectionSection(const GameObject* origin, float originRot, float maxRange,
                                                 float rangeInDegrees) const;
-    Attackable* getNearestAttackableInSectionOfCircle(const GameObject* origin, float originRot, float rangeInDegrees,
-                                                      float maxRange) const;
+    Attackable* getNearestAttackableInSectionOfCircle(const GameObject* origin, float originRot,
+                                                      float rangeInDegrees, float maxRange) const;
     std::vector<StandingObject*> getAllUnitsInArea(const GameObject* origin, float range) const;
 
     float minDistanceToSpawnEnemies = 30.0f;
@@ -109,7 +111,7 @@ private:
     static void discardSpawn(GameObject& object);
     void spawnCheck();
     void SpawnFromTemplate(MonsterTemplate& monster);
-    void makeBoss(qg::Enemy& enemy);
+    void makeBoss(qg::EnemyRoot& enemy);
     GridManager* grid() const;
     static float GetDistance(const Vec3& from, const Attackable& target);
     std::vector<Attackable*> inArea(const GameObject* origin, float range, const Vec3& center, bool needHealth) const;
@@ -122,7 +124,7 @@ private:
     int enemyId = 1;
     TemplateList templates;
     std::vector<StandingObject*> units;
-    std::vector<qg::Enemy*> enemies;
+    std::vector<qg::EnemyRoot*> enemies;
     std::vector<Attackable*> attackables;
     std::vector<Destructable*> destructables;
     TemplateList revivables;
@@ -130,7 +132,7 @@ private:
     Ref<GameObject> playerObject;
     Ref<GameObject> enemyCon;
     float lastUpdate = 0.0f;
-    Ref<qg::Enemy> boss;
+    Ref<qg::EnemyRoot> boss;
 };
 
 } // namespace qg

@@ -8,8 +8,6 @@
 #include "engine/platform/screensaver.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
-#include "units/hero/player.h"
-#include "units/parts/unit_manager.h"
 #include "world/scenery/ao_baker.h"
 #include "world/scenery/doodad_generator.h"
 #include "world/scenery/doodad_manager.h"
@@ -26,6 +24,7 @@
 #include "world/terrain/terrain_generator.h"
 #include "world/terrain/terrain_manager.h"
 #include "world/water/water_generator.h"
+#include "world/services/level_units.h"
 
 #include <chrono>
 #include <cstdio>
@@ -52,8 +51,8 @@ void spawnHero(const LevelAbstract& level)
     GameObject* hero = world->Instantiate(*model, Vec3(level.startPosition.x, 0.0f, level.startPosition.y),
                                           Quat(1.0f, 0.0f, 0.0f, 0.0f));
     hero->SetName("Player");
-    if (UnitManager* units = Game::UnitManager())
-        units->SetHero(hero->GetComponent<Player>());
+    if (LevelUnits* units = Game::LevelUnits())
+        units->TakeHero(*hero);
 }
 
 } // namespace
@@ -302,7 +301,7 @@ void LevelBuilder::initLightsAndQuests()
     // Quests start here.
     if (LightManager* lights = Game::LightManager())
         lights->InitLights(*level);
-    if (UnitManager* units = Game::UnitManager())
+    if (LevelUnits* units = Game::LevelUnits())
         units->SetTemplates(level->monsterTemplates);
     StartView::LookAtStart(*level);
     DoodadManager::Deconstruct();

@@ -1,7 +1,7 @@
 #include "world/grid/grid.h"
 
 #include "engine/core/log.h"
-#include "units/parts/standing_object.h"
+#include "world/grid/grid_occupant.h"
 #include "world/terrain/terrain_node_view.h"
 
 #include <algorithm>
@@ -52,14 +52,14 @@ Tile Grid::GetTileAt(const Vec2& position) const
     return *const_cast<Grid*>(this)->tileAt(position);
 }
 
-bool Grid::IsFreeTile(const Vec2& position, const StandingObject* caller) const
+bool Grid::IsFreeTile(const Vec2& position, const GridOccupant* caller) const
 {
     if (!IsInGrid(position))
         return false;
     return IsFreeTile(GetTileAt(position), caller);
 }
 
-bool Grid::IsFreeTile(const Tile& tile, const StandingObject* caller)
+bool Grid::IsFreeTile(const Tile& tile, const GridOccupant* caller)
 {
     if (!tile.blocked)
         return true;
@@ -68,7 +68,7 @@ bool Grid::IsFreeTile(const Tile& tile, const StandingObject* caller)
     return caller ? caller->tileIsFreeCondition(tile) : true;
 }
 
-void Grid::BlockTile(const Vec2& position, StandingObject* caller)
+void Grid::BlockTile(const Vec2& position, GridOccupant* caller)
 {
     if (!IsInGrid(position))
         return;
@@ -80,7 +80,7 @@ void Grid::BlockTile(const Vec2& position, StandingObject* caller)
     tile->BlockBy(caller);
 }
 
-void Grid::UnblockTile(const Vec2& position, StandingObject* caller)
+void Grid::UnblockTile(const Vec2& position, GridOccupant* caller)
 {
     if (!IsInGrid(position))
         return;

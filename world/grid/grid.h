@@ -7,7 +7,7 @@
 namespace qg
 {
 
-class StandingObject;
+class GridOccupant;
 class TerrainNodeView;
 
 // The 30 by 30 window of walkability tiles that follows the hero. Grid
@@ -27,10 +27,10 @@ public:
     // A copy of the tile; callers test IsInGrid first (outside, the nearest
     // edge tile answers).
     Tile GetTileAt(const Vec2& position) const;
-    bool IsFreeTile(const Vec2& position, const StandingObject* caller) const;
-    static bool IsFreeTile(const Tile& tile, const StandingObject* caller);
-    void BlockTile(const Vec2& position, StandingObject* caller);
-    void UnblockTile(const Vec2& position, StandingObject* caller);
+    bool IsFreeTile(const Vec2& position, const GridOccupant* caller) const;
+    static bool IsFreeTile(const Tile& tile, const GridOccupant* caller);
+    void BlockTile(const Vec2& position, GridOccupant* caller);
+    void UnblockTile(const Vec2& position, GridOccupant* caller);
 
     const Vec2& Center() const { return center; }
     const Vec2& Start() const { return start; }

@@ -1,6 +1,6 @@
 #include "world/grid/grid_manager.h"
 
-#include "units/parts/standing_object.h"
+#include "world/grid/grid_occupant.h"
 
 #include <cmath>
 
@@ -19,8 +19,8 @@ void GridManager::CreateNewGrid(const Vec2& centerGridPos)
     gridCenter = grid.Center();
 }
 
-void GridManager::rectangleWalk(const Vec2& gridPos, const Vec2& rect, float heading, const TileHandler& handler,
-                                StandingObject* caller)
+void GridManager::rectangleWalk(const Vec2& gridPos, const Vec2& rect, float heading,
+                                const TileHandler& handler, GridOccupant* caller)
 {
     float a = std::fmod(heading, 180.0f);
     bool turned = a > 45.0f && a < 135.0f;
@@ -37,8 +37,8 @@ void GridManager::rectangleWalk(const Vec2& gridPos, const Vec2& rect, float hea
         }
 }
 
-void GridManager::ForEachTileInRadius(const Vec2& gridPos, float radius, const Vec2& rect, const TileHandler& handler,
-                                      StandingObject* caller)
+void GridManager::ForEachTileInRadius(const Vec2& gridPos, float radius, const Vec2& rect,
+                                      const TileHandler& handler, GridOccupant* caller)
 {
     std::lock_guard lock(pathLock);
     if ((gridSize / 2.0f + radius) * sqrt2 < glm::length(gridPos - gridCenter) * tileSize)
@@ -58,14 +58,14 @@ void GridManager::ForEachTileInRadius(const Vec2& gridPos, float radius, const V
     rectangleWalk(gridPos, rect, caller ? caller->Heading() : 0.0f, handler, caller);
 }
 
-void GridManager::BlockEachTile(StandingObject* caller)
+void GridManager::BlockEachTile(GridOccupant* caller)
 {
     if (!caller)
         return;
     std::lock_guard lock(pathLock);
     const Vec2& pos = caller->GridPos();
     const Vec2& rect = caller->GridRect();
-    TileHandler block = [this](const Vec2& p, StandingObject* c) { grid.BlockTile(p, c); };
+    TileHandler block = [this](const Vec2& p, GridOccupant* c) { grid.BlockTile(p, c); };
     if (rect == Vec2(0.0f))
     {
         int n = int(std::trunc(caller->GridRadius() / tileSize));
@@ -83,8 +83,8 @@ void GridManager::BlockEachTile(StandingObject* caller)
     rectangleWalk(pos, rect, caller->Heading(), block, caller);
 }
 
-bool GridManager::CheckEachTileInRadius(const Vec2& gridPos, float radius, const Vec2&, const CheckTileHandler& handler,
-                                        const StandingObject* caller) const
+bool GridManager::CheckEachTileInRadius(const Vec2& gridPos, float radius, const Vec2&,
+                                        const CheckTileHandler& handler, const GridOccupant* caller) const
 {
     int n = int(std::trunc(radius / tileSize));
     for (int dx = -n; dx <= n; ++dx)
@@ -98,23 +98,23 @@ bool GridManager::CheckEachTileInRadius(const Vec2& gridPos, float radius, const
     return true;
 }
 
-bool GridManager::CheckFreeAround(const Vec2& gridPos, const StandingObject* caller) const
+bool GridManager::CheckFreeAround(const Vec2& gridPos, const GridOccupant* caller) const
 {
     if (!caller)
         return true;
     return CheckEachTileInRadius(
         gridPos, caller->GridRadius(), caller->GridRect(),
-        [this](const Vec2& p, const StandingObject* c) { return grid.IsFreeTile(p, c); }, caller);
+        [this](const Vec2& p, const GridOccupant* c) { return grid.IsFreeTile(p, c); }, caller);
 }
 
 GridManager::TileHandler GridManager::BlockHandler()
 {
-    return [this](const Vec2& p, StandingObject* c) { grid.BlockTile(p, c); };
+    return [this](const Vec2& p, GridOccupant* c) { grid.BlockTile(p, c); };
 }
 
 GridManager::TileHandler GridManager::UnblockHandler()
 {
-    return [this](const Vec2& p, StandingObject* c) { grid.UnblockTile(p, c); };
+    return [this](const Vec2& p, GridOccupant* c) { grid.UnblockTile(p, c); };
 }
 
 Vec2 GridManager::WorldToGridInt(const Vec3& world)

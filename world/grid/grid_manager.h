@@ -8,7 +8,7 @@
 namespace qg
 {
 
-class StandingObject;
+class GridOccupant;
 class TerrainNodeView;
 
 // Owns the walkability window and the lock that it shares with the path
@@ -18,8 +18,8 @@ class TerrainNodeView;
 class GridManager
 {
 public:
-    using TileHandler = std::function<void(const Vec2& gridPos, StandingObject* caller)>;
-    using CheckTileHandler = std::function<bool(const Vec2& gridPos, const StandingObject* caller)>;
+    using TileHandler = std::function<void(const Vec2& gridPos, GridOccupant* caller)>;
+    using CheckTileHandler = std::function<bool(const Vec2& gridPos, const GridOccupant* caller)>;
 
     static constexpr float tileSize = 0.4f;
     static constexpr float halfTile = 0.2f;
@@ -32,14 +32,14 @@ public:
 
     void CreateNewGrid(const Vec2& centerGridPos);
     void ForEachTileInRadius(const Vec2& gridPos, float radius, const Vec2& rect, const TileHandler& handler,
-                             StandingObject* caller);
-    void BlockEachTile(StandingObject* caller);
+                             GridOccupant* caller);
+    void BlockEachTile(GridOccupant* caller);
     // Walks the disc of radius + halfTile; positions outside the window count
     // as acceptable. Does not lock: the path worker calls it under the lock.
-    bool CheckEachTileInRadius(const Vec2& gridPos, float radius, const Vec2& rect, const CheckTileHandler& handler,
-                               const StandingObject* caller) const;
+    bool CheckEachTileInRadius(const Vec2& gridPos, float radius, const Vec2& rect,
+                               const CheckTileHandler& handler, const GridOccupant* caller) const;
     // The free-tile check used by movement and the path finder.
-    bool CheckFreeAround(const Vec2& gridPos, const StandingObject* caller) const;
+    bool CheckFreeAround(const Vec2& gridPos, const GridOccupant* caller) const;
 
     // Footprint handlers that units pass to ForEachTileInRadius.
     TileHandler BlockHandler();
@@ -57,7 +57,7 @@ public:
 
 private:
     void rectangleWalk(const Vec2& gridPos, const Vec2& rect, float heading, const TileHandler& handler,
-                       StandingObject* caller);
+                       GridOccupant* caller);
 
     float gridSize = 12.0f;
     Grid grid;

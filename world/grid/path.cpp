@@ -20,7 +20,7 @@ Vec3 waypoint(const PathNode* node, const GridManager& gridManager)
 }
 } // namespace
 
-Path Path::CreatePath(const std::vector<const PathNode*>& nodes, bool targetFound, const StandingObject* owner,
+Path Path::CreatePath(const std::vector<const PathNode*>& nodes, bool targetFound, const GridOccupant* owner,
                       const GridManager& gridManager)
 {
     Path path;
@@ -33,7 +33,7 @@ Path Path::CreatePath(const std::vector<const PathNode*>& nodes, bool targetFoun
 }
 
 std::vector<const PathNode*> Path::SmoothPartOfPath(const std::vector<const PathNode*>& nodes,
-                                                    const StandingObject* owner, const GridManager& gridManager)
+                                                    const GridOccupant* owner, const GridManager& gridManager)
 {
     std::vector<const PathNode*> result;
     if (nodes.empty())
@@ -57,7 +57,7 @@ std::vector<const PathNode*> Path::SmoothPartOfPath(const std::vector<const Path
     return result;
 }
 
-bool Path::isFreeSpace(const Vec2& start, const Vec2& target, const StandingObject* owner,
+bool Path::isFreeSpace(const Vec2& start, const Vec2& target, const GridOccupant* owner,
                        const GridManager& gridManager)
 {
     Vec2 d = target - start;

@@ -8,7 +8,7 @@ namespace qg
 {
 
 class GridManager;
-class StandingObject;
+class GridOccupant;
 struct PathNode;
 
 // A solved path: every tile of the found chain, and the smoothed chain that
@@ -18,11 +18,12 @@ class Path
 public:
     Path() = default;
 
-    static Path CreatePath(const std::vector<const PathNode*>& nodes, bool targetFound, const StandingObject* owner,
-                           const GridManager& gridManager);
+    static Path CreatePath(const std::vector<const PathNode*>& nodes, bool targetFound,
+                           const GridOccupant* owner, const GridManager& gridManager);
     static std::vector<const PathNode*> SmoothPartOfPath(const std::vector<const PathNode*>& nodes,
-                                                         const StandingObject* owner, const GridManager& gridManager);
-    static bool isFreeSpace(const Vec2& start, const Vec2& target, const StandingObject* owner,
+                                                         const GridOccupant* owner,
+                                                         const GridManager& gridManager);
+    static bool isFreeSpace(const Vec2& start, const Vec2& target, const GridOccupant* owner,
                             const GridManager& gridManager);
 
     bool targetFound = false;

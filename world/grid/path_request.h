@@ -6,21 +6,21 @@
 namespace qg
 {
 
-class StandingObject;
+class GridOccupant;
 
 // One pending search, made by the requesting unit and kept by it and by the
 // path finder's list. isSolved and calculatedPath are guarded by the path lock.
 class PathRequest
 {
 public:
-    PathRequest(const Vec2& startPos, const Vec2& endPos, StandingObject* caller)
+    PathRequest(const Vec2& startPos, const Vec2& endPos, GridOccupant* caller)
         : startPos(startPos), endPos(endPos), caller(caller)
     {
     }
 
     const Vec2& StartPos() const { return startPos; }
     const Vec2& EndPos() const { return endPos; }
-    StandingObject* Caller() const { return caller; }
+    GridOccupant* Caller() const { return caller; }
     bool IsSolved() const { return isSolved; }
     const Path& CalculatedPath() const { return calculatedPath; }
     void SolveRequest(Path path)
@@ -32,7 +32,7 @@ public:
 private:
     Vec2 startPos;
     Vec2 endPos;
-    StandingObject* caller;
+    GridOccupant* caller;
     bool isSolved = false;
     Path calculatedPath;
 };

@@ -1,7 +1,7 @@
 #include "world/grid/pathfinder.h"
 
-#include "units/parts/standing_object.h"
 #include "world/grid/grid_manager.h"
+#include "world/grid/grid_occupant.h"
 
 #include <algorithm>
 #include <chrono>
@@ -78,7 +78,7 @@ bool Pathfinder::ContainsRequest(const std::shared_ptr<PathRequest>& request)
     return std::find(requests.begin(), requests.end(), request) != requests.end();
 }
 
-void Pathfinder::RemoveRequestsOf(const StandingObject* caller)
+void Pathfinder::RemoveRequestsOf(const GridOccupant* caller)
 {
     std::lock_guard lock(gridManager.PathLock());
     requests.erase(std::remove_if(requests.begin(), requests.end(),
@@ -134,7 +134,7 @@ void Pathfinder::StopThread()
 Path Pathfinder::calculatePath(const PathRequest& request)
 {
     const Grid& grid = gridManager.GetGrid();
-    const StandingObject* caller = request.Caller();
+    const GridOccupant* caller = request.Caller();
     const Vec2 endPos = request.EndPos();
     constexpr int n = Grid::TilesPerRow;
 

@@ -14,7 +14,7 @@ namespace qg
 {
 
 class GridManager;
-class StandingObject;
+class GridOccupant;
 
 // Search record of one tile during one search.
 struct PathNode
@@ -53,7 +53,7 @@ public:
     bool ContainsRequest(const std::shared_ptr<PathRequest>& request);
     // Removes every request of a unit, so that the worker never reads a unit
     // that is being destroyed. Returns once no search for it is running.
-    void RemoveRequestsOf(const StandingObject* caller);
+    void RemoveRequestsOf(const GridOccupant* caller);
     // Under the lock: when the request is solved, copies its path out.
     bool TryGetSolvedPath(const std::shared_ptr<PathRequest>& request, Path& path);
     size_t RequestCount();

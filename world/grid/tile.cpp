@@ -1,6 +1,6 @@
 #include "world/grid/tile.h"
 
-#include "units/parts/standing_object.h"
+#include "world/grid/grid_occupant.h"
 
 #include <cmath>
 
@@ -21,7 +21,7 @@ void Tile::Init(int gridX, int gridY, float tileSize)
     blockedById = 0;
 }
 
-void Tile::BlockBy(StandingObject* caller)
+void Tile::BlockBy(GridOccupant* caller)
 {
     blocked = true;
     blockedBy = caller;

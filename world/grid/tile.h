@@ -5,7 +5,7 @@
 namespace qg
 {
 
-class StandingObject;
+class GridOccupant;
 
 // One walkability tile; a plain value, copied when read.
 struct Tile
@@ -17,20 +17,20 @@ struct Tile
     glm::ivec2 nodePos{0};
     bool blocked = false;
     bool permaBlocked = false;
-    StandingObject* blockedBy = nullptr;
+    GridOccupant* blockedBy = nullptr;
     // Id of the blocker, so a search can compare owners without touching the
     // blocking unit.
     int blockedById = 0;
 
     bool IsBlocked() const { return blocked; }
-    StandingObject* Owner() const { return blockedBy; }
+    GridOccupant* Owner() const { return blockedBy; }
     const Vec3& Center() const { return center; }
     const Vec3& WorldPos() const { return worldPos; }
     const Vec2& GridPos() const { return gridPos; }
     const glm::ivec2& NodePos() const { return nodePos; }
 
     void Init(int gridX, int gridY, float tileSize);
-    void BlockBy(StandingObject* caller);
+    void BlockBy(GridOccupant* caller);
     void Unblock();
 };
 

@@ -7,10 +7,9 @@
 #include "engine/render/light.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "units/hero/player.h"
-#include "units/parts/unit_manager.h"
 #include "world/build/level_abstract.h"
 #include "world/lights/light_tweener.h"
+#include "world/services/level_units.h"
 
 #include <map>
 #include <memory>
@@ -92,15 +91,15 @@ void LightManager::initPlayerLight(const std::string& name)
         LogError("No Playerlight set in Leveldefinition");
         return;
     }
-    UnitManager* units = Game::UnitManager();
-    Player* hero = units ? units->Hero() : nullptr;
+    LevelUnits* units = Game::LevelUnits();
+    GameObject* hero = units ? units->HeroObject() : nullptr;
     if (!hero)
     {
         LogWarning("No hero to carry the player light " + name);
         return;
     }
     const GameObject* original = lightTemplate(name, true);
-    GameObject* light = World::Current()->Instantiate(*original, &hero->GetGameObject()->GetTransform());
+    GameObject* light = World::Current()->Instantiate(*original, &hero->GetTransform());
     light->SetName(original->Name());
     light->GetTransform().SetLocalPosition(original->GetTransform().LocalPosition());
     light->AddComponent<LightTweener>();

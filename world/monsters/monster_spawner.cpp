@@ -3,7 +3,6 @@
 #include "core/startup/game.h"
 #include "core/helpers/general_helper.h"
 #include "core/helpers/list_extensions.h"
-#include "enemies/level_parameters.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
@@ -93,8 +92,7 @@ void MonsterSpawner::spawnMobs(LevelAbstract& level)
         world->CreateObject("Enemies");
         world->CreateObject("DeadEnemies");
     }
-    const LevelParameters* parameters = Game::LevelParameters();
-    const float mobDensity = parameters ? parameters->mobDensity : 1.0f;
+    const float mobDensity = Game::MobDensity();
 
     std::vector<Unit> carry;
     int placed = 0, planned = 0;

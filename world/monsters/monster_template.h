@@ -1,10 +1,10 @@
 #pragma once
 
-#include "enemies/enemy.h"
 #include "engine/core/handle.h"
 #include "engine/core/maths.h"
+#include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
-#include "units/loot/inventory.h"
+#include "world/loot/inventory.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,7 +32,8 @@ public:
     MapBlock* startBlock = nullptr;
     bool spawned = false;
     Ref<GameObject> spawnedObject;
-    Ref<Enemy> spawnedEnemy;
+    // The live unit's enemy root part, set and cleared by the unit registry.
+    Ref<Component> spawnedEnemy;
     bool mirrored = false;
     bool persistent = false;
     bool isMiniBoss = false;

@@ -2,7 +2,7 @@
 
 #include "core/helpers/asset_library.h"
 #include "engine/core/random.h"
-#include "units/loot/inventory.h"
+#include "world/loot/inventory.h"
 
 namespace qg
 {

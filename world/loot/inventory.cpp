@@ -1,4 +1,4 @@
-#include "units/loot/inventory.h"
+#include "world/loot/inventory.h"
 
 #include <algorithm>
 

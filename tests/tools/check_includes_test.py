@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""The folder-order check, run on small planted trees."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "check_includes.py")
+
+# (file in the tree, the include it holds, whether the check accepts it)
+CASES = [
+    ("world/grid/grid.cpp", "units/parts/standing_object.h", False),
+    ("units/hero/player.cpp", "progression/shop_manager.h", False),
+    ("units/camera/cam.cpp", "levels/cutscene.h", False),
+    ("core/records/save.cpp", "world/grid/tile.h", False),
+    ("engine/core/log.cpp", "core/helpers/range.h", False),
+    ("levels/quest.h", "ui/ingame_gui.h", False),
+    ("units/hero/player.cpp", "world/grid/tile.h", True),
+    ("progression/shop.cpp", "units/services/progression_services.h", True),
+    ("units/parts/part.cpp", "units/parts/other.h", True),
+    ("core/startup/game.cpp", "progression/shop_manager.h", True),
+    ("world/build/builder.cpp", "core/startup/game.h", True),
+    ("ui/menu.cpp", "engine/ui/label.h", True),
+]
+
+
+def run_on(files):
+    with tempfile.TemporaryDirectory() as root:
+        for path, include in files:
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "a") as f:
+                f.write(f'#include "{include}"\n#include <vector>\n')
+        done = subprocess.run([sys.executable, CHECKER, root], capture_output=True, text=True)
+        return done.returncode, done.stdout
+
+
+class CheckIncludes(unittest.TestCase):
+    def test_each_edge(self):
+        for path, include, allowed in CASES:
+            with self.subTest(path=path, include=include):
+                code, out = run_on([(path, include)])
+                self.assertEqual(code == 0, allowed, out)
+                if not allowed:
+                    self.assertIn(f'{path}:1:', out)
+
+    def test_one_planted_include_fails_a_clean_tree(self):
+        clean = [(p, i) for p, i, ok in CASES if ok]
+        self.assertEqual(run_on(clean)[0], 0)
+        code, out = run_on(clean + [("world/lights/light_manager.cpp", "units/hero/player.h")])
+        self.assertEqual(code, 1)
+        self.assertEqual(out.strip().splitlines(),
+                         ['world/lights/light_manager.cpp:1: world/ may not include "units/hero/player.h"'])
+
+
+if __name__ == "__main__":
+    unittest.main()

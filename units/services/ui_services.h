@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+namespace qg
+{
+
+// What the unit parts, the hero and the camera call of the level display.
+// The display provides it; the level driver hands it out (Game::LevelDisplay).
+
+// The hero's health bar.
+class HeroHealthBar
+{
+public:
+    // Shows the tracked unit's life over its maximum life.
+    virtual void actHealthBar() = 0;
+    virtual void glowHitOutline() = 0;
+    virtual void changePortrait(const std::string& name) = 0;
+
+protected:
+    ~HeroHealthBar() = default;
+};
+
+class LevelDisplay
+{
+public:
+    virtual HeroHealthBar& PlayerHealthBar() = 0;
+    virtual void ShowInterface() = 0;
+    // Hits, whether a combo state is reached, its text and the combo window
+    // in seconds.
+    virtual void ShowComboCounter(int curCombo, int rageMode, const std::string& rageModeText,
+                                  float comboInterruptTime) = 0;
+    virtual void HideComboCounter() = 0;
+
+protected:
+    ~LevelDisplay() = default;
+};
+
+} // namespace qg

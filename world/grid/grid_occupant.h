@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/maths.h"
+
+namespace qg
+{
+
+struct Tile;
+
+// What the walkability grid and the path finder know of a body that stands
+// on tiles. The unit's body implements it. The path worker reads the id,
+// radius and rectangle and calls tileIsFreeCondition during a search.
+class GridOccupant
+{
+public:
+    virtual int Id() const = 0;
+    virtual const Vec2& GridPos() const = 0;
+    virtual float GridRadius() const = 0;
+    virtual const Vec2& GridRect() const = 0;
+    // Rotation about the vertical axis, 0 to 360 degrees.
+    virtual float Heading() const = 0;
+    // Asked for a tile that another body blocks: may this one still treat it
+    // as free?
+    virtual bool tileIsFreeCondition(const Tile& tile) const = 0;
+
+protected:
+    ~GridOccupant() = default;
+};
+
+} // namespace qg

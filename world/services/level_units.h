@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace qg
+{
+
+class GameObject;
+class MonsterTemplate;
+
+// What the level build and the lights ask of the level's unit registry. The
+// registry provides it; the level driver hands it out (Game::LevelUnits).
+class LevelUnits
+{
+public:
+    using TemplateList = std::vector<std::shared_ptr<MonsterTemplate>>;
+
+    // The hero's object; null before the hero is made.
+    virtual GameObject* HeroObject() const = 0;
+    // Takes the object made from the hero's template as the level's hero.
+    virtual void TakeHero(GameObject& hero) = 0;
+    virtual void SetTemplates(TemplateList value) = 0;
+
+protected:
+    ~LevelUnits() = default;
+};
+
+} // namespace qg
