@@ -16,6 +16,7 @@
 #include "engine/anim/animation_components.h"
 #include "engine/assets/component_registry.h"
 #include "progression/achievement_updater.h"
+#include "progression/levelmenu/level_menu_components.h"
 #include "engine/physics/physics_components.h"
 #include "engine/ui/ui_components.h"
 #include "levels/cutscene.h"
@@ -76,6 +77,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
         .Field("inCorner", &PlaceholderScreen::inCorner)
         .Property("levelEndings", addEndingChoices);
     RegisterScreenComponents(registry);
+    RegisterLevelMenuComponents(registry);
     registry.Register<IngameGui>("IngameGui");
     registry.Register<LifebarManager>("LifebarManager");
     registry.Register<GameplayCam>("GameplayCam")
