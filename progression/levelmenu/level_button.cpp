@@ -111,8 +111,8 @@ void LevelButton::UpdateButton(const PlayerStats& stats)
         if (!open)
             b->SetSprite("buttonLong_locked", true, true, true, true);
         else
-            b->SetSprite(levelId == stats.unlockedLevel ? "buttonLong_normal" : "buttonLong_dark", true, true, true,
-                         false);
+            b->SetSprite(levelId == stats.unlockedLevel ? "buttonLong_normal" : "buttonLong_dark", true, true,
+                         true, false);
     }
     if (isProgress && open)
         for (size_t i = 0; i < progressRunes.size(); ++i)

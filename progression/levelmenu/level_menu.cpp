@@ -21,7 +21,6 @@
 #include "ui/button_handler.h"
 #include "ui/button_manager.h"
 
-
 namespace qg
 {
 
@@ -98,7 +97,9 @@ void LevelMenu::Init()
     {
         focus->buttonCol2 = focusList;
         focus->BuildButtonList();
-        size_t entry = preselectedLevel >= 0 && size_t(preselectedLevel) < focusList.size() ? size_t(preselectedLevel) : 0;
+        size_t entry = preselectedLevel >= 0 && size_t(preselectedLevel) < focusList.size()
+                           ? size_t(preselectedLevel)
+                           : 0;
         if (!focusList.empty())
             focus->currentButton = focusList[entry];
         focus->SetFocus(false);
@@ -226,8 +227,8 @@ void LevelMenu::scrollTo(float y, float strength)
     if (!panel)
         return;
     panel->currentMomentum = Vec3(0.0f);
-    UiSpringPanel::Begin(*panel->GetGameObject(), Vec3(0.0f, panelStartY + y + panel->restrictTopOffset.y, 0.0f),
-                         strength);
+    UiSpringPanel::Begin(*panel->GetGameObject(),
+                         Vec3(0.0f, panelStartY + y + panel->restrictTopOffset.y, 0.0f), strength);
 }
 
 Routine LevelMenu::SpringBack()

@@ -1,19 +1,19 @@
 #include "progression/levelmenu/level_menu_components.h"
 
-#include "engine/assets/component_registry.h"
-#include "progression/levelmenu/level_bonus_button.h"
-#include "progression/levelmenu/level_button.h"
-#include "progression/levelmenu/level_menu.h"
-#include "progression/levelmenu/level_menu_act_button.h"
-#include "progression/levelmenu/level_menu_locked.h"
-#include "progression/levelmenu/rune_shards.h"
 #include "engine/anim/clip_player.h"
+#include "engine/assets/component_registry.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_box_collider.h"
 #include "engine/ui/ui_draggable_panel.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
+#include "progression/levelmenu/level_bonus_button.h"
+#include "progression/levelmenu/level_button.h"
+#include "progression/levelmenu/level_menu.h"
+#include "progression/levelmenu/level_menu_act_button.h"
+#include "progression/levelmenu/level_menu_locked.h"
+#include "progression/levelmenu/rune_shards.h"
 #include "ui/button_handler.h"
 
 namespace qg
@@ -41,7 +41,8 @@ void RegisterLevelMenuComponents(ComponentRegistry& registry)
         .Reference("randomButton", &LevelMenu::randomButton)
         .Reference("plusmodeButton", &LevelMenu::plusmodeButton)
         .Reference("disableCollider", &LevelMenu::disableCollider);
-    registry.Register<LevelMenuActButton>("LevelMenuActButton").Reference("button", &LevelMenuActButton::button);
+    registry.Register<LevelMenuActButton>("LevelMenuActButton")
+        .Reference("button", &LevelMenuActButton::button);
     registry.Register<LevelButton>("LevelButton")
         .Reference("nameLabel", &LevelButton::nameLabel)
         .Reference("description", &LevelButton::description)
@@ -55,10 +56,12 @@ void RegisterLevelMenuComponents(ComponentRegistry& registry)
         .Reference("descriptionLabel", &LevelBonusButton::descriptionLabel)
         .Reference("button", &LevelBonusButton::button);
     registry.Register<LevelBonusButtonRandom>("LevelBonusButtonRandom")
-        .Reference("nameLabel", static_cast<Ref<UiLabel> LevelBonusButtonRandom::*>(&LevelBonusButton::nameLabel))
+        .Reference("nameLabel",
+                   static_cast<Ref<UiLabel> LevelBonusButtonRandom::*>(&LevelBonusButton::nameLabel))
         .Reference("descriptionLabel",
                    static_cast<Ref<UiLabel> LevelBonusButtonRandom::*>(&LevelBonusButton::descriptionLabel))
-        .Reference("button", static_cast<Ref<ButtonHandler> LevelBonusButtonRandom::*>(&LevelBonusButton::button))
+        .Reference("button",
+                   static_cast<Ref<ButtonHandler> LevelBonusButtonRandom::*>(&LevelBonusButton::button))
         .Reference("progressBar", &LevelBonusButtonRandom::progressBar)
         .Reference("progressLevelLabel", &LevelBonusButtonRandom::progressLevelLabel);
     registry.Register<LevelMenuLocked>("LevelMenuLocked")

@@ -14,7 +14,8 @@ namespace qg
 
 void RuneShards::Start()
 {
-    if (Transform* parent = GetTransform()->Parent(); parent && Options::DisplayAspect() == Options::Aspect::Narrow)
+    if (Transform* parent = GetTransform()->Parent();
+        parent && Options::DisplayAspect() == Options::Aspect::Narrow)
         parent->SetLocalScale(parent->LocalScale() * NARROW_SCALE);
     if (!Main::Instance())
         return;

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/startup/game_boot.h"
+#include "core/startup/main.h"
+#include "core/startup/screen_manager.h"
+#include "engine/app/command_line.h"
+#include "engine/assets/component_registry.h"
+#include "engine/assets/resource_store.h"
+#include "engine/assets/scene_file.h"
+#include "engine/audio/audio_components.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/platform/app_state.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_types.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_root.h"
+#include "ui/button_handler.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace qg::test
+{
+
+// The game booted headless from the shipped scenes into the main menu, in
+// a data folder of its own; screens are reached through the screen flow.
+class BootedGame : public ::testing::Test
+{
+protected:
+    using S = ScreenManager::Screens;
+
+    void SetUp() override
+    {
+        // The executable registers these with its renderer and audio.
+        static bool registered = false;
+        if (!registered)
+        {
+            RegisterRenderComponents(ComponentRegistry::Instance());
+            RegisterAudioComponents(ComponentRegistry::Instance());
+            registered = true;
+        }
+        Time::Reset();
+        Camera::SetScreenSize(1280, 720);
+        Input::Global().Reset();
+        AppState::ClearQuitRequest();
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("qg_boot_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+    }
+    void TearDown() override
+    {
+        world.reset();
+        Input::Global().Reset();
+        AppState::ClearQuitRequest();
+        std::filesystem::remove_all(dataDir);
+    }
+    void Boot()
+    {
+        world.reset();
+        world = std::make_unique<World>();
+        world->SetSceneLoader(SceneFileLoader(ResourceStore::Instance()));
+        CommandLine options;
+        options.headless = true;
+        options.dataDir = dataDir.string();
+        BootGame(*world, options);
+        RunUntilScene("MainMenu");
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            Input::Global().Update();
+            world->Step(1.0f / 30.0f);
+        }
+    }
+    // Steps until the scene is active and two frames more (its first frame has run).
+    void RunUntilScene(const std::string& scene, int limit = 200)
+    {
+        for (int i = 0; i < limit && world->ActiveScene() != scene; ++i)
+            Frames(1);
+        Frames(2);
+        ASSERT_EQ(world->ActiveScene(), scene);
+    }
+    void GoTo(S screen)
+    {
+        Main::ScreenManager().ChangeScreen(screen);
+        RunUntilScene(ScreenManager::ScreenName(screen));
+    }
+    template <class T> T* Find() const { return world->FindObjectOfType<T>(); }
+    // A finger's tap on the middle of a button.
+    void Tap(ButtonHandler& button)
+    {
+        UiRoot* root = UiRoot::Find(button.GetTransform());
+        ASSERT_NE(root, nullptr);
+        Vec2 at = root->WorldToScreen(button.GetTransform()->Position());
+        Input::Global().Queue(InputEvent::TouchDown(1, at));
+        Frames(1);
+        Input::Global().Queue(InputEvent::TouchUp(1, at));
+        Frames(1);
+    }
+    void TapKey(Key key)
+    {
+        Input::Global().Queue(InputEvent::KeyDown(key));
+        Frames(1);
+        Input::Global().Queue(InputEvent::KeyUp(key));
+        Frames(1);
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<World> world;
+    LogCapture log{std::getenv("QG_TEST_LOG") != nullptr};
+};
+
+} // namespace qg::test
