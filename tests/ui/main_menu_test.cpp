@@ -1,7 +1,7 @@
-#include "core/startup/game_boot.h"
-#include "core/startup/main.h"
 #include "core/records/options.h"
 #include "core/records/player_stats.h"
+#include "core/startup/game_boot.h"
+#include "core/startup/main.h"
 #include "core/startup/screen_manager.h"
 #include "engine/app/command_line.h"
 #include "engine/assets/resource_store.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
+#include "tests/support/booted_game.h"
 #include "ui/button_handler.h"
 #include "ui/main_menu.h"
 #include "ui/stats_win.h"
@@ -27,76 +28,26 @@ namespace qg
 namespace
 {
 
-using S = ScreenManager::Screens;
-
 // The game booted from the shipped scenes into the main menu, in a data
 // folder of its own.
-class MainMenuTest : public ::testing::Test
+class MainMenuTest : public test::BootedGame
 {
 protected:
-    void SetUp() override
-    {
-        Time::Reset();
-        Camera::SetScreenSize(1280, 720);
-        Input::Global().Reset();
-        AppState::ClearQuitRequest();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("qg_menu_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-    }
-    void TearDown() override
-    {
-        world.reset();
-        Input::Global().Reset();
-        AppState::ClearQuitRequest();
-        std::filesystem::remove_all(dataDir);
-    }
     void boot()
     {
-        world.reset();
-        world = std::make_unique<World>();
-        world->SetSceneLoader(SceneFileLoader(ResourceStore::Instance()));
-        CommandLine options;
-        options.headless = true;
-        options.dataDir = dataDir.string();
-        BootGame(*world, options);
-        for (int i = 0; i < 80 && world->ActiveScene() != "MainMenu"; ++i)
-            frames(1);
-        frames(2);
-        ASSERT_EQ(world->ActiveScene(), "MainMenu");
-        menu = world->FindObjectOfType<MainMenu>();
+        Boot();
+        menu = Find<MainMenu>();
         ASSERT_NE(menu, nullptr);
     }
-    void frames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-        {
-            Input::Global().Update();
-            world->Step(1.0f / 30.0f);
-        }
-    }
-    // A finger's tap on the middle of a button.
-    void tap(ButtonHandler& button)
-    {
-        UiRoot* root = UiRoot::Find(button.GetTransform());
-        ASSERT_NE(root, nullptr);
-        Vec2 at = root->WorldToScreen(button.GetTransform()->Position());
-        Input::Global().Queue(InputEvent::TouchDown(1, at));
-        frames(1);
-        Input::Global().Queue(InputEvent::TouchUp(1, at));
-        frames(1);
-    }
+    void frames(int n) { Frames(n); }
+    void tap(ButtonHandler& button) { Tap(button); }
     S screenAfterFade()
     {
         frames(30);
         return Main::ScreenManager().CurrentScreen();
     }
 
-    std::filesystem::path dataDir;
-    std::unique_ptr<World> world;
     MainMenu* menu = nullptr;
-    LogCapture log;
 };
 
 TEST_F(MainMenuTest, ButtonsLeadToTheirScreens)
@@ -134,7 +85,8 @@ TEST_F(MainMenuTest, ButtonsLeadToTheirScreens)
 TEST_F(MainMenuTest, LabelsComeFromTheGameDataAndExitQuits)
 {
     boot();
-    auto label = [](const Ref<ButtonHandler>& b) { return b->GetGameObject()->GetComponentInChildren<UiLabel>()->Text(); };
+    auto label = [](const Ref<ButtonHandler>& b)
+    { return b->GetGameObject()->GetComponentInChildren<UiLabel>()->Text(); };
     EXPECT_EQ(label(menu->playButton), "Play");
     EXPECT_EQ(label(menu->bottomButton), "Exit");
     EXPECT_FALSE(log.Contains("doesn't exist"));
