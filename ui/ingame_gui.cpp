@@ -1,30 +1,268 @@
 #include "ui/ingame_gui.h"
 
+#include "core/data/xpath_helper.h"
+#include "core/records/options.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_anchor.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_tweens.h"
+#include "ui/button_handler.h"
+#include "ui/button_tweener.h"
+#include "ui/controls/joystick.h"
+#include "ui/display/notification_manager.h"
+#include "units/hero/control_manager.h"
 
 namespace qg
 {
 
-void IngameGui::ShowGameOverScreen()
+bool PauseWindow::ActivatePause()
 {
-    HideInterface();
-    gameOverShown = true;
+    if (!isPaused)
+    {
+        isPaused = true;
+        return true;
+    }
+    isPaused = false;
+    if (OnClose)
+        OnClose();
+    return false;
 }
 
-void IngameGui::ClickedPause()
+void IngameGui::wireButtons()
 {
-    if (pauseWin.isPaused)
-        return;
-    pauseWin.isPaused = true;
-    if (SaveOnPause)
-        SaveOnPause();
-    HideInterface();
+    std::array<ButtonHandler*, 3> actions = {actionButton1.Get(), actionButton2.Get(), actionButton3.Get()};
+    for (int b = 0; b < 3; ++b)
+        if (ButtonHandler* button = actions[size_t(b)])
+            button->OnPressed = [this, b](ButtonHandler& caller) { actionPressed(b, caller); };
+    if (ButtonHandler* pause = pauseButton.Get())
+        pause->OnClickEvent = [this] { ClickedPause(); };
+    if (ButtonHandler* cheat = cheatWin.Get())
+        cheat->OnClickEvent = [this] { ClickedWinningCheat(); };
+}
+
+void IngameGui::AwakeUnit()
+{
+    // Floating point: whole-number division would give 0 on every screen
+    // taller than the interface and pile the pop-ups up in the middle.
+    UiRoot* root = UiRoot::Find(GetTransform());
+    aspectRatio = root ? float(root->manualHeight) / UiRoot::ScreenSize().y : 1.0f;
+    wireButtons();
+    if (Options::HasTouchControls && !Options::UseController)
+        onScreenControlsEnabled = true;
+    UpdateOnScreenControls(onScreenControlsEnabled);
+}
+
+void IngameGui::StartUnit()
+{
+    if (XpathHelper* xpath = links.xpath)
+    {
+        xpath->Reset();
+        xpath->GoToNext({"ingameGui", "popups"});
+        critText = xpath->GetLang("crit");
+        dodgeText = xpath->GetLang("dodge");
+    }
+    mainCamera.Reset(Camera::Main());
+    if (NotificationManager* box = notificationManager.Get())
+        box->Hide();
+    // Every element starts slid out; the first slide in waits a second.
+    for (ButtonTweener* tween : GetGameObject()->GetComponentsInChildren<ButtonTweener>())
+    {
+        tween->FastHide();
+        tween->StartUnit(SLIDE_START_DELAY);
+    }
+    isTutorialMode = links.levelId && links.levelId() == 0;
+    if (ButtonHandler* cheat = cheatWin.Get())
+        cheat->OnClickEvent = [this] { ClickedWinningCheat(); };
+    pauseWin.OnClose = [this] { ShowInterface(); };
 }
 
 void IngameGui::Reset()
 {
-    interfaceShown = false;
+    interfaceIsHidden = true;
     GetGameObject()->SetActive(true);
+}
+
+bool IngameGui::analogStickIsFixed() const
+{
+    return links.options ? links.options->analogStickIsFixed : true;
+}
+
+Joystick* IngameGui::OnScreenJoystick() const
+{
+    return analogStickIsFixed() ? joystickFixed.Get() : joystickDetached.Get();
+}
+
+void IngameGui::UpdateOnScreenControls(bool enable)
+{
+    onScreenControlsEnabled = enable;
+    for (ButtonHandler* button : {actionButton1.Get(), actionButton2.Get()})
+        if (button)
+            if (UiSprite* sprite = button->GetGameObject()->GetComponentInChildren<UiSprite>(true))
+                sprite->SetEnabled(enable);
+    UpdateOnScreenJoystick();
+    if (GameObject* container = compassContainer.Get())
+        if (UiAnchor* anchor = container->GetComponent<UiAnchor>())
+        {
+            anchor->relativeOffset = enable ? COMPASS_WITH_CONTROLS : COMPASS_WITHOUT_CONTROLS;
+            // The slide lands where the anchor now holds it.
+            if (ButtonTweener* tween = container->GetComponent<ButtonTweener>())
+                tween->startPos = anchor->relativeOffset;
+        }
+}
+
+void IngameGui::UpdateOnScreenJoystick()
+{
+    bool fixed = analogStickIsFixed();
+    if (Joystick* stick = joystickFixed.Get())
+        stick->SetEnabled(onScreenControlsEnabled && fixed);
+    if (Joystick* stick = joystickDetached.Get())
+        stick->SetEnabled(onScreenControlsEnabled && !fixed);
+}
+
+void IngameGui::ClickedPause()
+{
+    if (!pauseWin.ActivatePause())
+        return;
+    if (links.saveGame)
+        links.saveGame();
+    HideInterface();
+}
+
+void IngameGui::slide(GameObject* object, bool in)
+{
+    if (ButtonTweener* tween = object ? object->GetComponent<ButtonTweener>() : nullptr)
+    {
+        if (in)
+            tween->Show();
+        else
+            tween->Hide();
+    }
+}
+
+GameObject* IngameGui::objectOf(const Ref<ButtonHandler>& button)
+{
+    return button ? button->GetGameObject() : nullptr;
+}
+
+void IngameGui::HideInterface()
+{
+    if (interfaceIsHidden)
+        return;
+    interfaceIsHidden = true;
+    slide(objectOf(pauseButton), false);
+    if (Joystick* stick = OnScreenJoystick())
+        stick->Hide(false);
+    slide(comboDisplay.Get(), false);
+    slide(compassContainer.Get(), false);
+    slide(objectOf(actionButton1), false);
+    slide(objectOf(actionButton2), false);
+    // Until the emblem slot takes its own part, its slide goes with the buttons.
+    slide(spellDisplay.Get(), false);
+    if (NotificationManager* box = notificationManager.Get())
+        box->Hide();
+}
+
+void IngameGui::ShowInterface()
+{
+    if (!interfaceIsHidden)
+        return;
+    interfaceIsHidden = false;
+    slide(objectOf(pauseButton), true);
+    UpdateOnScreenJoystick();
+    if (onScreenControlsEnabled)
+        if (Joystick* stick = OnScreenJoystick())
+            stick->Show();
+    slide(comboDisplay.Get(), true);
+    slide(compassContainer.Get(), true);
+    slide(objectOf(actionButton1), true);
+    slide(objectOf(actionButton2), true);
+    slide(spellDisplay.Get(), true);
+    if (NotificationManager* box = notificationManager.Get())
+        box->Show();
+}
+
+void IngameGui::ShowGameOverScreen()
+{
+    HideInterface();
+    GameObject* picture = gameOverScreen.Get();
+    if (!picture)
+        return;
+    UiTweenScale* grow = UiTweenScale::Begin(*picture, GAME_OVER_DURATION, Vec3(1.0f));
+    grow->from = Vec3(GAME_OVER_START_SCALE);
+    grow->method = UiTweenMethod::EaseIn;
+    grow->Sample(0.0f);
+    picture->SetActive(true);
+}
+
+void IngameGui::ActivateEmblem(const std::string& category)
+{
+    if (ButtonHandler* button = actionButton1.Get())
+        button->SetSprite("buttonEmblem_" + category, true, true, true, false);
+}
+
+void IngameGui::DeactivateEmblem()
+{
+    if (ButtonHandler* button = actionButton1.Get())
+        button->SetSprite("buttonAttack", true, true, true, false);
+}
+
+void IngameGui::showPopup(GameObject& popup, const Transform& target, const std::string& text)
+{
+    World* world = GetGameObject()->GetWorld();
+    if (!world)
+        return;
+    GameObject* copy = world->Instantiate(popup, GetTransform());
+    if (!copy)
+        return;
+    copy->SetActive(true);
+    for (const auto& component : copy->Components())
+        if (auto* rising = dynamic_cast<PopupText*>(component.get()))
+        {
+            rising->showText(text, *GetTransform(), target.Position(), mainCamera.Get(), aspectRatio);
+            return;
+        }
+}
+
+void IngameGui::actionPressed(int button, const ButtonHandler& caller)
+{
+    // While hidden the buttons pass nothing, releases included.
+    if (interfaceIsHidden || !links.controlManager)
+        return;
+    ControlManager& control = *links.controlManager;
+    const ControlManager::ButtonDelegate& hook = button == 0   ? control.OnAction1Pressed
+                                                 : button == 1 ? control.OnAction2Pressed
+                                                               : control.OnAction3Pressed;
+    if (hook)
+        hook(caller.IsPressed());
+}
+
+void IngameGui::ClickedWinningCheat()
+{
+    if (links.defeatMiniBoss)
+        links.defeatMiniBoss();
+}
+
+void IngameGui::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(joystickFixed);
+    map.Remap(joystickDetached);
+    map.Remap(actionButton1);
+    map.Remap(actionButton2);
+    map.Remap(actionButton3);
+    map.Remap(cheatWin);
+    map.Remap(pauseButton);
+    map.Remap(compassContainer);
+    map.Remap(popupGold);
+    map.Remap(spellDisplay);
+    map.Remap(manaBar);
+    map.Remap(tutorialController);
+    map.Remap(notificationManager);
+    map.Remap(comboDisplay);
+    map.Remap(gameOverScreen);
+    map.Remap(compass);
 }
 
 } // namespace qg

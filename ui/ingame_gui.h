@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/handle.h"
+#include "engine/core/maths.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object_map.h"
 #include "ui/health_bar.h"
 
 #include <functional>
@@ -11,59 +14,136 @@ namespace qg
 
 class Attackable;
 class AttackingObject;
+class ButtonHandler;
+class Camera;
+class ControlManager;
+class Joystick;
+class NotificationManager;
+class Options;
+class Transform;
+class XpathHelper;
 struct DamageReport;
 
-// The pause window of the level display.
+// The pause window of the level display: opening it pauses, asking again
+// while it is open and paused resumes and closes it.
 struct PauseWindow
 {
     bool isPaused = false;
+    std::function<void()> OnClose; // single handler
+
+    // True when the game has just been paused.
+    bool ActivatePause();
 };
 
-// The root of the level display: what the level driver and the level
-// endings call of it.
+// What the display reaches outside the interface; the level's start-up
+// wiring fills it in. One left unset does nothing.
+struct IngameGuiLinks
+{
+    std::function<void()> saveGame;
+    std::function<void()> defeatMiniBoss; // the developer win button
+    std::function<int()> levelId;
+    ControlManager* controlManager = nullptr;
+    Options* options = nullptr;
+    XpathHelper* xpath = nullptr;
+};
+
+// A rising text over a point of the level; the pop-up templates carry one.
+class PopupText
+{
+public:
+    virtual ~PopupText() = default;
+    virtual void showText(const std::string& text, Transform& container, const Vec3& worldPosition,
+                          Camera* camera, float aspectRatio) = 0;
+};
+
+// The root of the display over a running level: holds its parts, wires the
+// action buttons and the pause button, slides the whole display out and in
+// around the intro, the pause window and the end of the level, and passes
+// the action buttons to the hero's input.
 class IngameGui : public Component, public LevelDisplay
 {
 public:
     QG_COMPONENT(IngameGui)
 
-    PauseWindow pauseWin;
+    Ref<Joystick> joystickFixed;
+    Ref<Joystick> joystickDetached;
+    Ref<ButtonHandler> actionButton1; // attack; shows the active emblem
+    Ref<ButtonHandler> actionButton2; // dash
+    Ref<ButtonHandler> actionButton3; // emblem
+    Ref<ButtonHandler> cheatWin;
+    Ref<ButtonHandler> pauseButton;
     HealthBar playerHealthBar;
+    Ref<GameObject> compassContainer;
+    Ref<GameObject> popupGold;
+    Ref<GameObject> spellDisplay;
+    Ref<GameObject> manaBar;
+    Ref<GameObject> tutorialController;
+    Ref<NotificationManager> notificationManager;
+    Ref<GameObject> comboDisplay;
+    PauseWindow pauseWin;
+    Ref<GameObject> gameOverScreen;
+    Ref<GameObject> compass;
 
-    void AwakeUnit() { awoken = true; }
-    void StartUnit() { started = true; }
-    void ShowGameOverScreen();
-    void HideInterface() { interfaceShown = false; }
-    HeroHealthBar& PlayerHealthBar() override { return playerHealthBar; }
-    void ShowInterface() override { interfaceShown = true; }
-    // Opens the pause window, saves the game and hides the display.
-    void ClickedPause();
+    bool interfaceIsHidden = true;
+    bool onScreenControlsEnabled = false;
+    bool isTutorialMode = false;
+    Ref<Camera> mainCamera;
+    float aspectRatio = 1.0f; // interface units per screen pixel
+    std::string critText;
+    std::string dodgeText;
+
+    IngameGuiLinks links;
+
+    static constexpr Vec2 COMPASS_WITH_CONTROLS{-0.17f, -0.4f};
+    static constexpr Vec2 COMPASS_WITHOUT_CONTROLS{-0.415f, -0.38f};
+    static constexpr float GAME_OVER_START_SCALE = 3.0f;
+    static constexpr float GAME_OVER_DURATION = 0.2f;
+    static constexpr float SLIDE_START_DELAY = 1.0f;
+
+    void AwakeUnit();
+    void StartUnit();
     void Reset();
-    // The combo display: hits, whether a combo state is reached, its text and
+    void UpdateOnScreenControls(bool enableOnScreenControls);
+    bool OnScreenControlsEnabled() const { return onScreenControlsEnabled; }
+    // The stick in use: the fixed one when the setting says so.
+    Joystick* OnScreenJoystick() const;
+
+    void ClickedPause();
+    void HideInterface();
+    void ShowInterface() override;
+    void ShowGameOverScreen();
+    bool InterfaceShown() const { return !interfaceIsHidden; }
+
+    // The combo display: hits, the combo state as its number, its text and
     // the combo window in seconds.
     void ShowComboCounter(int /*curCombo*/, int /*rageMode*/, const std::string& /*rageModeText*/,
                           float /*comboInterruptTime*/) override
     {
     }
     void HideComboCounter() override {}
+    HeroHealthBar& PlayerHealthBar() override { return playerHealthBar; }
+    // The emblem's picture on the attack button, by the skill's category.
+    void ActivateEmblem(const std::string& category);
+    void DeactivateEmblem();
     // The texts of one hit report (the critical-hit text).
     void showDamageReportTexts(AttackingObject* /*source*/, Attackable* /*target*/,
                                const DamageReport& /*report*/)
     {
     }
+    // A copy of the template rising with the text over the target's place.
+    void showPopup(GameObject& popup, const Transform& target, const std::string& text);
 
-    bool InterfaceShown() const { return interfaceShown; }
-    bool GameOverShown() const { return gameOverShown; }
-    bool Awoken() const { return awoken; }
-    bool Started() const { return started; }
-
-    // Saves the game when the pause window opens (the level driver wires it).
-    std::function<void()> SaveOnPause;
+    void RemapReferences(const ObjectMap& map) override;
 
 private:
-    bool awoken = false;
-    bool started = false;
-    bool interfaceShown = true;
-    bool gameOverShown = false;
+    void actionPressed(int button, const ButtonHandler& caller);
+    void ClickedWinningCheat();
+    void UpdateOnScreenJoystick();
+    bool analogStickIsFixed() const;
+    // Its slide tween, if it has one.
+    static void slide(GameObject* object, bool in);
+    static GameObject* objectOf(const Ref<ButtonHandler>& button);
+    void wireButtons();
 };
 
 } // namespace qg

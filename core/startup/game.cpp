@@ -3,6 +3,7 @@
 #include "core/helpers/asset_library.h"
 #include "core/sound/audio_handler.h"
 #include "core/helpers/custom_time.h"
+#include "core/startup/level_display_links.h"
 #include "core/startup/level_manager.h"
 #include "core/startup/level_progress.h"
 #include "core/startup/main.h"
@@ -422,6 +423,12 @@ void Game::startPlay()
         m.loadingScreen->GetGameObject()->SetActive(false);
     if (m.ingameGui)
     {
+        if (m.controlManager)
+        {
+            GameObject* self = GetGameObject();
+            auto* links = self->GetComponent<LevelDisplayLinks>();
+            (links ? links : self->AddComponent<LevelDisplayLinks>())->Link(*m.ingameGui, *m.controlManager);
+        }
         m.ingameGui->AwakeUnit();
         m.ingameGui->StartUnit();
     }

@@ -20,7 +20,8 @@
 #include "engine/physics/physics_components.h"
 #include "engine/ui/ui_components.h"
 #include "levels/cutscene.h"
-#include "ui/ingame_gui.h"
+#include "ui/controls/control_components.h"
+#include "ui/display/display_components.h"
 #include "units/combat/attackable.h"
 #include "units/parts/unit_components.h"
 #include "ui/lifebar_manager.h"
@@ -78,7 +79,8 @@ void RegisterGameComponents(ComponentRegistry& registry)
         .Property("levelEndings", addEndingChoices);
     RegisterScreenComponents(registry);
     RegisterLevelMenuComponents(registry);
-    registry.Register<IngameGui>("IngameGui");
+    RegisterControlComponents(registry);
+    RegisterDisplayComponents(registry);
     registry.Register<LifebarManager>("LifebarManager");
     registry.Register<GameplayCam>("GameplayCam")
         .Field("followDamp", &GameplayCam::followDamp)

@@ -72,36 +72,52 @@ std::shared_ptr<UiAtlas> UiAtlas::CreateStandIn(const std::string& name,
     int count = std::max<int>(1, int(unique.size()));
     int columns = std::max(1, int(std::ceil(std::sqrt(double(count)))));
     int rows = (count + columns - 1) / columns;
-    Image image(columns * cellWidth, rows * cellHeight, Color::Clear());
-    size_t perLine = size_t(std::max(1, (cellWidth - 4) / Image::TextWidth("A")));
+
+    // The labels lie in shelves below the cells, one text line each.
+    const int labelHeight = Image::TextHeight() + 2;
+    int width = columns * cellWidth;
+    for (const std::string& n : unique)
+        width = std::max(width, Image::TextWidth(n) + 2);
+    std::vector<Vec2> labelAt; // top-left, image rows from the top
+    int shelfX = 0, shelfY = rows * cellHeight;
+    for (const std::string& n : unique)
+    {
+        int w = Image::TextWidth(n) + 2;
+        if (shelfX + w > width)
+        {
+            shelfX = 0;
+            shelfY += labelHeight;
+        }
+        labelAt.emplace_back(float(shelfX), float(shelfY));
+        shelfX += w;
+    }
+    int height = unique.empty() ? rows * cellHeight : shelfY + labelHeight;
+
+    Image image(width, height, Color::Clear());
     for (size_t i = 0; i < unique.size(); ++i)
     {
         int cx = int(i % size_t(columns)) * cellWidth;
         int cyTop = int(i / size_t(columns)) * cellHeight; // image rows run from the top
-        // A fill of its own from the name, a lighter frame and the name.
+        // A fill of its own from the name and a lighter frame.
         size_t h = std::hash<std::string>{}(unique[i]);
         Color fill(0.25f + float(h % 97) / 97.0f * 0.5f, 0.25f + float((h / 97) % 89) / 89.0f * 0.5f,
                    0.25f + float((h / 8633) % 83) / 83.0f * 0.5f, 1.0f);
         image.FillRect(cx, cyTop, cellWidth, cellHeight, Color(0.95f, 0.95f, 0.95f, 1.0f));
         int inset = std::max(1, border / 4);
         image.FillRect(cx + inset, cyTop + inset, cellWidth - 2 * inset, cellHeight - 2 * inset, fill);
-        int lineHeight = Image::TextHeight() + 1;
-        int maxLines = std::max(1, (cellHeight - 2 * inset) / lineHeight);
-        const std::string& text = unique[i];
-        int lines = int(std::min<size_t>(size_t(maxLines), (text.size() + perLine - 1) / perLine));
-        int y = cyTop + (cellHeight - lines * lineHeight) / 2;
-        for (int l = 0; l < lines; ++l, y += lineHeight)
-        {
-            std::string part = text.substr(size_t(l) * perLine, perLine);
-            int x = cx + (cellWidth - Image::TextWidth(part)) / 2;
-            image.DrawText(x, y, part, Color::Black());
-        }
+
+        int lx = int(labelAt[i].x), ly = int(labelAt[i].y);
+        int lw = Image::TextWidth(unique[i]) + 2;
+        image.FillRect(lx, ly, lw, labelHeight, Color(0.95f, 0.95f, 0.95f, 0.7f));
+        image.DrawText(lx + 1, ly + 1, unique[i], Color::Black());
+
         UiSpriteData data;
         data.name = unique[i];
         // Texture rows run from the bottom.
         float yBottom = float(image.Height() - cyTop - cellHeight);
         data.rect = {float(cx), yBottom, float(cellWidth), float(cellHeight)};
         data.border = Vec4(float(border));
+        data.label = {float(lx), float(image.Height() - ly - labelHeight), float(lw), float(labelHeight)};
         atlas->AddSprite(std::move(data));
     }
     auto texture = Texture::FromImage(image);

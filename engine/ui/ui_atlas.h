@@ -18,6 +18,9 @@ struct UiSpriteData
     std::string name;
     Vec4 rect{0.0f};   // x, y (from the bottom), width, height in texture pixels
     Vec4 border{0.0f}; // left, bottom, right, top in pixels (sliced sprites)
+    // Stand-ins only: where the name is written (x, y, width, height), drawn
+    // once at its pixel size over the sprite however it is stretched.
+    Vec4 label{0.0f};
 };
 
 // A texture holding many sprites, found by name (case sensitive). An atlas
@@ -44,8 +47,8 @@ public:
     bool HasSprite(const std::string& spriteName) const;
     std::vector<std::string> SpriteNames() const;
 
-    // An atlas of stand-ins: one cell per name with a frame and the name
-    // written in it, and a border for slicing.
+    // An atlas of stand-ins: one cell per name with a frame and a border for
+    // slicing, and the name written apart from the cell (its label).
     static std::shared_ptr<UiAtlas> CreateStandIn(const std::string& name,
                                                   const std::vector<std::string>& names, int cellWidth = 64,
                                                   int cellHeight = 64, int border = 8);

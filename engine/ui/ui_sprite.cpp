@@ -51,6 +51,26 @@ void UiSprite::Fill(UiGeometry& out)
             fillRadial(out, uvMin, uvMax, c);
         break;
     }
+    if (type != UiSpriteType::Filled)
+        fillLabel(out, *d, texSize, c);
+}
+
+void UiSprite::fillLabel(UiGeometry& out, const UiSpriteData& d, const Vec2& texSize, const Color& c) const
+{
+    Vec2 size = glm::abs(Size());
+    if (d.label.z <= 0 || d.label.w <= 0 || size.x <= 0 || size.y <= 0)
+        return;
+    // At its pixel size in the top-left corner, clear of a label centred on
+    // the sprite; shrunk and centred in a smaller sprite.
+    const float inset = 3.0f;
+    float fit = std::min({1.0f, size.x / d.label.z, size.y / d.label.w});
+    Vec2 half = Vec2(d.label.z, d.label.w) * fit / size * 0.5f;
+    Vec2 centre = (LocalMin() + LocalMax()) * 0.5f;
+    if (d.label.z + 2.0f * inset <= size.x && d.label.w + 2.0f * inset <= size.y)
+        centre = Vec2(LocalMin().x, LocalMax().y) + Vec2(inset / size.x + half.x, -inset / size.y - half.y);
+    Vec2 uvMin = Vec2(d.label.x, d.label.y) / texSize;
+    Vec2 uvMax = Vec2(d.label.x + d.label.z, d.label.y + d.label.w) / texSize;
+    out.AddRect(centre - half, centre + half, uvMin, uvMax, c);
 }
 
 void UiSprite::fillSimple(UiGeometry& out, const Vec2& uvMin, const Vec2& uvMax, const Color& c) const

@@ -56,6 +56,8 @@ private:
                    const Color& c) const;
     void fillHorizontal(UiGeometry& out, const Vec2& uvMin, const Vec2& uvMax, const Color& c) const;
     void fillRadial(UiGeometry& out, const Vec2& uvMin, const Vec2& uvMax, const Color& c) const;
+    // A stand-in's name over it.
+    void fillLabel(UiGeometry& out, const UiSpriteData& d, const Vec2& texSize, const Color& c) const;
 };
 
 } // namespace qg

@@ -34,7 +34,21 @@ protected:
         root->manualHeight = 360;
         root->ApplyScale();
         camera = o->AddComponent<UiCamera>();
-        atlas = UiAtlas::CreateStandIn("Test", {"button", "buttonHover", "buttonPressed", "bar", "frame"});
+        atlas = ArtAtlas("Test", {"button", "buttonHover", "buttonPressed", "bar", "frame"});
+    }
+
+    // A stand-in atlas that draws as real art does, without the names over
+    // its sprites, so that a sprite's quads are its own.
+    static std::shared_ptr<UiAtlas> ArtAtlas(const std::string& name, const std::vector<std::string>& names)
+    {
+        auto standIn = UiAtlas::CreateStandIn(name, names);
+        for (const std::string& n : names)
+        {
+            UiSpriteData d = *standIn->GetSprite(n);
+            d.label = Vec4(0.0f);
+            standIn->AddSprite(d);
+        }
+        return standIn;
     }
     ~UiFixture() override
     {

@@ -1,7 +1,10 @@
-#include "test_paths.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui_atlas.h"
+#include "engine/ui/ui_sprite.h"
+#include "test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -30,18 +33,66 @@ TEST(UiStandIn, EveryListedNameHasACellDrawnWithItsName)
         ASSERT_NE(d, nullptr) << name;
         EXPECT_TRUE(cells.insert({d->rect.x, d->rect.y}).second) << name << " has a cell of its own";
         EXPECT_GT(d->border.x, 0.0f);
-        // The name is written: dark text pixels in the cell's middle rows.
-        int dark = 0;
-        for (int y = int(d->rect.y) + 8; y < int(d->rect.y + d->rect.w) - 8; ++y)
-            for (int x = int(d->rect.x) + 2; x < int(d->rect.x + d->rect.z) - 2; ++x)
-                dark += tex.GetPixel(x, y).r < 0.1f;
-        EXPECT_GT(dark, 10) << name;
+        // The name is written in its label, and the cell itself is plain.
+        auto darkIn = [&tex](const Vec4& r)
+        {
+            int dark = 0;
+            for (int y = int(r.y); y < int(r.y + r.w); ++y)
+                for (int x = int(r.x); x < int(r.x + r.z); ++x)
+                    dark += tex.GetPixel(x, y).r < 0.1f;
+            return dark;
+        };
+        EXPECT_GT(darkIn(d->label), 10) << name;
+        EXPECT_EQ(darkIn(d->rect), 0) << name;
     }
     // Names are case sensitive.
     LogCapture log;
     EXPECT_EQ(atlas->GetSprite("kompassneedle"), nullptr);
     EXPECT_EQ(atlas->GetSprite("kompassneedle"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+// A stand-in stretched, sliced or tiled to any size shows its name once, at
+// the label's own pixel size (shrunk only to fit a smaller sprite).
+TEST(UiStandIn, TheNameIsDrawnOnceAtItsNaturalSize)
+{
+    auto atlas = UiAtlas::CreateStandIn("Menu", {"buttonLong_normal"});
+    const UiSpriteData& d = *atlas->GetSprite("buttonLong_normal");
+    World world;
+    auto* sprite = world.CreateObject("Face")->AddComponent<UiSprite>();
+    sprite->atlas = atlas;
+    sprite->spriteName = "buttonLong_normal";
+    struct Case
+    {
+        UiSpriteType type;
+        Vec2 size;
+        Vec2 labelSize; // in the sprite's parent units
+    };
+    Vec2 natural(d.label.z, d.label.w);
+    float shrink = 40.0f / d.label.z;
+    for (const Case& c :
+         {Case{UiSpriteType::Sliced, {180, 34}, natural}, Case{UiSpriteType::Tiled, {300, 120}, natural},
+          Case{UiSpriteType::Simple, {400, 20}, natural},
+          Case{UiSpriteType::Simple, {40, 40}, natural * shrink}})
+    {
+        sprite->type = c.type;
+        sprite->GetTransform()->SetLocalScale({c.size.x, c.size.y, 1});
+        UiGeometry g;
+        sprite->Fill(g);
+        int labels = 0;
+        for (const UiQuad& q : g.quads)
+        {
+            bool isLabel = std::abs(q.uvs[0].x * float(atlas->GetTexture()->Width()) - d.label.x) < 1e-3f &&
+                           std::abs(q.uvs[0].y * float(atlas->GetTexture()->Height()) - d.label.y) < 1e-3f;
+            if (!isLabel)
+                continue;
+            ++labels;
+            Vec2 extent = (q.corners[2] - q.corners[0]) * c.size;
+            EXPECT_NEAR(extent.x, c.labelSize.x, 1e-3f);
+            EXPECT_NEAR(extent.y, c.labelSize.y, 1e-3f);
+        }
+        EXPECT_EQ(labels, 1) << int(c.type) << " " << c.size.x;
+    }
 }
 
 TEST(UiStandIn, AMissingListWarnsAndGivesAnEmptyAtlas)

@@ -1,0 +1,83 @@
+#include "core/startup/level_display_links.h"
+
+#include "core/data/xpath_helper.h"
+#include "core/records/character_stats_manager.h"
+#include "core/records/save_game.h"
+#include "core/startup/game.h"
+#include "core/startup/level_manager.h"
+#include "core/startup/main.h"
+#include "engine/scene/game_object.h"
+#include "ui/button_handler.h"
+#include "ui/controls/joystick.h"
+#include "ui/display/notification_manager.h"
+#include "ui/ingame_gui.h"
+#include "units/hero/control_manager.h"
+
+namespace qg
+{
+
+void LevelDisplayLinks::Link(IngameGui& gui, ControlManager& control)
+{
+    Ref<IngameGui> display(&gui);
+    IngameGuiLinks& out = gui.links;
+    out.controlManager = &control;
+    out.levelId = [] { return Game::LevelId(); };
+    out.defeatMiniBoss = []
+    {
+        if (LevelManager* endings = Game::LevelManager())
+            endings->CHEAT_DefeatMiniBoss();
+    };
+    if (Main::Instance())
+    {
+        out.saveGame = [] { Main::SaveGame().Save(); };
+        out.options = &Main::Options();
+        out.xpath = &Main::XPath();
+    }
+
+    ControlLinks& in = control.links;
+    in.joystickPosition = [display]
+    {
+        Joystick* stick = display ? display->OnScreenJoystick() : nullptr;
+        return stick ? stick->CurPosition() : Vec2(0.0f);
+    };
+    std::array<Ref<ButtonHandler>, 3> buttons = {gui.actionButton1, gui.actionButton2, gui.actionButton3};
+    for (size_t b = 0; b < 3; ++b)
+        in.actionButtons[b] = [button = buttons[b]](bool pressed)
+        {
+            if (ButtonHandler* handler = button.Get())
+                handler->HandleButtonPress(pressed);
+        };
+    in.clickedPause = [display]
+    {
+        if (IngameGui* g = display.Get())
+            g->ClickedPause();
+    };
+
+    unsubscribe();
+    if (Main::Instance())
+        levelUpHandler = Main::CharacterStatsManager().Level().levelUp.Add(
+            [display](int)
+            {
+                IngameGui* g = display.Get();
+                NotificationManager* box = g ? g->notificationManager.Get() : nullptr;
+                if (!box)
+                    return;
+                XpathHelper& xpath = Main::XPath();
+                xpath.Reset();
+                box->ShowMessage(xpath.GetLang("ingameGui/notifications/levelUp"), "");
+            });
+}
+
+void LevelDisplayLinks::unsubscribe()
+{
+    if (levelUpHandler && Main::Instance())
+        Main::CharacterStatsManager().Level().levelUp.Remove(levelUpHandler);
+    levelUpHandler = 0;
+}
+
+void LevelDisplayLinks::OnDestroy()
+{
+    unsubscribe();
+}
+
+} // namespace qg

@@ -1,0 +1,42 @@
+#include "ui/display/display_components.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
+#include "ui/button_handler.h"
+#include "ui/controls/joystick.h"
+#include "ui/display/notification_manager.h"
+#include "ui/ingame_gui.h"
+
+namespace qg
+{
+
+void RegisterDisplayComponents(ComponentRegistry& registry)
+{
+    registry.Register<IngameGui>("IngameGui")
+        .Reference("joystickFixed", &IngameGui::joystickFixed)
+        .Reference("joystickDetached", &IngameGui::joystickDetached)
+        .Reference("actionButton1", &IngameGui::actionButton1)
+        .Reference("actionButton2", &IngameGui::actionButton2)
+        .Reference("actionButton3", &IngameGui::actionButton3)
+        .Reference("cheatWin", &IngameGui::cheatWin)
+        .Reference("pauseButton", &IngameGui::pauseButton)
+        .Reference("compassContainer", &IngameGui::compassContainer)
+        .Reference("popupGold", &IngameGui::popupGold)
+        .Reference("spellDisplay", &IngameGui::spellDisplay)
+        .Reference("manaBar", &IngameGui::manaBar)
+        .Reference("tutorialController", &IngameGui::tutorialController)
+        .Reference("notificationManager", &IngameGui::notificationManager)
+        .Reference("comboDisplay", &IngameGui::comboDisplay)
+        .Reference("gameOverScreen", &IngameGui::gameOverScreen);
+    registry.Register<NotificationManager>("NotificationManager")
+        .Reference("headline", &NotificationManager::headline)
+        .Reference("message", &NotificationManager::message)
+        .Reference("background", &NotificationManager::background)
+        .Field("fadeInDur", static_cast<float NotificationManager::*>(&NotificationTweener::fadeInDur))
+        .Field("fadeOutDur", static_cast<float NotificationManager::*>(&NotificationTweener::fadeOutDur))
+        .Field("fadeOffset", static_cast<float NotificationManager::*>(&NotificationTweener::fadeOffset))
+        .Field("timeOut", static_cast<float NotificationManager::*>(&NotificationTweener::timeOut));
+}
+
+} // namespace qg
