@@ -33,11 +33,13 @@ void AnimationSystem::Remove(ClipPlayer& player)
 
 void AnimationSystem::Advance(float seconds)
 {
-    // Event handlers may switch players on or off meanwhile.
-    auto list = players;
-    for (const Ref<ClipPlayer>& p : list)
+    // Event handlers may switch players on or off meanwhile: players added
+    // wait for the next frame, removed ones read as null.
+    advancing.assign(players.begin(), players.end());
+    for (const Ref<ClipPlayer>& p : advancing)
         if (ClipPlayer* player = p.Get(); player && player->IsActiveAndEnabled())
             player->Advance(seconds);
+    advancing.clear();
 }
 
 } // namespace qg

@@ -26,6 +26,7 @@ private:
     World& world;
     World::SystemId system = 0;
     std::vector<Ref<ClipPlayer>> players;
+    std::vector<Ref<ClipPlayer>> advancing; // the list being advanced, kept for its storage
 };
 
 } // namespace qg

@@ -10,7 +10,7 @@ void NullRenderDevice::BeginFrame(int w, int h)
     width = w;
     height = h;
     stats = {};
-    views.clear();
+    viewCount = 0;
     items.clear();
     vignettes.clear();
     overlay.clear();
@@ -23,7 +23,12 @@ void NullRenderDevice::RenderShadowMap(const Mat4&, int, const std::vector<DrawI
 
 void NullRenderDevice::BeginView(const ViewState& view)
 {
-    views.push_back(view);
+    // Views are kept between frames: copying into one reuses its light list.
+    if (viewCount < views.size())
+        views[viewCount] = view;
+    else
+        views.push_back(view);
+    ++viewCount;
     ++stats.views;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/render_device.h"
 
+#include <span>
+
 namespace qg
 {
 
@@ -25,7 +27,7 @@ public:
     int FrameCount() const { return frames; }
     int Width() const { return width; }
     int Height() const { return height; }
-    const std::vector<ViewState>& Views() const { return views; }
+    std::span<const ViewState> Views() const { return {views.data(), viewCount}; }
     const std::vector<DrawItem>& Items() const { return items; }
     const std::vector<VignetteState>& Vignettes() const { return vignettes; }
     const std::vector<OverlayQuad>& Overlay() const { return overlay; }
@@ -35,6 +37,7 @@ private:
     int width = 0;
     int height = 0;
     std::vector<ViewState> views;
+    size_t viewCount = 0;
     std::vector<DrawItem> items;
     std::vector<VignetteState> vignettes;
     std::vector<OverlayQuad> overlay;

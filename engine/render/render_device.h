@@ -56,6 +56,7 @@ struct DrawItem
     // Indices into ViewState::pointLights, -1 for none.
     int pointLights[MaxPointLights] = {-1, -1, -1, -1};
     float distance = 0.0f; // from the camera, for sorting
+    uint32_t sequence = 0; // order found in, to keep sorts stable
 };
 
 struct VignetteState

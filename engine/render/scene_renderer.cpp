@@ -186,17 +186,21 @@ void SceneRenderer::RenderFrame(World& world)
     device->BeginFrame(width, height);
     batcher.Update(world);
 
-    std::vector<Camera*> cameras;
+    cameras.clear();
     for (Camera* c : Camera::AllCameras())
         if (inWorld(c, world))
             cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // By depth, in the order they came (a handful: no buffer needed).
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+            std::swap(cameras[j], cameras[j - 1]);
     for (Camera* c : cameras)
         renderCamera(world, *c);
     frame.cameras = int(cameras.size());
 
-    device->DrawOverlay(ScreenOverlay::Take());
+    ScreenOverlay::TakeInto(overlay);
+    device->DrawOverlay(overlay);
+    overlay.clear();
     device->EndFrame();
     ++framesRendered;
     if (screenshotFrame == framesRendered && !screenshotPath.empty())
@@ -208,7 +212,9 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
     const RenderSettings& settings = RenderSettings::Current();
     const QualityLevel& quality = QualitySettings::Current();
 
-    ViewState view;
+    view.pointLights.clear();
+    view.hasDirectional = false;
+    view.shadows = false;
     view.view = camera.ViewMatrix();
     view.projection = camera.ProjectionMatrix();
     view.cameraPosition = camera.GetTransform()->Position();
@@ -244,7 +250,8 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
     }
 
     Frustum frustum(view.projection * view.view);
-    std::vector<DrawItem> opaque, transparent;
+    opaque.clear();
+    transparent.clear();
     auto add = [&](const Mesh* mesh, const Material* material, const Mat4& model, const Bounds& bounds,
                    bool cast, bool receive)
     {
@@ -255,6 +262,7 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
         item.castShadows = cast;
         item.receiveShadows = receive;
         item.distance = glm::length(bounds.Center() - view.cameraPosition);
+        item.sequence = uint32_t(opaque.size() + transparent.size());
         if (material->GetShader().lit)
             pickPointLights(item, bounds, view.pointLights, quality.pixelLightCount);
         (material->RenderQueueValue() >= RenderQueue::Transparent ? transparent : opaque).push_back(item);
@@ -339,32 +347,36 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
         ++frame.trails;
     }
 
-    std::stable_sort(opaque.begin(), opaque.end(),
-                     [](const DrawItem& a, const DrawItem& b)
-                     {
-                         int qa = a.material->RenderQueueValue(), qb = b.material->RenderQueueValue();
-                         if (qa != qb)
-                             return qa < qb;
-                         const Shader* sa = &a.material->GetShader();
-                         const Shader* sb = &b.material->GetShader();
-                         if (sa != sb)
-                             return sa < sb;
-                         if (a.material != b.material)
-                             return a.material < b.material;
-                         return a.distance < b.distance;
-                     });
-    std::stable_sort(transparent.begin(), transparent.end(),
-                     [](const DrawItem& a, const DrawItem& b)
-                     {
-                         int qa = a.material->RenderQueueValue(), qb = b.material->RenderQueueValue();
-                         if (qa != qb)
-                             return qa < qb;
-                         return a.distance > b.distance;
-                     });
+    std::sort(opaque.begin(), opaque.end(),
+              [](const DrawItem& a, const DrawItem& b)
+              {
+                  int qa = a.material->RenderQueueValue(), qb = b.material->RenderQueueValue();
+                  if (qa != qb)
+                      return qa < qb;
+                  const Shader* sa = &a.material->GetShader();
+                  const Shader* sb = &b.material->GetShader();
+                  if (sa != sb)
+                      return sa < sb;
+                  if (a.material != b.material)
+                      return a.material < b.material;
+                  if (a.distance != b.distance)
+                      return a.distance < b.distance;
+                  return a.sequence < b.sequence;
+              });
+    std::sort(transparent.begin(), transparent.end(),
+              [](const DrawItem& a, const DrawItem& b)
+              {
+                  int qa = a.material->RenderQueueValue(), qb = b.material->RenderQueueValue();
+                  if (qa != qb)
+                      return qa < qb;
+                  if (a.distance != b.distance)
+                      return a.distance > b.distance;
+                  return a.sequence < b.sequence;
+              });
 
     if (quality.shadows && sun && sun->shadows)
     {
-        std::vector<DrawItem> casters;
+        casters.clear();
         for (const DrawItem& item : opaque)
             if (item.castShadows)
                 casters.push_back(item);

@@ -78,6 +78,11 @@ private:
     int framesRendered = 0;
     std::vector<std::unique_ptr<Mesh>> scratch;
     size_t scratchUsed = 0;
+    // Lists filled every frame, kept so that a steady frame allocates nothing.
+    std::vector<Camera*> cameras;
+    std::vector<DrawItem> opaque, transparent, casters;
+    std::vector<OverlayQuad> overlay;
+    ViewState view;
     std::string screenshotPath;
     int screenshotFrame = -1;
     bool screenshotWritten = false;

@@ -43,7 +43,9 @@ OverlayQuad OverlayQuad::Rect(const Vec2& min, const Vec2& max, std::shared_ptr<
 
 void ScreenOverlay::Add(const OverlayQuad& quad)
 {
-    pending().push_back(quad);
+    auto& quads = pending();
+    quads.push_back(quad);
+    quads.back().sequence = uint32_t(quads.size());
 }
 
 void ScreenOverlay::AddFullScreen(std::shared_ptr<Texture> texture, const Color& tint, int order)
@@ -55,10 +57,17 @@ void ScreenOverlay::AddFullScreen(std::shared_ptr<Texture> texture, const Color&
 std::vector<OverlayQuad> ScreenOverlay::Take()
 {
     std::vector<OverlayQuad> out;
-    out.swap(pending());
-    std::stable_sort(out.begin(), out.end(),
-                     [](const OverlayQuad& a, const OverlayQuad& b) { return a.order < b.order; });
+    TakeInto(out);
     return out;
+}
+
+void ScreenOverlay::TakeInto(std::vector<OverlayQuad>& out)
+{
+    out.clear();
+    out.swap(pending());
+    std::sort(out.begin(), out.end(),
+              [](const OverlayQuad& a, const OverlayQuad& b)
+              { return a.order != b.order ? a.order < b.order : a.sequence < b.sequence; });
 }
 
 const std::vector<OverlayQuad>& ScreenOverlay::Pending()

@@ -4,6 +4,7 @@
 #include "engine/core/maths.h"
 
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,8 +22,9 @@ struct OverlayQuad
     Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     std::shared_ptr<Texture> texture; // white when none
     Color color = Color::White();
-    int order = 0;     // higher draws later (on top); equal keeps the order added
-    bool clip = false; // keep to clipRect (x, y, width, height in pixels)
+    int order = 0;         // higher draws later (on top); equal keeps the order added
+    uint32_t sequence = 0; // set when added: keeps the order added among equals
+    bool clip = false;     // keep to clipRect (x, y, width, height in pixels)
     Vec4 clipRect{0.0f};
 
     static OverlayQuad Rect(const Vec2& min, const Vec2& max, std::shared_ptr<Texture> texture,
@@ -45,6 +47,8 @@ public:
     static void AddFullScreen(std::shared_ptr<Texture> texture, const Color& tint, int order = TopOrder);
     // Sorted by order, stable; the list is emptied.
     static std::vector<OverlayQuad> Take();
+    // The same into out, whose storage the next frame's list takes over.
+    static void TakeInto(std::vector<OverlayQuad>& out);
     static const std::vector<OverlayQuad>& Pending();
 };
 

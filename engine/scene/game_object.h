@@ -90,6 +90,12 @@ public:
         collectInChildren<T>(out, includeInactive);
         return out;
     }
+    // The same into out (emptied first), keeping its storage: for lists made every frame.
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const
+    {
+        out.clear();
+        collectInChildren<T>(out, includeInactive);
+    }
     // Self first, then up the parents.
     template <class T> T* GetComponentInParent() const
     {
@@ -113,8 +119,10 @@ private:
     {
         if (!includeInactive && !ActiveInHierarchy())
             return;
-        for (auto* t : GetComponents<T>())
-            out.push_back(t);
+        for (auto& c : components)
+            if (!c->destroyPending)
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    out.push_back(t);
         for (Transform* child : transform.Children())
             child->GetGameObject()->collectInChildren<T>(out, includeInactive);
     }

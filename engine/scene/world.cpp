@@ -198,6 +198,7 @@ void World::destroyComponentNow(Component* c)
         c->OnDisable();
     }
     c->destroyPending = true;
+    destroyedSinceCompact = true;
     if (c->awoken)
         c->OnDestroy();
     c->Invalidate();
@@ -208,6 +209,7 @@ void World::destroyTree(GameObject* object)
     if (object->destroyPending)
         return;
     object->destroyPending = true;
+    destroyedSinceCompact = true;
     auto children = object->transform.children;
     for (Transform* child : children)
         destroyTree(child->owner);
@@ -240,6 +242,9 @@ void World::processDestroy(bool all)
 
 void World::compact()
 {
+    if (!destroyedSinceCompact)
+        return;
+    destroyedSinceCompact = false;
     components.erase(std::remove_if(components.begin(), components.end(),
                                     [](Component* c) { return c->destroyPending; }),
                      components.end());
@@ -324,22 +329,45 @@ void World::finishSceneLoad()
 
 World::SystemId World::AddSystem(FramePhase phase, std::function<void()> system)
 {
-    systems.push_back({nextSystemId, phase, std::move(system)});
+    systems.push_back(std::make_unique<System>(System{nextSystemId, phase, std::move(system)}));
     return nextSystemId++;
 }
 
 void World::RemoveSystem(SystemId id)
 {
-    systems.erase(std::remove_if(systems.begin(), systems.end(), [id](const System& s) { return s.id == id; }),
+    for (auto& s : systems)
+        if (s->id == id)
+        {
+            // A running system may remove itself: it goes once the run ends.
+            s->removed = true;
+            systemRemoved = true;
+        }
+    if (systemsRunning == 0)
+        dropRemovedSystems();
+}
+
+void World::dropRemovedSystems()
+{
+    if (!systemRemoved)
+        return;
+    systemRemoved = false;
+    systems.erase(std::remove_if(systems.begin(), systems.end(), [](const auto& s) { return s->removed; }),
                   systems.end());
 }
 
 void World::runSystems(FramePhase phase)
 {
-    auto copy = systems;
-    for (auto& s : copy)
-        if (s.phase == phase)
-            s.fn();
+    // Systems added by one of these wait for the next phase of their kind.
+    ++systemsRunning;
+    size_t n = systems.size();
+    for (size_t i = 0; i < n; ++i)
+    {
+        System* s = systems[i].get();
+        if (s->phase == phase && !s->removed)
+            s->fn();
+    }
+    if (--systemsRunning == 0)
+        dropRemovedSystems();
 }
 
 void World::Step(float realSeconds)

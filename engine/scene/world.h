@@ -124,6 +124,7 @@ private:
     void registerObject(GameObject* object);
     void registerComponent(Component* component);
     void runSystems(FramePhase phase);
+    void dropRemovedSystems();
     void processDestroy(bool all);
     void destroyTree(GameObject* object);
     void destroyComponentNow(Component* component);
@@ -144,12 +145,17 @@ private:
         SystemId id;
         FramePhase phase;
         std::function<void()> fn;
+        bool removed = false; // while systems run; dropped when they finish
     };
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;
     std::vector<PendingDestroy> pendingDestroy;
-    std::vector<System> systems;
+    // Held by pointer: a system may add systems while it runs.
+    std::vector<std::unique_ptr<System>> systems;
+    int systemsRunning = 0;
+    bool systemRemoved = false;
+    bool destroyedSinceCompact = false;
     SystemId nextSystemId = 1;
     uint64_t nextOrder = 1;
     SceneLoader sceneLoader;

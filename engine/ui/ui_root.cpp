@@ -93,10 +93,33 @@ UiRoot* UiRoot::Find(const Transform* t)
 namespace
 {
 
+// One widget's quads: a run of the frame's quad list, drawn at its depth.
 struct DrawEntry
 {
     float z;
+    size_t order; // widgets of equal depth keep the order they were met in
+    size_t first;
+    size_t count;
+};
+
+// A clipping panel's rectangle on screen, worked out once a frame.
+struct PanelClip
+{
+    const UiPanel* panel;
+    Vec4 rect;
+};
+
+// Lists the interface fills every frame, kept so that a steady frame
+// allocates nothing.
+struct DrawLists
+{
+    std::vector<UiRoot*> roots;
+    std::vector<UiAnchor*> anchors;
+    std::vector<UiWidget*> widgets;
+    std::vector<DrawEntry> entries;
     std::vector<OverlayQuad> quads;
+    std::vector<PanelClip> clips;
+    UiGeometry geometry;
 };
 
 template <class T> T bilinear(const T (&c)[4], float s, float t)
@@ -172,18 +195,36 @@ void emit(UiRoot& root, const UiQuad& q, const Mat4& m, UiPanel* panel, const Ve
         }
 }
 
-void collect(UiRoot& root, std::vector<DrawEntry>& out)
+Vec4 clipRectOf(UiRoot& root, const UiPanel& panel, std::vector<PanelClip>& clips)
+{
+    for (const PanelClip& c : clips)
+        if (c.panel == &panel)
+            return c.rect;
+    Vec2 lo = panel.ClipMin(), hi = panel.ClipMax();
+    Vec2 a = root.WorldToScreen(panel.GetTransform()->TransformPoint({lo.x, lo.y, 0.0f}));
+    Vec2 b = root.WorldToScreen(panel.GetTransform()->TransformPoint({hi.x, hi.y, 0.0f}));
+    Vec2 mn = glm::min(a, b), mx = glm::max(a, b);
+    Vec4 rect{mn.x, mn.y, mx.x - mn.x, mx.y - mn.y};
+    clips.push_back({&panel, rect});
+    return rect;
+}
+
+void collect(UiRoot& root, DrawLists& lists)
 {
     root.ApplyScale();
-    for (UiAnchor* anchor : root.GetGameObject()->GetComponentsInChildren<UiAnchor>())
+    root.GetGameObject()->GetComponentsInChildren(lists.anchors);
+    for (UiAnchor* anchor : lists.anchors)
         if (anchor->Enabled())
             anchor->Apply();
 
-    for (UiWidget* widget : root.GetGameObject()->GetComponentsInChildren<UiWidget>())
+    root.GetGameObject()->GetComponentsInChildren(lists.widgets);
+    UiGeometry& geometry = lists.geometry;
+    for (UiWidget* widget : lists.widgets)
     {
         if (!widget->Enabled())
             continue;
-        UiGeometry geometry;
+        geometry.texture.reset();
+        geometry.quads.clear();
         widget->Fill(geometry);
         if (geometry.quads.empty())
             continue;
@@ -191,19 +232,12 @@ void collect(UiRoot& root, std::vector<DrawEntry>& out)
         Mat4 m = t->LocalToWorld();
         UiPanel* panel = widget->Panel();
         bool clip = panel && panel->clipping != UiClipping::None;
-        Vec4 clipRect{0.0f};
-        if (clip)
-        {
-            Vec2 lo = panel->ClipMin(), hi = panel->ClipMax();
-            Vec2 a = root.WorldToScreen(panel->GetTransform()->TransformPoint({lo.x, lo.y, 0.0f}));
-            Vec2 b = root.WorldToScreen(panel->GetTransform()->TransformPoint({hi.x, hi.y, 0.0f}));
-            Vec2 mn = glm::min(a, b), mx = glm::max(a, b);
-            clipRect = {mn.x, mn.y, mx.x - mn.x, mx.y - mn.y};
-        }
-        DrawEntry entry{t->Position().z, {}};
+        Vec4 clipRect = clip ? clipRectOf(root, *panel, lists.clips) : Vec4(0.0f);
+        DrawEntry entry{t->Position().z, lists.entries.size(), lists.quads.size(), 0};
         for (const UiQuad& q : geometry.quads)
-            emit(root, q, m, clip ? panel : nullptr, clipRect, geometry.texture, entry.quads);
-        out.push_back(std::move(entry));
+            emit(root, q, m, clip ? panel : nullptr, clipRect, geometry.texture, lists.quads);
+        entry.count = lists.quads.size() - entry.first;
+        lists.entries.push_back(entry);
     }
 }
 
@@ -211,23 +245,31 @@ void collect(UiRoot& root, std::vector<DrawEntry>& out)
 
 void UiRoot::DrawAll(World& world)
 {
-    std::vector<DrawEntry> entries;
-    std::vector<UiRoot*> list = roots();
-    for (UiRoot* root : list)
+    static DrawLists lists;
+    lists.entries.clear();
+    lists.quads.clear();
+    lists.clips.clear();
+    lists.roots = roots();
+    for (UiRoot* root : lists.roots)
         if (root->GetGameObject()->GetWorld() == &world && root->IsActiveAndEnabled())
-            collect(*root, entries);
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const DrawEntry& a, const DrawEntry& b) { return a.z > b.z; });
+            collect(*root, lists);
+    std::sort(lists.entries.begin(), lists.entries.end(),
+              [](const DrawEntry& a, const DrawEntry& b)
+              { return a.z != b.z ? a.z > b.z : a.order < b.order; });
     int order = BASE_ORDER;
-    for (DrawEntry& e : entries)
+    for (const DrawEntry& e : lists.entries)
     {
-        for (OverlayQuad& q : e.quads)
+        for (size_t i = e.first; i < e.first + e.count; ++i)
         {
+            OverlayQuad& q = lists.quads[i];
             q.order = order;
             ScreenOverlay::Add(q);
         }
         ++order;
     }
+    // The overlay holds the frame's textures from here.
+    lists.quads.clear();
+    lists.geometry.texture.reset();
 }
 
 } // namespace qg

@@ -248,5 +248,32 @@ TEST_F(SceneRoutineTest, SystemsRunInTheirPhases)
     EXPECT_EQ(order.front(), "physics:LateUpdate");
 }
 
+TEST_F(SceneRoutineTest, SystemsMayAddAndRemoveSystemsWhileTheyRun)
+{
+    std::vector<std::string> order;
+    World::SystemId self = 0, later = 0;
+    // Removes itself and the one after it, and adds many (moving the list's storage).
+    self = world.AddSystem(FramePhase::Physics,
+                           [&]
+                           {
+                               order.push_back("self");
+                               world.RemoveSystem(self);
+                               world.RemoveSystem(later);
+                               for (int i = 0; i < 64; ++i)
+                                   world.AddSystem(FramePhase::Physics,
+                                                   [&order, i]
+                                                   {
+                                                       if (i == 0)
+                                                           order.push_back("added");
+                                                   });
+                           });
+    later = world.AddSystem(FramePhase::Physics, [&] { order.push_back("later"); });
+    step();
+    EXPECT_EQ(order, (std::vector<std::string>{"self"})) << "the added ones wait for the next frame";
+    order.clear();
+    step();
+    EXPECT_EQ(order, (std::vector<std::string>{"added"}));
+}
+
 } // namespace
 } // namespace qg

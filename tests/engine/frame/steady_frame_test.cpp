@@ -1,0 +1,164 @@
+#include "support/allocation_counter.h"
+
+#include "engine/anim/clip_player.h"
+#include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/null_render_device.h"
+#include "engine/render/primitive_mesh.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_atlas.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/ui_sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace qg
+{
+namespace
+{
+
+// Walks in a circle through the posts, looking along the way.
+struct Walker : Component
+{
+    QG_COMPONENT(Walker)
+    float angle = 0.0f;
+    int blocked = 0;
+    void Update() override
+    {
+        angle += 2.0f * Time::DeltaTime();
+        Vec3 step(std::cos(angle) * 0.2f, 0.0f, std::sin(angle) * 0.2f);
+        if (GetComponent<CharacterController>()->Move(step) != CollisionNone)
+            ++blocked;
+        RaycastHit hit;
+        Physics::Raycast(GetTransform()->Position(), step, hit, 5.0f, AllLayers);
+    }
+};
+
+struct Ticker : Component
+{
+    QG_COMPONENT(Ticker)
+    int ticks = 0;
+    void Start() override { StartRoutine(tick()); }
+    Routine tick()
+    {
+        for (;;)
+        {
+            co_await WaitForSeconds{0.1f};
+            ++ticks;
+        }
+    }
+};
+
+// A small level: a camera, a sun and a point light, static ground and posts
+// with colliders, units that walk and animate, a trigger, and an interface
+// with a clipping panel, sprites and labels, drawn by the null renderer.
+struct FixtureScene
+{
+    World world;
+    std::unique_ptr<SceneRenderer> renderer =
+        std::make_unique<SceneRenderer>(std::make_unique<NullRenderDevice>());
+    std::vector<Walker*> walkers;
+
+    FixtureScene()
+    {
+        Time::Reset();
+        Camera::SetScreenSize(1280, 720);
+        renderer->Attach(world);
+        GameObject* cam = world.CreateObject("Camera");
+        cam->GetTransform().SetPosition({10, 15, -5});
+        cam->GetTransform().SetRotation(LookRotation({0, -1, 1}));
+        cam->AddComponent<Camera>();
+        GameObject* sun = world.CreateObject("Sun");
+        sun->GetTransform().SetRotation(LookRotation({0.4f, -1, 0.6f}));
+        sun->AddComponent<Light>()->shadows = true;
+        GameObject* lamp = world.CreateObject("Lamp");
+        lamp->GetTransform().SetPosition({10, 2, 10});
+        lamp->AddComponent<Light>()->type = LightType::Point;
+
+        auto box = BuildPrimitiveMesh(PrimitiveType::Box);
+        for (int i = 0; i < 40; ++i)
+        {
+            GameObject* post = world.CreateObject("Post");
+            post->GetTransform().SetPosition({float(i % 8) * 3.0f, 0.0f, float(i / 8) * 3.0f});
+            AddPrimitiveRenderer(*post, PrimitiveType::Box, Color(0.5f, 0.5f, 0.5f))->SetStatic(true);
+            post->AddComponent<BoxCollider>()->SetSize({0.5f, 2.0f, 0.5f});
+        }
+        GameObject* zone = world.CreateObject("Zone");
+        zone->GetTransform().SetPosition({6, 0, 6});
+        auto* trigger = zone->AddComponent<BoxCollider>();
+        trigger->SetSize({4, 4, 4});
+        trigger->SetTrigger(true);
+
+        auto clip = std::make_shared<AnimationClip>("run", 0.8f, WrapMode::Loop);
+        clip->transformCurves.push_back(
+            {"Body", {{0.0f, Vec3(0)}, {0.4f, Vec3(0, 0.2f, 0)}, {0.8f, Vec3(0)}}, {}, {}});
+        for (int i = 0; i < 6; ++i)
+        {
+            GameObject* unit = world.CreateObject("Unit");
+            unit->GetTransform().SetPosition({1.5f + 3.0f * float(i), 0.0f, 4.5f});
+            unit->AddComponent<CharacterController>()->SetCenter({0, 1, 0});
+            GameObject* body = world.CreateObject("Body", &unit->GetTransform());
+            AddPrimitiveRenderer(*body, PrimitiveType::Capsule, Color(0.8f, 0.3f, 0.2f));
+            auto* player = unit->AddComponent<ClipPlayer>();
+            player->AddClip(clip);
+            player->Play("run");
+            walkers.push_back(unit->AddComponent<Walker>());
+            unit->AddComponent<Ticker>();
+        }
+
+        auto atlas = UiAtlas::CreateStandIn("Frame", {"widget", "icon"});
+        GameObject* rootObject = world.CreateObject("UI Root");
+        rootObject->AddComponent<UiRoot>();
+        GameObject* listObject = world.CreateObject("List", &rootObject->GetTransform());
+        auto* panel = listObject->AddComponent<UiPanel>();
+        panel->clipping = UiClipping::SoftClip;
+        panel->clipRange = {0, 0, 300, 120};
+        for (int i = 0; i < 5; ++i)
+        {
+            GameObject* row = world.CreateObject("Row", &listObject->GetTransform());
+            row->GetTransform().SetLocalPosition({0, 80.0f - 50.0f * float(i), 0});
+            UiSprite::Add(row->GetTransform(), atlas, "widget")->GetTransform()->SetLocalScale({280, 45, 1});
+            UiSprite::Add(row->GetTransform(), atlas, "icon")
+                ->GetTransform()
+                ->SetLocalPosition({-120, 0, -1});
+            UiLabel::Add(row->GetTransform(), "[FFBB00]Row[-] " + std::to_string(i), 18);
+        }
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            world.Step(1.0f / 30.0f);
+    }
+};
+
+TEST(SteadyFrame, AllocatesNothingOnTheHeap)
+{
+    FixtureScene scene;
+    scene.Frames(60); // lists grow to their size
+    size_t allocations = 0;
+    {
+        test::AllocationCounter counter;
+        scene.Frames(100);
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    // The scene really did its work.
+    EXPECT_GT(scene.renderer->FramesRendered(), 150);
+    EXPECT_GT(scene.renderer->LastFrame().renderers, 0);
+    EXPECT_GT(scene.renderer->LastFrame().staticBatches, 0);
+    EXPECT_GT(scene.walkers.front()->blocked, 0);
+}
+
+} // namespace
+} // namespace qg
