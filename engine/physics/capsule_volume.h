@@ -15,6 +15,7 @@ public:
     float Height() const { return height; }
     void SetHeight(float value);
     Bounds LocalBounds() const override;
+    const CapsuleVolume* AsCapsule() const override { return this; }
 
 protected:
     // 0 x, 1 y, 2 z in the object's space.

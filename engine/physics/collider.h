@@ -14,6 +14,7 @@ class btCollisionShape;
 namespace qg
 {
 
+class CapsuleVolume;
 class PhysicsWorld;
 
 // Base of every collision volume. A collider takes its place from its
@@ -41,6 +42,8 @@ public:
     bool ContainsPoint(const Vec3& worldPoint) const;
     // In the physics world right now.
     bool IsInWorld() const { return physics != nullptr; }
+    // This collider as a capsule, or null: a cheap test for round bodies.
+    virtual const CapsuleVolume* AsCapsule() const { return nullptr; }
 
     void OnEnable() override;
     void OnDisable() override;

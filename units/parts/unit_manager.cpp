@@ -1,19 +1,19 @@
 #include "units/parts/unit_manager.h"
 
 #include "core/helpers/custom_time.h"
-#include "core/startup/game.h"
 #include "core/helpers/general_helper.h"
+#include "core/startup/game.h"
 #include "engine/core/log.h"
 #include "engine/physics/capsule_volume.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "units/combat/attackable.h"
-#include "units/parts/interactive_object.h"
 #include "units/hero/player.h"
+#include "units/parts/interactive_object.h"
 #include "units/parts/standing_object.h"
+#include "units/services/enemy_services.h"
 #include "world/grid/grid_manager.h"
 #include "world/monsters/monster_template.h"
-#include "units/services/enemy_services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -236,9 +236,9 @@ void UnitManager::RemoveEnemy(MonsterTemplate& monster)
 
 std::shared_ptr<MonsterTemplate> UnitManager::removeFromSpawningObjects(const GameObject* monster)
 {
-    auto it = std::find_if(templates.begin(), templates.end(), [monster](const auto& t) {
-        return t && t->spawned && t->spawnedObject.Get() == monster;
-    });
+    auto it = std::find_if(templates.begin(), templates.end(),
+                           [monster](const auto& t)
+                           { return t && t->spawned && t->spawnedObject.Get() == monster; });
     if (it == templates.end())
         return nullptr;
     std::shared_ptr<MonsterTemplate> found = *it;
@@ -339,8 +339,9 @@ float UnitManager::GetDistance(const Vec3& from, const Attackable& target)
 {
     float distance = glm::length(target.GetTransform()->Position() - from);
     // Round bodies are measured to their edge.
-    if (const auto* round = dynamic_cast<const CapsuleVolume*>(target.GetComponent<Collider>()))
-        distance -= round->Radius();
+    if (const Collider* body = target.GetComponent<Collider>())
+        if (const CapsuleVolume* round = body->AsCapsule())
+            distance -= round->Radius();
     return distance;
 }
 
@@ -383,69 +384,71 @@ std::vector<EnemyRoot*> UnitManager::getAllEnemiesInArea(const GameObject* origi
 
 namespace
 {
-// Picks by the lowest score; a low-priority choice yields to any other.
-template <class Score> Attackable* pickBest(const std::vector<Attackable*>& candidates, Score score)
+// Keeps the lowest score offered; a low-priority choice yields to any other.
+struct BestPick
 {
     Attackable* chosen = nullptr;
     float best = std::numeric_limits<float>::infinity();
-    for (Attackable* c : candidates)
+
+    void Offer(Attackable& candidate, float score)
     {
-        float s = score(*c);
-        if (!chosen || s < best || (chosen->lowPriority && !c->lowPriority))
+        if (!chosen || score < best || (chosen->lowPriority && !candidate.lowPriority))
         {
-            chosen = c;
-            best = s;
+            chosen = &candidate;
+            best = score;
         }
     }
-    return chosen;
+};
+
+bool inSection(const Vec3& from, float originRot, float rangeInDegrees, const Attackable& c)
+{
+    Vec3 to = c.GetTransform()->Position();
+    Vec3 dir(to.x - from.x, 0.0f, to.z - from.z);
+    float yaw = glm::length(dir) > 0.0f ? YawOf(glm::normalize(dir)) : 0.0f;
+    return std::fabs(DeltaAngle(originRot, yaw)) < rangeInDegrees / 2.0f;
+}
+
+float turnTo(const Vec3& from, float originRot, const Attackable& c)
+{
+    return std::fabs(
+        DeltaAngle(originRot, GeneralHelper::GetYRotationFromPosToPos(from, c.GetTransform()->Position())));
 }
 } // namespace
 
-Attackable* UnitManager::GetNearestAttackable(const GameObject* origin, const std::vector<Attackable*>& candidates)
+template <class Fn> void UnitManager::forEachInArea(const GameObject* origin, float range, Fn&& fn) const
 {
-    Vec3 from = origin->GetTransform().Position();
-    return pickBest(candidates, [&](const Attackable& a) { return GetDistance(from, a); });
+    Vec3 center = origin->GetTransform().Position();
+    for (Attackable* a : attackables)
+        if (!isDead(*a) && a->GetGameObject() != origin && !(GetDistance(center, *a) > range) &&
+            a->HasHealth())
+            fn(*a);
 }
 
-Attackable* UnitManager::GetClosestAttackableToDirection(const GameObject* origin, float originRot,
-                                                         const std::vector<Attackable*>& candidates)
-{
-    Vec3 from = origin->GetTransform().Position();
-    return pickBest(candidates, [&](const Attackable& a) {
-        return std::fabs(DeltaAngle(originRot, GeneralHelper::GetYRotationFromPosToPos(from, a.GetTransform()->Position())));
-    });
-}
-
-std::vector<Attackable*> UnitManager::FilterToSection(const GameObject* origin, float originRot, float rangeInDegrees,
-                                                      const std::vector<Attackable*>& candidates)
-{
-    Vec3 from = origin->GetTransform().Position();
-    std::vector<Attackable*> kept;
-    for (Attackable* c : candidates)
-    {
-        Vec3 to = c->GetTransform()->Position();
-        Vec3 dir(to.x - from.x, 0.0f, to.z - from.z);
-        float yaw = glm::length(dir) > 0.0f ? YawOf(glm::normalize(dir)) : 0.0f;
-        if (std::fabs(DeltaAngle(originRot, yaw)) < rangeInDegrees / 2.0f)
-            kept.push_back(c);
-    }
-    return kept;
-}
-
-Attackable* UnitManager::GetAttackableInDirection(const GameObject* origin, float originRot, float maxRange) const
+Attackable* UnitManager::GetAttackableInDirection(const GameObject* origin, float originRot,
+                                                  float maxRange) const
 {
     if (!origin)
         return nullptr;
-    return GetClosestAttackableToDirection(origin, originRot, getAllAttackablesInArea(origin, maxRange));
+    Vec3 from = origin->GetTransform().Position();
+    BestPick pick;
+    forEachInArea(origin, maxRange, [&](Attackable& a) { pick.Offer(a, turnTo(from, originRot, a)); });
+    return pick.chosen;
 }
 
-Attackable* UnitManager::GetAttackableInDirectionSection(const GameObject* origin, float originRot, float maxRange,
-                                                         float rangeInDegrees) const
+Attackable* UnitManager::GetAttackableInDirectionSection(const GameObject* origin, float originRot,
+                                                         float maxRange, float rangeInDegrees) const
 {
     if (!origin)
         return nullptr;
-    return GetClosestAttackableToDirection(
-        origin, originRot, FilterToSection(origin, originRot, rangeInDegrees, getAllAttackablesInArea(origin, maxRange)));
+    Vec3 from = origin->GetTransform().Position();
+    BestPick pick;
+    forEachInArea(origin, maxRange,
+                  [&](Attackable& a)
+                  {
+                      if (inSection(from, originRot, rangeInDegrees, a))
+                          pick.Offer(a, turnTo(from, originRot, a));
+                  });
+    return pick.chosen;
 }
 
 Attackable* UnitManager::getNearestAttackableInSectionOfCircle(const GameObject* origin, float originRot,
@@ -453,8 +456,15 @@ Attackable* UnitManager::getNearestAttackableInSectionOfCircle(const GameObject*
 {
     if (!origin)
         return nullptr;
-    return GetNearestAttackable(
-        origin, FilterToSection(origin, originRot, rangeInDegrees, getAllAttackablesInArea(origin, maxRange)));
+    Vec3 from = origin->GetTransform().Position();
+    BestPick pick;
+    forEachInArea(origin, maxRange,
+                  [&](Attackable& a)
+                  {
+                      if (inSection(from, originRot, rangeInDegrees, a))
+                          pick.Offer(a, GetDistance(from, a));
+                  });
+    return pick.chosen;
 }
 
 std::vector<StandingObject*> UnitManager::getAllUnitsInArea(const GameObject* origin, float range) const

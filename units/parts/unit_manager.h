@@ -114,12 +114,10 @@ private:
     void makeBoss(qg::EnemyRoot& enemy);
     GridManager* grid() const;
     static float GetDistance(const Vec3& from, const Attackable& target);
-    std::vector<Attackable*> inArea(const GameObject* origin, float range, const Vec3& center, bool needHealth) const;
-    static Attackable* GetNearestAttackable(const GameObject* origin, const std::vector<Attackable*>& candidates);
-    static Attackable* GetClosestAttackableToDirection(const GameObject* origin, float originRot,
-                                                       const std::vector<Attackable*>& candidates);
-    static std::vector<Attackable*> FilterToSection(const GameObject* origin, float originRot, float rangeInDegrees,
-                                                    const std::vector<Attackable*>& candidates);
+    std::vector<Attackable*> inArea(const GameObject* origin, float range, const Vec3& center,
+                                    bool needHealth) const;
+    // Calls fn on each living attackable with health within range of origin, in registry order.
+    template <class Fn> void forEachInArea(const GameObject* origin, float range, Fn&& fn) const;
 
     int enemyId = 1;
     TemplateList templates;
