@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -19,6 +20,34 @@ struct CrowdAvoider : qg::StandingObject
     bool tileIsFreeCondition(const qg::Tile&) const override { return false; }
 };
 
+// Sixty units of radius 0.5 standing about the window.
+std::vector<qg::StandingObject*> placeCrowd(qg::World& world, qg::GridManager& grid, qg::Random& rng)
+{
+    std::vector<qg::StandingObject*> crowd;
+    for (int i = 0; i < 60; ++i)
+    {
+        auto* unit = world.CreateObject("crowd")->AddComponent<qg::StandingObject>();
+        unit->gridRadius = 0.5f;
+        unit->gridPos = qg::Vec2(float(rng.Range(0, 30)), float(rng.Range(0, 30)));
+        grid.BlockEachTile(unit);
+        crowd.push_back(unit);
+    }
+    return crowd;
+}
+
+// Median, 99th percentile and slowest of a list of times in microseconds.
+void reportTimes(benchmark::State& state, const std::string& name, std::vector<double>& micros)
+{
+    if (micros.empty())
+        return;
+    std::sort(micros.begin(), micros.end());
+    double p99 = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+    state.counters[name + "median_us"] = micros[micros.size() / 2];
+    state.counters[name + "p99_us"] = p99;
+    state.counters[name + "p99_frame_ratio"] = p99 / 33333.0;
+    state.counters[name + "max_us"] = micros.back();
+}
+
 // Path requests on a 30 by 30 window crowded with units that the walker must
 // go around; reports the median and 99th percentile of one request.
 void BM_PathRequestsCrowdedGrid(benchmark::State& state)
@@ -28,13 +57,7 @@ void BM_PathRequestsCrowdedGrid(benchmark::State& state)
     qg::GridManager grid;
     grid.CreateNewGrid(qg::Vec2(15, 15));
     qg::Random rng(99);
-    for (int i = 0; i < 60; ++i)
-    {
-        auto* unit = world.CreateObject("crowd")->AddComponent<qg::StandingObject>();
-        unit->gridRadius = 0.5f;
-        unit->gridPos = qg::Vec2(float(rng.Range(0, 30)), float(rng.Range(0, 30)));
-        grid.BlockEachTile(unit);
-    }
+    placeCrowd(world, grid, rng);
     auto* walker = world.CreateObject("walker")->AddComponent<CrowdAvoider>();
     walker->gridRadius = 0.3f;
     qg::Pathfinder finder(grid);
@@ -46,16 +69,11 @@ void BM_PathRequestsCrowdedGrid(benchmark::State& state)
         qg::PathRequest request(from, to, walker);
         auto start = std::chrono::steady_clock::now();
         qg::Path path = finder.calculatePath(request);
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         benchmark::DoNotOptimize(path);
     }
-    std::sort(micros.begin(), micros.end());
-    if (!micros.empty())
-    {
-        state.counters["median_us"] = micros[micros.size() / 2];
-        state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
-        state.counters["p99_frame_ratio"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)] / 33333.0;
-    }
+    reportTimes(state, "", micros);
     qg::Pathfinder::useThreading = true;
 }
 BENCHMARK(BM_PathRequestsCrowdedGrid);
@@ -66,8 +84,11 @@ namespace
 {
 
 // The hero's tile change re-centres the window on the main thread while the
-// worker serves a crowd's requests; reports the slowest and the 99th
-// percentile re-centre, which include any wait for the worker.
+// worker serves a crowd's requests, in the level's frame order: answers
+// collected, requests filed and handed over, then the re-centre while the
+// worker searches, and 0.5 ms standing for the rest of the frame. Reports the
+// slowest and the 99th percentile re-centre, and the main thread's wait for
+// the answers and the cost of a hand-over.
 void BM_RecentreWhileWorkerSearches(benchmark::State& state)
 {
     qg::Pathfinder::useThreading = true;
@@ -75,14 +96,7 @@ void BM_RecentreWhileWorkerSearches(benchmark::State& state)
     qg::GridManager grid;
     grid.CreateNewGrid(qg::Vec2(15, 15));
     qg::Random rng(7);
-    std::vector<qg::StandingObject*> crowd;
-    for (int i = 0; i < 60; ++i)
-    {
-        auto* unit = world.CreateObject("crowd")->AddComponent<qg::StandingObject>();
-        unit->gridRadius = 0.5f;
-        unit->gridPos = qg::Vec2(float(rng.Range(0, 30)), float(rng.Range(0, 30)));
-        crowd.push_back(unit);
-    }
+    std::vector<qg::StandingObject*> crowd = placeCrowd(world, grid, rng);
     std::vector<CrowdAvoider*> walkers;
     std::vector<std::shared_ptr<qg::PathRequest>> requests(40);
     for (size_t i = 0; i < requests.size(); ++i)
@@ -91,9 +105,15 @@ void BM_RecentreWhileWorkerSearches(benchmark::State& state)
         walkers.back()->gridRadius = 0.3f;
     }
     qg::Pathfinder finder(grid);
-    std::vector<double> micros;
+    using Clock = std::chrono::steady_clock;
+    auto micros = [](Clock::time_point from)
+    { return std::chrono::duration<double, std::micro>(Clock::now() - from).count(); };
+    std::vector<double> recentres, waits, handOvers;
     for (auto _ : state)
     {
+        auto start = Clock::now();
+        finder.CollectAnswers();
+        waits.push_back(micros(start));
         for (size_t i = 0; i < requests.size(); ++i)
         {
             qg::Path path;
@@ -106,21 +126,20 @@ void BM_RecentreWhileWorkerSearches(benchmark::State& state)
             requests[i] = std::make_shared<qg::PathRequest>(from, to, walkers[i]);
             finder.AddRequest(requests[i]);
         }
-        auto start = std::chrono::steady_clock::now();
+        start = Clock::now();
+        finder.HandOverRequests();
+        handOvers.push_back(micros(start));
+        start = Clock::now();
         grid.CreateNewGrid(qg::Vec2(15, 15));
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        recentres.push_back(micros(start));
         for (qg::StandingObject* unit : crowd)
             grid.BlockEachTile(unit);
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     finder.StopThread();
-    std::sort(micros.begin(), micros.end());
-    if (!micros.empty())
-    {
-        state.counters["recentre_max_us"] = micros.back();
-        state.counters["recentre_p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
-        state.counters["recentre_median_us"] = micros[micros.size() / 2];
-    }
+    reportTimes(state, "recentre_", recentres);
+    reportTimes(state, "collect_wait_", waits);
+    reportTimes(state, "hand_over_", handOvers);
 }
 BENCHMARK(BM_RecentreWhileWorkerSearches)->Iterations(2000);
 

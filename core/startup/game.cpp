@@ -463,13 +463,17 @@ void Game::startPlay()
 void Game::playTick()
 {
     Managers& m = *managers;
+    // Paths asked for in the last frame reach the units now, and those asked
+    // for in this one go to the worker once the units ran.
+    if (m.pathfinder)
+        m.pathfinder->CollectAnswers();
     if (m.controlManager)
         m.controlManager->UpdateUnit();
     m.questManager->UpdateUnit();
     m.unitManager->UpdateUnit();
     m.levelProgress->UpdateUnit();
-    if (!qg::Pathfinder::useThreading)
-        m.pathfinder->workOnPaths();
+    if (m.pathfinder)
+        m.pathfinder->HandOverRequests();
     m.levelStatistic->timeInSec += Time::DeltaTime();
 }
 
@@ -494,7 +498,7 @@ void Game::OnApplicationPause(bool paused)
 
 void Game::stopPathfinder()
 {
-    // The worker reads the grid and the units: it stops before they go.
+    // No search may outlive the level's services.
     if (managers->pathfinder)
         managers->pathfinder->StopThread();
 }

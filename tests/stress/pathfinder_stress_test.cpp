@@ -31,7 +31,8 @@ TEST(PathfinderStress, BlockingAndDyingUnitsWhileTheWorkerRuns)
         std::shared_ptr<PathRequest> request;
     };
     std::vector<Walker> walkers;
-    auto spawn = [&] {
+    auto spawn = [&]
+    {
         auto* body = world.CreateObject("unit")->AddComponent<StandingObject>();
         body->gridRadius = rng.Range(0.1f, 0.9f);
         body->gridPos = Vec2(float(rng.Range(2, 28)), float(rng.Range(2, 28)));
@@ -44,6 +45,7 @@ TEST(PathfinderStress, BlockingAndDyingUnitsWhileTheWorkerRuns)
     int solved = 0;
     for (int frame = 0; frame < 1500; ++frame)
     {
+        finder->CollectAnswers();
         for (auto& w : walkers)
         {
             Path path;
@@ -59,11 +61,18 @@ TEST(PathfinderStress, BlockingAndDyingUnitsWhileTheWorkerRuns)
                     w.body->gridPos, Vec2(float(rng.Range(0, 30)), float(rng.Range(0, 30))), w.body);
                 finder->AddRequest(w.request);
             }
+        }
+        // The grid changes and units die while the worker searches.
+        finder->HandOverRequests();
+        for (auto& w : walkers)
+        {
             if (rng.Value() < 0.2f)
             {
-                grid.ForEachTileInRadius(w.body->gridPos, w.body->gridRadius, Vec2(0), grid.UnblockHandler(), w.body);
+                grid.ForEachTileInRadius(w.body->gridPos, w.body->gridRadius, Vec2(0), grid.UnblockHandler(),
+                                         w.body);
                 w.body->gridPos = Vec2(float(rng.Range(2, 28)), float(rng.Range(2, 28)));
-                grid.ForEachTileInRadius(w.body->gridPos, w.body->gridRadius, Vec2(0), grid.BlockHandler(), w.body);
+                grid.ForEachTileInRadius(w.body->gridPos, w.body->gridRadius, Vec2(0), grid.BlockHandler(),
+                                         w.body);
             }
         }
         if (rng.Value() < 0.1f && !walkers.empty())
@@ -71,11 +80,12 @@ TEST(PathfinderStress, BlockingAndDyingUnitsWhileTheWorkerRuns)
             size_t victim = size_t(rng.Range(0, int(walkers.size())));
             Walker w = walkers[victim];
             walkers.erase(walkers.begin() + long(victim));
-            grid.ForEachTileInRadius(w.body->gridPos, w.body->gridRadius, Vec2(0), grid.UnblockHandler(), w.body);
+            grid.ForEachTileInRadius(w.body->gridPos, w.body->gridRadius, Vec2(0), grid.UnblockHandler(),
+                                     w.body);
             world.Destroy(w.body->GetGameObject());
             spawn();
         }
-        if (frame % 200 == 199)
+        if (frame % 20 == 19)
             grid.CreateNewGrid(Vec2(15, 15));
         if (frame % 500 == 499)
         {

@@ -9,9 +9,9 @@ namespace qg::test
 namespace
 {
 
-// Units ask, collect and withdraw paths, change their actions (which the
-// worker reads through the free-tile condition) and die while the worker
-// thread searches. Run under the thread sanitizer preset as well.
+// Units ask, collect and withdraw paths, change their actions (which their
+// free-tile conditions read) and die while the worker thread searches. Run
+// under the thread sanitizer preset as well.
 TEST_F(UnitTest, UnitsUsePathsWhileTheWorkerSearches)
 {
     Pathfinder::useThreading = true;
@@ -23,8 +23,8 @@ TEST_F(UnitTest, UnitsUsePathsWhileTheWorkerSearches)
     auto* prey = Spawn(tmpl, Vec3(6, 0, 6))->GetComponent<MovingObject>();
     std::vector<Ref<MovingObject>> walkers;
     for (int i = 0; i < 16; ++i)
-        walkers.push_back(
-            Spawn(tmpl, Vec3(rng.Range(0.5f, 11.5f), 0, rng.Range(0.5f, 11.5f)))->GetComponent<MovingObject>());
+        walkers.push_back(Spawn(tmpl, Vec3(rng.Range(0.5f, 11.5f), 0, rng.Range(0.5f, 11.5f)))
+                              ->GetComponent<MovingObject>());
     Frame();
     units->BlockAllUnitPositions();
 
@@ -37,7 +37,7 @@ TEST_F(UnitTest, UnitsUsePathsWhileTheWorkerSearches)
             if (!w)
                 continue;
             w->GetComponent<InteractiveObject>()->SetCurrentAction(rng.Value() < 0.7f ? ActionState::Run
-                                                                                       : ActionState::Idle);
+                                                                                      : ActionState::Idle);
             if ((frame + int(i)) % 10 == 0)
                 w->InitNewAttackTarget(prey);
             if (w->CurrentWalkType() == MovingObject::WalkType::Path)
@@ -47,7 +47,10 @@ TEST_F(UnitTest, UnitsUsePathsWhileTheWorkerSearches)
             for (size_t i = 0; i < walkers.size(); i += 2)
                 world->Destroy(walkers[i].Get()->GetGameObject());
         prey->GetTransform()->SetPosition(Vec3(6 + 3 * std::sin(frame * 0.1f), 0, 6));
+        // The level's order: answers before the units run, requests after.
+        threaded.CollectAnswers();
         Frame();
+        threaded.HandOverRequests();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_GT(walked, 0) << "solved paths reached the units";

@@ -82,6 +82,18 @@ TEST_F(PathfinderTest, GoalOutsideTheWindowIsNotFound)
     EXPECT_LE(lastPicks, Pathfinder::defaultMaxExpansions + 1);
 }
 
+TEST_F(PathfinderTest, StartOutsideTheWindowFindsNoPath)
+{
+    // Not from the nearest edge tile: the unit is no longer where it asked.
+    for (Vec2 start : {Vec2(-3, 5), Vec2(5, 30), Vec2(-1, -1), Vec2(31, 12)})
+    {
+        Path p = solve(start, {1, 5});
+        EXPECT_FALSE(p.targetFound) << start.x << "," << start.y;
+        EXPECT_TRUE(p.originalWaypoints.empty());
+        EXPECT_EQ(lastPicks, 0);
+    }
+}
+
 TEST_F(PathfinderTest, StraightChainSmoothsToFirstStepAndGoal)
 {
     Path p = solve({5, 5}, {5, 15});

@@ -1,7 +1,7 @@
 #include "units/movement/moving_object.h"
 
-#include "core/startup/game.h"
 #include "core/records/statistic.h"
+#include "core/startup/game.h"
 #include "engine/anim/clip_player.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -9,15 +9,15 @@
 #include "engine/physics/character_controller.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "units/movement/animated_object.h"
 #include "units/combat/attackable.h"
+#include "units/movement/animated_object.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
+#include "units/services/enemy_services.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/path_request.h"
 #include "world/grid/pathfinder.h"
 #include "world/terrain/terrain_manager.h"
-#include "units/services/enemy_services.h"
 
 #include <cmath>
 
@@ -199,7 +199,8 @@ void MovingObject::pathStep()
             }
         }
     std::vector<Vec3>& waypoints = currentPath.smoothedWaypoints;
-    if (IsPushed() || currentWalkType != WalkType::Path || waypoints.empty() || curPathIndex >= int(waypoints.size()))
+    if (IsPushed() || currentWalkType != WalkType::Path || waypoints.empty() ||
+        curPathIndex >= int(waypoints.size()))
         return;
     Vec3 position = trans->Position();
     Vec3 toWaypoint = waypoints[size_t(curPathIndex)] - position;
@@ -360,8 +361,8 @@ bool MovingObject::tileIsFreeCondition(const Tile& tile) const
         return false;
     if (hasTarget.load() && tile.blockedById == targetId.load())
         return true;
-    // The worker holds the path lock, so the blocker cannot leave its tiles
-    // (and go) during this search.
+    // Asked on the main thread only (the path finder judges tiles when it
+    // hands a request over), so the blocker is alive.
     const auto* blocker = dynamic_cast<const StandingObject*>(tile.blockedBy);
     return blocker && blocker->GetCurAction() == ActionState::Run;
 }

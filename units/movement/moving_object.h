@@ -18,9 +18,6 @@ class Pathfinder;
 // The body of a unit that walks: speed with acceleration and deceleration, a
 // dash at fixed speed, push-back with decay, turning of the model on the
 // slope, waiting after collisions and walking along solved paths.
-//
-// tileIsFreeCondition runs on the path worker: it reads the tile it is given,
-// the atomics below and the blocking unit's action (itself atomic).
 class MovingObject : public StandingObject
 {
 public:
@@ -137,7 +134,7 @@ private:
     ClipPlayer* clips() const;
     Pathfinder* pathfinder() const;
 
-    // What the path worker reads of this unit.
+    // What the free-tile condition reads of this unit.
     std::atomic<bool> hasTarget{false};
     std::atomic<int> targetId{-1};
     std::atomic<bool> hasCollidedObj{false};

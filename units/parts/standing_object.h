@@ -23,10 +23,8 @@ class Transform;
 // block it stands in. Its owner part drives it through AwakeUnit, StartUnit,
 // UpdateUnit and DestroyUnit.
 //
-// The path worker reads id, gridRadius and gridRect during a search and calls
-// tileIsFreeCondition; those values are fixed while the unit has a pending
-// path request, and overrides of tileIsFreeCondition read only state that is
-// safe to read from the worker (atomics or values fixed per request).
+// The path finder copies id and gridRadius when a request is filed and asks
+// tileIsFreeCondition on the main thread; its worker never reads a unit.
 class StandingObject : public Component, public GridOccupant
 {
 public:

@@ -10,7 +10,10 @@
 namespace qg
 {
 
-Grid::Grid(float tileSize, int tilesPerRow) : tileSize(tileSize), tilesPerRow(std::min(tilesPerRow, TilesPerRow)) {}
+Grid::Grid(float tileSize, int tilesPerRow)
+    : tileSize(tileSize), tilesPerRow(std::min(tilesPerRow, TilesPerRow))
+{
+}
 
 void Grid::CreateGrid(const Vec2& newCenter, const TerrainNodeView* terrain)
 {
@@ -31,12 +34,6 @@ void Grid::CreateGrid(const Vec2& newCenter, const TerrainNodeView* terrain)
             if (n.x >= 0 && n.x < columns && n.y >= 0 && n.y < rows && !terrain->IsGroundNode(n.y, n.x))
                 tile.permaBlocked = true;
         }
-}
-
-bool Grid::IsInGrid(const Vec2& position) const
-{
-    Vec2 r = AbsoluteToRelative(position);
-    return r.x > -1.0f && r.y > -1.0f && r.x < float(tilesPerRow) && r.y < float(tilesPerRow);
 }
 
 Tile* Grid::tileAt(const Vec2& position)

@@ -12,8 +12,7 @@ class TerrainNodeView;
 
 // The 30 by 30 window of walkability tiles that follows the hero. Grid
 // positions are absolute tile numbers; the window starts at center - 15.
-// Writers hold the path lock (GridManager takes it); the path worker reads
-// while holding it.
+// Only the main thread touches it; the path worker searches a copy.
 class Grid
 {
 public:
@@ -23,10 +22,16 @@ public:
 
     void CreateGrid(const Vec2& center, const TerrainNodeView* terrain);
     Vec2 AbsoluteToRelative(const Vec2& position) const { return position - start; }
-    bool IsInGrid(const Vec2& position) const;
+    bool IsInGrid(const Vec2& position) const
+    {
+        Vec2 r = AbsoluteToRelative(position);
+        return r.x > -1.0f && r.y > -1.0f && r.x < float(tilesPerRow) && r.y < float(tilesPerRow);
+    }
     // A copy of the tile; callers test IsInGrid first (outside, the nearest
     // edge tile answers).
     Tile GetTileAt(const Vec2& position) const;
+    // The tile at a column and row of the window, both 0 to 29.
+    const Tile& TileAt(int column, int row) const { return grid[size_t(column)][size_t(row)]; }
     bool IsFreeTile(const Vec2& position, const GridOccupant* caller) const;
     static bool IsFreeTile(const Tile& tile, const GridOccupant* caller);
     void BlockTile(const Vec2& position, GridOccupant* caller);

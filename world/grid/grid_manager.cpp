@@ -14,7 +14,6 @@ GridManager::GridManager(const TerrainNodeView* terrain)
 
 void GridManager::CreateNewGrid(const Vec2& centerGridPos)
 {
-    std::lock_guard lock(pathLock);
     grid.CreateGrid(centerGridPos, terrain);
     gridCenter = grid.Center();
 }
@@ -40,7 +39,6 @@ void GridManager::rectangleWalk(const Vec2& gridPos, const Vec2& rect, float hea
 void GridManager::ForEachTileInRadius(const Vec2& gridPos, float radius, const Vec2& rect,
                                       const TileHandler& handler, GridOccupant* caller)
 {
-    std::lock_guard lock(pathLock);
     if ((gridSize / 2.0f + radius) * sqrt2 < glm::length(gridPos - gridCenter) * tileSize)
         return;
     if (rect == Vec2(0.0f))
@@ -62,7 +60,6 @@ void GridManager::BlockEachTile(GridOccupant* caller)
 {
     if (!caller)
         return;
-    std::lock_guard lock(pathLock);
     const Vec2& pos = caller->GridPos();
     const Vec2& rect = caller->GridRect();
     TileHandler block = [this](const Vec2& p, GridOccupant* c) { grid.BlockTile(p, c); };
@@ -86,25 +83,22 @@ void GridManager::BlockEachTile(GridOccupant* caller)
 bool GridManager::CheckEachTileInRadius(const Vec2& gridPos, float radius, const Vec2&,
                                         const CheckTileHandler& handler, const GridOccupant* caller) const
 {
-    int n = int(std::trunc(radius / tileSize));
-    for (int dx = -n; dx <= n; ++dx)
-        for (int dy = -n; dy <= n; ++dy)
-        {
-            float m = glm::length(Vec2(float(dx), float(dy))) * tileSize;
-            Vec2 p = gridPos + Vec2(float(dx), float(dy));
-            if (m - halfTile <= radius && grid.IsInGrid(p) && !handler(p, caller))
-                return false;
-        }
+    std::vector<Vec2> disc;
+    DiscOffsets(radius, disc);
+    for (const Vec2& offset : disc)
+        if (grid.IsInGrid(gridPos + offset) && !handler(gridPos + offset, caller))
+            return false;
     return true;
 }
 
-bool GridManager::CheckFreeAround(const Vec2& gridPos, const GridOccupant* caller) const
+void GridManager::DiscOffsets(float radius, std::vector<Vec2>& offsets)
 {
-    if (!caller)
-        return true;
-    return CheckEachTileInRadius(
-        gridPos, caller->GridRadius(), caller->GridRect(),
-        [this](const Vec2& p, const GridOccupant* c) { return grid.IsFreeTile(p, c); }, caller);
+    offsets.clear();
+    int n = int(std::trunc(radius / tileSize));
+    for (int dx = -n; dx <= n; ++dx)
+        for (int dy = -n; dy <= n; ++dy)
+            if (glm::length(Vec2(float(dx), float(dy))) * tileSize - halfTile <= radius)
+                offsets.emplace_back(float(dx), float(dy));
 }
 
 GridManager::TileHandler GridManager::BlockHandler()

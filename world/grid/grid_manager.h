@@ -3,7 +3,7 @@
 #include "world/grid/grid.h"
 
 #include <functional>
-#include <mutex>
+#include <vector>
 
 namespace qg
 {
@@ -11,10 +11,8 @@ namespace qg
 class GridOccupant;
 class TerrainNodeView;
 
-// Owns the walkability window and the lock that it shares with the path
-// finder. Every write to the grid (re-centre, block, unblock) happens on the
-// main thread under that lock; main-thread reads need no lock because only
-// the main thread writes.
+// Owns the walkability window. Only the main thread reads and writes it: the
+// path finder's worker searches a copy, so nothing here waits for a search.
 class GridManager
 {
 public:
@@ -35,12 +33,11 @@ public:
                              GridOccupant* caller);
     void BlockEachTile(GridOccupant* caller);
     // Walks the disc of radius + halfTile; positions outside the window count
-    // as acceptable. Does not lock: the path worker calls it under the lock.
+    // as acceptable.
     bool CheckEachTileInRadius(const Vec2& gridPos, float radius, const Vec2& rect,
                                const CheckTileHandler& handler, const GridOccupant* caller) const;
-    // The free-tile check used by movement and the path finder.
-    bool CheckFreeAround(const Vec2& gridPos, const GridOccupant* caller) const;
-
+    // The offsets that walk visits for a radius, in its order.
+    static void DiscOffsets(float radius, std::vector<Vec2>& offsets);
     // Footprint handlers that units pass to ForEachTileInRadius.
     TileHandler BlockHandler();
     TileHandler UnblockHandler();
@@ -53,8 +50,6 @@ public:
     const Vec2& GridCenter() const { return gridCenter; }
     float GridSize() const { return gridSize; }
 
-    std::mutex& PathLock() { return pathLock; }
-
 private:
     void rectangleWalk(const Vec2& gridPos, const Vec2& rect, float heading, const TileHandler& handler,
                        GridOccupant* caller);
@@ -63,7 +58,6 @@ private:
     Grid grid;
     Vec2 gridCenter{0.0f};
     const TerrainNodeView* terrain;
-    std::mutex pathLock;
 };
 
 } // namespace qg

@@ -8,8 +8,9 @@ namespace qg
 struct Tile;
 
 // What the walkability grid and the path finder know of a body that stands
-// on tiles. The unit's body implements it. The path worker reads the id,
-// radius and rectangle and calls tileIsFreeCondition during a search.
+// on tiles. The unit's body implements it. The path finder copies the id and
+// radius when a request is filed and asks tileIsFreeCondition on the main
+// thread; its worker never reads an occupant.
 class GridOccupant
 {
 public:

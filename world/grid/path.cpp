@@ -1,7 +1,7 @@
 #include "world/grid/path.h"
 
-#include "world/grid/grid_manager.h"
-#include "world/grid/pathfinder.h"
+#include "world/grid/path_node.h"
+#include "world/grid/path_query.h"
 #include "world/terrain/terrain_node_view.h"
 
 #include <cmath>
@@ -9,42 +9,34 @@
 namespace qg
 {
 
-namespace
-{
-Vec3 waypoint(const PathNode* node, const GridManager& gridManager)
-{
-    Vec3 c = node->tile.center;
-    if (const TerrainNodeView* terrain = gridManager.Terrain())
-        c.y = terrain->GroundHeightAt(c.x, c.z);
-    return c;
-}
-} // namespace
-
-Path Path::CreatePath(const std::vector<const PathNode*>& nodes, bool targetFound, const GridOccupant* owner,
-                      const GridManager& gridManager)
+Path Path::CreatePath(const std::vector<const PathNode*>& nodes, bool targetFound, const SearchArea& area,
+                      std::vector<const PathNode*>& smoothed)
 {
     Path path;
     path.targetFound = targetFound;
+    path.originalWaypoints.reserve(nodes.size());
     for (const PathNode* n : nodes)
-        path.originalWaypoints.push_back(waypoint(n, gridManager));
-    for (const PathNode* n : SmoothPartOfPath(nodes, owner, gridManager))
-        path.smoothedWaypoints.push_back(waypoint(n, gridManager));
+        path.originalWaypoints.push_back(n->tile.center);
+    SmoothPartOfPath(nodes, area, smoothed);
+    path.smoothedWaypoints.reserve(smoothed.size());
+    for (const PathNode* n : smoothed)
+        path.smoothedWaypoints.push_back(n->tile.center);
     return path;
 }
 
-std::vector<const PathNode*> Path::SmoothPartOfPath(const std::vector<const PathNode*>& nodes,
-                                                    const GridOccupant* owner, const GridManager& gridManager)
+void Path::SmoothPartOfPath(const std::vector<const PathNode*>& nodes, const SearchArea& area,
+                            std::vector<const PathNode*>& result)
 {
-    std::vector<const PathNode*> result;
+    result.clear();
     if (nodes.empty())
-        return result;
+        return;
     result.push_back(nodes[0]);
     size_t i = 0;
     while (i < nodes.size())
     {
         bool advanced = false;
         for (size_t j = nodes.size() - 1; j > i; --j)
-            if (isFreeSpace(nodes[i]->tile.gridPos, nodes[j]->tile.gridPos, owner, gridManager))
+            if (isFreeSpace(nodes[i]->tile.gridPos, nodes[j]->tile.gridPos, area))
             {
                 result.push_back(nodes[j]);
                 i = j;
@@ -54,11 +46,9 @@ std::vector<const PathNode*> Path::SmoothPartOfPath(const std::vector<const Path
         if (!advanced)
             ++i;
     }
-    return result;
 }
 
-bool Path::isFreeSpace(const Vec2& start, const Vec2& target, const GridOccupant* owner,
-                       const GridManager& gridManager)
+bool Path::isFreeSpace(const Vec2& start, const Vec2& target, const SearchArea& area)
 {
     Vec2 d = target - start;
     if (d == Vec2(0.0f))
@@ -78,10 +68,17 @@ bool Path::isFreeSpace(const Vec2& start, const Vec2& target, const GridOccupant
             float s = d.y > 0 ? 1.0f : -1.0f;
             point = Vec2(start.x + (d.x / d.y) * f * s, start.y + f * s);
         }
-        if (!gridManager.CheckFreeAround(point, owner))
+        if (!area.CheckFreeAround(point))
             return false;
     }
     return true;
+}
+
+void Path::SetHeights(const TerrainNodeView& terrain)
+{
+    for (std::vector<Vec3>* list : {&originalWaypoints, &smoothedWaypoints})
+        for (Vec3& w : *list)
+            w.y = terrain.GroundHeightAt(w.x, w.z);
 }
 
 } // namespace qg

@@ -7,8 +7,8 @@
 namespace qg
 {
 
-class GridManager;
-class GridOccupant;
+class SearchArea;
+class TerrainNodeView;
 struct PathNode;
 
 // A solved path: every tile of the found chain, and the smoothed chain that
@@ -18,13 +18,15 @@ class Path
 public:
     Path() = default;
 
+    // The waypoints at height 0; `smoothed` is scratch space for the
+    // smoothing, kept by the caller between paths.
     static Path CreatePath(const std::vector<const PathNode*>& nodes, bool targetFound,
-                           const GridOccupant* owner, const GridManager& gridManager);
-    static std::vector<const PathNode*> SmoothPartOfPath(const std::vector<const PathNode*>& nodes,
-                                                         const GridOccupant* owner,
-                                                         const GridManager& gridManager);
-    static bool isFreeSpace(const Vec2& start, const Vec2& target, const GridOccupant* owner,
-                            const GridManager& gridManager);
+                           const SearchArea& area, std::vector<const PathNode*>& smoothed);
+    static void SmoothPartOfPath(const std::vector<const PathNode*>& nodes, const SearchArea& area,
+                                 std::vector<const PathNode*>& result);
+    static bool isFreeSpace(const Vec2& start, const Vec2& target, const SearchArea& area);
+    // Puts every waypoint on the ground.
+    void SetHeights(const TerrainNodeView& terrain);
 
     bool targetFound = false;
     std::vector<Vec3> smoothedWaypoints;

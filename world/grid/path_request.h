@@ -9,7 +9,8 @@ namespace qg
 class GridOccupant;
 
 // One pending search, made by the requesting unit and kept by it and by the
-// path finder's list. isSolved and calculatedPath are guarded by the path lock.
+// path finder's list. Only the main thread touches a request: the search
+// works on a copy of what it needs, taken when the request is filed.
 class PathRequest
 {
 public:

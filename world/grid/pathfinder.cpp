@@ -5,37 +5,20 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <deque>
 
 namespace qg
 {
 
 std::atomic<bool> Pathfinder::useThreading{true};
+std::atomic<int> Pathfinder::workerDelayMicros{0};
 
 const std::array<glm::ivec2, 8> Pathfinder::neighbours = {
-    glm::ivec2(-1, 1), glm::ivec2(0, 1),   glm::ivec2(1, 1),   glm::ivec2(1, 0),
+    glm::ivec2(-1, 1), glm::ivec2(0, 1),  glm::ivec2(1, 1),   glm::ivec2(1, 0),
     glm::ivec2(1, -1), glm::ivec2(0, -1), glm::ivec2(-1, -1), glm::ivec2(-1, 0)};
 
 namespace
 {
 Pathfinder* activePathfinder = nullptr;
-
-float heuristic(const Vec2& p, const Vec2& goal)
-{
-    return 2.0f * (std::abs(p.x - goal.x) + std::abs(p.y - goal.y));
-}
-
-int startDirection(const Vec2& start, const Vec2& goal)
-{
-    Vec2 d = goal - start;
-    float len = glm::length(d);
-    if (len <= 0.0f)
-        return 0;
-    Vec2 n = d / len;
-    float bearing = std::fmod(std::atan2(n.y, n.x) * -57.29578f + 90.0f + 360.0f, 360.0f);
-    return (int(std::trunc(std::fmod(bearing + 22.5f + 360.0f, 360.0f) / 45.0f)) + 9) % 8;
-}
 } // namespace
 
 Pathfinder::Pathfinder(GridManager& gridManager, int maxExpansions)
@@ -43,7 +26,7 @@ Pathfinder::Pathfinder(GridManager& gridManager, int maxExpansions)
 {
     activePathfinder = this;
     if (useThreading)
-        worker = std::thread([this] { workOnPaths(); });
+        worker = std::thread([this] { workerLoop(); });
 }
 
 Pathfinder::~Pathfinder()
@@ -58,164 +41,183 @@ Pathfinder* Pathfinder::Active()
     return activePathfinder;
 }
 
+std::vector<Pathfinder::Filed>::const_iterator
+Pathfinder::find(const std::shared_ptr<PathRequest>& request) const
+{
+    return std::find_if(requests.begin(), requests.end(),
+                        [&](const Filed& f) { return f.request == request; });
+}
+
 void Pathfinder::AddRequest(const std::shared_ptr<PathRequest>& request)
 {
-    std::lock_guard lock(gridManager.PathLock());
-    requests.push_back(request);
+    if (!request)
+        return;
+    const GridOccupant* caller = request->Caller();
+    requests.push_back({request, caller ? caller->Id() : -1, caller ? caller->GridRadius() : 0.0f});
 }
 
 void Pathfinder::RemoveRequest(const std::shared_ptr<PathRequest>& request)
 {
-    std::lock_guard lock(gridManager.PathLock());
-    auto it = std::find(requests.begin(), requests.end(), request);
+    auto it = find(request);
     if (it != requests.end())
         requests.erase(it);
 }
 
-bool Pathfinder::ContainsRequest(const std::shared_ptr<PathRequest>& request)
+bool Pathfinder::ContainsRequest(const std::shared_ptr<PathRequest>& request) const
 {
-    std::lock_guard lock(gridManager.PathLock());
-    return std::find(requests.begin(), requests.end(), request) != requests.end();
+    return find(request) != requests.end();
 }
 
 void Pathfinder::RemoveRequestsOf(const GridOccupant* caller)
 {
-    std::lock_guard lock(gridManager.PathLock());
-    requests.erase(std::remove_if(requests.begin(), requests.end(),
-                                  [caller](const auto& r) { return r && r->Caller() == caller; }),
-                   requests.end());
+    std::erase_if(requests, [caller](const Filed& f) { return f.request->Caller() == caller; });
 }
 
-bool Pathfinder::TryGetSolvedPath(const std::shared_ptr<PathRequest>& request, Path& path)
+bool Pathfinder::TryGetSolvedPath(const std::shared_ptr<PathRequest>& request, Path& path) const
 {
-    std::lock_guard lock(gridManager.PathLock());
     if (!request || !request->IsSolved())
         return false;
     path = request->CalculatedPath();
     return true;
 }
 
-size_t Pathfinder::RequestCount()
+void Pathfinder::findBlocked(const Grid& grid, std::vector<int>& blocked)
 {
-    std::lock_guard lock(gridManager.PathLock());
-    return requests.size();
+    blocked.clear();
+    for (int x = 0; x < Grid::TilesPerRow; ++x)
+        for (int y = 0; y < Grid::TilesPerRow; ++y)
+            if (grid.TileAt(x, y).blocked)
+                blocked.push_back(x * Grid::TilesPerRow + y);
 }
 
-void Pathfinder::pass()
+PathQuery Pathfinder::queryFor(const PathRequest& request, int callerId, float gridRadius, const Grid& grid,
+                               const std::vector<int>& blocked)
 {
-    for (size_t i = 0;; ++i)
+    PathQuery query;
+    query.startPos = request.StartPos();
+    query.endPos = request.EndPos();
+    query.callerId = callerId;
+    query.gridRadius = gridRadius;
+    query.freeTiles.set();
+    // The caller's free-tile condition is asked here, on the main thread, for
+    // every tile another unit blocks.
+    const GridOccupant* caller = request.Caller();
+    for (int index : blocked)
     {
-        std::lock_guard lock(gridManager.PathLock());
-        if (i >= requests.size())
-            return;
-        std::shared_ptr<PathRequest> request = requests[i];
-        if (request && !request->IsSolved())
-            request->SolveRequest(calculatePath(*request));
+        const Tile& tile = grid.TileAt(index / Grid::TilesPerRow, index % Grid::TilesPerRow);
+        query.freeTiles.set(size_t(index), Grid::IsFreeTile(tile, caller));
     }
-}
-
-void Pathfinder::workOnPaths()
-{
-    do
-    {
-        pass();
-        if (useThreading)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    } while (threadIsWorking && useThreading);
-}
-
-void Pathfinder::StopThread()
-{
-    threadIsWorking = false;
-    if (worker.joinable())
-        worker.join();
+    return query;
 }
 
 Path Pathfinder::calculatePath(const PathRequest& request)
 {
-    const Grid& grid = gridManager.GetGrid();
     const GridOccupant* caller = request.Caller();
-    const Vec2 endPos = request.EndPos();
-    constexpr int n = Grid::TilesPerRow;
+    const Grid& grid = gridManager.GetGrid();
+    findBlocked(grid, blockedTiles);
+    PathQuery query = queryFor(request, caller ? caller->Id() : -1, caller ? caller->GridRadius() : 0.0f,
+                               grid, blockedTiles);
+    Path path = mainSearch.Run(grid, query, maxExpansions);
+    lastPickCount = mainSearch.PickCount();
+    if (const TerrainNodeView* terrain = gridManager.Terrain())
+        path.SetHeights(*terrain);
+    return path;
+}
 
-    // Nodes live in a deque so that parent pointers stay valid as it grows.
-    std::deque<PathNode> nodes;
-    std::array<PathNode*, size_t(n * n)> allNodes{};
-    std::vector<PathNode*> open;
-
-    auto tableSlot = [&](const Vec2& p) -> PathNode** {
-        Vec2 r = grid.AbsoluteToRelative(p);
-        int x = int(std::trunc(r.x));
-        int y = int(std::trunc(r.y));
-        if (x < 0 || y < 0 || x >= n || y >= n)
-            return nullptr;
-        return &allNodes[size_t(x * n + y)];
-    };
-
-    PathNode& start = nodes.emplace_back();
-    start.tile = grid.GetTileAt(request.StartPos());
-    start.hCost = heuristic(start.tile.gridPos, endPos);
-    start.direction = startDirection(request.StartPos(), endPos);
-    open.push_back(&start);
-
-    int expansions = 0;
-    lastPickCount = 0;
-    while (!open.empty())
+void Pathfinder::searchJobs(PathSearch& search, bool onWorker)
+{
+    for (Job& job : jobs)
     {
-        ++lastPickCount;
-        size_t best = 0;
-        for (size_t i = 1; i < open.size(); ++i)
-            if (open[i]->TotalCosts() < open[best]->TotalCosts())
-                best = i;
-        PathNode* cur = open[best];
-        open.erase(open.begin() + long(best));
-
-        if (cur->tile.gridPos == endPos)
-        {
-            std::vector<const PathNode*> chain;
-            for (const PathNode* p = cur; p; p = p->parentNode)
-                chain.push_back(p);
-            std::reverse(chain.begin(), chain.end());
-            chain.erase(chain.begin());
-            return Path::CreatePath(chain, true, caller, gridManager);
-        }
-
-        for (int k = 0; k < 8; ++k)
-        {
-            Vec2 p = cur->tile.gridPos + Vec2(neighbours[size_t(k)]);
-            bool straight = p.x == cur->tile.gridPos.x || p.y == cur->tile.gridPos.y;
-            float stepCost = (straight ? 1.0f : 1.414f) + PathNode::turnCost;
-            PathNode** slot = tableSlot(p);
-            if (slot && *slot)
-            {
-                PathNode* seen = *slot;
-                if (!seen->visited && cur->gCost + stepCost < seen->gCost)
-                {
-                    seen->gCost = cur->gCost + stepCost;
-                    seen->parentNode = cur;
-                }
-                continue;
-            }
-            if (!grid.IsInGrid(p))
-                continue;
-            Tile tile = grid.GetTileAt(p);
-            if (!Grid::IsFreeTile(tile, caller) || !gridManager.CheckFreeAround(p, caller))
-                continue;
-            PathNode& node = nodes.emplace_back();
-            node.tile = tile;
-            node.parentNode = cur;
-            node.gCost = cur->gCost + stepCost;
-            node.hCost = heuristic(p, endPos);
-            node.direction = k;
-            open.push_back(&node);
-            if (slot)
-                *slot = &node;
-        }
-        cur->visited = true;
-        if (++expansions >= maxExpansions)
-            break;
+        if (int delay = workerDelayMicros.load(); onWorker && delay > 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(delay));
+        job.path = search.Run(window, job.query, maxExpansions);
+        job.picks = search.PickCount();
     }
-    return Path::CreatePath({}, false, caller, gridManager);
+}
+
+void Pathfinder::HandOverRequests()
+{
+    CollectAnswers(); // a batch still out is answered first
+    jobs.clear();
+    for (const Filed& entry : requests)
+        if (!entry.request->IsSolved())
+            jobs.push_back({entry.request, {}, {}, 0});
+    if (jobs.empty())
+        return;
+    window = gridManager.GetGrid();
+    findBlocked(window, blockedTiles);
+    size_t i = 0;
+    for (const Filed& entry : requests)
+        if (!entry.request->IsSolved())
+            jobs[i++].query =
+                queryFor(*entry.request, entry.callerId, entry.gridRadius, window, blockedTiles);
+    if (!workerRuns())
+        searchJobs(mainSearch, false);
+    {
+        std::lock_guard lock(handOverLock);
+        batch = workerRuns() ? Batch::Pending : Batch::Done;
+    }
+    handOverSignal.notify_all();
+}
+
+void Pathfinder::CollectAnswers()
+{
+    {
+        std::unique_lock lock(handOverLock);
+        handOverSignal.wait(lock, [this] { return batch != Batch::Pending; });
+        if (batch == Batch::None)
+            return;
+        batch = Batch::None;
+    }
+    const TerrainNodeView* terrain = gridManager.Terrain();
+    for (Job& job : jobs)
+    {
+        // A request withdrawn meanwhile is never solved.
+        if (find(job.request) == requests.end())
+            continue;
+        if (terrain)
+            job.path.SetHeights(*terrain);
+        job.request->SolveRequest(std::move(job.path));
+        lastPickCount = job.picks;
+    }
+    jobs.clear();
+}
+
+void Pathfinder::workOnPaths()
+{
+    HandOverRequests();
+    CollectAnswers();
+}
+
+void Pathfinder::workerLoop()
+{
+    std::unique_lock lock(handOverLock);
+    for (;;)
+    {
+        handOverSignal.wait(lock, [this] { return batch == Batch::Pending || !threadIsWorking; });
+        // A batch handed over before the stop is still searched.
+        if (batch == Batch::Pending)
+        {
+            lock.unlock();
+            searchJobs(workerSearch, true);
+            lock.lock();
+            batch = Batch::Done;
+            handOverSignal.notify_all();
+            continue;
+        }
+        return;
+    }
+}
+
+void Pathfinder::StopThread()
+{
+    {
+        std::lock_guard lock(handOverLock);
+        threadIsWorking = false;
+    }
+    handOverSignal.notify_all();
+    if (worker.joinable())
+        worker.join();
 }
 
 } // namespace qg
