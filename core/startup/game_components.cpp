@@ -26,6 +26,7 @@
 #include "units/parts/unit_components.h"
 #include "ui/lifebar_manager.h"
 #include "ui/screen_components.h"
+#include "ui/screens/statistic_components.h"
 #include "units/camera/camera_action_effects.h"
 #include "units/camera/camera_shaker.h"
 #include "units/hero/control_manager.h"
@@ -81,6 +82,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     RegisterLevelMenuComponents(registry);
     RegisterControlComponents(registry);
     RegisterDisplayComponents(registry);
+    RegisterStatisticComponents(registry);
     registry.Register<LifebarManager>("LifebarManager");
     registry.Register<GameplayCam>("GameplayCam")
         .Field("followDamp", &GameplayCam::followDamp)

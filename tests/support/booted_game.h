@@ -7,7 +7,6 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/scene_file.h"
-#include "engine/audio/audio_components.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -37,14 +36,9 @@ protected:
 
     void SetUp() override
     {
-        // The executable registers these with its renderer and audio.
-        static bool registered = false;
-        if (!registered)
-        {
+        // The renderer registers its parts when it starts; a headless run has none.
+        if (!ComponentRegistry::Instance().Has("Camera"))
             RegisterRenderComponents(ComponentRegistry::Instance());
-            RegisterAudioComponents(ComponentRegistry::Instance());
-            registered = true;
-        }
         Time::Reset();
         Camera::SetScreenSize(1280, 720);
         Input::Global().Reset();
