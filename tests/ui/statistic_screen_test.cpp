@@ -4,6 +4,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "tests/support/booted_game.h"
+#include "ui/display/notification_manager.h"
 #include "ui/screens/statistic_result.h"
 #include "ui/screens/statistic_screen.h"
 
@@ -30,16 +31,9 @@ struct Finished
 class StatisticScreenTest : public test::BootedGame
 {
 protected:
-    void TearDown() override
-    {
-        StatisticScreen::PostNotification = nullptr;
-        BootedGame::TearDown();
-    }
     void Open(const Finished& f, Statistic run = {})
     {
         Boot();
-        notices.clear();
-        StatisticScreen::PostNotification = [this](const std::string& text) { notices.push_back(text); };
         PlayerStats& stats = Main::PlayerStats();
         stats.winsPerLevel = {};
         stats.winsPerLevel[size_t(f.level)] = f.wins;
@@ -72,8 +66,14 @@ protected:
     }
     void Seconds(float s) { Frames(int(s * 30.0f + 0.5f)); }
 
+    // What the screen's notification box shows; empty while it shows nothing.
+    std::string Notice() const
+    {
+        NotificationManager* box = Find<NotificationManager>();
+        return box && box->MessageVisible() ? box->headline->Text() : "";
+    }
+
     StatisticScreen* screen = nullptr;
-    std::vector<std::string> notices;
 };
 
 TEST_F(StatisticScreenTest, VictoriesShowAsThreeMarksOrASingleSlot)
@@ -204,7 +204,7 @@ TEST_F(StatisticScreenTest, SkipShowsEverythingOnceAndEarlySkipDropsTheNotice)
     Tap(*screen->skipButton);
     EXPECT_EQ(RowsShown(), 6);
     Seconds(1.0f);
-    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(Notice(), "");
     EXPECT_FALSE(screen->victoryThumb->thumb->GetGameObject()->ActiveSelf());
     // A second press does nothing more, and continue still works.
     Tap(*screen->skipButton);
@@ -214,7 +214,7 @@ TEST_F(StatisticScreenTest, SkipShowsEverythingOnceAndEarlySkipDropsTheNotice)
     Open({3, false, 1, 4, true, 6});
     Seconds(2.0f);
     ASSERT_EQ(RowsShown(), 2);
-    EXPECT_EQ(notices.size(), 1u);
+    EXPECT_EQ(Notice(), "New level unlocked!\n[FFBB00]Library of Stones");
     Tap(*screen->skipButton);
     EXPECT_EQ(RowsShown(), 6);
 }
@@ -249,13 +249,7 @@ TEST_F(StatisticScreenTest, NoticesOfUnlockedLevelsAndStreaks)
     {
         Open(c.finished);
         Seconds(0.5f);
-        if (c.notice)
-        {
-            ASSERT_EQ(notices.size(), 1u) << c.name;
-            EXPECT_EQ(notices[0], c.notice) << c.name;
-        }
-        else
-            EXPECT_TRUE(notices.empty()) << c.name;
+        EXPECT_EQ(Notice(), c.notice ? c.notice : "") << c.name;
     }
 }
 

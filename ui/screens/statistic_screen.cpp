@@ -9,6 +9,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "ui/button_handler.h"
+#include "ui/display/notification_manager.h"
 #include "ui/screens/statistic_result.h"
 
 namespace qg
@@ -236,8 +237,9 @@ void StatisticScreen::ShowLevelUnlockedNotification()
     if (!Main::Instance())
         return;
     std::string text = LevelUnlockedNotification(stats, Main::PlayerStats(), Main::XPath());
-    if (!text.empty() && PostNotification)
-        PostNotification(text);
+    if (!text.empty())
+        if (NotificationManager* box = NotificationManager::Instance())
+            box->ShowMessage(text, "");
 }
 
 void StatisticScreen::ClickedSkip()

@@ -61,8 +61,6 @@ public:
     // The notice after a level, empty when there is none.
     static std::string LevelUnlockedNotification(const Statistic& level, const PlayerStats& player,
                                                  XpathHelper& xpath);
-    // The notice goes to the notification box (set at start-up).
-    static inline std::function<void(const std::string& headline)> PostNotification;
 
     void RemapReferences(const ObjectMap& map) override;
 
