@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/scene/world.h"
+#include "levels/desert/desert_levels.h"
 #include "levels/level_stand_in.h"
 
 namespace qg
@@ -24,6 +25,7 @@ void BootGame(World& world, const CommandLine& options)
         RegisterGameComponents(ComponentRegistry::Instance());
         RegisterGameResources(ResourceStore::Instance());
         ProvideGameServices();
+        RegisterDesertLevels();
         LevelStandIn::RegisterForMissingLevels();
         registered = true;
     }

@@ -2,7 +2,7 @@
 // node field, path, scenery, monsters and the scenery info grid.
 // Regenerate them with QG_UPDATE_GOLDEN=1 ./qg_tests_world --gtest_filter='*GoldenLayout*'
 
-#include "test_paths.h"
+#include "tests/world/golden_file.h"
 #include "tests/world/level_dump.h"
 #include "tests/world/test_levels.h"
 
@@ -11,10 +11,6 @@
 #include "world/terrain/terrain_manager.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace qg
 {
@@ -26,11 +22,6 @@ struct GoldenCase
     std::unique_ptr<test::TestLevel> (*make)();
     uint32_t seed;
 };
-
-std::string goldenPath(const std::string& name, uint32_t seed)
-{
-    return std::string(QG_FIXTURES) + "/world/" + name + "-" + std::to_string(seed) + ".txt";
-}
 
 class GoldenLayout : public ::testing::TestWithParam<GoldenCase>
 {
@@ -45,20 +36,11 @@ TEST_P(GoldenLayout, MatchesFixture)
     test::AttachLevel(builder, *level, GetParam().seed);
     ASSERT_TRUE(builder.RunToEnd());
     const std::string dump = test::DumpLevel(*level) + test::DumpBuild(*level);
-    const std::string path = goldenPath(level->name, GetParam().seed);
-
-    const char* update = std::getenv("QG_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1")
-    {
-        std::ofstream(path) << dump;
-        GTEST_SKIP() << "wrote " << path;
-    }
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << "missing " << path << " (QG_UPDATE_GOLDEN=1 writes it)";
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(dump, expected.str()) << "build differs from " << path;
     TerrainManager::Reset();
+    const std::string path = test::GoldenPath(level->name, GetParam().seed);
+    if (test::WriteGoldenIfAsked(path, dump))
+        GTEST_SKIP() << "wrote " << path;
+    EXPECT_TRUE(test::MatchesGolden(path, dump));
 }
 
 // The same seed builds the same level twice in a row.

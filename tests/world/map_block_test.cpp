@@ -1,8 +1,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "world/loot/inventory.h"
 #include "world/layout/level_section.h"
 #include "world/layout/level_section_builder.h"
 #include "world/layout/map_block.h"
+#include "world/monsters/monster_unit.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +23,9 @@ TEST(MapBlockTemplate, SizesBorderTypesAndCopies)
     MapBlockTemplate t(4, 0, MapBlockTemplate::SideInts{0, 0, 0, 0}, MapBlockTemplate::SideInts{0, 2, 0, 1});
     EXPECT_EQ(t.width, 5);
     EXPECT_EQ(t.length, 1);
-    EXPECT_EQ(t.borderTypes, (MapBlockTemplate::SideTypes{MapCellType::BorderVisible, MapCellType::BorderHidden,
-                                                           MapCellType::BorderVisible, MapCellType::BorderHidden}));
+    EXPECT_EQ(t.borderTypes,
+              (MapBlockTemplate::SideTypes{MapCellType::BorderVisible, MapCellType::BorderHidden,
+                                           MapCellType::BorderVisible, MapCellType::BorderHidden}));
     MapBlock start(shared(t), 10, 20);
     EXPECT_EQ(start.bounds, Rect(10, 20, 7, 3));
     EXPECT_EQ(start.baseRect, Rect(11, 21, 5, 1));
@@ -45,6 +48,32 @@ TEST(MapBlockTemplate, SizesBorderTypesAndCopies)
         EXPECT_EQ(each.connectorChances, (MapBlockTemplate::SideFloats{0.5f, 0, 0, 1}));
         EXPECT_EQ(each.connectSize, 3);
     }
+}
+
+// A setter gives every template the one array it was handed: a change made
+// through any of them reaches all, while deep copies (as sections take them)
+// keep their own.
+TEST(MapBlockTemplate, SettersShareOneArrayAndDeepCopiesDoNot)
+{
+    std::vector<MapBlockTemplate> all{MapBlockTemplate(2, 2), MapBlockTemplate(3, 3)};
+    MapBlockTemplate::SideTypes types{MapCellType::BorderHidden, MapCellType::BorderVisible,
+                                      MapCellType::BorderVisible, MapCellType::BorderHidden};
+    MapBlockTemplate::SetBorderTypes(types, all);
+    MapBlockTemplate::SetExpandingReserved({1, 2, 3, 4}, all);
+    const std::vector<MapBlockTemplate> copies = MapBlockTemplate::Clone(all);
+
+    all[0].borderTypes[1] = MapCellType::Border;
+    all[1].expandingReserved[0] = 9;
+    EXPECT_EQ(all[1].borderTypes[1], MapCellType::Border);
+    EXPECT_EQ(types[1], MapCellType::Border);
+    EXPECT_EQ(all[0].expandingReserved[0], 9);
+    EXPECT_EQ(copies[0].borderTypes[1], MapCellType::BorderVisible);
+    EXPECT_EQ(copies[1].expandingReserved[0], 1);
+    EXPECT_FALSE(copies[0].borderTypes.SharesWith(copies[1].borderTypes));
+
+    // Assigning new values gives one template an array of its own again.
+    all[0].borderTypes = {MapCellType::Empty, MapCellType::Empty, MapCellType::Empty, MapCellType::Empty};
+    EXPECT_EQ(all[1].borderTypes[0], MapCellType::BorderHidden);
 }
 
 TEST(MapBlock, GridCenterSizeAndWorldContainment)
@@ -97,7 +126,8 @@ TEST(MapBlock, AddToMapKeepsPaddingExceptTowardsParent)
     {
         int x, y;
         bool fits;
-    } cases[] = {{14, 8, true}, {14, 16, false}, {19, 12, false}, {8, 12, false}, {14, 5, true}, {24, 12, true}};
+    } cases[] = {{14, 8, true},  {14, 16, false}, {19, 12, false},
+                 {8, 12, false}, {14, 5, true},   {24, 12, true}};
     for (const Case& c : cases)
     {
         MapGrid map(40, 40);
@@ -114,7 +144,7 @@ TEST(MapBlock, AddToMapKeepsPaddingExceptTowardsParent)
     EXPECT_EQ(map(11, 13).type, MapCellType::Reserved);
     EXPECT_TRUE(map(11, 13).isProtected);
     auto child = start.CreateBlock(shared(t), 2, MapBlockJustify::Middle);
-    ASSERT_TRUE(child->AddToMap(map)); // shares the ring row, no padding towards the parent
+    ASSERT_TRUE(child->AddToMap(map));    // shares the ring row, no padding towards the parent
     EXPECT_EQ(map(14, 12).block, &start); // the shared ring keeps its first owner
     ASSERT_EQ(start.childs.size(), 1u);
     EXPECT_EQ(start.childs[0], child.get());
@@ -187,7 +217,8 @@ TEST(MapBlock, OpeningsAndGatePosts)
         for (int x = 12; x <= 16; ++x)
         {
             const bool open = std::count(c.opened.begin(), c.opened.end(), x) > 0;
-            EXPECT_EQ(map(row, x).type == MapCellType::Reserved, open) << "size " << c.connectSize << " x " << x;
+            EXPECT_EQ(map(row, x).type == MapCellType::Reserved, open)
+                << "size " << c.connectSize << " x " << x;
         }
         EXPECT_EQ(child->connectPos, Vec2(14, row));
         if (c.gate)
@@ -266,6 +297,26 @@ TEST(LevelSection, BoundsAndBuilder)
     EXPECT_EQ(builder.Last()->blockTemplates[0].maxChilds, 0);
     EXPECT_EQ(builder.Sections().size(), 3u);
     EXPECT_EQ(builder.Id(7), nullptr);
+    EXPECT_TRUE(builder.Last()->reports.empty());
+
+    // An item goes to the first unit of the last group of the last section.
+    {
+        LogCapture log;
+        builder.AddItem(std::make_shared<items::Key>("Gameitems/Keys/KeySilver"));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "No monster group in section 2"));
+    }
+    auto group = []
+    {
+        return std::make_shared<MonsterMob>(
+            std::vector{std::make_shared<MonsterUnit>("a", 1), std::make_shared<MonsterUnit>("b", 1)});
+    };
+    const auto first = group(), last = group();
+    builder.AddMob({first, last});
+    builder.AddItem(std::make_shared<items::Key>("Gameitems/Keys/KeySilver"));
+    EXPECT_EQ(first->units[0]->inventory, nullptr);
+    ASSERT_NE(last->units[0]->inventory, nullptr);
+    EXPECT_TRUE(last->units[0]->inventory->Has<items::Key>());
+    EXPECT_EQ(last->units[1]->inventory, nullptr);
 
     LevelSection section(3, 2, {});
     EXPECT_EQ(section.findBounds(), Rect());

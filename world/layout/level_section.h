@@ -14,6 +14,14 @@ namespace qg
 
 class MonsterMob;
 
+// A failed layout attempt of a section: how many blocks it built and the
+// templates it had left.
+struct ErrorReport
+{
+    int32_t blocksBuild = 0;
+    std::vector<MapBlockTemplate> blocksLeft;
+};
+
 // One section of a level: its block templates, the blocks the layout placed
 // for them (the block joining the parent section first) and its monster groups.
 class LevelSection
@@ -37,6 +45,8 @@ public:
     float mobMultiplier = 1.0f;
     std::vector<std::shared_ptr<MonsterMob>> mobs;
     bool perforate = false;
+    // Read by the layout's error log; the layout adds none.
+    std::vector<ErrorReport> reports;
 };
 
 } // namespace qg

@@ -1,5 +1,8 @@
 #include "world/layout/level_section_builder.h"
 
+#include "engine/core/log.h"
+#include "world/monsters/monster_unit.h"
+
 namespace qg
 {
 
@@ -19,6 +22,17 @@ void LevelSectionBuilder::AddMob(const std::vector<std::shared_ptr<MonsterMob>>&
 {
     auto& list = Last()->mobs;
     list.insert(list.end(), mobs.begin(), mobs.end());
+}
+
+void LevelSectionBuilder::AddItem(const std::shared_ptr<InventoryItem>& item)
+{
+    const auto& mobs = Last()->mobs;
+    if (mobs.empty())
+    {
+        LogWarning("No monster group in section " + std::to_string(Last()->id) + " to carry an item");
+        return;
+    }
+    mobs.back()->PlaceItem(item);
 }
 
 std::shared_ptr<LevelSection> LevelSectionBuilder::Id(int id) const

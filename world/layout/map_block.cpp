@@ -263,7 +263,7 @@ void MapBlock::ConnectOnMap(MapGrid& map)
 
 void MapBlock::ExpandGroundOnMap(MapGrid& map)
 {
-    groundRect = ExpandOnMap(map, blockTemplate->expandingReserved, baseRect, MapCellType::Reserved,
+    groundRect = ExpandOnMap(map, blockTemplate->expandingReserved.Get(), baseRect, MapCellType::Reserved,
                              MapCellType::Reserved, 0.4f, 3);
     AssignBorderTypes(map);
 }

@@ -12,18 +12,34 @@ MapBlockTemplate::MapBlockTemplate(int width, int length, int r, int d)
 
 MapBlockTemplate::MapBlockTemplate(int width, int length, const SideInts& expandingReserved,
                                    const SideInts& expandingDeeps)
-    : width(width + 1), length(length + 1), expandingReserved(expandingReserved), expandingDeeps(expandingDeeps)
+    : width(width + 1), length(length + 1), expandingReserved(expandingReserved),
+      expandingDeeps(expandingDeeps)
 {
     for (int side = 0; side < 4; ++side)
         borderTypes[side] = expandingDeeps[side] > 0 ? MapCellType::BorderHidden : MapCellType::BorderVisible;
 }
 
-std::vector<MapBlockTemplate> MapBlockTemplate::Clone(const std::vector<MapBlockTemplate>& templates)
+MapBlockTemplate MapBlockTemplate::DeepCopy() const
 {
-    return templates;
+    MapBlockTemplate copy = *this;
+    copy.connectorChances = connectorChances.Copy();
+    copy.borderTypes = borderTypes.Copy();
+    copy.expandingReserved = expandingReserved.Copy();
+    copy.expandingDeeps = expandingDeeps.Copy();
+    return copy;
 }
 
-void MapBlockTemplate::SetConnectorChances(const SideFloats& chances, std::vector<MapBlockTemplate>& templates)
+std::vector<MapBlockTemplate> MapBlockTemplate::Clone(const std::vector<MapBlockTemplate>& templates)
+{
+    std::vector<MapBlockTemplate> copies;
+    copies.reserve(templates.size());
+    for (const MapBlockTemplate& t : templates)
+        copies.push_back(t.DeepCopy());
+    return copies;
+}
+
+void MapBlockTemplate::SetConnectorChances(const SideFloats& chances,
+                                           std::vector<MapBlockTemplate>& templates)
 {
     for (MapBlockTemplate& t : templates)
         t.connectorChances = chances;

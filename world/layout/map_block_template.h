@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/layout/map_cell.h"
+#include "world/layout/side_array.h"
 
 #include <array>
 #include <cstdint>
@@ -22,18 +23,20 @@ enum class MapBlockMaterial : int32_t
 class MapBlockTemplate
 {
 public:
-    using SideInts = std::array<int, 4>;
-    using SideFloats = std::array<float, 4>;
-    using SideTypes = std::array<MapCellType, 4>;
+    using SideInts = SideArray<int>;
+    using SideFloats = SideArray<float>;
+    using SideTypes = SideArray<MapCellType>;
 
     MapBlockTemplate(int width, int length);
     MapBlockTemplate(int width, int length, int r, int d);
-    MapBlockTemplate(int width, int length, const SideInts& expandingReserved, const SideInts& expandingDeeps);
+    MapBlockTemplate(int width, int length, const SideInts& expandingReserved,
+                     const SideInts& expandingDeeps);
 
-    // The per-side arrays are values, so a copy never shares them.
-    MapBlockTemplate DeepCopy() const { return *this; }
+    // A copy with per-side arrays of its own (a plain copy shares them).
+    MapBlockTemplate DeepCopy() const;
     static std::vector<MapBlockTemplate> Clone(const std::vector<MapBlockTemplate>& templates);
 
+    // Each setter gives every template the one array it is given, shared.
     static void SetConnectorChances(const SideFloats& chances, std::vector<MapBlockTemplate>& templates);
     static void SetConnectSize(int size, std::vector<MapBlockTemplate>& templates);
     static void SetBorderTypes(const SideTypes& types, std::vector<MapBlockTemplate>& templates);
