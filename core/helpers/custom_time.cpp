@@ -1,5 +1,7 @@
 #include "core/helpers/custom_time.h"
 
+#include "engine/scene/world.h"
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/singleton_component.h"
@@ -16,7 +18,8 @@ CustomTime* CustomTime::Instance()
 {
     bool created = false;
     CustomTime* clock = FindOrCreateComponent(instance, "CustomTime", true, &created);
-    if (!clock)
+    World* world = World::Current();
+    if (!clock && !(world && world->IsTearingDown()))
         LogError("CustomTime needs a world");
     else if (created)
         LogMessage("Custom Time created after: " + std::to_string(Time::RealTime()));

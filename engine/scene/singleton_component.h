@@ -12,7 +12,7 @@ namespace qg
 // Instance(): the one remembered in instance, else the first active one in the
 // current world, else one on a new object named objectName (kept across
 // scene loads when persistent; created, if given, is set then). Null when
-// there is no world.
+// there is no world, and nothing is made in a world being torn down.
 template <class T>
 T* FindOrCreateComponent(Ref<T>& instance, const std::string& objectName, bool persistent,
                          bool* created = nullptr)
@@ -25,6 +25,8 @@ T* FindOrCreateComponent(Ref<T>& instance, const std::string& objectName, bool p
     if (!world)
         return nullptr;
     T* found = world->FindObjectOfType<T>();
+    if (!found && world->IsTearingDown())
+        return nullptr;
     if (!found)
     {
         GameObject* object = world->CreateObject(objectName);

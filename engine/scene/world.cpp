@@ -26,6 +26,7 @@ World::World()
 
 World::~World()
 {
+    tearingDown = true;
     // Children go with their roots; OnDestroy runs for every awoken part.
     for (GameObject* root : RootObjects())
         destroyTree(root);

@@ -44,6 +44,8 @@ public:
 
     // The world made last that still lives.
     static World* Current();
+    // True while the destructor takes the world's objects down.
+    bool IsTearingDown() const { return tearingDown; }
 
     GameObject* CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
     // Deep copy of original and its children (a template or a live object).
@@ -162,6 +164,7 @@ private:
     std::string activeScene;
     std::string pendingScene;
     bool inFrame = false;
+    bool tearingDown = false;
     bool loadingScene = false;
     std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services;
 };

@@ -38,5 +38,32 @@ TEST(FindOrCreateComponent, MakesOneFindsOneAndNeedsAWorld)
     EXPECT_EQ(instance.Get(), kept);
 }
 
+// Asks for the manager when it goes, as the level driver resets the clock.
+struct LateCaller : Component
+{
+    static inline Ref<Manager>* instance = nullptr;
+    static inline int asked = 0;
+    static inline Manager* answer = nullptr;
+    void OnDestroy() override
+    {
+        ++asked;
+        answer = FindOrCreateComponent(*instance, "Manager", true);
+    }
+};
+
+TEST(FindOrCreateComponent, MakesNothingInAWorldBeingTornDown)
+{
+    Ref<Manager> instance;
+    LateCaller::instance = &instance;
+    {
+        World world;
+        // Made first, so it goes first.
+        FindOrCreateComponent(instance, "Manager", true);
+        world.CreateObject("Driver")->AddComponent<LateCaller>();
+    }
+    EXPECT_EQ(LateCaller::asked, 1);
+    EXPECT_EQ(LateCaller::answer, nullptr);
+}
+
 } // namespace
 } // namespace qg
