@@ -42,6 +42,14 @@ void PlaceholderScreen::Start()
     }
 }
 
+void PlaceholderScreen::OnDestroy()
+{
+    World* world = GetGameObject()->GetWorld();
+    if (drawSystem && world)
+        world->RemoveSystem(drawSystem);
+    drawSystem = 0;
+}
+
 void PlaceholderScreen::AddChoice(std::string label, std::function<void()> action)
 {
     choices.push_back({std::move(label), std::move(action)});

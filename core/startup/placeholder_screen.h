@@ -35,6 +35,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void Choose(size_t index);
     const std::vector<Choice>& Choices() const { return choices; }
     // Extra ways on, for screens whose ways are not plain screen changes.

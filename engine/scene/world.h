@@ -97,6 +97,7 @@ public:
     using SystemId = int;
     SystemId AddSystem(FramePhase phase, std::function<void()> system);
     void RemoveSystem(SystemId id);
+    size_t SystemCount() const { return systems.size(); }
 
     // The world's service of type T (constructed from World&), made on first use.
     template <class T> T& GetService()
