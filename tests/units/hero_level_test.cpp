@@ -67,5 +67,21 @@ TEST_F(HeroInLevel, TheHeroStandsAtTheStartAndWalksWhereItIsSteered)
     EXPECT_TRUE(clips.AnimatedModel()->IsPlaying("Dwarf_run"));
 }
 
+// The control manager outlives the hero (a restart makes a new one): the
+// hero takes its hooks along when it goes.
+TEST_F(HeroInLevel, TheGoneHeroLeavesNoSteeringBehind)
+{
+    ControlManager* control = Game::ControllManager();
+    Player* hero = Game::UnitManager()->Hero();
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(control->OnControldDirChanged);
+    Destroy(hero->GetGameObject());
+    seconds(0.1f);
+    EXPECT_FALSE(control->OnControldDirChanged);
+    ASSERT_TRUE(control->links.heroPosition);
+    EXPECT_FALSE(control->links.heroPosition().has_value());
+}
+
 } // namespace
 } // namespace qg

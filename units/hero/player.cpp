@@ -88,7 +88,7 @@ void Player::Start()
 {
     if (ControlManager* controls = Game::ControllManager())
     {
-        controls->OnControldDirChanged = [this](Vec2 d) { updateControlDir(d); };
+        controls->OnControldDirChanged = SteeringHook{Ref<Player>(this), this};
         controls->links.heroPosition = [self = Ref<Player>(this)]() -> std::optional<Vec3>
         {
             if (const Player* hero = self.Get())
@@ -155,6 +155,12 @@ void Player::OnDestroy()
     if (levelUpSubscribed && Main::Instance())
         Main::CharacterStatsManager().Level().levelUp.Remove(levelUpHandler);
     levelUpSubscribed = false;
+    if (ControlManager* controls = Game::ControllManager())
+    {
+        const auto* hook = controls->OnControldDirChanged.target<SteeringHook>();
+        if (hook && hook->owner == this)
+            controls->OnControldDirChanged = nullptr;
+    }
 }
 
 ActionState Player::CurrentState() const

@@ -2,6 +2,7 @@
 
 #include "core/records/stat_summary.h"
 #include "engine/core/event.h"
+#include "engine/core/handle.h"
 #include "engine/core/maths.h"
 #include "engine/scene/component.h"
 #include "units/parts/action_state.h"
@@ -58,6 +59,19 @@ public:
     PlayerBehaviour* playerBehaviour = nullptr;
 
 private:
+    // The steering hook the hero leaves with the control manager, which
+    // outlives it: it reaches the hero only while the hero lives.
+    struct SteeringHook
+    {
+        Ref<Player> hero;
+        const Player* owner;
+        void operator()(Vec2 d) const
+        {
+            if (Player* p = hero.Get())
+                p->updateControlDir(d);
+        }
+    };
+
     bool userHasControl() const;
     void faceTheWayAhead();
 
