@@ -9,6 +9,7 @@
 #include "world/layout/level_section.h"
 #include "world/layout/map_block.h"
 #include "world/layout/map_block_template.h"
+#include "world/grid/tile.h"
 #include "world/layout/section_manager.h"
 #include "unit_fixture.h"
 #include "world/loot/inventory.h"
@@ -70,6 +71,25 @@ TEST_F(UnitParts, BodiesTakeRunWideIdsRegisterAndSitOnTheirCell)
     EXPECT_EQ(BlockedBy(bodyA), 0) << "nothing is blocked before play starts";
     units->BlockAllUnitPositions();
     EXPECT_EQ(BlockedBy(bodyA), 9) << "radius 0.5 reaches one cell to each side";
+}
+
+// Ids are handed out when a body starts: a template and a fresh copy have
+// none, and no id reads as a free tile's "no blocker".
+TEST_F(UnitParts, BodiesTakeTheirIdsWhenTheyStart)
+{
+    GameObject& tmpl = Template("Post");
+    EXPECT_EQ(tmpl.GetComponent<StandingObject>()->Id(), StandingObject::NoId);
+    EXPECT_NE(StandingObject::PeekNextId(), Tile::NoBlocker);
+    GameObject* a = Spawn(tmpl, Vec3(6, 0, 6));
+    EXPECT_EQ(a->GetComponent<StandingObject>()->Id(), StandingObject::NoId) << "not started yet";
+    Frame();
+    const int first = a->GetComponent<StandingObject>()->Id();
+    EXPECT_GT(first, Tile::NoBlocker);
+    GameObject* copy = Spawn(*a, Vec3(10, 0, 10));
+    EXPECT_EQ(copy->GetComponent<StandingObject>()->Id(), StandingObject::NoId) << "a copy is a new body";
+    Frame();
+    EXPECT_EQ(copy->GetComponent<StandingObject>()->Id(), first + 1);
+    EXPECT_EQ(a->GetComponent<StandingObject>()->Id(), first) << "kept for the body's life";
 }
 
 TEST_F(UnitParts, DeathFreesTheTilesAndLeavesTheRegistryOnce)

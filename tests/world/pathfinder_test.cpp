@@ -25,7 +25,9 @@ protected:
         grid.CreateNewGrid(Vec2(15, 15)); // window covers 0..29
         walker = world.CreateObject("walker")->AddComponent<StandingObject>();
         walker->gridRadius = 0.1f;
+        walker->id = 1; // bodies take their ids when they start; these never do
         blocker = world.CreateObject("blocker")->AddComponent<StandingObject>();
+        blocker->id = 2;
     }
     void TearDown() override { Pathfinder::useThreading = true; }
 
@@ -46,6 +48,7 @@ protected:
     {
         walker = world.CreateObject("strict")->AddComponent<RefusingUnit>();
         walker->gridRadius = 0.1f;
+        walker->id = 3;
         return walker;
     }
 

@@ -132,6 +132,9 @@ TEST(WalkabilityGrid, OverlappingUnitsKeepTheFirstBlocker)
     gm.CreateNewGrid(Vec2(50, 50));
     auto* first = world.CreateObject("a")->AddComponent<StandingObject>();
     auto* second = world.CreateObject("b")->AddComponent<StandingObject>();
+    // Bodies take their ids when they start; these never do.
+    first->id = 1;
+    second->id = 2;
     Grid& g = gm.GetGrid();
     Vec2 p(50, 50);
     g.BlockTile(p, first);
@@ -158,6 +161,9 @@ TEST(WalkabilityGrid, FreeTileRules)
     auto* plain = world.CreateObject("plain")->AddComponent<StandingObject>();
     auto* strict = world.CreateObject("strict")->AddComponent<RefusingUnit>();
     auto* other = world.CreateObject("other")->AddComponent<StandingObject>();
+    plain->id = 1;
+    strict->id = 2;
+    other->id = 3;
     // An unblocked cliff tile is free for everyone: the grid is terrain-blind here.
     EXPECT_TRUE(g.IsFreeTile(cliff, plain));
     EXPECT_TRUE(g.IsFreeTile(cliff, strict));

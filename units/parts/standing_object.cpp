@@ -7,6 +7,7 @@
 #include "units/parts/unit_manager.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/pathfinder.h"
+#include "world/grid/tile.h"
 #include "world/layout/section_manager.h"
 #include "world/terrain/terrain_manager.h"
 
@@ -15,13 +16,13 @@
 namespace qg
 {
 
-std::atomic<int> StandingObject::idCounter{0};
+std::atomic<int> StandingObject::idCounter{Tile::NoBlocker + 1};
 
-StandingObject::StandingObject() : id(idCounter++) {}
+StandingObject::StandingObject() = default;
 
-// Every copy is a body of its own with a fresh id.
+// Every copy is a body of its own, with an id of its own once it starts.
 StandingObject::StandingObject(const StandingObject& other)
-    : Component(other), id(idCounter++), gridPos(other.gridPos), gridRadius(other.gridRadius),
+    : Component(other), gridPos(other.gridPos), gridRadius(other.gridRadius),
       gridRect(other.gridRect), actHeight(other.actHeight), gridManager(other.gridManager),
       sectionManager(other.sectionManager)
 {
@@ -50,6 +51,8 @@ void StandingObject::AwakeUnit()
 
 void StandingObject::StartUnit()
 {
+    if (id == NoId)
+        id = idCounter++;
     if (!monoHolder)
         AwakeUnit();
     if (UnitManager* units = UnitManager::Active())

@@ -65,7 +65,10 @@ public:
     // Withdraws the unit's path requests and ends the body before it goes.
     void OnDestroy() override;
 
-    int id;
+    // Handed out when the body starts; a template or a copy not yet started
+    // has none.
+    int id = NoId;
+    static constexpr int NoId = -1;
     Vec2 gridPos{0.0f};
     float gridRadius = 0.5f;
     Vec2 gridRect{0.0f};
@@ -81,7 +84,8 @@ public:
     MapBlock* currentMapBlock = nullptr;
     MapBlock* lastKnownMapBlock = nullptr;
 
-    // Ids run on for the whole run of the program, across levels.
+    // Ids run on for the whole run of the program, across levels, and never
+    // equal a tile's "no blocker" value.
     static int PeekNextId() { return idCounter.load(); }
 
 protected:

@@ -18,21 +18,21 @@ void Tile::Init(int gridX, int gridY, float tileSize)
                          int(std::round(gridPos.y * size * 0.25f + 0.5f)));
     blocked = false;
     blockedBy = nullptr;
-    blockedById = 0;
+    blockedById = NoBlocker;
 }
 
 void Tile::BlockBy(GridOccupant* caller)
 {
     blocked = true;
     blockedBy = caller;
-    blockedById = caller ? caller->Id() : 0;
+    blockedById = caller ? caller->Id() : NoBlocker;
 }
 
 void Tile::Unblock()
 {
     blocked = false;
     blockedBy = nullptr;
-    blockedById = 0;
+    blockedById = NoBlocker;
 }
 
 } // namespace qg

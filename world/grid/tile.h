@@ -10,6 +10,9 @@ class GridOccupant;
 // One walkability tile; a plain value, copied when read.
 struct Tile
 {
+    // blockedById of a tile nobody blocks; no body has this id.
+    static constexpr int NoBlocker = 0;
+
     float size = 0.4f;
     Vec2 gridPos{0.0f};
     Vec3 worldPos{0.0f};
@@ -20,7 +23,7 @@ struct Tile
     GridOccupant* blockedBy = nullptr;
     // Id of the blocker, so a search can compare owners without touching the
     // blocking unit.
-    int blockedById = 0;
+    int blockedById = NoBlocker;
 
     bool IsBlocked() const { return blocked; }
     GridOccupant* Owner() const { return blockedBy; }
