@@ -7,6 +7,7 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
+#include "test_bodies.h"
 #include "units/parts/standing_object.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/pathfinder.h"
@@ -51,13 +52,13 @@ TEST(PathfinderGolden, CrowdedWindowsMatchFixture)
         Random rng(seed);
         for (int i = 0; i < 45; ++i)
         {
-            auto* unit = world.CreateObject("crowd")->AddComponent<StandingObject>();
+            auto* unit = test::AddBody(world, "crowd");
             unit->gridRadius = rng.Range(0.1f, 0.9f);
             unit->gridPos = Vec2(float(rng.Range(5, 35)), float(rng.Range(5, 35)));
             grid.BlockEachTile(unit);
         }
-        StandingObject* walkers[2] = {world.CreateObject("plain")->AddComponent<StandingObject>(),
-                                      world.CreateObject("avoiding")->AddComponent<AvoidingUnit>()};
+        StandingObject* walkers[2] = {test::AddBody(world, "plain"),
+                                      test::AddBody<AvoidingUnit>(world, "avoiding")};
         walkers[0]->gridRadius = 0.3f;
         walkers[1]->gridRadius = 0.5f;
         for (int i = 0; i < 120; ++i)

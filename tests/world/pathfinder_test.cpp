@@ -1,4 +1,5 @@
 #include "engine/scene/world.h"
+#include "test_bodies.h"
 #include "units/parts/standing_object.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/pathfinder.h"
@@ -23,11 +24,9 @@ protected:
     {
         Pathfinder::useThreading = false;
         grid.CreateNewGrid(Vec2(15, 15)); // window covers 0..29
-        walker = world.CreateObject("walker")->AddComponent<StandingObject>();
+        walker = test::AddBody(world, "walker");
         walker->gridRadius = 0.1f;
-        walker->id = 1; // bodies take their ids when they start; these never do
-        blocker = world.CreateObject("blocker")->AddComponent<StandingObject>();
-        blocker->id = 2;
+        blocker = test::AddBody(world, "blocker");
     }
     void TearDown() override { Pathfinder::useThreading = true; }
 
@@ -46,9 +45,8 @@ protected:
     // The walker from now on refuses tiles that other units block.
     StandingObject* useRefusingWalker()
     {
-        walker = world.CreateObject("strict")->AddComponent<RefusingUnit>();
+        walker = test::AddBody<RefusingUnit>(world, "strict");
         walker->gridRadius = 0.1f;
-        walker->id = 3;
         return walker;
     }
 

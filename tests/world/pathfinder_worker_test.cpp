@@ -1,4 +1,5 @@
 #include "engine/scene/world.h"
+#include "test_bodies.h"
 #include "units/parts/standing_object.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/pathfinder.h"
@@ -69,12 +70,12 @@ protected:
         terrain.log = &log;
         grid.SetTerrain(&terrain);
         grid.CreateNewGrid(Vec2(15, 15)); // window covers 0..29
-        walker = world.CreateObject("walker")->AddComponent<ChoosyUnit>();
+        walker = test::AddBody<ChoosyUnit>(world, "walker");
         walker->gridRadius = 0.1f;
         walker->log = &log;
         // A wall across x = 10 with one gap at y = 27: refused, the way round
         // is long; allowed, the path is straight.
-        auto* wall = world.CreateObject("wall")->AddComponent<StandingObject>();
+        auto* wall = test::AddBody(world, "wall");
         for (int y = 0; y < 27; ++y)
             grid.GetGrid().BlockTile({10.0f, float(y)}, wall);
     }
@@ -158,7 +159,7 @@ TEST_F(PathfinderWorker, WithdrawnAndDestroyedCallersGetNoAnswer)
     Pathfinder::workerDelayMicros = 10000;
     Pathfinder finder(grid);
     auto withdrawn = std::make_shared<PathRequest>(Vec2(8, 5), Vec2(8, 9), walker);
-    auto* doomed = world.CreateObject("doomed")->AddComponent<StandingObject>();
+    auto* doomed = test::AddBody(world, "doomed");
     auto orphan = std::make_shared<PathRequest>(Vec2(3, 3), Vec2(6, 6), doomed);
     finder.AddRequest(withdrawn);
     finder.AddRequest(orphan);

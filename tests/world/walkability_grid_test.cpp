@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "test_bodies.h"
 #include "units/parts/standing_object.h"
 #include "engine/scene/world.h"
 #include "world/grid/grid_manager.h"
@@ -93,7 +94,7 @@ TEST(WalkabilityGrid, Footprints)
         World world;
         GridManager gm;
         gm.CreateNewGrid(Vec2(50, 50));
-        auto* unit = world.CreateObject("unit")->AddComponent<StandingObject>();
+        auto* unit = test::AddBody(world, "unit");
         unit->GetTransform()->SetRotation(YawRotation(c.heading));
         unit->gridRadius = c.radius;
         unit->gridRect = c.rect;
@@ -118,7 +119,7 @@ TEST(WalkabilityGrid, FarFootprintIsSkipped)
     World world;
     GridManager gm;
     gm.CreateNewGrid(Vec2(50, 50));
-    auto* unit = world.CreateObject("unit")->AddComponent<StandingObject>();
+    auto* unit = test::AddBody(world, "unit");
     // Just inside the window's edge, but beyond the distance guard diagonally.
     unit->gridPos = Vec2(50 + 60, 50);
     gm.ForEachTileInRadius(unit->gridPos, 0.8f, Vec2(0), gm.BlockHandler(), unit);
@@ -130,11 +131,8 @@ TEST(WalkabilityGrid, OverlappingUnitsKeepTheFirstBlocker)
     World world;
     GridManager gm;
     gm.CreateNewGrid(Vec2(50, 50));
-    auto* first = world.CreateObject("a")->AddComponent<StandingObject>();
-    auto* second = world.CreateObject("b")->AddComponent<StandingObject>();
-    // Bodies take their ids when they start; these never do.
-    first->id = 1;
-    second->id = 2;
+    auto* first = test::AddBody(world, "a");
+    auto* second = test::AddBody(world, "b");
     Grid& g = gm.GetGrid();
     Vec2 p(50, 50);
     g.BlockTile(p, first);
@@ -158,12 +156,9 @@ TEST(WalkabilityGrid, FreeTileRules)
     Vec2 cliff(10, 10);
     ASSERT_TRUE(g.GetTileAt(cliff).permaBlocked);
 
-    auto* plain = world.CreateObject("plain")->AddComponent<StandingObject>();
-    auto* strict = world.CreateObject("strict")->AddComponent<RefusingUnit>();
-    auto* other = world.CreateObject("other")->AddComponent<StandingObject>();
-    plain->id = 1;
-    strict->id = 2;
-    other->id = 3;
+    auto* plain = test::AddBody(world, "plain");
+    auto* strict = test::AddBody<RefusingUnit>(world, "strict");
+    auto* other = test::AddBody(world, "other");
     // An unblocked cliff tile is free for everyone: the grid is terrain-blind here.
     EXPECT_TRUE(g.IsFreeTile(cliff, plain));
     EXPECT_TRUE(g.IsFreeTile(cliff, strict));
