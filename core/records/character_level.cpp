@@ -43,7 +43,7 @@ void CharacterLevel::updateProgress()
 
 void CharacterLevel::SetExperience(int amount)
 {
-    experience = amount;
+    experience = std::max(amount, 0);
     level = GetLevelForExperience(experience);
     updateProgress();
 }
@@ -51,7 +51,7 @@ void CharacterLevel::SetExperience(int amount)
 void CharacterLevel::Add(int newExperience)
 {
     long long total =
-        std::clamp<long long>(static_cast<long long>(experience) + newExperience, INT_MIN, INT_MAX);
+        std::clamp<long long>(static_cast<long long>(experience) + newExperience, 0, INT_MAX);
     experience = int(total);
     int newLevel = GetLevelForExperience(experience);
     if (newLevel != level)

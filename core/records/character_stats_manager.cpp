@@ -136,7 +136,13 @@ void CharacterStatsManager::WriteToXml(SaveWriter& writer)
 
 void CharacterStatsManager::ReadFromXml(SaveReader& reader)
 {
-    level.SetExperience(reader.RequireInt(KEY_EXPERIENCE));
+    int experience = reader.RequireInt(KEY_EXPERIENCE);
+    if (experience < 0)
+    {
+        LogWarning("Negative experience " + std::to_string(experience) + " in the save file read as 0");
+        experience = 0;
+    }
+    level.SetExperience(experience);
     reader.ReadStartElement(GetWritableType());
     for (const auto& a : attributes)
         a->ReadFromXml(reader);

@@ -121,6 +121,20 @@ bool SaveGame::writeFile(const std::string& text)
     return true;
 }
 
+// A write that a crash cut short leaves its temporary file; the save file
+// itself is still the previous whole one.
+void SaveGame::removeLeftoverTemporary()
+{
+    const fs::path tmp = filePath + ".tmp";
+    std::error_code ec;
+    if (!fs::exists(tmp, ec))
+        return;
+    if (fs::remove(tmp, ec))
+        LogMessage("Removed the unfinished save file " + tmp.string());
+    else
+        LogWarning("Cannot remove the unfinished save file " + tmp.string() + ": " + ec.message());
+}
+
 void SaveGame::keepAside(const std::string& why)
 {
     std::time_t now = std::time(nullptr);
@@ -177,6 +191,7 @@ void SaveGame::Load()
 {
     setFilePath();
     keptAside.clear();
+    removeLeftoverTemporary();
     std::ifstream in(filePath, std::ios::binary);
     if (!in)
     {

@@ -46,6 +46,7 @@ public:
 private:
     void setFilePath();
     void keepAside(const std::string& why);
+    void removeLeftoverTemporary();
     bool writeFile(const std::string& text);
     bool readRecord(SaveReader& reader, Writable& record);
 

@@ -285,6 +285,27 @@ TEST_F(SaveGameTest, SaveReplacesTheFileAndKeepsThePreviousAsBackup)
     EXPECT_FALSE(fs::exists(temp.path / "savegame.xml.tmp"));
 }
 
+// A crash during a save leaves the temporary file; the next start removes
+// it, with or without a save file beside it, and loads the whole one.
+TEST_F(SaveGameTest, LeftoverTemporaryFileIsRemovedAtTheNextStart)
+{
+    for (bool withSave : {true, false})
+    {
+        SCOPED_TRACE(withSave ? "beside a save file" : "alone");
+        fs::remove(file());
+        if (withSave)
+            WriteFile(file(), filledSaveText(temp.path));
+        WriteFile(temp.path / "savegame.xml.tmp", "<game version=");
+        Records r(temp.path);
+        LogCapture log;
+        r.saveGame.Load();
+        EXPECT_FALSE(fs::exists(temp.path / "savegame.xml.tmp"));
+        EXPECT_TRUE(log.Contains(LogLevel::Message, "Removed the unfinished save file"));
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        EXPECT_EQ(r.playerStats->money, withSave ? 1234 : 0);
+    }
+}
+
 TEST_F(SaveGameTest, FailedWriteLeavesTheOldFileWhole)
 {
     Records r(temp.path);
@@ -569,6 +590,21 @@ TEST_F(SaveGameTest, HugeExperienceLoadsWithoutOverflow)
     EXPECT_GT(level.Level(), 2900);
     level.Add(1000);
     EXPECT_EQ(level.Experience(), 2147483647) << "the total stays within int";
+}
+
+TEST_F(SaveGameTest, NegativeExperienceLoadsAsNone)
+{
+    WriteFile(file(), replaced(filledSaveText(temp.path), "experience=\"4600\"", "experience=\"-750\""));
+    Records r(temp.path);
+    LogCapture log;
+    r.saveGame.Load();
+    CharacterLevel& level = r.characterStats->Level();
+    EXPECT_EQ(level.Experience(), 0);
+    EXPECT_EQ(level.Level(), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Negative experience -750 in the save file read as 0"));
+    EXPECT_EQ(r.characterStats->GetAttribute("damage")->SpentPoints(), 3) << "the rest of the record loads";
+    r.saveGame.Save();
+    EXPECT_NE(ReadFile(file()).find("experience=\"0\""), std::string::npos) << "written back as 0";
 }
 
 } // namespace qg::test
