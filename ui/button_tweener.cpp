@@ -68,8 +68,9 @@ void ButtonTweener::place(const Vec2& value)
 {
     if (anchor)
         anchor->relativeOffset = value;
+    // The depth stays: it decides what is drawn in front.
     if (tweenX || tweenY)
-        GetTransform()->SetLocalPosition(Vec3(value, 0.0f));
+        GetTransform()->SetLocalPosition(Vec3(value, GetTransform()->LocalPosition().z));
 }
 
 void ButtonTweener::setCollider(bool enabled)

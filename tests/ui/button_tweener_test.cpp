@@ -102,6 +102,18 @@ TEST_F(ButtonTweenerTest, StartDelayHoldsTheElement)
     EXPECT_FLOAT_EQ(X(), 100.0f);
 }
 
+// Depth decides what is drawn in front: a slide keeps it.
+TEST_F(ButtonTweenerTest, ASlideKeepsTheElementsDepth)
+{
+    Vec3 p = tweener->GetTransform()->LocalPosition();
+    tweener->GetTransform()->SetLocalPosition({p.x, p.y, 3.0f});
+    tweener->FastHide();
+    EXPECT_FLOAT_EQ(tweener->GetTransform()->LocalPosition().z, 3.0f);
+    tweener->Show();
+    Run(0.4f);
+    EXPECT_EQ(tweener->GetTransform()->LocalPosition(), Vec3(100, 40, 3));
+}
+
 TEST_F(ButtonTweenerTest, AnchorOffsetIsTweenedWithoutAxes)
 {
     GameObject* o = world.CreateObject("Anchored", &root->GetGameObject()->GetTransform());

@@ -1,12 +1,17 @@
 #include "ui/controls/control_components.h"
 
 #include "engine/assets/component_registry.h"
+#include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_sprite.h"
 #include "ui/button_tweener.h"
+#include "ui/controls/copy_rotation.h"
+#include "ui/controls/gui_element_scale.h"
 #include "ui/controls/gui_reposition.h"
 #include "ui/controls/gui_safe_space_fix.h"
 #include "ui/controls/gui_scale.h"
+#include "ui/controls/html5_control_fix.h"
 #include "ui/controls/joystick.h"
+#include "ui/controls/ui_advanced_center_on_child.h"
 #include "ui/controls/ui_circle_button.h"
 
 namespace qg
@@ -42,6 +47,29 @@ void RegisterControlComponents(ComponentRegistry& registry)
     registry.Register<GUIReposition>("GUIReposition")
         .Field("repositionOnStandalone", &GUIReposition::repositionOnStandalone)
         .Field("repositionPos", &GUIReposition::repositionPos);
+    registry.Register<GUIElementScale>("GUIElementScale")
+        .Field("influence", &GUIElementScale::influence)
+        .Field("overrideForStandalone", &GUIElementScale::overrideForStandalone)
+        .Field("overrideInfluence", &GUIElementScale::overrideInfluence);
+    registry.Register<HTML5ControlFix>("HTML5ControlFix").Reference("uiCamera", &HTML5ControlFix::uiCamera);
+    registry.Register<CopyRotation>("CopyRotation")
+        .Reference("target", &CopyRotation::target)
+        .Field("keepOffset", &CopyRotation::keepOffset)
+        .Field("offset", &CopyRotation::offset);
+    registry.Register<CopyTransform>("CopyTransform")
+        .Reference("target", &CopyTransform::target)
+        .Field("keepOffset", &CopyTransform::keepOffset)
+        .Field("copyX", &CopyTransform::copyX)
+        .Field("copyY", &CopyTransform::copyY)
+        .Field("copyZ", &CopyTransform::copyZ)
+        .Field("offsetX", &CopyTransform::offsetX)
+        .Field("offsetY", &CopyTransform::offsetY)
+        .Field("offsetZ", &CopyTransform::offsetZ)
+        .Field("copyRotation", &CopyTransform::copyRotation)
+        .Field("keepRotationOffset", &CopyTransform::keepRotationOffset)
+        .Field("offset", &CopyTransform::offset);
+    registry.Register<UIAdvancedCenterOnChild>("UIAdvancedCenterOnChild")
+        .Field("childOffset", &UIAdvancedCenterOnChild::childOffset);
 }
 
 } // namespace qg

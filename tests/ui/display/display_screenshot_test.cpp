@@ -1,13 +1,17 @@
 #include "engine/assets/image.h"
+#include "engine/render/gl_render_device.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_atlas.h"
-#include "support/game_binary.h"
+#include "support/hidden_gl_window.h"
 #include "test_paths.h"
+#include "tests/units/level_scene_fixture.h"
+#include "ui/ingame_gui.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace qg::test
@@ -29,20 +33,60 @@ bool near(const Color& a, const Color& b)
     return std::abs(a.r - b.r) < 0.04f && std::abs(a.g - b.g) < 0.04f && std::abs(a.b - b.b) < 0.04f;
 }
 
-// A level played to the moment its display has slid in, drawn by the game
-// itself: the stick and the three action buttons stand at their anchors.
-TEST(DisplayScreenshot, TheStickAndTheActionButtonsStandAtTheirAnchors)
+// The shipped level scene drawn by a renderer from its first frame, as the
+// game draws it.
+class DisplayScreenshot : public LevelScene
 {
-    if (!std::getenv("QG_REQUIRE_GL"))
-        GTEST_SKIP() << "draws a real window: runs under Xvfb";
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "qg_display_screenshot";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "data");
-    std::filesystem::path picture = dir / "level.png";
-    std::string command = std::string(GameBinary()) + " --level 2 --seed 777 --frames 240 --screenshot " +
-                          picture.string() + " --data-dir " + (dir / "data").string() + " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    auto image = Image::LoadFile(picture);
+protected:
+    void SetUp() override
+    {
+        gl = std::make_unique<HiddenGlWindow>();
+        QG_SKIP_WITHOUT_GL(*gl);
+        auto device = std::make_unique<GlRenderDevice>();
+        ASSERT_TRUE(device->Ready());
+        renderer = std::make_unique<SceneRenderer>(std::move(device));
+        renderer->SetScreenSizeSource(
+            [](int& w, int& h)
+            {
+                w = 1280;
+                h = 720;
+            });
+        LevelScene::SetUp();
+    }
+    void TearDown() override
+    {
+        LevelScene::TearDown();
+        renderer.reset();
+        gl.reset();
+    }
+    // Real seconds in frames of the game's rate, each one drawn.
+    void drawnSeconds(float total)
+    {
+        for (int i = 0; i < int(total * 30.0f + 0.5f); ++i)
+        {
+            world->Step(1.0f / 30.0f);
+            renderer->RenderFrame(*world);
+        }
+    }
+
+    std::unique_ptr<HiddenGlWindow> gl;
+    std::unique_ptr<SceneRenderer> renderer;
+};
+
+// Once the display has slid in, the stick and the three action buttons stand
+// at their anchors.
+TEST_F(DisplayScreenshot, TheStickAndTheActionButtonsStandAtTheirAnchors)
+{
+    ASSERT_TRUE(Game::IsRunning());
+    drawnSeconds(3.0f);
+    ASSERT_TRUE(Game::IngameGui()->InterfaceShown());
+
+    auto path = dataDir / "level.png";
+    renderer->RequestScreenshot(path.string(), renderer->FramesRendered() + 1);
+    world->Step(1.0f / 30.0f);
+    renderer->RenderFrame(*world);
+    ASSERT_TRUE(renderer->ScreenshotWritten());
+    auto image = Image::LoadFile(path);
     ASSERT_TRUE(image);
     ASSERT_EQ(image->Width(), 1280);
     ASSERT_EQ(image->Height(), 720);
@@ -67,7 +111,6 @@ TEST(DisplayScreenshot, TheStickAndTheActionButtonsStandAtTheirAnchors)
                                      << got.g << " " << got.b << " instead of " << want.r << " " << want.g
                                      << " " << want.b;
     }
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace
