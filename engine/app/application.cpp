@@ -145,8 +145,11 @@ int Application::Run(World& world)
         else if (window)
             SDL_GL_SwapWindow(static_cast<SDL_Window*>(window));
         if (frameTimes)
+        {
             std::fprintf(frameTimes.get(), "%d %.3f\n", frame,
                          std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+            std::fflush(frameTimes.get()); // kept line by line, should the run end early
+        }
         ++frame;
         if (!options.headless)
         {

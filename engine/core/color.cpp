@@ -7,11 +7,6 @@
 namespace qg
 {
 
-uint8_t Color::toByte(float v)
-{
-    return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
 Color Color::FromBytes(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha)
 {
     return {red / 255.0f, green / 255.0f, blue / 255.0f, alpha / 255.0f};

@@ -55,7 +55,14 @@ struct Color
     static constexpr Color Gray() { return {0.5f, 0.5f, 0.5f, 1}; }
 
 private:
-    static uint8_t toByte(float v);
+    // Rounds half away from zero as lround does, without the library call:
+    // below 256 the fraction x - r is exact. NaN gives 0.
+    static uint8_t toByte(float v)
+    {
+        float x = v > 0.0f ? (v < 1.0f ? v * 255.0f : 255.0f) : 0.0f;
+        int r = int(x);
+        return uint8_t(x - float(r) >= 0.5f ? r + 1 : r);
+    }
 };
 
 } // namespace qg

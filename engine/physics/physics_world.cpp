@@ -138,6 +138,8 @@ PhysicsWorld::PhysicsWorld(World& world)
       collisionWorld(
           std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), configuration.get()))
 {
+    // No pairs are kept, so a new or moved proxy need not look for them.
+    static_cast<btDbvtBroadphase&>(*broadphase).m_deferedcollide = true;
     system = world.AddSystem(FramePhase::Physics, [this] { Simulate(Time::DeltaTime()); });
 }
 

@@ -509,9 +509,20 @@ bool TerrainBuilder::addColliderAt(const Vec3& position, const Vec2& offset, int
 {
     const Vec3 world = position + Yaw(Vec3(offset.x, 0.0f, offset.y), r);
     const Vec2 point(world.x, world.z);
-    for (const Vec2& taken : capsuleColliders)
-        if (glm::distance(taken, point) < 1.0f)
-            return false;
+    // A capsule closer than 1 lies in this unit square or one next to it.
+    auto cellKey = [](int64_t cx, int64_t cz) { return (uint64_t(cx) << 32) ^ uint64_t(uint32_t(cz)); };
+    const int64_t cx = int64_t(std::floor(point.x)), cz = int64_t(std::floor(point.y));
+    for (int64_t dz = -1; dz <= 1; ++dz)
+        for (int64_t dx = -1; dx <= 1; ++dx)
+        {
+            auto cell = capsuleCells.find(cellKey(cx + dx, cz + dz));
+            if (cell == capsuleCells.end())
+                continue;
+            for (size_t i : cell->second)
+                if (glm::distance(capsuleColliders[i], point) < 1.0f)
+                    return false;
+        }
+    capsuleCells[cellKey(cx, cz)].push_back(capsuleColliders.size());
     capsuleColliders.push_back(point);
     return true;
 }

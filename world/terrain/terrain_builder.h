@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qg
@@ -108,6 +109,8 @@ private:
     std::array<TerrainType, 4> groundPattern;
     std::array<TerrainType, 4> deepPattern;
     std::vector<Vec2> capsuleColliders;
+    // Indices into capsuleColliders by the unit square they lie in.
+    std::unordered_map<uint64_t, std::vector<size_t>> capsuleCells;
 
     std::shared_ptr<TerrainTileGrid> tiles;
     std::unique_ptr<ChunkGrid> chunks2Layer;

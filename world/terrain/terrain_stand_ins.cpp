@@ -92,7 +92,22 @@ float grain(int x, int y)
     return float(h & 0xFFu) / 255.0f;
 }
 
-void paintTexture(Texture& atlas, const TerrainTexture& texture, const Color& colour)
+// The atlas is painted in one buffer, handed to the texture once.
+struct AtlasPixels
+{
+    std::vector<uint8_t> rgba;
+
+    void Set(int x, int y, const Color& c)
+    {
+        uint8_t* p = rgba.data() + (size_t(y) * AtlasSize + size_t(x)) * 4;
+        p[0] = c.R8();
+        p[1] = c.G8();
+        p[2] = c.B8();
+        p[3] = c.A8();
+    }
+};
+
+void paintTexture(AtlasPixels& atlas, const TerrainTexture& texture, const Color& colour)
 {
     const int tile = AtlasSize / 8;
     const int originX = int(std::lround(texture.tilesetPos.x * AtlasSize));
@@ -113,9 +128,7 @@ void paintTexture(Texture& atlas, const TerrainTexture& texture, const Color& co
                 const float low = float(mask[0]) + float(mask[1] - mask[0]) * s;
                 const float high = float(mask[2]) + float(mask[3] - mask[2]) * s;
                 const float shade = 0.9f + 0.2f * grain(x, y);
-                atlas.SetPixel(
-                    x, y,
-                    Color(colour.r * shade, colour.g * shade, colour.b * shade, low + (high - low) * t));
+                atlas.Set(x, y, Color(colour.r * shade, colour.g * shade, colour.b * shade, low + (high - low) * t));
             }
     }
 }
@@ -162,8 +175,9 @@ std::shared_ptr<Texture> TerrainStandIns::Atlas(const std::vector<const TerrainT
     std::vector<const TerrainTexture*> byLayer = textures;
     std::stable_sort(byLayer.begin(), byLayer.end(),
                      [](const TerrainTexture* a, const TerrainTexture* b) { return a->layer < b->layer; });
+    AtlasPixels pixels{atlas->Pixels()};
     for (size_t i = 0; i < byLayer.size(); ++i)
-        paintTexture(*atlas, *byLayer[i], palette[i % std::size(palette)]);
+        paintTexture(pixels, *byLayer[i], palette[i % std::size(palette)]);
     // Rock quarter: opaque rock left, clear right (ground shows through),
     // a lighter plateau band along the top.
     const int half = AtlasSize / 2;
@@ -174,8 +188,9 @@ std::shared_ptr<Texture> TerrainStandIns::Atlas(const std::vector<const TerrainT
             const bool plateau = y >= AtlasSize - AtlasSize / 16;
             const Color rock = plateau ? Color(0.58f, 0.55f, 0.50f) : Color(0.42f, 0.38f, 0.34f);
             const float alpha = x < half + half / 2 ? 1.0f : 0.0f;
-            atlas->SetPixel(x, y, Color(rock.r * shade, rock.g * shade, rock.b * shade, alpha));
+            pixels.Set(x, y, Color(rock.r * shade, rock.g * shade, rock.b * shade, alpha));
         }
+    atlas->SetPixels(std::move(pixels.rgba));
     atlas->Apply();
     lastKey = key;
     last = atlas;
