@@ -6,6 +6,7 @@
 #include "support/hidden_gl_window.h"
 #include "test_paths.h"
 #include "tests/units/level_scene_fixture.h"
+#include "ui/display/notification_manager.h"
 #include "ui/ingame_gui.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,8 @@ TEST_F(DisplayScreenshot, TheStickAndTheActionButtonsStandAtTheirAnchors)
     ASSERT_TRUE(Game::IsRunning());
     drawnSeconds(3.0f);
     ASSERT_TRUE(Game::IngameGui()->InterfaceShown());
+    Game::IngameGui()->notificationManager->ShowMessage("Level up!", "");
+    drawnSeconds(0.5f);
 
     auto path = dataDir / "level.png";
     renderer->RequestScreenshot(path.string(), renderer->FramesRendered() + 1);
@@ -87,6 +90,7 @@ TEST_F(DisplayScreenshot, TheStickAndTheActionButtonsStandAtTheirAnchors)
     renderer->RenderFrame(*world);
     ASSERT_TRUE(renderer->ScreenshotWritten());
     auto image = Image::LoadFile(path);
+                               std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(image);
     ASSERT_EQ(image->Width(), 1280);
     ASSERT_EQ(image->Height(), 720);
@@ -95,6 +99,8 @@ TEST_F(DisplayScreenshot, TheStickAndTheActionButtonsStandAtTheirAnchors)
     // Interface units (320 to the screen's height) from a corner, to image pixels (rows from the top).
     auto fromBottomLeft = [](float x, float y) { return Vec2(x * 2.25f, 720.0f - y * 2.25f); };
     auto fromBottomRight = [](float x, float y) { return Vec2(1280.0f + x * 2.25f, 720.0f - y * 2.25f); };
+    // The notification box hangs 150 pixels below the top edge.
+    auto belowTop = [](float x, float y) { return Vec2(640.0f + x * 2.25f, 150.0f - y * 2.25f); };
     struct Case
     {
         const char* sprite;
@@ -103,7 +109,7 @@ TEST_F(DisplayScreenshot, TheStickAndTheActionButtonsStandAtTheirAnchors)
     for (const Case& c :
          {Case{"joystickTip", fromBottomLeft(78, 64)}, Case{"joystickBG", fromBottomLeft(78 + 36, 78)},
           Case{"buttonAttack", fromBottomRight(-72, 55)}, Case{"buttonDash", fromBottomRight(-166, 36)},
-          Case{"emblemButton", fromBottomRight(-62, 150)}})
+          Case{"emblemButton", fromBottomRight(-62, 150)}, Case{"notificationBox", belowTop(110, -10)}})
     {
         Color want = standInFill(*atlas, c.sprite);
         Color got = image->GetPixel(int(c.at.x), int(c.at.y));

@@ -152,6 +152,22 @@ TEST_F(IngameGuiTest, ActionButtonsReachTheHeroOnlyWhileShown)
     EXPECT_TRUE(hooks.empty());
 }
 
+// A restart in place wakes the display again: every handler is assigned
+// anew, none doubled, and it starts hidden again.
+TEST_F(IngameGuiTest, ARestartInPlaceWiresEachButtonOnce)
+{
+    gui->ShowInterface();
+    gui->Reset();
+    EXPECT_TRUE(gui->interfaceIsHidden);
+    gui->AwakeUnit();
+    gui->StartUnit();
+    gui->ShowInterface();
+    gui->actionButton1->HandleButtonPress(true);
+    gui->pauseButton->OnClick();
+    EXPECT_EQ(hooks, (std::vector<Hook>{{1, true}}));
+    EXPECT_EQ(saves, 1);
+}
+
 TEST_F(IngameGuiTest, PauseTogglesAndSavesOnlyWhenItPauses)
 {
     gui->ShowInterface();

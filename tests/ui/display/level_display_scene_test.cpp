@@ -1,7 +1,10 @@
+#include "core/records/character_stats_manager.h"
 #include "core/startup/game.h"
+#include "core/startup/main.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/ui_label.h"
 #include "engine/ui/ui_root.h"
 #include "tests/units/level_scene_fixture.h"
 #include "ui/button_handler.h"
@@ -44,6 +47,21 @@ TEST_F(LevelDisplayScene, HiddenThroughTheIntroThenShownWithItsControls)
     seconds(2.5f);
     EXPECT_FALSE(gui->interfaceIsHidden) << "the intro's end shows the display";
     EXPECT_EQ(NotificationManager::Instance(), gui->notificationManager.Get());
+}
+
+TEST_F(LevelDisplayScene, ALevelUpShowsItsNotice)
+{
+    ASSERT_TRUE(Game::IsRunning());
+    seconds(2.5f);
+    NotificationManager* box = Game::IngameGui()->notificationManager.Get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->MessageVisible());
+    Main::CharacterStatsManager().Level().Add(1000);
+    EXPECT_TRUE(box->MessageVisible());
+    EXPECT_EQ(box->headline->Text(), "[FFBB00]Level up!");
+    EXPECT_EQ(box->message->Text(), "");
+    seconds(5.5f);
+    EXPECT_FALSE(box->GetGameObject()->ActiveSelf()) << "gone after its time-out";
 }
 
 // A finger on the stick pushed to the right walks the hero to the right of
