@@ -90,7 +90,6 @@ TEST_F(DisplayScreenshot, TheStickAndTheActionButtonsStandAtTheirAnchors)
     renderer->RenderFrame(*world);
     ASSERT_TRUE(renderer->ScreenshotWritten());
     auto image = Image::LoadFile(path);
-                               std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(image);
     ASSERT_EQ(image->Width(), 1280);
     ASSERT_EQ(image->Height(), 720);
