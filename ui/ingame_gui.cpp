@@ -1,5 +1,7 @@
 #include "ui/ingame_gui.h"
 
+#include <array>
+
 #include "core/data/xpath_helper.h"
 #include "core/records/options.h"
 #include "engine/render/camera.h"

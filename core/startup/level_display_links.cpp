@@ -13,6 +13,8 @@
 #include "ui/ingame_gui.h"
 #include "units/hero/control_manager.h"
 
+#include <array>
+
 namespace qg
 {
 

@@ -44,6 +44,8 @@ TEST_F(LevelDisplayScene, HiddenThroughTheIntroThenShownWithItsControls)
     ASSERT_TRUE(gui->actionButton1 && gui->actionButton2 && gui->actionButton3 && gui->pauseButton);
     ASSERT_NE(gui->notificationManager.Get(), nullptr);
     EXPECT_EQ(gui->links.controlManager, Game::ControllManager());
+    EXPECT_EQ(gui->critText, "Critical!");
+    EXPECT_EQ(gui->dodgeText, "Dodged!");
     seconds(2.5f);
     EXPECT_FALSE(gui->interfaceIsHidden) << "the intro's end shows the display";
     EXPECT_EQ(NotificationManager::Instance(), gui->notificationManager.Get());
