@@ -219,6 +219,13 @@ struct GlRenderDevice::Impl
     int scale = 1;
     int width = 1, height = 1;
 
+    // The 3D picture at a lower resolution (quality levels below full),
+    // stretched onto the full picture before the overlay.
+    GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+    int sceneWidth = 0, sceneHeight = 0;
+    float sceneFactor = 1.0f; // scene pixels per full-picture pixel
+    bool sceneActive = false; // this frame's 3D views went to the scene target
+
     GLuint shadowFbo = 0, shadowTexture = 0;
     int shadowSize = 0;
     bool shadowsThisView = false;
@@ -412,6 +419,47 @@ struct GlRenderDevice::Impl
         fboHeight = h;
     }
 
+    void ensureSceneTarget(int w, int h)
+    {
+        if (sceneFbo && w == sceneWidth && h == sceneHeight)
+            return;
+        if (!sceneFbo)
+        {
+            glGenFramebuffers(1, &sceneFbo);
+            glGenRenderbuffers(1, &sceneColor);
+            glGenRenderbuffers(1, &sceneDepth);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+        sceneWidth = w;
+        sceneHeight = h;
+    }
+
+    // The framebuffer 3D drawing goes to now, with its pixels per picture pixel.
+    GLuint drawTarget(float& pixelScale) const
+    {
+        pixelScale = sceneActive ? float(scale) * sceneFactor : float(scale);
+        return sceneActive ? sceneFbo : fbo;
+    }
+
+    // Stretches the lower-resolution 3D picture onto the full one.
+    void resolveScene()
+    {
+        if (!sceneActive)
+            return;
+        sceneActive = false;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
+        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, fboWidth, fboHeight, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    }
+
     void ensureShadowMap(int size)
     {
         size = std::max(1, size);
@@ -556,8 +604,9 @@ struct GlRenderDevice::Impl
             glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
             setupVertexLayout();
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glViewport(0, 0, fboWidth, fboHeight);
+        float pixelScale = 1.0f;
+        glBindFramebuffer(GL_FRAMEBUFFER, drawTarget(pixelScale));
+        glViewport(0, 0, sceneActive ? sceneWidth : fboWidth, sceneActive ? sceneHeight : fboHeight);
         applyState(BlendMode::Alpha, CullMode::Off, false, false);
         use(p);
         ++viewSerial; // the next 3D view sets its own matrices again
@@ -584,8 +633,8 @@ struct GlRenderDevice::Impl
             if (q.clip)
             {
                 glEnable(GL_SCISSOR_TEST);
-                glScissor(GLint(q.clipRect.x * float(scale)), GLint(q.clipRect.y * float(scale)),
-                          GLsizei(q.clipRect.z * float(scale)), GLsizei(q.clipRect.w * float(scale)));
+                glScissor(GLint(q.clipRect.x * pixelScale), GLint(q.clipRect.y * pixelScale),
+                          GLsizei(q.clipRect.z * pixelScale), GLsizei(q.clipRect.w * pixelScale));
             }
             data.clear();
             static const int order[6] = {0, 3, 2, 0, 2, 1};
@@ -663,6 +712,9 @@ GlRenderDevice::~GlRenderDevice()
     glDeleteRenderbuffers(1, &impl->colorBuffer);
     glDeleteRenderbuffers(1, &impl->depthBuffer);
     glDeleteFramebuffers(1, &impl->shadowFbo);
+    glDeleteFramebuffers(1, &impl->sceneFbo);
+    glDeleteRenderbuffers(1, &impl->sceneColor);
+    glDeleteRenderbuffers(1, &impl->sceneDepth);
     glDeleteTextures(1, &impl->shadowTexture);
     glDeleteVertexArrays(1, &impl->overlayVao);
     glDeleteBuffers(1, &impl->overlayVbo);
@@ -687,6 +739,7 @@ void GlRenderDevice::BeginFrame(int width, int height)
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     impl->shadowsThisView = false;
+    impl->sceneActive = false;
 }
 
 void GlRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int resolution,
@@ -731,9 +784,24 @@ void GlRenderDevice::BeginView(const ViewState& view)
     d.view = view;
     d.shadowsThisView = shadows;
     ++d.viewSerial;
-    glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
-    GLint x = GLint(view.viewport.x * float(d.scale)), y = GLint(view.viewport.y * float(d.scale));
-    GLsizei w = GLsizei(view.viewport.z * float(d.scale)), h = GLsizei(view.viewport.w * float(d.scale));
+    float factor = std::clamp(view.resolutionScale, 0.25f, 1.0f);
+    if (factor < 1.0f && !d.sceneActive)
+    {
+        // The first reduced view of the frame starts the scene picture afresh.
+        d.sceneFactor = factor;
+        d.ensureSceneTarget(std::max(1, int(float(d.fboWidth) * factor)),
+                            std::max(1, int(float(d.fboHeight) * factor)));
+        d.sceneActive = true;
+        glBindFramebuffer(GL_FRAMEBUFFER, d.sceneFbo);
+        glViewport(0, 0, d.sceneWidth, d.sceneHeight);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    float pixelScale = 1.0f;
+    glBindFramebuffer(GL_FRAMEBUFFER, d.drawTarget(pixelScale));
+    GLint x = GLint(view.viewport.x * pixelScale), y = GLint(view.viewport.y * pixelScale);
+    GLsizei w = GLsizei(view.viewport.z * pixelScale), h = GLsizei(view.viewport.w * pixelScale);
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
@@ -809,6 +877,7 @@ void GlRenderDevice::DrawOverlay(const std::vector<OverlayQuad>& quads)
     stats.overlayQuads += int(quads.size());
     if (!ready)
         return;
+    impl->resolveScene();
     impl->drawQuads(impl->program("UI/Default", ""), quads, {});
 }
 
@@ -817,6 +886,7 @@ void GlRenderDevice::EndFrame()
     if (!ready)
         return;
     Impl& d = *impl;
+    d.resolveScene();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, d.fboWidth, d.fboHeight, 0, 0, d.width, d.height, GL_COLOR_BUFFER_BIT,

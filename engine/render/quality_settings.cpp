@@ -1,21 +1,17 @@
 #include "engine/render/quality_settings.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/quality_levels.h"
 
 namespace qg
 {
 
-namespace
-{
-int current = 2;
-}
-
 const std::vector<QualityLevel>& QualitySettings::Levels()
 {
     static const std::vector<QualityLevel> levels = {
-        {"MobileLow", 0, false, 0, 64},
-        {"MobileHigh", 2, false, 0, 256},
-        {"MobileFantastic", 4, true, 2048, 1000},
+        {"MobileLow", 0, false, 0, 64, 0.6f},
+        {"MobileHigh", 2, false, 0, 256, 1.0f},
+        {"MobileFantastic", 4, true, 2048, 1000, 1.0f},
     };
     return levels;
 }
@@ -30,22 +26,23 @@ std::vector<std::string> QualitySettings::Names()
 
 int QualitySettings::GetQualityLevel()
 {
-    return current;
+    return QualityLevels::Current();
 }
 
-void QualitySettings::SetQualityLevel(int index, bool)
+void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges)
 {
     if (index < 0 || index >= int(Levels().size()))
     {
         LogWarning("Quality level out of range: " + std::to_string(index));
         return;
     }
-    current = index;
+    QualityLevels::Set(index, applyExpensiveChanges);
 }
 
 const QualityLevel& QualitySettings::Current()
 {
-    return Levels()[size_t(current)];
+    int index = QualityLevels::Current();
+    return Levels()[size_t(index >= 0 && index < int(Levels().size()) ? index : int(Levels().size()) - 1)];
 }
 
 int QualitySettings::Find(std::string_view name)

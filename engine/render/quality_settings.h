@@ -11,14 +11,17 @@ namespace qg
 struct QualityLevel
 {
     std::string name;
-    int pixelLightCount;  // point lights per object
-    bool shadows;         // directional shadow map
-    int shadowResolution; // texels on a side
-    int maxParticles;     // per particle system
+    int pixelLightCount;   // point lights per object
+    bool shadows;          // directional shadow map
+    int shadowResolution;  // texels on a side
+    int maxParticles;      // per particle system
+    float resolutionScale; // of the 3D picture (the interface stays sharp)
 };
 
 // The named quality levels "MobileLow", "MobileHigh" and "MobileFantastic",
-// in this index order, and the one in use (the last when nothing chose).
+// in this index order, and what each lets the renderer spend. The level in
+// use is the platform's (QualityLevels), so the game's choice reaches the
+// renderer; the last when nothing chose.
 class QualitySettings
 {
 public:

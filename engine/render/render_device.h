@@ -40,8 +40,9 @@ struct ViewState
     Color fogColor;
     float fogStart = 0.0f;
     float fogEnd = 1.0f;
-    bool shadows = false;    // a shadow map was drawn for this view
-    Mat4 shadowMatrix{1.0f}; // world to shadow map clip space
+    float resolutionScale = 1.0f; // of the 3D picture against the screen's, the quality's
+    bool shadows = false;         // a shadow map was drawn for this view
+    Mat4 shadowMatrix{1.0f};      // world to shadow map clip space
 };
 
 // One mesh drawn with one material.

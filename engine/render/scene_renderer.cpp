@@ -69,6 +69,9 @@ bool layerVisible(uint32_t mask, int layer)
 
 SceneRenderer* current = nullptr;
 
+// Depth of the bands opaque draws are sorted in, near to far (world units).
+constexpr float DEPTH_BAND = 12.0f;
+
 float luminance(const Color& c)
 {
     return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
@@ -213,6 +216,7 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
     const QualityLevel& quality = QualitySettings::Current();
 
     view.pointLights.clear();
+    view.resolutionScale = quality.resolutionScale;
     view.hasDirectional = false;
     view.shadows = false;
     view.view = camera.ViewMatrix();
@@ -347,12 +351,18 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
         ++frame.trails;
     }
 
+    // Opaque: near to far in bands, so that the depth test spares the
+    // shading of what lies behind; within a band by shader and material, so
+    // that the state changes little between draws.
     std::sort(opaque.begin(), opaque.end(),
               [](const DrawItem& a, const DrawItem& b)
               {
                   int qa = a.material->RenderQueueValue(), qb = b.material->RenderQueueValue();
                   if (qa != qb)
                       return qa < qb;
+                  int ba = int(a.distance / DEPTH_BAND), bb = int(b.distance / DEPTH_BAND);
+                  if (ba != bb)
+                      return ba < bb;
                   const Shader* sa = &a.material->GetShader();
                   const Shader* sb = &b.material->GetShader();
                   if (sa != sb)

@@ -1,7 +1,9 @@
 #include "engine/assets/image.h"
 #include "engine/core/log.h"
+#include "engine/platform/quality_levels.h"
 #include "engine/render/gl_render_device.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/vignette_effect.h"
 #include "render_fixture.h"
 #include "support/hidden_gl_window.h"
@@ -179,6 +181,20 @@ TEST_F(GlScreenshot, AnEnlargedPictureKeepsTheScene)
     vignette->SetEnabled(false);
     Image plain = shoot(1, "quellgrim-render-test-plain.png");
     expectNear(pixelAt(plain, 1, 1), toRgb(RenderSettings::Current().fogColor), 6, "corner without vignette");
+}
+
+TEST_F(GlScreenshot, TheLowestQualityDrawsTheSceneAtALowerResolution)
+{
+    QualitySettings::SetQualityLevel(QualitySettings::Find("MobileLow"));
+    Image image = shoot(1, "quellgrim-render-test-low.png");
+    QualityLevels::Reset();
+    ASSERT_EQ(image.Width(), 1280);
+    ASSERT_EQ(image.Height(), 720);
+    // The same scene, stretched from fewer pixels: the middle of the lit face and the ground.
+    auto [bx, by] = at({-2, 0.5f, -0.5f});
+    expectNear(pixelAt(image, bx, by), toRgb(Color(0.2f + 0.7071f, 0, 0)), 12, "lit box face");
+    auto [gx, gy] = at({0, 0, -3});
+    expectNear(pixelAt(image, gx, gy), toRgb(groundColor), 8, "ground");
 }
 
 TEST_F(GlScreenshot, EveryShaderOfTheRegistryBuilds)

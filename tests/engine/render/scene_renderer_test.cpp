@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/platform/quality_levels.h"
 #include "engine/render/texture.h"
 #include "engine/render/vignette_effect.h"
 #include "render_fixture.h"
@@ -246,6 +247,40 @@ TEST(QualitySettings, NamedLevelsInIndexOrder)
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     QualitySettings::SetQualityLevel(2);
+}
+
+// The game picks its level through the platform's quality levels; the
+// renderer spends what that level allows, and less the lower it is.
+TEST_F(SceneRendererTest, TheGamesQualityChoiceReachesTheRenderer)
+{
+    AddCamera({0, 10, -10}, {0, 0, 0});
+    GameObject* sun = world.CreateObject("Sun");
+    sun->GetTransform().SetRotation(LookRotation({0.3f, -1, 0.5f}));
+    sun->AddComponent<Light>()->shadows = true;
+    AddPrimitive(PrimitiveType::Box, {0, 0.5f, 0});
+    struct Case
+    {
+        const char* level;
+        bool shadows;
+        bool fullResolution;
+    };
+    for (const Case& c : {Case{"MobileFantastic", true, true}, Case{"MobileHigh", false, true},
+                          Case{"MobileLow", false, false}})
+    {
+        QualityLevels::Set(QualitySettings::Find(c.level), true);
+        EXPECT_EQ(QualitySettings::Current().name, c.level);
+        Frame();
+        ASSERT_EQ(null->Views().size(), 1u) << c.level;
+        EXPECT_EQ(null->Views()[0].shadows, c.shadows) << c.level;
+        EXPECT_EQ(null->Views()[0].resolutionScale == 1.0f, c.fullResolution) << c.level;
+    }
+    const auto& levels = QualitySettings::Levels();
+    for (size_t i = 1; i < levels.size(); ++i)
+    {
+        EXPECT_LE(levels[i - 1].pixelLightCount, levels[i].pixelLightCount);
+        EXPECT_LE(levels[i - 1].resolutionScale, levels[i].resolutionScale);
+    }
+    QualityLevels::Reset();
 }
 
 } // namespace
