@@ -1,4 +1,5 @@
 #include "core/startup/game_boot.h"
+#include "core/startup/state_dump.h"
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
 #include "engine/assets/resource_store.h"
@@ -38,7 +39,8 @@ int main(int argc, char** argv)
     world.SetSceneLoader(qg::SceneFileLoader(qg::ResourceStore::Instance()));
 
     std::optional<qg::InputScript> inputScript;
-    if (!parsed.options->inputScript.empty() && !(inputScript = qg::InputScript::Load(parsed.options->inputScript)))
+    if (!parsed.options->inputScript.empty() &&
+        !(inputScript = qg::InputScript::Load(parsed.options->inputScript)))
         return 1;
     qg::Input& input = qg::Input::Global();
     input.SetMouseActsAsTouch(true); // the on-screen touch controls are on
@@ -63,6 +65,8 @@ int main(int argc, char** argv)
 
     qg::BootGame(world, options);
     int status = app.Run(world);
+    if (!options.stateDump.empty() && !qg::WriteStateDump(options.stateDump))
+        status = 1;
     if (!options.screenshot.empty() && !renderer->ScreenshotWritten())
         status = 1;
     return status;

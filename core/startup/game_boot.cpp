@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "levels/desert/desert_levels.h"
 #include "levels/level_stand_in.h"
+#include "world/grid/pathfinder.h"
 
 namespace qg
 {
@@ -31,6 +32,7 @@ void BootGame(World& world, const CommandLine& options)
     }
     if (!options.dataDir.empty())
         DataFolder::SetOverride(options.dataDir);
+    Pathfinder::workerDelayMicros = options.slowPathWorkerMs * 1000;
     if (options.level < 0)
     {
         world.LoadScene("Splash");

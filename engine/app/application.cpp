@@ -126,7 +126,8 @@ int Application::Run(World& world)
         float delta;
         auto now = Clock::now();
         int fps = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 30;
-        if (options.headless)
+        // Headless and scripted runs step fixed frames, so that they repeat.
+        if (options.headless || options.frames >= 0 || !options.inputScript.empty())
             delta = 1.0f / float(fps);
         else
             delta = std::chrono::duration<float>(now - last).count();

@@ -27,6 +27,8 @@ std::string Usage()
            "  --input FILE       replay the input script FILE (see README)\n"
            "  --screenshot FILE  write frame N of --frames N (else frame 1) to FILE as PNG\n"
            "  --screenshot-scale K  draw that picture K times larger (1 to 8)\n"
+           "  --state-dump FILE  write the frame, level, hero and units to FILE at exit\n"
+           "  --slow-path-worker MS  the path worker sleeps MS ms before each search (tests)\n"
            "  --frame-times FILE write each frame's time in milliseconds to FILE\n"
            "  --help             show this text\n";
 }
@@ -96,6 +98,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         {
             if (!value(cl.frameTimes) || cl.frameTimes.empty())
                 return {std::nullopt, "--frame-times needs a file"};
+        }
+        else if (a == "--state-dump")
+        {
+            if (!value(cl.stateDump) || cl.stateDump.empty())
+                return {std::nullopt, "--state-dump needs a file"};
+        }
+        else if (a == "--slow-path-worker")
+        {
+            if (!value(v) || !parseInt(v, cl.slowPathWorkerMs) || cl.slowPathWorkerMs < 0 ||
+                cl.slowPathWorkerMs > 1000)
+                return {std::nullopt, "--slow-path-worker needs milliseconds from 0 to 1000"};
         }
         else
             return {std::nullopt, "unknown option " + a};

@@ -57,14 +57,18 @@ protected:
     }
     void Boot()
     {
+        BootWith(CommandLine{});
+        RunUntilScene("MainMenu");
+    }
+    // Boots as the executable does with these options, headless.
+    void BootWith(CommandLine options)
+    {
         world.reset();
         world = std::make_unique<World>();
         world->SetSceneLoader(SceneFileLoader(ResourceStore::Instance()));
-        CommandLine options;
         options.headless = true;
         options.dataDir = dataDir.string();
         BootGame(*world, options);
-        RunUntilScene("MainMenu");
     }
     void Frames(int n)
     {

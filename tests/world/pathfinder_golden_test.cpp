@@ -4,6 +4,7 @@
 // QG_UPDATE_GOLDEN=1 ./qg_tests_world --gtest_filter='PathfinderGolden*'
 
 #include "test_paths.h"
+#include "tests/world/golden_file.h"
 
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
@@ -82,17 +83,9 @@ TEST(PathfinderGolden, CrowdedWindowsMatchFixture)
     Pathfinder::useThreading = true;
 
     const std::string path = std::string(QG_FIXTURES) + "/world/paths-crowded.txt";
-    const char* update = std::getenv("QG_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1")
-    {
-        std::ofstream(path) << dump.str();
+    if (test::WriteGoldenIfAsked(path, dump.str()))
         GTEST_SKIP() << "wrote " << path;
-    }
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << "missing " << path << " (QG_UPDATE_GOLDEN=1 writes it)";
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(dump.str(), expected.str()) << "paths differ from " << path;
+    EXPECT_TRUE(test::MatchesGolden(path, dump.str()));
 }
 
 } // namespace

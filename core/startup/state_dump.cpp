@@ -1,0 +1,89 @@
+#include "core/startup/state_dump.h"
+
+#include "core/startup/game.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "units/combat/attackable.h"
+#include "units/hero/player.h"
+#include "units/hero/player_moving_object.h"
+#include "units/parts/action_state.h"
+#include "units/parts/unit_manager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+namespace qg
+{
+
+namespace
+{
+std::string number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.4f", value);
+    return text;
+}
+
+std::string position(const Transform* t)
+{
+    Vec3 p = t ? t->Position() : Vec3(0.0f);
+    return number(p.x) + " " + number(p.y) + " " + number(p.z);
+}
+
+std::string life(const GameObject& object)
+{
+    const Attackable* a = object.GetComponent<Attackable>();
+    return a ? number(a->CurLife()) : "none";
+}
+} // namespace
+
+std::string StateDump()
+{
+    std::string out = "frame " + std::to_string(Time::FrameCount()) + "\n";
+    Game* game = Game::Instance();
+    if (!game)
+        return out + "level none\n";
+    out += "level " + std::to_string(Game::LevelId()) + " seed " + std::to_string(game->Seed()) + "\n";
+    UnitManager* units = Game::UnitManager();
+    if (Player* hero = units ? units->Hero() : nullptr)
+    {
+        const GameObject& object = *hero->GetGameObject();
+        const PlayerMovingObject* body = hero->movingObj;
+        // The hero carries no energy yet.
+        out += "hero position " + position(&object.GetTransform()) + " heading " +
+               number(body ? body->CurrentWorldRotation() : 0.0f) + " life " + life(object) + " energy none body " +
+               ActionStateName(hero->CurrentState()) + "\n";
+    }
+    else
+        out += "hero none\n";
+    std::vector<StandingObject*> live = units ? units->Units() : std::vector<StandingObject*>{};
+    std::erase_if(live, [](const StandingObject* u) { return !u || u->IsDead(); });
+    std::sort(live.begin(), live.end(),
+              [](const StandingObject* a, const StandingObject* b) { return a->Id() < b->Id(); });
+    for (const StandingObject* unit : live)
+    {
+        const GameObject& object = *unit->GetGameObject();
+        out += "unit " + std::to_string(unit->Id()) + " " + object.Name() + " position " +
+               position(&object.GetTransform()) + " life " + life(object) + "\n";
+    }
+    return out;
+}
+
+bool WriteStateDump(const std::string& path)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (file)
+        file << StateDump();
+    if (!file)
+    {
+        LogError("Cannot write the state dump " + path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace qg

@@ -1,0 +1,126 @@
+// One script run again and again, and once with the path finder's worker
+// slowed, gives the same log (timings blanked), state dump and save file.
+
+#include "support/game_binary.h"
+#include "test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace
+{
+
+struct RunResult
+{
+    int status = -1;
+    std::string log;
+    std::string stateDump;
+    std::string saveFile;
+};
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The build's step times and the clock readings differ from run to run.
+std::string withoutTimings(const std::string& log)
+{
+    static const std::regex timing(R"(((in|TIME|after): )[0-9.]+s?)");
+    return std::regex_replace(log, timing, "$1#");
+}
+
+// The game's own log lines, less those about the window, the sound device
+// and the gamepad database (sound and display libraries print their own).
+std::string gameLines(const std::string& log)
+{
+    static const std::regex device(
+        R"(\[[a-z]+\] (Controller mappings|Audio device|No audio device|Frame rate watch).*)");
+    std::istringstream lines(log);
+    std::string out, line;
+    while (std::getline(lines, line))
+        if (line.rfind("[", 0) == 0 && !std::regex_match(line, device))
+            out += line + "\n";
+    return out;
+}
+
+class RepeatedRun : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        for (const auto& dir : dirs)
+            std::filesystem::remove_all(dir);
+    }
+
+    RunResult play(const std::string& name, const std::string& extra, bool windowed = false)
+    {
+        std::filesystem::path dir = std::filesystem::temp_directory_path() / ("qg_run_" + name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        dirs.push_back(dir);
+        std::string command = std::string(GameBinary()) + (windowed ? "" : " --headless") +
+                              " --level 2 --seed 777 --frames 330 --input " + QG_FIXTURES +
+                              "/input/level_run.txt --data-dir " + dir.string() + " --state-dump " +
+                              (dir / "state.txt").string() + " " + extra + " 2>&1";
+        RunResult run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return run;
+        std::array<char, 512> buffer;
+        while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+            run.log.append(buffer.data(), n);
+        int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.log = withoutTimings(run.log);
+        run.stateDump = readFile(dir / "state.txt");
+        run.saveFile = readFile(dir / "savegame.xml");
+        return run;
+    }
+
+    static void expectSame(const RunResult& a, const RunResult& b)
+    {
+        EXPECT_EQ(b.status, 0);
+        EXPECT_EQ(a.log, b.log);
+        EXPECT_EQ(a.stateDump, b.stateDump);
+        EXPECT_EQ(a.saveFile, b.saveFile);
+    }
+
+    std::vector<std::filesystem::path> dirs;
+};
+
+TEST_F(RepeatedRun, HeadlessRunsRepeatWhateverTheWorkersPace)
+{
+    RunResult first = play("first", "");
+    ASSERT_EQ(first.status, 0) << first.log;
+    ASSERT_NE(first.stateDump.find("hero position"), std::string::npos) << first.stateDump;
+    ASSERT_NE(first.saveFile.find("<game"), std::string::npos) << "the script's death saves the game";
+    expectSame(first, play("second", ""));
+    expectSame(first, play("slowed", "--slow-path-worker 20"));
+}
+
+// Under Xvfb (see tests/CMakeLists.txt): the windowed run plays as the headless one.
+TEST_F(RepeatedRun, WindowedRunsPlayAsHeadless)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    RunResult headless = play("headless", "");
+    RunResult windowed = play("windowed", "", true);
+    ASSERT_EQ(windowed.status, 0) << windowed.log;
+    EXPECT_EQ(gameLines(headless.log), gameLines(windowed.log));
+    EXPECT_EQ(headless.stateDump, windowed.stateDump);
+    EXPECT_EQ(headless.saveFile, windowed.saveFile);
+}
+
+} // namespace
