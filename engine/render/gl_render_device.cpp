@@ -10,6 +10,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -208,6 +209,7 @@ struct GlRenderDevice::Impl
     };
 
     std::unordered_map<std::string, Program> programs;
+    std::string keyScratch;
     std::set<std::string> reportedShaders;
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<uint64_t, GpuTexture> textures;
@@ -232,6 +234,10 @@ struct GlRenderDevice::Impl
 
     GLuint overlayVao = 0, overlayVbo = 0;
 
+    // New GPU resources a frame may take on (seconds; 0 for no limit).
+    double uploadBudget = 0.0;
+    double uploadSeconds = 0.0;
+
     ViewState view;
     uint64_t viewSerial = 1;
     GLuint boundProgram = 0;
@@ -239,10 +245,21 @@ struct GlRenderDevice::Impl
 
     // --- programs ---------------------------------------------------------
 
+    // The programs' key for a shader and variant, built in one kept string.
+    const std::string& programKey(const std::string& shaderName, const std::string& variant)
+    {
+        keyScratch.assign(shaderName);
+        keyScratch += '|';
+        keyScratch += variant;
+        return keyScratch;
+    }
+
     Program& program(const std::string& shaderName, const std::string& variant, const char* builtIn = nullptr)
     {
-        std::string key = shaderName + "|" + variant;
-        auto it = programs.find(key);
+        auto it = programs.find(programKey(shaderName, variant));
+        if (it != programs.end())
+            return it->second;
+        std::string key = keyScratch;
         if (it != programs.end())
             return it->second;
         Program p;
@@ -299,6 +316,30 @@ struct GlRenderDevice::Impl
     }
 
     // --- resources --------------------------------------------------------
+
+    bool meshReady(const Mesh& m) const
+    {
+        auto it = meshes.find(m.Id());
+        return it != meshes.end() && it->second.vao && it->second.version == m.Version();
+    }
+    bool textureReady(const Texture& t) const
+    {
+        auto it = textures.find(t.Id());
+        return it != textures.end() && it->second.id && it->second.version == t.Version();
+    }
+    // Whether drawing the item sends something new to the GPU first.
+    bool needsUpload(const DrawItem& item, const std::string& programKey) const
+    {
+        if (!meshReady(*item.mesh) || !programs.count(programKey))
+            return true;
+        for (const ShaderProperty& prop : item.material->GetShader().properties)
+            if (prop.type == ShaderPropertyType::Texture)
+                if (const Texture* t = item.material->GetTexture(prop.name).get(); t && !textureReady(*t))
+                    return true;
+        return false;
+    }
+    // The first upload of a frame always goes; the next ones while the budget lasts.
+    bool uploadAllowed() const { return uploadBudget <= 0.0 || uploadSeconds < uploadBudget; }
 
     GLuint texture(const Texture& t)
     {
@@ -720,6 +761,17 @@ GlRenderDevice::~GlRenderDevice()
     glDeleteBuffers(1, &impl->overlayVbo);
 }
 
+void GlRenderDevice::Finish()
+{
+    if (ready)
+        glFinish();
+}
+
+void GlRenderDevice::SetUploadBudget(double seconds)
+{
+    impl->uploadBudget = std::max(0.0, seconds);
+}
+
 void GlRenderDevice::SetRenderScale(int scale)
 {
     impl->scale = std::clamp(scale, 1, 8);
@@ -740,6 +792,7 @@ void GlRenderDevice::BeginFrame(int width, int height)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     impl->shadowsThisView = false;
     impl->sceneActive = false;
+    impl->uploadSeconds = 0.0;
 }
 
 void GlRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int resolution,
@@ -762,6 +815,8 @@ void GlRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int resolu
     glUniformMatrix4fv(p.Location("qg_ViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
     for (const DrawItem& item : casters)
     {
+        if (item.mesh && !d.meshReady(*item.mesh) && !d.uploadAllowed())
+            continue; // drawn in the main pass first
         Impl::GpuMesh* g = item.mesh ? d.mesh(*item.mesh) : nullptr;
         if (!g || g->indexCount == 0)
             continue;
@@ -828,6 +883,26 @@ void GlRenderDevice::Draw(const DrawItem& item)
     if (!ready || !item.mesh || !item.material)
         return;
     Impl& d = *impl;
+    const Shader& drawn = item.material->GetShader();
+    bool uploads = d.uploadBudget > 0.0 && d.needsUpload(item, d.programKey(drawn.name, ""));
+    if (uploads && !d.uploadAllowed())
+    {
+        ++stats.deferredDraws;
+        return;
+    }
+    auto uploadStart = std::chrono::steady_clock::now();
+    struct UploadClock
+    {
+        Impl& d;
+        bool on;
+        std::chrono::steady_clock::time_point start;
+        ~UploadClock()
+        {
+            if (on)
+                d.uploadSeconds +=
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    } clock{d, uploads, uploadStart};
     Impl::GpuMesh* g = d.mesh(*item.mesh);
     if (!g || g->indexCount == 0)
         return;

@@ -31,6 +31,9 @@ public:
 
     const char* Name() const override { return "OpenGL"; }
     void SetRenderScale(int scale) override;
+    void SetUploadBudget(double seconds) override;
+    // Waits until the GPU has done everything asked of it.
+    void Finish();
     void BeginFrame(int width, int height) override;
     void RenderShadowMap(const Mat4& lightViewProjection, int resolution,
                          const std::vector<DrawItem>& casters) override;

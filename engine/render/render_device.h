@@ -78,6 +78,7 @@ struct RenderStats
     int overlayQuads = 0;
     int vignettes = 0;
     int shadowCasters = 0;
+    int deferredDraws = 0; // left for a later frame: their uploads would pass the budget
 };
 
 // The drawing backend behind the scene renderer. Everything comes in through
@@ -93,6 +94,9 @@ public:
     // Pictures are drawn scale times larger than the drawable in both
     // directions (screenshots); 1 by default.
     virtual void SetRenderScale(int scale) = 0;
+    // Seconds a frame may spend sending new meshes, textures and programs to
+    // the GPU; draws that need more wait for a later frame (0: no limit).
+    virtual void SetUploadBudget(double) {}
     virtual void BeginFrame(int width, int height) = 0;
     virtual void RenderShadowMap(const Mat4& lightViewProjection, int resolution,
                                  const std::vector<DrawItem>& casters) = 0;

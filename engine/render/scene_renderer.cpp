@@ -71,6 +71,8 @@ SceneRenderer* current = nullptr;
 
 // Depth of the bands opaque draws are sorted in, near to far (world units).
 constexpr float DEPTH_BAND = 12.0f;
+// Seconds of GPU uploads a frame of the game may spend.
+constexpr double UPLOAD_BUDGET_SECONDS = 0.006;
 
 float luminance(const Color& c)
 {
@@ -120,7 +122,19 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(bool withWindow)
     {
         auto gl = std::make_unique<GlRenderDevice>();
         if (gl->Ready())
+        {
+            // A level's first pictures send many new meshes and programs:
+            // spread over frames, none of them runs long.
+            gl->SetUploadBudget(UPLOAD_BUDGET_SECONDS);
+            // One unseen picture at start-up readies what every frame uses
+            // (the offscreen picture, the interface program), so that the
+            // first frame shown is not the slowest.
+            gl->BeginFrame(1280, 720);
+            gl->DrawOverlay({OverlayQuad::Rect({0, 0}, {1280, 720}, nullptr, Color::Clear())});
+            gl->EndFrame();
+            gl->Finish();
             return std::make_unique<SceneRenderer>(std::move(gl));
+        }
         LogError("Drawing nothing: the OpenGL renderer cannot start");
     }
     return std::make_unique<SceneRenderer>(std::make_unique<NullRenderDevice>());

@@ -197,6 +197,22 @@ TEST_F(GlScreenshot, TheLowestQualityDrawsTheSceneAtALowerResolution)
     expectNear(pixelAt(image, gx, gy), toRgb(groundColor), 8, "ground");
 }
 
+TEST_F(GlScreenshot, UploadsPastTheBudgetWaitForLaterFrames)
+{
+    // A budget every upload passes: one new draw a frame goes out, the rest wait.
+    renderer->Device().SetUploadBudget(1e-9);
+    Frame();
+    int waiting = renderer->Device().Stats().deferredDraws;
+    EXPECT_GT(waiting, 0);
+    for (int i = 0; i < 40 && renderer->Device().Stats().deferredDraws > 0; ++i)
+        Frame();
+    EXPECT_EQ(renderer->Device().Stats().deferredDraws, 0) << "everything is drawn in the end";
+    renderer->Device().SetUploadBudget(0.0);
+    Image image = shoot(1, "quellgrim-render-test-budget.png");
+    auto [bx, by] = at({-2, 0.5f, -0.5f});
+    expectNear(pixelAt(image, bx, by), toRgb(Color(0.2f + 0.7071f, 0, 0)), 10, "lit box face");
+}
+
 TEST_F(GlScreenshot, EveryShaderOfTheRegistryBuilds)
 {
     LogCapture log;
