@@ -20,13 +20,22 @@ struct CrowdAvoider : qg::StandingObject
     bool tileIsFreeCondition(const qg::Tile&) const override { return false; }
 };
 
+// Bodies take their ids when they start, and these never do.
+template <class T = qg::StandingObject> T* addBody(qg::World& world, const char* name)
+{
+    static int nextId = 1;
+    T* body = world.CreateObject(name)->AddComponent<T>();
+    body->id = nextId++;
+    return body;
+}
+
 // Sixty units of radius 0.5 standing about the window.
 std::vector<qg::StandingObject*> placeCrowd(qg::World& world, qg::GridManager& grid, qg::Random& rng)
 {
     std::vector<qg::StandingObject*> crowd;
     for (int i = 0; i < 60; ++i)
     {
-        auto* unit = world.CreateObject("crowd")->AddComponent<qg::StandingObject>();
+        auto* unit = addBody(world, "crowd");
         unit->gridRadius = 0.5f;
         unit->gridPos = qg::Vec2(float(rng.Range(0, 30)), float(rng.Range(0, 30)));
         grid.BlockEachTile(unit);
@@ -58,7 +67,7 @@ void BM_PathRequestsCrowdedGrid(benchmark::State& state)
     grid.CreateNewGrid(qg::Vec2(15, 15));
     qg::Random rng(99);
     placeCrowd(world, grid, rng);
-    auto* walker = world.CreateObject("walker")->AddComponent<CrowdAvoider>();
+    auto* walker = addBody<CrowdAvoider>(world, "walker");
     walker->gridRadius = 0.3f;
     qg::Pathfinder finder(grid);
     std::vector<double> micros;
@@ -101,7 +110,7 @@ void BM_RecentreWhileWorkerSearches(benchmark::State& state)
     std::vector<std::shared_ptr<qg::PathRequest>> requests(40);
     for (size_t i = 0; i < requests.size(); ++i)
     {
-        walkers.push_back(world.CreateObject("walker")->AddComponent<CrowdAvoider>());
+        walkers.push_back(addBody<CrowdAvoider>(world, "walker"));
         walkers.back()->gridRadius = 0.3f;
     }
     qg::Pathfinder finder(grid);
