@@ -1,6 +1,7 @@
 #include "core/records/character_attribute.h"
 
 #include "core/records/character_stats_manager.h"
+#include "core/records/saved_attributes.h"
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
 #include "engine/core/log.h"
@@ -59,11 +60,21 @@ float CharacterAttribute::ProgressBase() const
     return std::clamp(float(currentValue - baseValue) / float(MaxValue()), 0.0f, 1.0f);
 }
 
+const SavedAttributes<CharacterAttribute>& CharacterAttribute::savedAttributes()
+{
+    static const SavedAttributes<CharacterAttribute> table = {
+        saved::Identity<CharacterAttribute>(KEY_ID, [](const CharacterAttribute& a) { return a.id; },
+                                            [](const CharacterAttribute& a, const std::string&)
+                                            { return "Can't match attribute Id " + a.id + ". Wrong order?"; }),
+        saved::Value(KEY_spentPoints, &CharacterAttribute::spentPoints),
+    };
+    return table;
+}
+
 void CharacterAttribute::WriteToXml(SaveWriter& writer)
 {
     writer.WriteStartElement(GetWritableType());
-    writer.WriteAttribute(KEY_ID, id);
-    writer.WriteAttribute(KEY_spentPoints, spentPoints);
+    savedAttributes().Write(*this, writer);
     writer.WriteEndElement();
 }
 
@@ -71,9 +82,7 @@ void CharacterAttribute::ReadFromXml(SaveReader& reader)
 {
     if (!reader.IsStartElement(GetWritableType()))
         throw SaveReadError("Element 'CharacterAttribute' expected for the attribute '" + id + "'");
-    if (reader.GetAttribute(KEY_ID).value_or("") != id)
-        LogError("Can't match attribute Id " + id + ". Wrong order?");
-    spentPoints = reader.RequireInt(KEY_spentPoints);
+    savedAttributes().Read(*this, reader);
     currentValue = baseValue + spentPoints;
     reader.Skip();
 }

@@ -47,6 +47,8 @@ public:
     std::string GetWritableType() const override { return "CharacterAttribute"; }
 
 private:
+    static const SavedAttributes<CharacterAttribute>& savedAttributes();
+
     int index;
     const CharacterStatsManager& owner;
     std::string id;

@@ -2,6 +2,7 @@
 
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
+#include "core/records/saved_attributes.h"
 #include "core/data/xpath_helper.h"
 #include "engine/core/log.h"
 
@@ -125,10 +126,30 @@ StatSummary CharacterStatsManager::CreateStatsSummary() const
     return s;
 }
 
+const SavedAttributes<CharacterStatsManager>& CharacterStatsManager::savedAttributes()
+{
+    using M = CharacterStatsManager;
+    static const SavedAttributes<M> table = {
+        saved::Custom<M>(
+            KEY_EXPERIENCE, [](const M& m, SaveWriter& w, const char* n) { w.WriteAttribute(n, m.level.Experience()); },
+            [](const M&, const SaveReader& r, const char* n) -> SavedAttributes<M>::Apply
+            {
+                int experience = r.RequireInt(n);
+                if (experience < 0)
+                {
+                    LogWarning("Negative experience " + std::to_string(experience) + " in the save file read as 0");
+                    experience = 0;
+                }
+                return [experience](M& m) { m.level.SetExperience(experience); };
+            }),
+    };
+    return table;
+}
+
 void CharacterStatsManager::WriteToXml(SaveWriter& writer)
 {
     writer.WriteStartElement(GetWritableType());
-    writer.WriteAttribute(KEY_EXPERIENCE, level.Experience());
+    savedAttributes().Write(*this, writer);
     for (const auto& a : attributes)
         a->WriteToXml(writer);
     writer.WriteEndElement();
@@ -136,13 +157,7 @@ void CharacterStatsManager::WriteToXml(SaveWriter& writer)
 
 void CharacterStatsManager::ReadFromXml(SaveReader& reader)
 {
-    int experience = reader.RequireInt(KEY_EXPERIENCE);
-    if (experience < 0)
-    {
-        LogWarning("Negative experience " + std::to_string(experience) + " in the save file read as 0");
-        experience = 0;
-    }
-    level.SetExperience(experience);
+    savedAttributes().Read(*this, reader);
     reader.ReadStartElement(GetWritableType());
     for (const auto& a : attributes)
         a->ReadFromXml(reader);

@@ -59,6 +59,8 @@ public:
     std::string GetWritableType() const override { return "CharacterStatsManager"; }
 
 private:
+    static const SavedAttributes<CharacterStatsManager>& savedAttributes();
+
     void init();
     // The game data's "attribute" elements, one per Props row.
     std::vector<XpathHelper> attributeNodes();

@@ -1,6 +1,7 @@
 #include "core/records/options.h"
 
 #include "core/records/save_game.h"
+#include "core/records/saved_attributes.h"
 #include "core/data/xpath_helper.h"
 #include "engine/core/log.h"
 #include "engine/platform/quality_levels.h"
@@ -20,33 +21,67 @@ float diagonalInches(const ScreenInfo& screen)
     return std::sqrt(w * w + h * h);
 }
 
+using Saved = SavedAttributes<Options>;
+
 // Volumes from the file are kept within 0..1; NaN counts as silence.
-float clampVolume(float value)
+Saved::Attribute volume(const char* name, float Options::*member)
 {
-    return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+    return saved::Custom<Options>(
+        name, [member](const Options& o, SaveWriter& w, const char* n) { w.WriteAttribute(n, o.*member); },
+        [member](const Options&, const SaveReader& r, const char* n) -> Saved::Apply
+        {
+            float value = r.RequireFloat(n);
+            value = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+            return [member, value](Options& o) { o.*member = value; };
+        });
 }
 
 // An enumeration value from the file, when it is one of the enumeration's.
-template <class E> void readEnum(SaveReader& reader, const char* name, E& field, int low, int high)
+template <class E> Saved::Attribute enumeration(const char* name, E Options::*member, int low, int high)
 {
-    if (!reader.HasAttribute(name))
-        return;
-    int value = reader.RequireInt(name);
-    if (value < low || value > high)
-    {
-        LogWarning(std::string("Options: '") + name + "' " + std::to_string(value) +
-                   " is out of range; kept " + std::to_string(int(field)));
-        return;
-    }
-    field = E(value);
-}
-
-void readBool(SaveReader& reader, const char* name, bool& field)
-{
-    if (reader.HasAttribute(name))
-        field = reader.RequireBool(name);
+    return saved::Custom<Options>(
+        name, [member](const Options& o, SaveWriter& w, const char* n) { w.WriteAttribute(n, int(o.*member)); },
+        [member, low, high](const Options& o, const SaveReader& r, const char* n) -> Saved::Apply
+        {
+            if (!r.HasAttribute(n))
+                return {};
+            int value = r.RequireInt(n);
+            if (value < low || value > high)
+            {
+                LogWarning(std::string("Options: '") + n + "' " + std::to_string(value) + " is out of range; kept " +
+                           std::to_string(int(o.*member)));
+                return {};
+            }
+            return [member, value](Options& o) { o.*member = E(value); };
+        });
 }
 } // namespace
+
+const SavedAttributes<Options>& Options::savedAttributes()
+{
+    using saved::Missing;
+    static const Saved table = {
+        saved::Value("music", &Options::musicEnabled, Missing::Keeps),
+        volume("musicVol", &Options::musicVol),
+        saved::Value("sound", &Options::soundEnabled, Missing::Keeps),
+        volume("soundVol", &Options::soundVol),
+        enumeration("quality", &Options::qualitySetting, 1, 3),
+        enumeration("display", &Options::displaySetting, 0, 3),
+        saved::Value("vignette", &Options::VignetteEnabled, Missing::Keeps),
+        saved::Custom<Options>(
+            "language", [](const Options&, SaveWriter& w, const char* n) { w.WriteAttribute(n, Language()); },
+            [](const Options&, const SaveReader& r, const char* n) -> Saved::Apply
+            {
+                auto language = r.GetAttribute(n);
+                if (!language)
+                    return {};
+                return [code = *language](Options& o) { o.SetLanguage(code); };
+            }),
+        saved::Value("analogStick", &Options::analogStickIsFixed, Missing::Keeps),
+        enumeration("cameraShake", &Options::cameraShakeSetting, 0, 2),
+    };
+    return table;
+}
 
 Options::Options(SaveGame& saveGame)
 {
@@ -158,32 +193,13 @@ float Options::GuiElementScale(const ScreenInfo& screen)
 void Options::WriteToXml(SaveWriter& writer)
 {
     writer.WriteStartElement(GetWritableType());
-    writer.WriteAttribute("music", musicEnabled);
-    writer.WriteAttribute("musicVol", musicVol);
-    writer.WriteAttribute("sound", soundEnabled);
-    writer.WriteAttribute("soundVol", soundVol);
-    writer.WriteAttribute("quality", int(qualitySetting));
-    writer.WriteAttribute("display", int(displaySetting));
-    writer.WriteAttribute("vignette", VignetteEnabled);
-    writer.WriteAttribute("language", Language());
-    writer.WriteAttribute("analogStick", analogStickIsFixed);
-    writer.WriteAttribute("cameraShake", int(cameraShakeSetting));
+    savedAttributes().Write(*this, writer);
     writer.WriteEndElement();
 }
 
 void Options::ReadFromXml(SaveReader& reader)
 {
-    readBool(reader, "music", musicEnabled);
-    musicVol = clampVolume(reader.RequireFloat("musicVol"));
-    readBool(reader, "sound", soundEnabled);
-    soundVol = clampVolume(reader.RequireFloat("soundVol"));
-    readEnum(reader, "quality", qualitySetting, 1, 3);
-    readEnum(reader, "display", displaySetting, 0, 3);
-    readBool(reader, "vignette", VignetteEnabled);
-    if (auto language = reader.GetAttribute("language"))
-        SetLanguage(*language);
-    readBool(reader, "analogStick", analogStickIsFixed);
-    readEnum(reader, "cameraShake", cameraShakeSetting, 0, 2);
+    savedAttributes().Read(*this, reader);
     reader.ReadStartElement(GetWritableType());
 }
 

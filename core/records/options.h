@@ -119,6 +119,8 @@ public:
     std::string GetWritableType() const override { return "Options"; }
 
 private:
+    static const SavedAttributes<Options>& savedAttributes();
+
     qg::InputScheme inputScheme = qg::InputScheme::Touch;
 };
 

@@ -1,9 +1,11 @@
 #include "core/records/player_stats.h"
 
 #include "core/records/save_game.h"
+#include "core/records/saved_attributes.h"
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qg
 {
@@ -24,17 +26,112 @@ std::vector<std::string> splitAtCommas(const std::string& text)
     }
 }
 
-// A level id read from the file, when it lies within [low, high].
-void readLevelId(SaveReader& reader, const char* name, int& field, int low, int high)
+using Saved = SavedAttributes<PlayerStats>;
+
+// A level id from the file, when it lies within [low, high].
+Saved::Attribute levelId(const char* name, int PlayerStats::*member, int low, int high)
 {
-    int value = reader.RequireInt(name);
-    if (value < low || value > high)
-    {
-        LogWarning(std::string("PlayerStats: '") + name + "' " + std::to_string(value) +
-                   " is no level id; kept " + std::to_string(field));
-        return;
-    }
-    field = value;
+    return saved::Custom<PlayerStats>(
+        name, [member](const PlayerStats& p, SaveWriter& w, const char* n) { w.WriteAttribute(n, p.*member); },
+        [member, low, high](const PlayerStats& p, const SaveReader& r, const char* n) -> Saved::Apply
+        {
+            int value = r.RequireInt(n);
+            if (value < low || value > high)
+            {
+                LogWarning(std::string("PlayerStats: '") + n + "' " + std::to_string(value) +
+                           " is no level id; kept " + std::to_string(p.*member));
+                return {};
+            }
+            return [member, value](PlayerStats& s) { s.*member = value; };
+        });
+}
+
+// A fixed-length list as comma-separated entries; surplus entries in the
+// file are ignored, missing ones keep their values.
+template <class T, size_t N>
+Saved::Attribute list(const char* name, std::array<T, N> PlayerStats::*member, std::string (*text)(T),
+                      std::optional<T> (*parse)(std::string_view))
+{
+    return saved::Custom<PlayerStats>(
+        name,
+        [member, text](const PlayerStats& p, SaveWriter& w, const char* n)
+        {
+            std::string out;
+            for (size_t i = 0; i < N; ++i)
+                out += (i ? "," : "") + text((p.*member)[i]);
+            w.WriteAttribute(n, out);
+        },
+        [member, parse](const PlayerStats& p, const SaveReader& r, const char* n) -> Saved::Apply
+        {
+            auto attribute = r.GetAttribute(n);
+            if (!attribute)
+                return {};
+            std::vector<std::string> pieces = splitAtCommas(*attribute);
+            if (pieces.size() > N)
+                LogWarning("PlayerStats: '" + std::string(n) + "' has " + std::to_string(pieces.size()) +
+                           " entries; the entries after the " + std::to_string(N) + "th are ignored");
+            std::array<T, N> read = p.*member;
+            for (size_t i = 0; i < N && i < pieces.size(); ++i)
+            {
+                auto value = parse(pieces[i]);
+                if (!value)
+                    throw SaveReadError("Attribute '" + std::string(n) + "' has an unreadable entry '" + pieces[i] + "'");
+                read[i] = *value;
+            }
+            return [member, read](PlayerStats& s) { s.*member = read; };
+        });
+}
+
+std::string intText(int v)
+{
+    return std::to_string(v);
+}
+std::string boolText(bool v)
+{
+    return v ? "True" : "False";
+}
+
+const Saved& savedAttributes()
+{
+    using saved::Missing;
+    using saved::Value;
+    using P = PlayerStats;
+    static const Saved table = {
+        Value("firstStart", &P::firstStart),
+        list("winsPerLevel", &P::winsPerLevel, intText, SaveReader::ParseInt),
+        Value("levelProgress", &P::levelProgress),
+        Value("runeFragments", &P::runeFragments),
+        levelId("unlockedLevel", &P::unlockedLevel, 0, Props::LEVEL_RANDOM),
+        levelId("solvedLevel", &P::solvedLevel, -1, Props::LEVEL_RANDOM),
+        list("actsUnlocked", &P::actUnlocked, boolText, SaveReader::ParseBool),
+        Value("prestige", &P::prestige, Missing::Keeps),
+        Value("streakTarget", &P::streakTarget, Missing::Keeps),
+        Value("gold", &P::money),
+        Value("skillPoints", &P::skillPoints),
+        Value("secretKeys", &P::keys),
+        Value("comboHeavyAttack", &P::comboHeavyAttackLearned),
+        Value("comboJumpAttack", &P::comboJumpAttackLearned),
+        Value("comboUppercut", &P::comboUppercutLearned),
+        Value("comboCircleAttack", &P::comboCircleAttackLearned),
+        Value("tutorialChest", &P::chestTutorialCompleted),
+        // Written for the developers; not read back.
+        saved::Custom<P>(
+            "DEBUG_LastLevelSeed",
+            [](const P& p, SaveWriter& w, const char* n) { w.WriteAttribute(n, p.debug_LastLevelSeed); },
+            [](const P&, const SaveReader&, const char*) -> Saved::Apply { return {}; }),
+        Value("winsInRow", &P::winsInRow, Missing::Keeps),
+        Value("lossesInRow", &P::lossesInRow, Missing::Keeps),
+        saved::Custom<P>(
+            "difficultyMod", [](const P& p, SaveWriter& w, const char* n) { w.WriteAttribute(n, p.difficultyModifier); },
+            [](const P&, const SaveReader& r, const char* n) -> Saved::Apply
+            {
+                if (!r.HasAttribute(n))
+                    return {};
+                float value = r.RequirePlainFloat(n);
+                return [value](P& p) { p.difficultyModifier = value; };
+            }),
+    };
+    return table;
 }
 } // namespace
 
@@ -195,96 +292,14 @@ int PlayerStats::RuneFragments_anim()
 
 void PlayerStats::WriteToXml(SaveWriter& writer)
 {
-    auto join = [](const auto& values, auto text)
-    {
-        std::string out;
-        for (size_t i = 0; i < values.size(); ++i)
-        {
-            if (i)
-                out += ",";
-            out += text(values[i]);
-        }
-        return out;
-    };
     writer.WriteStartElement(GetWritableType());
-    writer.WriteAttribute("firstStart", firstStart);
-    writer.WriteAttribute("winsPerLevel", join(winsPerLevel, [](int v) { return std::to_string(v); }));
-    writer.WriteAttribute("levelProgress", levelProgress);
-    writer.WriteAttribute("runeFragments", runeFragments);
-    writer.WriteAttribute("unlockedLevel", unlockedLevel);
-    writer.WriteAttribute("solvedLevel", solvedLevel);
-    writer.WriteAttribute("actsUnlocked",
-                          join(actUnlocked, [](bool v) { return std::string(v ? "True" : "False"); }));
-    writer.WriteAttribute("prestige", prestige);
-    writer.WriteAttribute("streakTarget", streakTarget);
-    writer.WriteAttribute("gold", money);
-    writer.WriteAttribute("skillPoints", skillPoints);
-    writer.WriteAttribute("secretKeys", keys);
-    writer.WriteAttribute("comboHeavyAttack", comboHeavyAttackLearned);
-    writer.WriteAttribute("comboJumpAttack", comboJumpAttackLearned);
-    writer.WriteAttribute("comboUppercut", comboUppercutLearned);
-    writer.WriteAttribute("comboCircleAttack", comboCircleAttackLearned);
-    writer.WriteAttribute("tutorialChest", chestTutorialCompleted);
-    writer.WriteAttribute("DEBUG_LastLevelSeed", debug_LastLevelSeed);
-    writer.WriteAttribute("winsInRow", winsInRow);
-    writer.WriteAttribute("lossesInRow", lossesInRow);
-    writer.WriteAttribute("difficultyMod", difficultyModifier);
+    savedAttributes().Write(*this, writer);
     writer.WriteEndElement();
 }
 
 void PlayerStats::ReadFromXml(SaveReader& reader)
 {
-    firstStart = reader.RequireBool("firstStart");
-    if (auto wins = reader.GetAttribute("winsPerLevel"))
-    {
-        std::vector<std::string> pieces = splitAtCommas(*wins);
-        if (pieces.size() > winsPerLevel.size())
-            LogWarning("PlayerStats: 'winsPerLevel' has " + std::to_string(pieces.size()) +
-                       " entries; the entries after the 16th are ignored");
-        std::array<int, 16> read{};
-        for (size_t i = 0; i < read.size() && i < pieces.size(); ++i)
-        {
-            auto value = SaveReader::ParseInt(pieces[i]);
-            if (!value)
-                throw SaveReadError("Attribute 'winsPerLevel' has an unreadable entry '" + pieces[i] + "'");
-            read[i] = *value;
-        }
-        winsPerLevel = read;
-    }
-    levelProgress = reader.RequireInt("levelProgress");
-    runeFragments = reader.RequireInt("runeFragments");
-    readLevelId(reader, "unlockedLevel", unlockedLevel, 0, Props::LEVEL_RANDOM);
-    readLevelId(reader, "solvedLevel", solvedLevel, -1, Props::LEVEL_RANDOM);
-    if (auto acts = reader.GetAttribute("actsUnlocked"))
-    {
-        std::vector<std::string> pieces = splitAtCommas(*acts);
-        if (pieces.size() > actUnlocked.size())
-            LogWarning("PlayerStats: 'actsUnlocked' has " + std::to_string(pieces.size()) +
-                       " entries; the entries after the 5th are ignored");
-        for (size_t i = 0; i < actUnlocked.size() && i < pieces.size(); ++i)
-        {
-            auto value = SaveReader::ParseBool(pieces[i]);
-            if (!value)
-                throw SaveReadError("Attribute 'actsUnlocked' has an unreadable entry '" + pieces[i] + "'");
-            actUnlocked[i] = *value;
-        }
-    }
-    prestige = reader.HasAttribute("prestige") ? reader.RequireInt("prestige") : 0;
-    streakTarget = reader.HasAttribute("streakTarget") ? reader.RequireInt("streakTarget") : 1;
-    money = reader.RequireInt("gold");
-    skillPoints = reader.RequireInt("skillPoints");
-    keys = reader.RequireInt("secretKeys");
-    comboHeavyAttackLearned = reader.RequireBool("comboHeavyAttack");
-    comboJumpAttackLearned = reader.RequireBool("comboJumpAttack");
-    comboUppercutLearned = reader.RequireBool("comboUppercut");
-    comboCircleAttackLearned = reader.RequireBool("comboCircleAttack");
-    chestTutorialCompleted = reader.RequireBool("tutorialChest");
-    if (reader.HasAttribute("winsInRow"))
-        winsInRow = reader.RequireInt("winsInRow");
-    if (reader.HasAttribute("lossesInRow"))
-        lossesInRow = reader.RequireInt("lossesInRow");
-    if (reader.HasAttribute("difficultyMod"))
-        difficultyModifier = reader.RequirePlainFloat("difficultyMod");
+    savedAttributes().Read(*this, reader);
     lastStreak = winsPerLevel[15];
     reader.ReadStartElement(GetWritableType());
 }

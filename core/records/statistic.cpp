@@ -1,6 +1,7 @@
 #include "core/records/statistic.h"
 
 #include "core/data/props.h"
+#include "core/records/saved_attributes.h"
 
 #include <algorithm>
 #include <climits>
@@ -20,6 +21,30 @@ int wholeNumber(float value)
     double t = std::trunc(double(value));
     return int(std::clamp(t, double(INT_MIN), double(INT_MAX)));
 }
+// Written as whole numbers, read back as they stand.
+SavedAttributes<Statistic>::Attribute wholeFloat(const char* name, float Statistic::*member)
+{
+    return saved::Custom<Statistic>(
+        name, [member](const Statistic& s, SaveWriter& w, const char* n) { w.WriteAttribute(n, wholeNumber(s.*member)); },
+        [member](const Statistic&, const SaveReader& r, const char* n) -> SavedAttributes<Statistic>::Apply
+        {
+            float value = r.RequireFloat(n);
+            return [member, value](Statistic& s) { s.*member = value; };
+        });
+}
+
+const SavedAttributes<Statistic> savedAttributes = {
+    wholeFloat("timeInSec", &Statistic::timeInSec),
+    saved::Value("killedEnemys", &Statistic::killedEnemys),
+    wholeFloat("damageOutput", &Statistic::damageOutput),
+    wholeFloat("damageInput", &Statistic::damageInput),
+    saved::Value("collectedMoney", &Statistic::collectedMoney),
+    wholeFloat("movedDistance", &Statistic::movedDistance),
+    saved::Value("highestCombo", &Statistic::highestCombo),
+    saved::Value("totalScore", &Statistic::totalScore),
+    saved::Value("totalDeaths", &Statistic::totalDeaths),
+    saved::Value("totalWins", &Statistic::totalWins),
+};
 } // namespace
 
 void Statistic::Add(const Statistic& run, bool addScore)
@@ -127,31 +152,13 @@ std::string Statistic::TimeMinSec() const
 void Statistic::WriteToXml(SaveWriter& writer)
 {
     writer.WriteStartElement(GetWritableType());
-    writer.WriteAttribute("timeInSec", wholeNumber(timeInSec));
-    writer.WriteAttribute("killedEnemys", killedEnemys);
-    writer.WriteAttribute("damageOutput", wholeNumber(damageOutput));
-    writer.WriteAttribute("damageInput", wholeNumber(damageInput));
-    writer.WriteAttribute("collectedMoney", collectedMoney);
-    writer.WriteAttribute("movedDistance", wholeNumber(movedDistance));
-    writer.WriteAttribute("highestCombo", highestCombo);
-    writer.WriteAttribute("totalScore", totalScore);
-    writer.WriteAttribute("totalDeaths", totalDeaths);
-    writer.WriteAttribute("totalWins", totalWins);
+    savedAttributes.Write(*this, writer);
     writer.WriteEndElement();
 }
 
 void Statistic::ReadFromXml(SaveReader& reader)
 {
-    timeInSec = reader.RequireFloat("timeInSec");
-    killedEnemys = reader.RequireInt("killedEnemys");
-    damageOutput = reader.RequireFloat("damageOutput");
-    damageInput = reader.RequireFloat("damageInput");
-    collectedMoney = reader.RequireInt("collectedMoney");
-    movedDistance = reader.RequireFloat("movedDistance");
-    highestCombo = reader.RequireInt("highestCombo");
-    totalScore = reader.RequireInt("totalScore");
-    totalDeaths = reader.RequireInt("totalDeaths");
-    totalWins = reader.RequireInt("totalWins");
+    savedAttributes.Read(*this, reader);
 }
 
 void Statistic::Reset()

@@ -8,6 +8,8 @@
 namespace qg
 {
 
+template <class R> class SavedAttributes;
+
 // Base of every record kept in the save file. A record writes one element
 // named after its type. Simple records keep their values as attributes;
 // containers write their children by position. Reading runs in one forward
