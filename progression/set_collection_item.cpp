@@ -1,6 +1,7 @@
 #include "progression/set_collection_item.h"
 
 #include "core/data/xpath_helper.h"
+#include "core/records/saved_attributes.h"
 #include "engine/core/log.h"
 #include "progression/upgrade_manager.h"
 
@@ -71,26 +72,32 @@ int SetCollectionItem::UpgradePrice() const
     return level >= 0 && size_t(level) < props.prices.size() ? props.prices[size_t(level)] : 0;
 }
 
+const SavedAttributes<SetCollectionItem>& SetCollectionItem::savedAttributes()
+{
+    using I = SetCollectionItem;
+    static const SavedAttributes<I> table = {
+        saved::Value(KEY_UNLOCKED, &I::unlocked),
+        saved::Value(KEY_NEWITEM, &I::newItem),
+        saved::Clamped<I>(KEY_LEVEL, &I::level, [](const I&) { return MAX_LEVEL; },
+                          [](const I& i, int read)
+                          {
+                              return "Set piece " + i.setId + "_" + i.type + ": level " + std::to_string(read) +
+                                     " is outside 0 to 3";
+                          }),
+    };
+    return table;
+}
+
 void SetCollectionItem::WriteToXml(SaveWriter& writer)
 {
     writer.WriteStartElement(GetWritableType());
-    writer.WriteAttribute(KEY_UNLOCKED, unlocked);
-    writer.WriteAttribute(KEY_NEWITEM, newItem);
-    writer.WriteAttribute(KEY_LEVEL, level);
+    savedAttributes().Write(*this, writer);
     writer.WriteEndElement();
 }
 
 void SetCollectionItem::ReadFromXml(SaveReader& reader)
 {
-    const bool readUnlocked = reader.RequireBool(KEY_UNLOCKED);
-    const int readLevel = reader.RequireInt(KEY_LEVEL);
-    const bool readNew = reader.RequireBool(KEY_NEWITEM);
-    level = std::clamp(readLevel, 0, MAX_LEVEL);
-    if (level != readLevel)
-        LogWarning("Set piece " + setId + "_" + type + ": level " + std::to_string(readLevel) +
-                   " is outside 0 to 3");
-    unlocked = readUnlocked;
-    newItem = readNew;
+    savedAttributes().ReadWhole(*this, reader);
     reader.Skip();
 }
 

@@ -59,6 +59,9 @@ public:
     bool newItem = false;
     // None when the piece has no row.
     const Upgrade* upgrade = nullptr;
+
+private:
+    static const SavedAttributes<SetCollectionItem>& savedAttributes();
 };
 
 } // namespace qg

@@ -2,6 +2,7 @@
 
 #include "core/records/player_stats.h"
 #include "core/data/xpath_helper.h"
+#include "core/records/saved_attributes.h"
 #include "engine/core/log.h"
 
 namespace qg
@@ -67,20 +68,26 @@ const std::string& ShopItem::ValueStr()
     return value;
 }
 
+const SavedAttributes<ShopItem>& ShopItem::savedAttributes()
+{
+    static const SavedAttributes<ShopItem> table = {
+        saved::Identity<ShopItem>(KEY_ID, [](const ShopItem& i) { return i.id; },
+                                  [](const ShopItem&, const std::string& read) { return "Can't match shopItem Id " + read; }),
+        saved::Value(KEY_ACTIVATED, &ShopItem::activated),
+    };
+    return table;
+}
+
 void ShopItem::WriteToXml(SaveWriter& writer)
 {
     writer.WriteStartElement(GetWritableType());
-    writer.WriteAttribute(KEY_ID, id);
-    writer.WriteAttribute(KEY_ACTIVATED, activated);
+    savedAttributes().Write(*this, writer);
     writer.WriteEndElement();
 }
 
 void ShopItem::ReadFromXml(SaveReader& reader)
 {
-    std::string readId = reader.GetAttribute(KEY_ID).value_or("");
-    if (readId != id)
-        LogError("Can't match shopItem Id " + readId);
-    activated = reader.RequireBool(KEY_ACTIVATED);
+    savedAttributes().Read(*this, reader);
     reader.Skip();
 }
 

@@ -58,6 +58,7 @@ public:
     bool activated = false;
 
 private:
+    static const SavedAttributes<ShopItem>& savedAttributes();
     PlayerStats& playerStats;
 };
 

@@ -1,6 +1,7 @@
 #include "progression/skill.h"
 
 #include "core/data/xpath_helper.h"
+#include "core/records/saved_attributes.h"
 #include "engine/core/log.h"
 #include "progression/achievement_manager.h"
 #include "progression/skill_manager.h"
@@ -108,32 +109,35 @@ int Skill::CastTimesPerFullMana() const
     return manaCost > 0.0f ? int(std::lround(1.0f / manaCost)) : 0;
 }
 
+const SavedAttributes<Skill>& Skill::savedAttributes()
+{
+    static const SavedAttributes<Skill> table = {
+        saved::Identity<Skill>(KEY_ID, [](const Skill& s) { return s.Id(); },
+                               [](const Skill& s, const std::string&)
+                               { return "Can't match skill Id " + s.Id() + ". Wrong order?"; }),
+        saved::Clamped<Skill>(KEY_UPGRADELEVEL, &Skill::upgradeLevel, [](const Skill& s) { return s.MaxUpgradeLevel(); },
+                              [](const Skill& s, int read)
+                              {
+                                  return "Skill " + s.Id() + ": rank " + std::to_string(read) + " is outside 0 to " +
+                                         std::to_string(s.MaxUpgradeLevel());
+                              }),
+        saved::Value(KEY_DISCOVERED, &Skill::discovered),
+        saved::Value(KEY_EXECUTED, &Skill::executed),
+        saved::Value(KEY_NEWITEM, &Skill::newItem),
+    };
+    return table;
+}
+
 void Skill::WriteToXml(SaveWriter& writer)
 {
     writer.WriteStartElement(GetWritableType());
-    writer.WriteAttribute(KEY_ID, Id());
-    writer.WriteAttribute(KEY_UPGRADELEVEL, upgradeLevel);
-    writer.WriteAttribute(KEY_DISCOVERED, discovered);
-    writer.WriteAttribute(KEY_EXECUTED, executed);
-    writer.WriteAttribute(KEY_NEWITEM, newItem);
+    savedAttributes().Write(*this, writer);
     writer.WriteEndElement();
 }
 
 void Skill::ReadFromXml(SaveReader& reader)
 {
-    if (reader.GetAttribute(KEY_ID).value_or("") != Id())
-        LogError("Can't match skill Id " + Id() + ". Wrong order?");
-    const int readLevel = reader.RequireInt(KEY_UPGRADELEVEL);
-    const bool readDiscovered = reader.RequireBool(KEY_DISCOVERED);
-    const bool readExecuted = reader.RequireBool(KEY_EXECUTED);
-    const bool readNew = reader.RequireBool(KEY_NEWITEM);
-    upgradeLevel = std::clamp(readLevel, 0, MaxUpgradeLevel());
-    if (upgradeLevel != readLevel)
-        LogWarning("Skill " + Id() + ": rank " + std::to_string(readLevel) + " is outside 0 to " +
-                   std::to_string(MaxUpgradeLevel()));
-    discovered = readDiscovered;
-    executed = readExecuted;
-    newItem = readNew;
+    savedAttributes().ReadWhole(*this, reader);
     reader.Skip();
 }
 

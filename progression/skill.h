@@ -83,6 +83,7 @@ public:
     float manaCost = 0.01f;
 
 private:
+    static const SavedAttributes<Skill>& savedAttributes();
     int index;
     SkillManager& owner;
 };

@@ -1,6 +1,7 @@
 #include "progression/weapon.h"
 
 #include "core/data/xpath_helper.h"
+#include "core/records/saved_attributes.h"
 #include "engine/core/log.h"
 #include "progression/achievement_manager.h"
 #include "progression/weapon_manager.h"
@@ -84,32 +85,35 @@ std::string Weapon::Description() const
                                     {std::to_string(RequiredLevel())});
 }
 
+const SavedAttributes<Weapon>& Weapon::savedAttributes()
+{
+    static const SavedAttributes<Weapon> table = {
+        saved::Identity<Weapon>(KEY_ID, [](const Weapon& w) { return w.type; },
+                                [](const Weapon& w, const std::string&)
+                                { return "Can't match weapon Id " + w.type + ". Wrong order?"; }),
+        saved::Clamped<Weapon>(KEY_LEVEL, &Weapon::level, [](const Weapon& w) { return w.MaxLevel(); },
+                               [](const Weapon& w, int read)
+                               {
+                                   return "Weapon " + w.type + ": level " + std::to_string(read) +
+                                          " is outside 0 to " + std::to_string(w.MaxLevel());
+                               }),
+        saved::Value(KEY_UNLOCKED, &Weapon::unlocked),
+        saved::Value(KEY_AVAILABLE, &Weapon::available),
+        saved::Value(KEY_NEWITEM, &Weapon::newItem),
+    };
+    return table;
+}
+
 void Weapon::WriteToXml(SaveWriter& writer)
 {
     writer.WriteStartElement(GetWritableType());
-    writer.WriteAttribute(KEY_ID, type);
-    writer.WriteAttribute(KEY_LEVEL, level);
-    writer.WriteAttribute(KEY_UNLOCKED, unlocked);
-    writer.WriteAttribute(KEY_AVAILABLE, available);
-    writer.WriteAttribute(KEY_NEWITEM, newItem);
+    savedAttributes().Write(*this, writer);
     writer.WriteEndElement();
 }
 
 void Weapon::ReadFromXml(SaveReader& reader)
 {
-    if (reader.GetAttribute(KEY_ID).value_or("") != type)
-        LogError("Can't match weapon Id " + type + ". Wrong order?");
-    const int readLevel = reader.RequireInt(KEY_LEVEL);
-    const bool readUnlocked = reader.RequireBool(KEY_UNLOCKED);
-    const bool readAvailable = reader.RequireBool(KEY_AVAILABLE);
-    const bool readNew = reader.RequireBool(KEY_NEWITEM);
-    level = std::clamp(readLevel, 0, MaxLevel());
-    if (level != readLevel)
-        LogWarning("Weapon " + type + ": level " + std::to_string(readLevel) + " is outside 0 to " +
-                   std::to_string(MaxLevel()));
-    unlocked = readUnlocked;
-    available = readAvailable;
-    newItem = readNew;
+    savedAttributes().ReadWhole(*this, reader);
     reader.Skip();
 }
 

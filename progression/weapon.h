@@ -75,6 +75,7 @@ public:
     bool available = false;
 
 private:
+    static const SavedAttributes<Weapon>& savedAttributes();
     int index;
     WeaponManager& owner;
 };

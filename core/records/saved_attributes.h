@@ -115,6 +115,24 @@ typename SavedAttributes<R>::Attribute Identity(const char* name, std::function<
             }};
 }
 
+// A number kept within 0 to high(record); one outside is clamped, and
+// warning(record, read value) logged.
+template <class R>
+typename SavedAttributes<R>::Attribute Clamped(const char* name, int R::*member, std::function<int(const R&)> high,
+                                               std::function<std::string(const R&, int)> warning)
+{
+    return {name, [member](const R& r, SaveWriter& w, const char* n) { w.WriteAttribute(n, r.*member); },
+            [member, high, warning](const R& r, const SaveReader& reader,
+                                    const char* n) -> typename SavedAttributes<R>::Apply
+            {
+                const int read = reader.RequireInt(n);
+                const int value = read < 0 ? 0 : (read > high(r) ? high(r) : read);
+                if (value != read)
+                    LogWarning(warning(r, read));
+                return [member, value](R& record) { record.*member = value; };
+            }};
+}
+
 // Any other attribute: its own writer and reader.
 template <class R>
 typename SavedAttributes<R>::Attribute Custom(const char* name,
