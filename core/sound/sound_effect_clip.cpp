@@ -1,5 +1,6 @@
 #include "core/sound/sound_effect_clip.h"
 
+#include "engine/assets/property_values.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
@@ -310,6 +311,22 @@ std::optional<SoundEffectClip> SoundEffect::FromName(std::string_view name)
 int SoundEffect::MemberCount()
 {
     return int(std::size(CLIPS));
+}
+
+bool SoundEffect::ParseList(std::string_view text, std::vector<SoundEffectClip>& out)
+{
+    std::vector<std::string> names;
+    ParseInto(text, names);
+    std::vector<SoundEffectClip> clips;
+    for (const std::string& name : names)
+    {
+        std::optional<SoundEffectClip> clip = FromName(name);
+        if (!clip)
+            return false;
+        clips.push_back(*clip);
+    }
+    out = std::move(clips);
+    return true;
 }
 
 } // namespace qg

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qg
 {
@@ -238,6 +239,8 @@ public:
     static std::string Name(SoundEffectClip clip);
     // The member of a name, or of its number; none for anything else.
     static std::optional<SoundEffectClip> FromName(std::string_view name);
+    // Comma-separated clip names; a name that is no clip fails the whole list.
+    static bool ParseList(std::string_view text, std::vector<SoundEffectClip>& out);
     static int MemberCount();
 };
 

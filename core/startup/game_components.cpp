@@ -22,6 +22,7 @@
 #include "levels/cutscene.h"
 #include "ui/controls/control_components.h"
 #include "ui/display/display_components.h"
+#include "units/attack/attacking_object.h"
 #include "units/combat/attackable.h"
 #include "units/parts/unit_components.h"
 #include "ui/lifebar_manager.h"
@@ -100,6 +101,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     AssetLibrary::RegisterComponents(registry);
     SoundManager::RegisterComponents(registry);
     Attackable::RegisterComponents(registry);
+    AttackingObject::RegisterComponents(registry);
     RegisterUnitComponents(registry);
     Player::RegisterComponents(registry);
     RegisterPhysicsComponents(registry);

@@ -44,11 +44,23 @@ void LevelDisplayLinks::Link(IngameGui& gui, ControlManager& control)
     };
     std::array<Ref<ButtonHandler>, 3> buttons = {gui.actionButton1, gui.actionButton2, gui.actionButton3};
     for (size_t b = 0; b < 3; ++b)
+    {
         in.actionButtons[b] = [button = buttons[b]](bool pressed)
         {
             if (ButtonHandler* handler = button.Get())
                 handler->HandleButtonPress(pressed);
         };
+        in.actionPressIds[b] = [button = buttons[b]]
+        {
+            ButtonHandler* handler = button.Get();
+            return handler ? handler->PressId() : -1;
+        };
+        in.actionPressTimes[b] = [button = buttons[b]]
+        {
+            ButtonHandler* handler = button.Get();
+            return handler ? handler->PressTime() : 0.0f;
+        };
+    }
     in.clickedPause = [display]
     {
         if (IngameGui* g = display.Get())

@@ -2,7 +2,9 @@
 
 #include "core/startup/game.h"
 #include "engine/core/time.h"
+#include "engine/scene/game_object.h"
 #include "units/camera/gameplay_cam.h"
+#include "units/hero/player_attacking_object.h"
 
 #include <algorithm>
 
@@ -12,6 +14,13 @@ namespace qg
 GameplayCam* CameraActionEffects::cam() const
 {
     return rig ? rig.Get() : Game::GameplayCam();
+}
+
+void CameraActionEffects::Start()
+{
+    if (!strikes.Listening())
+        if (PlayerAttackingObject* attacker = GetGameObject()->GetComponent<PlayerAttackingObject>())
+            Watch(*attacker, attacker->MadeSomeAttack);
 }
 
 void CameraActionEffects::Watch(Component& attacker, Event<>& madeSomeAttack)

@@ -1,10 +1,10 @@
 #include "units/combat/attackable.h"
 
+#include "core/records/statistic.h"
 #include "core/sound/audio_handler.h"
+#include "core/sound/sound_manager.h"
 #include "core/startup/game.h"
 #include "core/startup/level_manager.h"
-#include "core/sound/sound_manager.h"
-#include "core/records/statistic.h"
 #include "engine/anim/clip_player.h"
 #include "engine/assets/component_registry.h"
 #include "engine/core/random.h"
@@ -18,10 +18,10 @@
 #include "engine/scene/world.h"
 #include "units/combat/combo_counter.h"
 #include "units/combat/damage_calculator.h"
-#include "units/parts/interactive_object.h"
-#include "units/parts/mono_holder.h"
 #include "units/hero/player.h"
 #include "units/hero/player_attackable.h"
+#include "units/parts/interactive_object.h"
+#include "units/parts/mono_holder.h"
 #include "units/parts/sprite_picker.h"
 #include "units/parts/standing_object.h"
 #include "units/parts/unit_manager.h"
@@ -53,23 +53,6 @@ Vec3 positionOf(const Component& part)
     return part.GetTransform()->Position();
 }
 
-// Comma-separated clip names; a name that is no clip fails the whole list.
-bool parseClips(std::string_view text, std::vector<SoundEffectClip>& out)
-{
-    std::vector<std::string> names;
-    ParseInto(text, names);
-    std::vector<SoundEffectClip> clips;
-    for (const std::string& name : names)
-    {
-        std::optional<SoundEffectClip> clip = SoundEffect::FromName(name);
-        if (!clip)
-            return false;
-        clips.push_back(*clip);
-    }
-    out = std::move(clips);
-    return true;
-}
-
 template <class T> ComponentRegistry::Builder<T>& lifeValues(ComponentRegistry::Builder<T>&& builder)
 {
     return builder.template Field<float>("maxLife", &Attackable::maxLife)
@@ -83,9 +66,9 @@ template <class T> ComponentRegistry::Builder<T>& lifeValues(ComponentRegistry::
         .template Field<bool>("useHitEffect", &Attackable::useHitEffect)
         .template Field<bool>("canBePushedUp", &Attackable::canBePushedUp)
         .Property("hitSounds",
-                  [](T& life, std::string_view text) { return parseClips(text, life.hitSounds); })
-        .Property("deathSounds",
-                  [](T& life, std::string_view text) { return parseClips(text, life.deathSounds); })
+                  [](T& life, std::string_view text) { return SoundEffect::ParseList(text, life.hitSounds); })
+        .Property("deathSounds", [](T& life, std::string_view text)
+                  { return SoundEffect::ParseList(text, life.deathSounds); })
         .template Reference<SpritePicker>("icon", &Attackable::icon);
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "units/hero/control_manager.h"
 
 #include "core/helpers/general_helper.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 
 namespace qg
@@ -142,6 +143,49 @@ void ControlManager::pressAction(int button, bool pressed)
     actionHeld[size_t(button)] = pressed;
     if (const auto& handle = links.actionButtons[size_t(button)])
         handle(pressed);
+    else
+        pressOwnButton(button, pressed);
+}
+
+const ControlManager::ButtonDelegate& ControlManager::actionHandler(int button) const
+{
+    return button == 0 ? OnAction1Pressed : button == 1 ? OnAction2Pressed : OnAction3Pressed;
+}
+
+// Like the display's buttons: an event only on a change of the pressed
+// state, and every press takes the next number of one shared counter.
+void ControlManager::pressOwnButton(int button, bool pressed)
+{
+    OwnButton& own = ownButtons[size_t(button)];
+    if (own.pressed == pressed)
+        return;
+    own.pressed = pressed;
+    if (pressed)
+    {
+        own.pressId = pressCounter++;
+        own.pressStart = Time::GameTime();
+    }
+    if (const ButtonDelegate& handler = actionHandler(button))
+        handler(pressed);
+}
+
+int ControlManager::ActionButtonPressId(int button) const
+{
+    if (button < 0 || button > 2)
+        return -1;
+    if (const auto& linked = links.actionPressIds[size_t(button)])
+        return linked();
+    return ownButtons[size_t(button)].pressId;
+}
+
+float ControlManager::ActionButtonPressTime(int button) const
+{
+    if (button < 0 || button > 2)
+        return 0.0f;
+    if (const auto& linked = links.actionPressTimes[size_t(button)])
+        return linked();
+    const OwnButton& own = ownButtons[size_t(button)];
+    return own.pressed ? float(Time::GameTime() - own.pressStart) : 0.0f;
 }
 
 void ControlManager::releaseActions()

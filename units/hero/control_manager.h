@@ -22,6 +22,8 @@ struct ControlLinks
 {
     std::function<Vec2()> joystickPosition;                 // the on-screen stick's deflection
     std::array<std::function<void(bool)>, 3> actionButtons; // HandleButtonPress of action buttons 1 to 3
+    std::array<std::function<int()>, 3> actionPressIds;     // the buttons' current press numbers
+    std::array<std::function<float()>, 3> actionPressTimes; // their hold times in game seconds
     std::function<void()> clickedPause;
     std::function<bool()> inCutscene;
     std::function<void()> skipCutscene;
@@ -46,6 +48,12 @@ public:
     InputScheme DetectScheme() const;
     // The current scheme: the settings' when there are any.
     InputScheme CurrentScheme() const;
+
+    // The number of the last press of action button 0, 1 or 2 and how long
+    // it has been held (0 once released); the display's buttons when linked,
+    // else the manager's own, which pass their presses straight to the hero.
+    int ActionButtonPressId(int button) const;
+    float ActionButtonPressTime(int button) const;
 
     bool useMouseForMovement = false;
     Vec2 camRotationOffset{0.0f, 1.0f};
@@ -75,8 +83,20 @@ private:
     void namedButtonStep();
     void touchStep();
 
+    // An action button of the manager's own, used while no display button is linked.
+    struct OwnButton
+    {
+        bool pressed = false;
+        int pressId = 0;
+        double pressStart = 0.0;
+    };
+    void pressOwnButton(int button, bool pressed);
+    const ButtonDelegate& actionHandler(int button) const;
+
     InputScheme ownScheme = InputScheme::Touch; // without settings
     std::array<bool, 3> actionHeld{};
+    std::array<OwnButton, 3> ownButtons{};
+    static inline int pressCounter = 0;
 };
 
 } // namespace qg

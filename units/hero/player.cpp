@@ -1,29 +1,30 @@
 #include "units/hero/player.h"
 
+#include "core/data/xpath_helper.h"
 #include "core/helpers/asset_library.h"
 #include "core/records/character_stats_manager.h"
+#include "core/records/player_stats.h"
+#include "core/sound/sound_manager.h"
 #include "core/startup/game.h"
 #include "core/startup/level_progress.h"
 #include "core/startup/main.h"
-#include "core/records/player_stats.h"
-#include "core/sound/sound_manager.h"
-#include "core/data/xpath_helper.h"
 #include "engine/anim/clip_player.h"
 #include "engine/assets/component_registry.h"
 #include "engine/core/log.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "units/movement/animation_handler.h"
-#include "units/combat/attackable.h"
 #include "units/camera/camera_action_effects.h"
-#include "units/hero/control_manager.h"
 #include "units/camera/gameplay_cam.h"
-#include "units/parts/interactive_object.h"
+#include "units/combat/attackable.h"
+#include "units/hero/control_manager.h"
+#include "units/hero/dwarf_attacking_object.h"
 #include "units/hero/player_animated_object.h"
 #include "units/hero/player_behaviour.h"
 #include "units/hero/player_blood_effects.h"
 #include "units/hero/player_moving_object.h"
+#include "units/movement/animation_handler.h"
+#include "units/parts/interactive_object.h"
 #include "units/services/progression_services.h"
 
 namespace qg
@@ -63,6 +64,7 @@ void Player::collectComponents()
     interactiveObj = self->GetComponent<InteractiveObject>();
     movingObj = self->GetComponent<PlayerMovingObject>();
     animatedObj = self->GetComponent<PlayerAnimatedObject>();
+    attackingObj = self->GetComponent<PlayerAttackingObject>();
     attackable = self->GetComponent<qg::Attackable>();
     playerBehaviour = self->GetComponent<PlayerBehaviour>();
 }
@@ -100,8 +102,15 @@ void Player::Start()
         animatedObj->StartUnit();
     if (movingObj)
         movingObj->StartUnit();
+    if (attackingObj)
+        attackingObj->StartUnit();
     if (playerBehaviour)
+    {
+        if (attackingObj)
+            playerBehaviour->comboState = [attacker = Ref<PlayerAttackingObject>(attackingObj)]
+            { return attacker ? attacker->CurComboStateName() : std::string("stand"); };
         playerBehaviour->StartUnit();
+    }
     initPlayerStats();
     if (movingObj)
         movingObj->actDashSpeed();
@@ -140,8 +149,11 @@ void Player::Update()
         else if (playerBehaviour && playerBehaviour->ComboState() == "cast" && steering)
             movingObj->SetLookDirection(currentWalkDir);
         movingObj->SetAccelerate(control && steering);
-        movingObj->UpdateUnit();
     }
+    if (attackingObj)
+        attackingObj->UpdateUnit();
+    if (movingObj)
+        movingObj->UpdateUnit();
     if (animatedObj)
         animatedObj->UpdateUnit();
 }

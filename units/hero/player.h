@@ -15,6 +15,7 @@ class ComponentRegistry;
 class InteractiveObject;
 class MapBlock;
 class PlayerAnimatedObject;
+class PlayerAttackingObject;
 class PlayerBehaviour;
 class PlayerMovingObject;
 
@@ -55,6 +56,7 @@ public:
     InteractiveObject* interactiveObj = nullptr;
     PlayerMovingObject* movingObj = nullptr;
     PlayerAnimatedObject* animatedObj = nullptr;
+    PlayerAttackingObject* attackingObj = nullptr;
     qg::Attackable* attackable = nullptr;
     PlayerBehaviour* playerBehaviour = nullptr;
 
@@ -77,7 +79,7 @@ private:
 
     bool controlEnabled = true;
     Vec3 currentWalkDir{0.0f};
-    Vec3 currentLookDir{0.0f, 0.0f, 1.0f};
+    Vec3 currentLookDir{0.0f}; // zero until the player first steers
     HandlerId levelUpHandler = 0;
     bool levelUpSubscribed = false;
 };

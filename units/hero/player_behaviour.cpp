@@ -7,11 +7,12 @@
 #include "core/state/state_bridge.h"
 #include "core/state/state_machine.h"
 #include "engine/scene/game_object.h"
+#include "units/attack/attacking_object.h"
+#include "units/combat/attackable.h"
 #include "units/movement/animated_object.h"
 #include "units/movement/animation_handler.h"
-#include "units/combat/attackable.h"
-#include "units/parts/mono_holder.h"
 #include "units/movement/moving_object.h"
+#include "units/parts/mono_holder.h"
 #include "units/services/progression_services.h"
 
 #include <memory>
@@ -173,7 +174,8 @@ void PlayerBehaviour::enterAttack()
 {
     if (MovingObject* moving = monoHolder ? monoHolder->movingObject : nullptr)
         moving->stopWalking();
-    // The attacker's stopAttack follows with the combo machine.
+    if (AttackingObject* attacker = monoHolder ? monoHolder->attackingObject : nullptr)
+        attacker->stopAttack();
 }
 
 void PlayerBehaviour::leaveAttack()

@@ -3,12 +3,13 @@
 #include "core/sound/audio_handler.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/game_object.h"
-#include "units/movement/animated_object.h"
+#include "units/attack/attacking_object.h"
 #include "units/combat/attackable.h"
-#include "units/parts/interactive_object.h"
-#include "units/loot/item_container.h"
-#include "units/movement/moving_object.h"
 #include "units/hero/player.h"
+#include "units/loot/item_container.h"
+#include "units/movement/animated_object.h"
+#include "units/movement/moving_object.h"
+#include "units/parts/interactive_object.h"
 #include "units/services/enemy_services.h"
 
 namespace qg
@@ -51,6 +52,7 @@ void MonoHolder::Fill()
     if (enemy)
         enemy->monoHolder = this;
     player = object->GetComponent<Player>();
+    attackingObject = object->GetComponent<AttackingObject>();
     audioHandler = object->GetComponent<AudioHandler>();
     if (ItemContainer* container = object->GetComponent<ItemContainer>())
         itemContainer = container;
