@@ -11,6 +11,7 @@ namespace qg
 namespace
 {
 uint64_t staticVersion = 1;
+uint64_t staticRebuildVersion = 1;
 } // namespace
 
 Renderer::Renderer() = default;
@@ -79,6 +80,8 @@ void Renderer::SetStatic(bool value)
 void Renderer::markStaticChanged() const
 {
     ++staticVersion;
+    if (inStaticBatch)
+        ++staticRebuildVersion;
 }
 
 Mat4 Renderer::DrawMatrix() const
@@ -111,6 +114,11 @@ const std::vector<Renderer*>& Renderer::Active()
 uint64_t Renderer::StaticVersion()
 {
     return staticVersion;
+}
+
+uint64_t Renderer::StaticRebuildVersion()
+{
+    return staticRebuildVersion;
 }
 
 } // namespace qg

@@ -60,8 +60,14 @@ public:
     // Moves whenever the set of static renderers, or the mesh or material of
     // one, changes.
     static uint64_t StaticVersion();
+    // Changes only a rebuild of the static batches takes in (a batched
+    // renderer went, or changed mesh or material); new static renderers
+    // change StaticVersion alone.
+    static uint64_t StaticRebuildVersion();
 
 protected:
+    friend class StaticBatcher;
+    // A change to a static renderer; one already in a batch needs a rebuild.
     void markStaticChanged() const;
 
 private:
@@ -71,6 +77,7 @@ private:
     bool castShadows = true;
     bool receiveShadows = true;
     bool isStatic = false;
+    mutable bool inStaticBatch = false; // set by the batcher
     ActiveList<Renderer> active{this};
 };
 

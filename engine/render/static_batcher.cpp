@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <tuple>
 
 namespace qg
 {
@@ -20,68 +18,93 @@ bool inWorld(const Renderer* r, const World& world)
 }
 } // namespace
 
-bool StaticBatcher::upToDate(const World& world) const
+bool StaticBatcher::sourcesUnchanged() const
 {
-    if (builtWorld != &world || builtVersion != Renderer::StaticVersion())
-        return false;
     for (const Source& s : sources)
         if (s.renderer->GetMesh().get() != s.mesh || s.mesh->Version() != s.meshVersion)
             return false;
     return true;
 }
 
+bool StaticBatcher::upToDate(const World& world) const
+{
+    return builtWorld == &world && builtVersion == Renderer::StaticVersion();
+}
+
 bool StaticBatcher::Covers(const Renderer* renderer) const
 {
-    return std::any_of(sources.begin(), sources.end(),
-                       [renderer](const Source& s) { return s.renderer == renderer; });
+    return covered.count(renderer) > 0;
 }
 
 bool StaticBatcher::Update(const World& world)
 {
-    if (upToDate(world))
+    if (upToDate(world) && sourcesUnchanged())
         return false;
+    if (builtWorld == &world && builtRebuildVersion == Renderer::StaticRebuildVersion() && sourcesUnchanged())
+    {
+        // Only renderers came: they join their batches.
+        builtVersion = Renderer::StaticVersion();
+        return addNew(world);
+    }
+    rebuild(world);
+    return true;
+}
+
+void StaticBatcher::rebuild(const World& world)
+{
     batches.clear();
     sources.clear();
+    index.clear();
+    covered.clear();
     builtWorld = &world;
     builtVersion = Renderer::StaticVersion();
+    builtRebuildVersion = Renderer::StaticRebuildVersion();
+    addNew(world);
+}
 
-    using Key = std::tuple<const Material*, int, bool, bool, int, int>;
-    std::map<Key, size_t> index;
+bool StaticBatcher::addNew(const World& world)
+{
+    size_t before = sources.size();
     for (Renderer* r : Renderer::Active())
     {
-        if (!r->IsStatic() || !inWorld(r, world) || !r->IsDrawable())
+        if (!r->IsStatic() || !inWorld(r, world) || !r->IsDrawable() || covered.count(r))
             continue;
-        const Mesh* mesh = r->GetMesh().get();
-        if (!mesh->IsConsistent())
+        if (!r->GetMesh()->IsConsistent())
             continue;
-        sources.push_back({r, mesh, mesh->Version()});
-        Bounds b = r->WorldBounds();
-        Vec3 c = b.Center();
-        int cx = int(std::floor(c.x / CellSize)), cz = int(std::floor(c.z / CellSize));
-        Key key{r->SharedMaterial().get(),
-                r->GetGameObject()->Layer(),
-                r->CastShadows(),
-                r->ReceiveShadows(),
-                cx,
-                cz};
-        auto [it, added] = index.try_emplace(key, batches.size());
-        if (added)
-        {
-            Batch batch;
-            batch.material = r->SharedMaterial();
-            batch.mesh = std::make_unique<Mesh>("StaticBatch");
-            batch.layer = r->GetGameObject()->Layer();
-            batch.castShadows = r->CastShadows();
-            batch.receiveShadows = r->ReceiveShadows();
-            batches.push_back(std::move(batch));
-        }
-        Batch& batch = batches[it->second];
-        batch.mesh->Append(*mesh, r->DrawMatrix());
-        ++batch.sourceCount;
+        add(*r);
     }
+    if (sources.size() == before)
+        return false;
     for (Batch& b : batches)
         b.bounds = b.mesh->GetBounds();
     return true;
+}
+
+void StaticBatcher::add(const Renderer& r)
+{
+    const Mesh* mesh = r.GetMesh().get();
+    sources.push_back({&r, mesh, mesh->Version()});
+    covered.insert(&r);
+    r.inStaticBatch = true;
+    Bounds b = r.WorldBounds();
+    Vec3 c = b.Center();
+    int cx = int(std::floor(c.x / CellSize)), cz = int(std::floor(c.z / CellSize));
+    Key key{
+        r.SharedMaterial().get(), r.GetGameObject()->Layer(), r.CastShadows(), r.ReceiveShadows(), cx, cz};
+    auto [it, added] = index.try_emplace(key, batches.size());
+    if (added)
+    {
+        Batch batch;
+        batch.material = r.SharedMaterial();
+        batch.mesh = std::make_unique<Mesh>("StaticBatch");
+        batch.layer = r.GetGameObject()->Layer();
+        batch.castShadows = r.CastShadows();
+        batch.receiveShadows = r.ReceiveShadows();
+        batches.push_back(std::move(batch));
+    }
+    Batch& batch = batches[it->second];
+    batch.mesh->Append(*mesh, r.DrawMatrix());
+    ++batch.sourceCount;
 }
 
 } // namespace qg

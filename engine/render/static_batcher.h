@@ -4,7 +4,10 @@
 #include "engine/render/mesh.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
+#include <unordered_set>
 #include <vector>
 
 namespace qg
@@ -16,9 +19,10 @@ class World;
 
 // Renderers marked static merged, in world space, into one mesh per
 // material, shadow switches, layer and ground cell, so that thousands of
-// terrain pieces draw in a few tens of calls. The merge is redone when a
-// static renderer comes or goes, changes mesh or material, or its mesh
-// changes; static objects are expected not to move.
+// terrain pieces draw in a few tens of calls. New static renderers are added
+// to their batches; the merge is redone when a batched renderer goes,
+// changes mesh or material, or its mesh changes. Static objects are
+// expected not to move.
 class StaticBatcher
 {
 public:
@@ -42,7 +46,13 @@ public:
     bool Covers(const Renderer* renderer) const;
 
 private:
+    using Key = std::tuple<const Material*, int, bool, bool, int, int>;
     bool upToDate(const World& world) const;
+    bool sourcesUnchanged() const;
+    void rebuild(const World& world);
+    // Adds the static renderers of world not in a batch yet; true when any was.
+    bool addNew(const World& world);
+    void add(const Renderer& renderer);
 
     std::vector<Batch> batches;
     struct Source
@@ -52,7 +62,10 @@ private:
         uint64_t meshVersion;
     };
     std::vector<Source> sources;
+    std::map<Key, size_t> index;                 // batch of each key
+    std::unordered_set<const Renderer*> covered; // renderers in a batch
     uint64_t builtVersion = 0;
+    uint64_t builtRebuildVersion = 0;
     const World* builtWorld = nullptr;
 };
 

@@ -67,6 +67,33 @@ TEST_F(SceneRendererTest, BatchesAreRemadeWhenStaticGeometryChanges)
     EXPECT_EQ(renderer->Batcher().Batches().size(), 2u);
 }
 
+TEST_F(SceneRendererTest, NewStaticPiecesJoinTheirBatchesWithoutARebuild)
+{
+    AddCamera({10, 30, -20}, {10, 0, 10});
+    auto mat = Material::Create("VertexLit");
+    buildTerrain(world, 2, 4, mat, mat);
+    Frame();
+    ASSERT_EQ(renderer->Batcher().Batches().size(), 1u);
+    const Mesh* batchMesh = renderer->Batcher().Batches()[0].mesh.get();
+    size_t vertices = batchMesh->VertexCount();
+
+    // A second strip of pieces, set up over several calls as a level build does.
+    buildTerrain(world, 4, 4, mat, mat);
+    Frame();
+    ASSERT_EQ(renderer->Batcher().Batches().size(), 1u);
+    EXPECT_EQ(renderer->Batcher().Batches()[0].mesh.get(), batchMesh) << "the same batch, grown";
+    EXPECT_EQ(renderer->Batcher().Batches()[0].sourceCount, 24u);
+    EXPECT_EQ(batchMesh->VertexCount(), vertices * 3);
+    GameObject* piece = world.Find("TerrainPiece");
+    EXPECT_TRUE(renderer->Batcher().Covers(piece->GetComponent<MeshRenderer>()));
+
+    // A batched piece that goes makes the batches anew.
+    world.DestroyImmediate(piece);
+    Frame();
+    EXPECT_EQ(renderer->Batcher().Batches()[0].sourceCount, 23u);
+    EXPECT_EQ(renderer->Batcher().Batches()[0].mesh->VertexCount(), vertices * 3 - vertices / 8);
+}
+
 TEST_F(SceneRendererTest, OnlyWhatTheCameraSeesAndItsLayersAreDrawn)
 {
     Camera* cam = AddCamera({0, 0, -10}, {0, 0, 0});
