@@ -15,23 +15,11 @@
 #include "ui/button_tweener.h"
 #include "ui/controls/joystick.h"
 #include "ui/display/notification_manager.h"
+#include "ui/windows/pause_win.h"
 #include "units/hero/control_manager.h"
 
 namespace qg
 {
-
-bool PauseWindow::ActivatePause()
-{
-    if (!isPaused)
-    {
-        isPaused = true;
-        return true;
-    }
-    isPaused = false;
-    if (OnClose)
-        OnClose();
-    return false;
-}
 
 void IngameGui::wireButtons()
 {
@@ -78,7 +66,8 @@ void IngameGui::StartUnit()
     isTutorialMode = links.levelId && links.levelId() == 0;
     if (ButtonHandler* cheat = cheatWin.Get())
         cheat->OnClickEvent = [this] { ClickedWinningCheat(); };
-    pauseWin.OnClose = [this] { ShowInterface(); };
+    if (PauseWin* window = pauseWin.Get())
+        window->OnClose.Add([this] { ShowInterface(); });
 }
 
 void IngameGui::Reset()
@@ -126,7 +115,7 @@ void IngameGui::UpdateOnScreenJoystick()
 
 void IngameGui::ClickedPause()
 {
-    if (!pauseWin.ActivatePause())
+    if (!pauseWin || !pauseWin->ActivatePause())
         return;
     if (links.saveGame)
         links.saveGame();
@@ -256,6 +245,7 @@ void IngameGui::RemapReferences(const ObjectMap& map)
     map.Remap(actionButton3);
     map.Remap(cheatWin);
     map.Remap(pauseButton);
+    map.Remap(pauseWin);
     map.Remap(compassContainer);
     map.Remap(popupGold);
     map.Remap(spellDisplay);

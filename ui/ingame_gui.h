@@ -20,20 +20,10 @@ class ControlManager;
 class Joystick;
 class NotificationManager;
 class Options;
+class PauseWin;
 class Transform;
 class XpathHelper;
 struct DamageReport;
-
-// The pause window of the level display: opening it pauses, asking again
-// while it is open and paused resumes and closes it.
-struct PauseWindow
-{
-    bool isPaused = false;
-    std::function<void()> OnClose; // single handler
-
-    // True when the game has just been paused.
-    bool ActivatePause();
-};
 
 // What the display reaches outside the interface; the level's start-up
 // wiring fills it in. One left unset does nothing.
@@ -80,7 +70,7 @@ public:
     Ref<GameObject> tutorialController;
     Ref<NotificationManager> notificationManager;
     Ref<GameObject> comboDisplay;
-    PauseWindow pauseWin;
+    Ref<PauseWin> pauseWin;
     Ref<GameObject> gameOverScreen;
     Ref<GameObject> compass;
 

@@ -23,6 +23,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "ui/ingame_gui.h"
+#include "ui/windows/pause_win.h"
 #include "ui/lifebar_manager.h"
 #include "ui/loading_screen.h"
 #include "units/combat/attackable.h"
@@ -480,7 +481,7 @@ void Game::playTick()
 void Game::pauseIfPlaying()
 {
     qg::IngameGui* gui = managers->ingameGui.Get();
-    if (gui && !gui->pauseWin.isPaused)
+    if (gui && !(gui->pauseWin && gui->pauseWin->IsPaused()))
         gui->ClickedPause();
 }
 

@@ -6,6 +6,7 @@
 #include "core/startup/fading_sequence.h"
 #include "core/data/font_localizer.h"
 #include "core/startup/game.h"
+#include "core/startup/level_ending_keys.h"
 #include "core/startup/level_manager.h"
 #include "core/startup/main.h"
 #include "core/records/performance_optimizer.h"
@@ -28,6 +29,10 @@
 #include "ui/lifebar_manager.h"
 #include "ui/screen_components.h"
 #include "ui/screens/statistic_components.h"
+#include "ui/windows/help_screen.h"
+#include "ui/windows/window_components.h"
+#include "progression/skill.h"
+#include "progression/skill_manager.h"
 #include "units/camera/camera_action_effects.h"
 #include "units/camera/camera_shaker.h"
 #include "units/hero/control_manager.h"
@@ -41,29 +46,18 @@ namespace qg
 
 namespace
 {
-// The level's developer panel offers the endings until the level display
-// has its own controls.
-bool addEndingChoices(PlaceholderScreen& screen, std::string_view value)
+// The help window's view of the emblem skills.
+std::vector<HelpSkill> helpSkills()
 {
-    bool on = false;
-    if (!ParseInto(value, on))
-        return false;
-    if (!on)
-        return true;
-    screen.AddChoice("Open the chest", [] {
-        if (LevelManager* endings = Game::LevelManager())
-            endings->OpenChest();
-    });
-    screen.AddChoice("Complete the story quest", [] {
-        if (LevelManager* endings = Game::LevelManager())
-            endings->QuestComplete();
-    });
-    screen.AddChoice("Die", [] {
-        if (LevelManager* endings = Game::LevelManager())
-            endings->LostGame();
-    });
-    return true;
+    std::vector<HelpSkill> out;
+    if (!Main::Instance())
+        return out;
+    for (const auto& skill : Main::SkillManager().Skills())
+        out.push_back({skill->Id(), skill->type, skill->name, skill->description, skill->SkillColor(),
+                       skill->discovered, skill->Learned()});
+    return out;
 }
+
 } // namespace
 
 void RegisterGameComponents(ComponentRegistry& registry)
@@ -77,13 +71,15 @@ void RegisterGameComponents(ComponentRegistry& registry)
     registry.Register<PlaceholderScreen>("PlaceholderScreen")
         .Field("screen", &PlaceholderScreen::screenName)
         .Field("leadsTo", &PlaceholderScreen::leadsTo)
-        .Field("inCorner", &PlaceholderScreen::inCorner)
-        .Property("levelEndings", addEndingChoices);
+        .Field("inCorner", &PlaceholderScreen::inCorner);
+    registry.Register<LevelEndingKeys>("LevelEndingKeys");
     RegisterScreenComponents(registry);
     RegisterLevelMenuComponents(registry);
     RegisterControlComponents(registry);
     RegisterDisplayComponents(registry);
     RegisterStatisticComponents(registry);
+    RegisterWindowComponents(registry);
+    HelpScreen::Skills = helpSkills;
     registry.Register<LifebarManager>("LifebarManager");
     registry.Register<GameplayCam>("GameplayCam")
         .Field("followDamp", &GameplayCam::followDamp)

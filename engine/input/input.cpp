@@ -38,6 +38,7 @@ void Input::Reset()
 
 void Input::Update()
 {
+    ++updateCount;
     beginFrame();
     while (!pending.empty())
     {

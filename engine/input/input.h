@@ -52,6 +52,8 @@ public:
 
     void Queue(InputEvent event);
     void Update();
+    // Counts the updates: tells one frame's input from the next.
+    uint64_t UpdateCount() const { return updateCount; }
     // Back to nothing held and no devices (tests).
     void Reset();
 
@@ -116,6 +118,7 @@ private:
     float deadZone = 0.2f;
     std::deque<InputEvent> pending;
     std::vector<GamepadDevice*> attachedThisFrame;
+    uint64_t updateCount = 0;
 };
 
 } // namespace qg

@@ -7,6 +7,7 @@
 #include "ui/controls/joystick.h"
 #include "ui/display/notification_manager.h"
 #include "ui/ingame_gui.h"
+#include "ui/windows/pause_win.h"
 
 namespace qg
 {
@@ -21,6 +22,7 @@ void RegisterDisplayComponents(ComponentRegistry& registry)
         .Reference("actionButton3", &IngameGui::actionButton3)
         .Reference("cheatWin", &IngameGui::cheatWin)
         .Reference("pauseButton", &IngameGui::pauseButton)
+        .Reference("pauseWin", &IngameGui::pauseWin)
         .Reference("compassContainer", &IngameGui::compassContainer)
         .Reference("popupGold", &IngameGui::popupGold)
         .Reference("spellDisplay", &IngameGui::spellDisplay)

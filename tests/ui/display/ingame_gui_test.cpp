@@ -10,6 +10,7 @@
 #include "ui/controls/joystick.h"
 #include "ui/display/notification_manager.h"
 #include "ui/ingame_gui.h"
+#include "ui/windows/pause_win.h"
 #include "units/hero/control_manager.h"
 
 namespace qg::test
@@ -47,6 +48,11 @@ protected:
         Add("Picture", Vec3(0.0f), {300, 90, 1}, over)->AddComponent<UiSprite>()->atlas = atlas;
         over->SetActive(false);
         gui->gameOverScreen.Reset(over);
+        GameObject* pauseObject = Add("Pause", Vec3(0.0f));
+        auto* pause = pauseObject->AddComponent<PauseWin>();
+        pause->ingameGui.Reset(gui);
+        pauseObject->SetActive(false);
+        gui->pauseWin.Reset(pause);
 
         control = Add("Control", Vec3(0.0f))->AddComponent<ControlManager>();
         control->OnAction1Pressed = [this](bool p) { hooks.push_back({1, p}); };
@@ -173,13 +179,13 @@ TEST_F(IngameGuiTest, PauseTogglesAndSavesOnlyWhenItPauses)
     gui->ShowInterface();
     Run(1.5f);
     gui->pauseButton->OnClick();
-    EXPECT_TRUE(gui->pauseWin.isPaused);
+    EXPECT_TRUE(gui->pauseWin->IsPaused());
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(gui->interfaceIsHidden);
     // Pressed again while open and paused: resumes, no save, the window's
     // close shows the display.
     gui->ClickedPause();
-    EXPECT_FALSE(gui->pauseWin.isPaused);
+    EXPECT_FALSE(gui->pauseWin->IsPaused());
     EXPECT_EQ(saves, 1);
     EXPECT_FALSE(gui->interfaceIsHidden);
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace qg
+{
+
+// Developer keys over a running level: 1 opens the end chest, 2 completes
+// the story quest, 3 lets the hero die. Scripted runs end levels with them.
+class LevelEndingKeys : public Component
+{
+public:
+    QG_COMPONENT(LevelEndingKeys)
+
+    void Update() override;
+};
+
+} // namespace qg

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object_map.h"
+#include "ui/windows/window.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qg
+{
+
+class ButtonHandler;
+class GameObject;
+class UiBoxCollider;
+class UiDraggablePanel;
+class UiLabel;
+class UiSprite;
+
+// What the help window shows of one emblem skill.
+struct HelpSkill
+{
+    std::string id;   // its glyph's name
+    std::string type; // "strike", "ultimate" or another
+    std::string name;
+    std::string description;
+    Color color;
+    bool discovered = false;
+    bool learned = false;
+};
+
+// One entry of the help sheet: a title, a description, an action text and
+// up to three input glyphs or a topic picture.
+class HelpScreenItem : public Component
+{
+public:
+    QG_COMPONENT(HelpScreenItem)
+
+    Ref<UiLabel> title;
+    Ref<UiLabel> description;
+    Ref<UiLabel> action;
+    std::vector<Ref<UiSprite>> buttonGraphics; // three, under one glyph row
+    Ref<UiSprite> helpGraphics;
+
+    void InitCombo(const std::string& name, const std::vector<std::string>& buttonSprites);
+    void InitSkill(const HelpSkill& skill);
+    void InitGeneral(const std::string& name, const std::string& helperImage);
+    void InitButtons(const std::string& prefix, const std::vector<std::string>& buttonSprites);
+    void UpdateButtons(const std::string& name, const std::vector<std::string>& buttonSprites);
+    void UpdateSkillButtons(const HelpSkill& skill);
+    void UpdateButtonGraphics(const std::string& prefix, const std::vector<std::string>& buttonSprites);
+
+    void RemapReferences(const ObjectMap& map) override;
+
+private:
+    GameObject* glyphRow() const;
+};
+
+// The help window of the pause window: the combos with their glyphs, the
+// emblem skills and the general topics on one scrolled sheet.
+class HelpScreen : public Window
+{
+public:
+    QG_COMPONENT(HelpScreen)
+
+    Ref<ButtonHandler> comboButton;
+    Ref<ButtonHandler> skillsButton;
+    Ref<ButtonHandler> generalButton;
+    Ref<ButtonHandler> exitButton;
+    Ref<UiLabel> comboHeadline;
+    Ref<UiLabel> skillsHeadline;
+    Ref<UiLabel> generalHeadline;
+    std::vector<Ref<HelpScreenItem>> comboItems;
+    std::vector<Ref<HelpScreenItem>> skillItems;
+    std::vector<Ref<HelpScreenItem>> generalItems;
+    Ref<GameObject> controls;
+    Ref<UiLabel> controlsHeadline;
+    Ref<UiLabel> controlsDescription;
+    std::vector<Ref<UiLabel>> controlsLabels;
+    Ref<UiDraggablePanel> draggablePanel;
+    Ref<UiSprite> pergamentBG;
+    Ref<UiBoxCollider> draggableCollider;
+    float controlsOffset = 0.0f;
+
+    static constexpr float CONTROLS_HEIGHT = 500.0f;
+    // The emblem skills, from the skill list (provided at start-up).
+    static inline std::function<std::vector<HelpSkill>()> Skills;
+
+    void Start() override;
+    void Update() override;
+    void Open() override;
+
+    void ClickedCombos() { ScrollTo(controlsOffset * 0.5f); }
+    void ClickedSkills() { ScrollTo(controlsOffset * 0.5f + 400.0f); }
+    void ClickedGeneral() { ScrollTo(controlsOffset * 0.5f + 1075.0f); }
+    void ClickedExit() { Close(); }
+    void ScrollTo(float y);
+    Routine RefreshGlyphs();
+
+    void RemapReferences(const ObjectMap& map) override;
+
+private:
+    void init();
+    void refresh();
+    bool isSetUp = false;
+    float panelStartY = 0.0f;
+};
+
+} // namespace qg

@@ -1,0 +1,74 @@
+#include "ui/windows/language_selector.h"
+
+#include "core/data/props.h"
+#include "core/data/xpath_helper.h"
+#include "core/startup/main.h"
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/ui_label.h"
+#include "ui/button_handler.h"
+
+#include <algorithm>
+
+namespace qg
+{
+
+const std::string& LanguageSelector::Language() const
+{
+    return Props::LANGUAGES[size_t(currentLangIndex)];
+}
+
+void LanguageSelector::Start()
+{
+    LogMessage("CURRENT_LANG: " + XpathHelper::Language());
+    currentLangIndex = std::max(0, Props::LanguageIndex(XpathHelper::Language()));
+    if (languagePrev)
+        languagePrev->OnClickEvent = [this] { Previous(); };
+    if (languageNext)
+        languageNext->OnClickEvent = [this] { Next(); };
+    bool inLevel = Main::IsGameLevel();
+    if (languageCantApply)
+        languageCantApply->GetGameObject()->SetActive(inLevel);
+    if (languageApplyLabel)
+        languageApplyLabel->GetGameObject()->SetActive(!inLevel);
+    updateLabels();
+}
+
+void LanguageSelector::Previous()
+{
+    currentLangIndex = (currentLangIndex + Props::LANGUAGE_COUNT - 1) % Props::LANGUAGE_COUNT;
+    updateLabels();
+}
+
+void LanguageSelector::Next()
+{
+    currentLangIndex = (currentLangIndex + 1) % Props::LANGUAGE_COUNT;
+    updateLabels();
+}
+
+void LanguageSelector::updateLabels()
+{
+    if (languageCurrentLabel)
+        languageCurrentLabel->SetText(Props::LANGUAGES_DESCR[size_t(currentLangIndex)]);
+    if (!Main::Instance())
+        return;
+    XpathHelper& xpath = Main::XPath();
+    xpath.Reset();
+    xpath.GoToNext({"menu", "options"});
+    if (languageApplyLabel)
+        languageApplyLabel->SetText(xpath.GetLang("LanguageApply", XpathHelper::InLanguage{"en"}));
+    // Read in the language being picked.
+    if (languageCantApply)
+        languageCantApply->SetText(xpath.GetLang("LanguageCantApply", XpathHelper::InLanguage{Language()}));
+}
+
+void LanguageSelector::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(languagePrev);
+    map.Remap(languageNext);
+    map.Remap(languageCurrentLabel);
+    map.Remap(languageApplyLabel);
+    map.Remap(languageCantApply);
+}
+
+} // namespace qg

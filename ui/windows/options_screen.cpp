@@ -1,0 +1,371 @@
+#include "ui/windows/options_screen.h"
+
+#include "core/data/xpath_helper.h"
+#include "core/records/player_stats.h"
+#include "core/records/save_game.h"
+#include "core/startup/game.h"
+#include "core/startup/main.h"
+#include "core/startup/screen_manager.h"
+#include "engine/input/input.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_slider.h"
+#include "engine/ui/ui_sprite.h"
+#include "ui/back_action.h"
+#include "ui/button_control.h"
+#include "ui/button_handler.h"
+#include "ui/windows/language_selector.h"
+#include "ui/windows/window_texts.h"
+#include "units/camera/gameplay_cam.h"
+
+#include <algorithm>
+
+namespace qg
+{
+
+namespace
+{
+using Quality = Options::Quality;
+using Shake = Options::CameraShakeSetting;
+using Screens = ScreenManager::Screens;
+
+const Color GREY(0.5f, 0.5f, 0.5f, 1.0f);
+
+void setShown(Component* c, bool shown)
+{
+    if (c)
+        c->GetGameObject()->SetActive(shown);
+}
+
+void setPressed(ButtonHandler* button, bool pressed)
+{
+    if (button)
+        button->SetSprite(pressed ? "button_pressed" : "button_dark", true, true, true, true);
+}
+
+void wire(ButtonHandler* button, std::function<void()> action)
+{
+    if (button)
+        button->OnClickEvent = std::move(action);
+}
+
+void onHorizontal(ButtonHandler* toggle, std::function<void(float)> action)
+{
+    if (toggle)
+        if (ButtonControl* control = toggle->GetGameObject()->GetComponent<ButtonControl>())
+            control->OnHorizontal.Add(std::move(action));
+}
+} // namespace
+
+void OptionsScreen::Start()
+{
+    inLevel = Main::IsGameLevel();
+    wire(backButton.Get(), [this] { ClickedBack(); });
+    wire(creditsButton.Get(), [this] { ClickedCredits(); });
+    wire(musicToggle.Get(), [this] { ToggleMusic(); });
+    onHorizontal(musicToggle.Get(), [this](float amount) { ChangeMusicVol(amount); });
+    wire(soundToggle.Get(), [this] { ToggleSound(); });
+    onHorizontal(soundToggle.Get(), [this](float amount) { ChangeSoundVol(amount); });
+    wire(qualityLowButton.Get(), [this] { ChangeQuality(Quality::Low); });
+    wire(qualityHighButton.Get(), [this] { ChangeQuality(Quality::High); });
+    wire(qualityFantasticButton.Get(), [this] { ChangeQuality(Quality::Fantastic); });
+    wire(vignetteToggle.Get(), [this] { ToggleVignette(); });
+    if (ButtonHandler* apply = languageApply.Get())
+    {
+        if (inLevel)
+            apply->SetEnable(false, false);
+        else
+            apply->OnClickEvent = [this] { ClickedLanguageApply(); };
+    }
+    wire(analogStickFixed.Get(), [this] { ClickedAnalogStickFixed(); });
+    wire(analogStickDetached.Get(), [this] { ClickedAnalogStickDetached(); });
+    wire(camShakeLow.Get(), [this] { ClickedCamShakeLow(); });
+    wire(camShakeHigh.Get(), [this] { ClickedCamShakeHigh(); });
+
+    if (Main::Instance())
+    {
+        XpathHelper& xpath = Main::XPath();
+        GoToTexts(xpath, "options");
+        std::pair<UiLabel*, const char*> labels[] = {{audioHeadline.Get(), "AudioHeadline"},
+                                                     {musicLabel.Get(), "MusicLabel"},
+                                                     {soundLabel.Get(), "SoundLabel"},
+                                                     {graphicsHeadline.Get(), "GraphicsHeadline"},
+                                                     {qualityLabel.Get(), "QualityLabel"},
+                                                     {vignetteLabel.Get(), "VignetteLabel"},
+                                                     {languageHeadline.Get(), "LanguageHeadline"},
+                                                     {languageLabel.Get(), "LanguageLabel"},
+                                                     {analogStickLabel.Get(), "AnalogStickLabel"},
+                                                     {camShakeLabel.Get(), "CameraShakeLabel"}};
+        for (auto& [label, element] : labels)
+            if (label)
+                label->SetText(xpath.GetLang(element));
+        std::pair<ButtonHandler*, const char*> buttons[] = {
+            {qualityLowButton.Get(), "QualityLow"},
+            {qualityHighButton.Get(), "QualityHigh"},
+            {qualityFantasticButton.Get(), "QualityFantastic"},
+            {analogStickFixed.Get(), "AnalogStickFixed"},
+            {analogStickDetached.Get(), "AnalogStickDetached"},
+            {camShakeLow.Get(), "CameraShakeLow"},
+            {camShakeHigh.Get(), "CameraShakeHigh"},
+            {backButton.Get(), "BackButton"}};
+        for (auto& [button, element] : buttons)
+            LabelButton(button, xpath.GetLang(element));
+        if (inLevel)
+            setShown(creditsButton.Get(), false);
+        else
+            LabelButton(creditsButton.Get(), xpath.GetLang("CreditsButton"));
+
+        if (ButtonHandler* review = cheatButton.Get())
+        {
+            if (!Main::PlayerStats().cheatModeActive)
+            {
+                review->OnClickEvent = [this] { ClickedReviewMode(); };
+                setShown(review, false);
+            }
+            else
+                showReviewMode();
+        }
+    }
+    wire(revealUnlockAll.Get(), [this] { ClickedRevealReview(); });
+
+    // The camera-shake row is never shown; its saved value stays in effect.
+    if (camShakeLabel)
+        if (Transform* row = camShakeLabel->GetTransform()->Parent())
+            if (Transform* rowParent = row->Parent())
+                rowParent->GetGameObject()->SetActive(false);
+
+    UpdateElements();
+    if (musicSlider)
+        musicSlider->OnValueChange.Add([this](float value) { MusicVolChanged(value); });
+    if (soundSlider)
+        soundSlider->OnValueChange.Add([this](float value) { SoundVolChanged(value); });
+}
+
+void OptionsScreen::Update()
+{
+    Input& input = Input::Global();
+    if (input.GetKeyUp(REVEAL_KEY))
+        ClickedRevealReview();
+    if (BackPressed(input))
+        ClickedBack();
+}
+
+void OptionsScreen::UpdateElements()
+{
+    if (!Main::Instance())
+        return;
+    Options& options = Main::Options();
+    setShown(musicCheck.Get(), options.musicEnabled);
+    if (musicSlider)
+        musicSlider->SetValue(options.musicEnabled ? options.musicVol : 0.0f);
+    setShown(soundCheck.Get(), options.soundEnabled);
+    if (soundSlider)
+        soundSlider->SetValue(options.soundEnabled ? options.soundVol : 0.0f);
+
+    setPressed(qualityLowButton.Get(), options.qualitySetting == Quality::Low);
+    setPressed(qualityHighButton.Get(), options.qualitySetting == Quality::High);
+    setPressed(qualityFantasticButton.Get(), options.qualitySetting == Quality::Fantastic);
+
+    bool fantastic = options.qualitySetting == Quality::Fantastic;
+    if (vignetteLabel)
+        vignetteLabel->color = fantastic ? Color::White() : GREY;
+    if (vignetteToggle)
+        vignetteToggle->SetEnable(fantastic, true);
+    setShown(vignetteCheck.Get(), options.VignetteEnabled);
+
+    setPressed(analogStickFixed.Get(), options.analogStickIsFixed);
+    setPressed(analogStickDetached.Get(), !options.analogStickIsFixed);
+    setPressed(camShakeLow.Get(), options.cameraShakeSetting == Shake::Low);
+    setPressed(camShakeHigh.Get(), options.cameraShakeSetting == Shake::High);
+}
+
+void OptionsScreen::ToggleMusic()
+{
+    if (!Main::Instance())
+        return;
+    Options& options = Main::Options();
+    options.musicEnabled = !options.musicEnabled;
+    options.soundVolumeChanged.Raise();
+    UpdateElements();
+}
+
+void OptionsScreen::ChangeMusicVol(float amount)
+{
+    if (!Main::Instance())
+        return;
+    const Options& options = Main::Options();
+    MusicVolChanged(
+        std::clamp(amount / 10.0f + (options.musicEnabled ? options.musicVol : 0.0f), 0.0f, 1.0f));
+}
+
+void OptionsScreen::MusicVolChanged(float newVal)
+{
+    if (!Main::Instance())
+        return;
+    Options& options = Main::Options();
+    options.SetMusicVol(newVal);
+    options.SetMusicEnabled(newVal > 0.0f);
+    UpdateElements();
+}
+
+void OptionsScreen::ToggleSound()
+{
+    if (!Main::Instance())
+        return;
+    Options& options = Main::Options();
+    options.soundEnabled = !options.soundEnabled;
+    options.soundVolumeChanged.Raise();
+    UpdateElements();
+}
+
+void OptionsScreen::ChangeSoundVol(float amount)
+{
+    if (!Main::Instance())
+        return;
+    const Options& options = Main::Options();
+    SoundVolChanged(
+        std::clamp(amount / 10.0f + (options.soundEnabled ? options.soundVol : 0.0f), 0.0f, 1.0f));
+}
+
+void OptionsScreen::SoundVolChanged(float newVal)
+{
+    if (!Main::Instance())
+        return;
+    Options& options = Main::Options();
+    options.SetSoundVol(newVal);
+    options.SetSoundEnabled(newVal > 0.0f);
+    UpdateElements();
+}
+
+void OptionsScreen::ChangeQuality(Options::Quality quality)
+{
+    if (!Main::Instance())
+        return;
+    Options& options = Main::Options();
+    if (quality != options.qualitySetting)
+    {
+        options.qualitySetting = quality;
+        options.ApplyQualityLevel(true);
+    }
+    UpdateElements();
+}
+
+void OptionsScreen::ToggleVignette()
+{
+    if (!Main::Instance())
+        return;
+    Options& options = Main::Options();
+    options.VignetteEnabled = !options.VignetteEnabled;
+    UpdateElements();
+}
+
+void OptionsScreen::ClickedAnalogStickFixed()
+{
+    if (Main::Instance())
+        Main::Options().SetAnalogStickIsFixed(true);
+    UpdateElements();
+}
+
+void OptionsScreen::ClickedAnalogStickDetached()
+{
+    if (Main::Instance())
+        Main::Options().SetAnalogStickIsFixed(false);
+    UpdateElements();
+}
+
+void OptionsScreen::ClickedCamShakeLow()
+{
+    if (Main::Instance())
+        Main::Options().SetCameraShake(Shake::Low);
+    UpdateElements();
+}
+
+void OptionsScreen::ClickedCamShakeHigh()
+{
+    if (Main::Instance())
+        Main::Options().SetCameraShake(Shake::High);
+    UpdateElements();
+}
+
+void OptionsScreen::ClickedLanguageApply()
+{
+    if (!Main::Instance() || !languageSelector)
+        return;
+    Main::Options().SetLanguage(languageSelector->Language());
+    Main::ScreenManager().ReloadScreen();
+}
+
+void OptionsScreen::ClickedBack()
+{
+    if (!Main::Instance())
+        return;
+    Main::SaveGame().Save();
+    if (!inLevel)
+    {
+        Main::ScreenManager().ChangeScreen(Screens::MainMenu);
+        return;
+    }
+    if (GameplayCam* cam = Game::GameplayCam())
+        cam->ApplyVignetteSetting();
+    Close();
+}
+
+void OptionsScreen::ClickedCredits()
+{
+    if (!Main::Instance())
+        return;
+    Main::SaveGame().Save();
+    Main::ScreenManager().ChangeScreen(Screens::Credits);
+}
+
+void OptionsScreen::ClickedRevealReview()
+{
+    ++debugRevealReview;
+    if (debugRevealReview > REVEAL_PRESSES)
+        setShown(cheatButton.Get(), true);
+}
+
+void OptionsScreen::ClickedReviewMode()
+{
+    if (Main::Instance())
+        Main::PlayerStats().Cheat();
+    showReviewMode();
+}
+
+void OptionsScreen::showReviewMode()
+{
+    ButtonHandler* review = cheatButton.Get();
+    if (!review)
+        return;
+    setShown(review, true);
+    review->SetEnable(false, true);
+    LabelButton(review, REVIEW_MODE_TEXT);
+    if (UiSprite* sprite = review->GetGameObject()->GetComponentInChildren<UiSprite>(true))
+        sprite->SetAlpha(0.3f);
+}
+
+void OptionsScreen::saveSettings()
+{
+    if (Main::Instance())
+        Main::SaveGame().Save();
+}
+
+void OptionsScreen::RemapReferences(const ObjectMap& map)
+{
+    for (Ref<UiLabel>* l :
+         {&audioHeadline, &musicLabel, &soundLabel, &graphicsHeadline, &qualityLabel, &vignetteLabel,
+          &languageHeadline, &languageLabel, &analogStickLabel, &camShakeLabel})
+        map.Remap(*l);
+    for (Ref<ButtonHandler>* b :
+         {&musicToggle, &soundToggle, &qualityLowButton, &qualityHighButton, &qualityFantasticButton,
+          &vignetteToggle, &languageApply, &analogStickFixed, &analogStickDetached, &camShakeLow,
+          &camShakeHigh, &backButton, &creditsButton, &cheatButton, &revealUnlockAll})
+        map.Remap(*b);
+    for (Ref<UiSprite>* s : {&musicCheck, &soundCheck, &vignetteCheck})
+        map.Remap(*s);
+    map.Remap(musicSlider);
+    map.Remap(soundSlider);
+    map.Remap(languageSelector);
+}
+
+} // namespace qg
