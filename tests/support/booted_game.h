@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/startup/game.h"
 #include "core/startup/game_boot.h"
 #include "core/startup/main.h"
 #include "core/startup/screen_manager.h"
@@ -90,6 +91,17 @@ protected:
     {
         Main::ScreenManager().ChangeScreen(screen);
         RunUntilScene(ScreenManager::ScreenName(screen));
+    }
+    // Through the level menu into a level, until its play has started.
+    void StartLevel(int level, int seed = 99)
+    {
+        Game::OverwriteSeed(seed);
+        Main::ScreenManager().SetSelectedLevel(level);
+        GoTo(S::LevelMenu);
+        Main::ScreenManager().ChangeScreen(S::Game);
+        for (int i = 0; i < 600 && !Game::IsRunning(); ++i)
+            Frames(1);
+        ASSERT_TRUE(Game::IsRunning());
     }
     template <class T> T* Find() const { return world->FindObjectOfType<T>(); }
     // A finger's tap on the middle of a button.
