@@ -15,7 +15,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <set>
+#include <span>
 #include <sstream>
+#include <string_view>
 
 namespace qg
 {
@@ -179,21 +181,36 @@ Mat4 overlayProjection(int width, int height)
 
 struct GlRenderDevice::Impl
 {
+    // Uniform names are looked up as views: a draw builds no strings.
+    struct NameHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
     struct Program
     {
         GLuint id = 0;
-        std::unordered_map<std::string, GLint> locations;
+        std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> locations;
         uint64_t viewSerial = 0;
 
-        GLint Location(const std::string& name)
+        GLint Location(std::string_view name)
         {
             auto it = locations.find(name);
             if (it != locations.end())
                 return it->second;
-            GLint loc = glGetUniformLocation(id, name.c_str());
-            locations.emplace(name, loc);
+            std::string owned(name);
+            GLint loc = glGetUniformLocation(id, owned.c_str());
+            locations.emplace(std::move(owned), loc);
             return loc;
         }
+        // The location of a name with a suffix ("_MainTex" and "_ST"), through a kept string.
+        GLint Location(std::string_view name, std::string_view suffix)
+        {
+            joined.assign(name);
+            joined += suffix;
+            return Location(joined);
+        }
+        std::string joined;
     };
     struct GpuMesh
     {
@@ -210,6 +227,7 @@ struct GlRenderDevice::Impl
 
     std::unordered_map<std::string, Program> programs;
     std::string keyScratch;
+    std::vector<float> quadData; // the overlay's vertices, kept between frames
     std::set<std::string> reportedShaders;
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<uint64_t, GpuTexture> textures;
@@ -583,7 +601,7 @@ struct GlRenderDevice::Impl
                 glBindTexture(GL_TEXTURE_2D, texture(use));
                 glUniform1i(loc, unit);
                 Vec2 s = m.GetTextureScale(prop.name), o = m.GetTextureOffset(prop.name);
-                glUniform4f(p.Location(prop.name + "_ST"), s.x, s.y, o.x, o.y);
+                glUniform4f(p.Location(prop.name, "_ST"), s.x, s.y, o.x, o.y);
                 ++unit;
                 continue;
             }
@@ -633,7 +651,7 @@ struct GlRenderDevice::Impl
 
     // Quads in screen pixels through one program; consecutive quads with the
     // same texture and clip go out in one call.
-    void drawQuads(Program& p, const std::vector<OverlayQuad>& quads, const std::function<void()>& uniforms)
+    void drawQuads(Program& p, std::span<const OverlayQuad> quads, const std::function<void()>& uniforms)
     {
         if (quads.empty())
             return;
@@ -658,7 +676,7 @@ struct GlRenderDevice::Impl
         glBindVertexArray(overlayVao);
         glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
 
-        std::vector<float> data;
+        std::vector<float>& data = quadData;
         size_t first = 0;
         auto flush = [&](size_t end)
         {
@@ -939,7 +957,7 @@ void GlRenderDevice::DrawVignette(const VignetteState& vignette)
         {vignette.viewport.x, vignette.viewport.y},
         {vignette.viewport.x + vignette.viewport.z, vignette.viewport.y + vignette.viewport.w}, nullptr,
         vignette.color);
-    d.drawQuads(p, {q},
+    d.drawQuads(p, std::span<const OverlayQuad>(&q, 1),
                 [&]
                 {
                     glUniform1f(p.Location("_Intensity"), vignette.intensity);
