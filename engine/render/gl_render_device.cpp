@@ -234,14 +234,14 @@ struct GlRenderDevice::Impl
     std::shared_ptr<Texture> whiteTexture = std::make_shared<Texture>(1, 1, Color::White());
     std::shared_ptr<Texture> blackTexture = std::make_shared<Texture>(1, 1, Color::Black());
 
-    GLuint fbo = 0, colorBuffer = 0, depthBuffer = 0;
+    GLuint fbo = 0; // full's
     int fboWidth = 0, fboHeight = 0;
     int scale = 1;
     int width = 1, height = 1;
 
     // The 3D picture at a lower resolution (quality levels below full),
     // stretched onto the full picture before the overlay.
-    GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+    GLuint sceneFbo = 0; // reduced's
     int sceneWidth = 0, sceneHeight = 0;
     float sceneFactor = 1.0f; // scene pixels per full-picture pixel
     bool sceneActive = false; // this frame's 3D views went to the scene target
@@ -453,50 +453,60 @@ struct GlRenderDevice::Impl
         return &g;
     }
 
+    // An offscreen picture with colour and depth, made or resized to w x h.
+    struct Target
+    {
+        GLuint fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+
+        void Ensure(int w, int h)
+        {
+            if (fbo && w == width && h == height)
+                return;
+            if (!fbo)
+            {
+                glGenFramebuffers(1, &fbo);
+                glGenRenderbuffers(1, &color);
+                glGenRenderbuffers(1, &depth);
+            }
+            glBindRenderbuffer(GL_RENDERBUFFER, color);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+                LogError("The offscreen picture of " + std::to_string(w) + " x " + std::to_string(h) +
+                         " cannot be made");
+            width = w;
+            height = h;
+        }
+        void Delete()
+        {
+            glDeleteFramebuffers(1, &fbo);
+            glDeleteRenderbuffers(1, &color);
+            glDeleteRenderbuffers(1, &depth);
+        }
+    };
+
+    Target full;    // the picture at the window's size (times the screenshot scale)
+    Target reduced; // the 3D picture at a quality's lower resolution
+
     void ensureTargets()
     {
-        int w = width * scale, h = height * scale;
-        if (fbo && w == fboWidth && h == fboHeight)
-            return;
-        if (!fbo)
-        {
-            glGenFramebuffers(1, &fbo);
-            glGenRenderbuffers(1, &colorBuffer);
-            glGenRenderbuffers(1, &depthBuffer);
-        }
-        glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-        glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            LogError("The offscreen picture of " + std::to_string(w) + " x " + std::to_string(h) +
-                     " cannot be made");
-        fboWidth = w;
-        fboHeight = h;
+        full.Ensure(width * scale, height * scale);
+        fbo = full.fbo;
+        fboWidth = full.width;
+        fboHeight = full.height;
     }
 
     void ensureSceneTarget(int w, int h)
     {
-        if (sceneFbo && w == sceneWidth && h == sceneHeight)
-            return;
-        if (!sceneFbo)
-        {
-            glGenFramebuffers(1, &sceneFbo);
-            glGenRenderbuffers(1, &sceneColor);
-            glGenRenderbuffers(1, &sceneDepth);
-        }
-        glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
-        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
-        sceneWidth = w;
-        sceneHeight = h;
+        reduced.Ensure(w, h);
+        sceneFbo = reduced.fbo;
+        sceneWidth = reduced.width;
+        sceneHeight = reduced.height;
     }
 
     // The framebuffer 3D drawing goes to now, with its pixels per picture pixel.
@@ -767,13 +777,9 @@ GlRenderDevice::~GlRenderDevice()
         glDeleteTextures(1, &t.id);
     for (auto& [key, p] : impl->programs)
         glDeleteProgram(p.id);
-    glDeleteFramebuffers(1, &impl->fbo);
-    glDeleteRenderbuffers(1, &impl->colorBuffer);
-    glDeleteRenderbuffers(1, &impl->depthBuffer);
+    impl->full.Delete();
     glDeleteFramebuffers(1, &impl->shadowFbo);
-    glDeleteFramebuffers(1, &impl->sceneFbo);
-    glDeleteRenderbuffers(1, &impl->sceneColor);
-    glDeleteRenderbuffers(1, &impl->sceneDepth);
+    impl->reduced.Delete();
     glDeleteTextures(1, &impl->shadowTexture);
     glDeleteVertexArrays(1, &impl->overlayVao);
     glDeleteBuffers(1, &impl->overlayVbo);
