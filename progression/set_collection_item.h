@@ -2,7 +2,7 @@
 
 #include "core/data/props.h"
 #include "core/records/writable.h"
-#include "progression/viewable.h"
+#include "ui/viewable.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "core/records/writable.h"
 #include "progression/set_collection.h"
-#include "progression/viewable.h"
+#include "ui/viewable.h"
 
 #include <memory>
 #include <string>

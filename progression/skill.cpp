@@ -2,6 +2,8 @@
 
 #include "core/data/xpath_helper.h"
 #include "core/records/saved_attributes.h"
+#include "core/records/player_stats.h"
+#include "core/startup/main.h"
 #include "engine/core/log.h"
 #include "progression/achievement_manager.h"
 #include "progression/skill_manager.h"
@@ -80,6 +82,12 @@ Color Skill::SkillColor() const
 bool Skill::RequirementsMet() const
 {
     return owner.MatchRequiredSkills(Row().reqSkills, Row().matchAll);
+}
+
+bool Skill::UpgradeAvailable() const
+{
+    return upgradeLevel > 0 && Main::Instance() && Main::PlayerStats().skillPoints > 0 &&
+           upgradeLevel < MaxUpgradeLevel();
 }
 
 std::string Skill::Requirements() const

@@ -60,6 +60,8 @@ public:
     // The category's emblem colour once learned, grey before.
     Color SkillColor() const;
     bool RequirementsMet() const;
+    // Learned, below the highest rank, and a skill point to spend.
+    bool UpgradeAvailable() const;
     // The required skills with their ranks, joined by " -AND- " or " -OR- ".
     std::string Requirements() const;
     float ManaCost() const;

@@ -4,7 +4,7 @@
 #include "core/records/writable.h"
 #include "engine/core/event.h"
 #include "progression/skill.h"
-#include "progression/viewable.h"
+#include "ui/viewable.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "core/records/writable.h"
 #include "engine/core/event.h"
-#include "progression/viewable.h"
+#include "ui/viewable.h"
 #include "progression/weapon.h"
 
 #include <memory>

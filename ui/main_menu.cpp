@@ -16,6 +16,7 @@
 #include "engine/ui/ui_panel.h"
 #include "ui/back_action.h"
 #include "ui/button_handler.h"
+#include "ui/exclamation.h"
 #include "ui/stats_win.h"
 
 namespace qg
@@ -60,6 +61,9 @@ void MainMenu::Start()
     wire(creditsButton, [this] { ClickedCredits(); }, nullptr, nullptr);
     wire(feedbackButton, [this] { ClickedFeedback(); }, nullptr, nullptr);
     wire(facebookButton, [this] { ClickedFacebook(); }, nullptr, nullptr);
+    if (forgeButton && Exclamation::ForgeNews)
+        if (Exclamation* marker = forgeButton->GetGameObject()->GetComponent<Exclamation>())
+            marker->Init(Exclamation::ForgeNews());
     if (!Main::Instance())
         return;
 

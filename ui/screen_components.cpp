@@ -13,6 +13,7 @@
 #include "ui/button_handler.h"
 #include "ui/button_manager.h"
 #include "ui/button_tweener.h"
+#include "ui/exclamation.h"
 #include "ui/loading_screen.h"
 #include "ui/main_menu.h"
 #include "ui/stats_win.h"
@@ -113,6 +114,9 @@ void RegisterScreenComponents(ComponentRegistry& registry)
         .Reference("menu", &MainMenu::menu)
         .Reference("statsWin", &MainMenu::statsWin)
         .Reference("scoreLabel", &MainMenu::scoreLabel);
+    registry.Register<Exclamation>("Exclamation")
+        .Reference("exclamationMarker", &Exclamation::exclamationMarker)
+        .Reference("uiCam", &Exclamation::uiCam);
     registry.Register<StatsWin>("StatsWin").Reference("backButton", &StatsWin::backButton);
 }
 

@@ -1,13 +1,14 @@
 #include "ui/stats_win.h"
 
-#include "core/records/character_stats_manager.h"
 #include "core/startup/main.h"
 #include "core/records/stat_summary.h"
 #include "core/data/xpath_helper.h"
+#include "engine/assets/template.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_label.h"
 #include "ui/button_handler.h"
+#include "units/hero/player.h"
 
 #include <cmath>
 #include <cstdio>
@@ -66,7 +67,15 @@ void StatsWin::Show()
 {
     if (!Main::Instance())
         return;
-    Show(Main::CharacterStatsManager().CreateStatsSummary(), Main::XPath());
+    std::shared_ptr<Template> hero = Template::Load(HERO_TEMPLATE);
+    Player* player = hero ? hero->GetComponent<Player>() : nullptr;
+    if (!player)
+    {
+        LogError(std::string("No hero part at ") + HERO_TEMPLATE);
+        return;
+    }
+    player->collectComponents();
+    Show(player->CreateStatSummary(false), Main::XPath());
 }
 
 void StatsWin::Show(const StatSummary& s, XpathHelper& xpath)

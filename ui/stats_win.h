@@ -22,7 +22,9 @@ public:
 
     Ref<ButtonHandler> backButton;
 
-    // The rows from the hero's values now.
+    static constexpr const char* HERO_TEMPLATE = "Models/Units/Player/Dwarf/Dwarf";
+
+    // The rows from the summary of the hero's template now.
     void Show();
     void Show(const StatSummary& summary, XpathHelper& xpath);
     void Hide() {}

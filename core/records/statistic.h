@@ -45,6 +45,8 @@ public:
     void Add(const Statistic& run, bool addScore);
     // The run added last, or an empty record when none was.
     const Statistic& LastLevelStatistic() const;
+    // The run added last, to add to what it counts; null when none was.
+    Statistic* LastLevel() { return lastLevelStatistic.get(); }
 
     std::vector<ScoreResult> ScoreDefeatedEnemies() const;
     std::vector<ScoreResult> ScoreHitchain() const;

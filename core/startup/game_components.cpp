@@ -18,6 +18,7 @@
 #include "engine/assets/component_registry.h"
 #include "progression/achievement_updater.h"
 #include "progression/levelmenu/level_menu_components.h"
+#include "progression/progression_components.h"
 #include "engine/physics/physics_components.h"
 #include "engine/ui/ui_components.h"
 #include "levels/cutscene.h"
@@ -80,6 +81,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     RegisterStatisticComponents(registry);
     RegisterWindowComponents(registry);
     HelpScreen::Skills = helpSkills;
+    RegisterProgressionComponents(registry);
     registry.Register<LifebarManager>("LifebarManager");
     registry.Register<GameplayCam>("GameplayCam")
         .Field("followDamp", &GameplayCam::followDamp)

@@ -106,10 +106,10 @@ void LevelManager::OpenChest()
         return;
     chestOpened = true;
     FinishGame();
-    // Reported before the chest sequence, which may hand over to the next
+    // The time is taken first: the chest sequence may hand over to the next
     // screen at once and end the level with this manager.
     Statistic* stat = Game::Statistic();
-    Main::AchievementManager().Level_Completed(stat ? int(stat->timeInSec) : 0);
+    int seconds = stat ? int(stat->timeInSec) : 0;
     if (GameplayCam* cam = Game::GameplayCam())
     {
         setSingleHandler(cam->FinishedChestSequence, &GotoChestpick);
@@ -117,6 +117,7 @@ void LevelManager::OpenChest()
     }
     else
         GotoChestpick();
+    Main::AchievementManager().Level_Completed(seconds);
 }
 
 void LevelManager::QuestComplete()

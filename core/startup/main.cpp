@@ -19,11 +19,13 @@
 #include "engine/ui/ui_font.h"
 #include "progression/achievement_manager.h"
 #include "progression/connect_progression.h"
+#include "progression/forge_news.h"
 #include "progression/set_collection_manager.h"
 #include "progression/shop_manager.h"
 #include "progression/skill_manager.h"
 #include "progression/upgrade_manager.h"
 #include "progression/weapon_manager.h"
+#include "ui/exclamation.h"
 
 namespace qg
 {
@@ -107,6 +109,7 @@ void Main::Awake()
     m.achievementManager = std::make_unique<qg::AchievementManager>(*m.saveGame, *m.playerStats);
     ConnectProgression(*m.playerStats, *m.characterStatsManager, *m.upgradeManager, *m.weaponManager,
                        *m.skillManager, *m.achievementManager);
+    Exclamation::ForgeNews = ForgeNewsSources;
     m.saveGame->ReviewModeActive = [stats = m.playerStats.get()] { return stats->cheatModeActive; };
     // 10.
     m.soundManager = qg::SoundManager::Instance();

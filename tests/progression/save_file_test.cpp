@@ -1,5 +1,5 @@
-#include "test_paths.h"
 #include "progression_fixture.h"
+#include "test_paths.h"
 
 namespace qg::test
 {

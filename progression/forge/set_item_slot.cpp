@@ -1,0 +1,161 @@
+#include "progression/forge/set_item_slot.h"
+
+#include "core/data/xpath_helper.h"
+#include "core/startup/main.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
+#include "progression/set_collection.h"
+#include "progression/set_collection_manager.h"
+#include "ui/button_handler.h"
+
+namespace qg
+{
+
+void SetPart::UpdatePart(bool collected, int upgrade)
+{
+    if (icon)
+        icon->color = collected ? Color::White() : Color{0.2f, 0.2f, 0.2f, 0.3f};
+    if (frame)
+    {
+        if (collected)
+            frame->spriteName = "iconholder" + std::to_string(upgrade);
+        frame->color = collected ? Color::White() : Color{0.6f, 0.6f, 0.6f, 1.0f};
+    }
+}
+
+void SetPart::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(frame);
+    map.Remap(icon);
+}
+
+void SetItemSlot::Start()
+{
+    if (equipButton)
+        equipButton->OnClickEvent = [this] { ClickedEquip(); };
+}
+
+void SetItemSlot::Init(int slotIndex)
+{
+    if (Main::Instance())
+        set = Main::SetCollectionManager().GetSet(slotIndex);
+    if (set)
+    {
+        if (nameLabel)
+            nameLabel->SetText(set->name);
+        updateParts();
+        InitMarker(*set);
+        UpdateSlot();
+    }
+    ItemSlot::Init(slotIndex);
+}
+
+void SetItemSlot::updateParts()
+{
+    const auto& pieces = set->Items();
+    for (size_t i = 0; i < setParts.size(); ++i)
+    {
+        SetPart* part = setParts[i].Get();
+        if (!part)
+            continue;
+        bool shown = i < pieces.size() && set->Discovered();
+        part->GetGameObject()->SetActive(shown);
+        if (!shown)
+            continue;
+        if (part->icon)
+            part->icon->spriteName = pieces[i]->Icon();
+        part->UpdatePart(pieces[i]->unlocked, pieces[i]->level);
+    }
+}
+
+void SetItemSlot::UpdateSlot()
+{
+    if (!set || !Main::Instance())
+        return;
+    const SetCollection* current = Main::SetCollectionManager().CurrentSet();
+    bool complete = set->Unlocked();
+    bool equipped = current && current->id == set->id;
+
+    // 1. Icon and look; the frame only while the set is complete.
+    if (icon)
+    {
+        icon->spriteName = set->Icon();
+        if (complete)
+            icon->color = equipped ? Color::White() : Color{0.85f, 0.85f, 0.85f, 1.0f};
+        else if (set->Discovered())
+            icon->color = Color{0.9f, 0.9f, 0.9f, 1.0f};
+    }
+    ApplyOwnedLook(complete, equipped, nullptr, complete);
+
+    // 2-5. Description, equip button and pieces.
+    UiLabel* descr = descrLabel.Get();
+    ButtonHandler* equip = equipButton.Get();
+    if (descr)
+        descr->color = complete ? Color::White() : Props::COLOR_RED;
+    if (complete)
+    {
+        if (descr)
+        {
+            descr->GetGameObject()->SetActive(true);
+            descr->SetText(set->description);
+        }
+        if (equip)
+        {
+            equip->SetEnable(!equipped, true);
+            equip->SetEnabled(!equipped);
+        }
+        updateParts();
+    }
+    else if (!set->Discovered())
+    {
+        if (nameLabel)
+        {
+            nameLabel->color = Color{0.6f, 0.6f, 0.6f, 1.0f};
+            nameLabel->SetText(Main::XPath().GetLangRoot("labels/notYetDiscovered"));
+        }
+        if (equip)
+            equip->SetEnable(false, false);
+        if (descr)
+            descr->GetGameObject()->SetActive(false);
+    }
+    else
+    {
+        if (equip)
+            equip->SetEnable(false, false);
+        if (descr)
+        {
+            descr->GetGameObject()->SetActive(true);
+            int missing = set->NumToCollect();
+            descr->SetText(missing == 1 ? Main::XPath().GetLangRoot("labels/collectOneMoreItem")
+                                        : Main::XPath().GetLangRoot("labels/collectMoreItems", missing));
+        }
+    }
+    // 6.
+    if (equip)
+        equip->GetGameObject()->SetActive(complete && !equipped);
+}
+
+void SetItemSlot::ClickedEquip()
+{
+    if (!set || !set->Unlocked() || !Main::Instance())
+        return;
+    Main::SetCollectionManager().currentSetIndex = set->Index();
+    UpdatePanel();
+}
+
+void SetItemSlot::RemapReferences(const ObjectMap& map)
+{
+    ItemSlot::RemapReferences(map);
+    map.Remap(descrLabel);
+    for (Ref<SetPart>& part : setParts)
+        map.Remap(part);
+    map.Remap(equipButton);
+}
+
+void SetsSlotManager::Init()
+{
+    CreateSlots(Main::Instance() ? Main::SetCollectionManager().SetCount() : 0);
+    ItemSlotManager::Init();
+}
+
+} // namespace qg
