@@ -3,7 +3,7 @@
 #include "core/data/props.h"
 #include "core/records/writable.h"
 #include "engine/core/color.h"
-#include "progression/viewable.h"
+#include "ui/viewable.h"
 
 #include <string>
 
