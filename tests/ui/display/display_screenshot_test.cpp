@@ -88,7 +88,14 @@ TEST_F(DisplayScreenshot, TheStickAndTheActionButtonsStandAtTheirAnchors)
     renderer->RequestScreenshot(path.string(), renderer->FramesRendered() + 1);
     world->Step(1.0f / 30.0f);
     renderer->RenderFrame(*world);
-    ASSERT_TRUE(renderer->ScreenshotWritten());
+    if (!renderer->ScreenshotWritten())
+    {
+        std::string errors;
+        for (const LogLine& line : log.Lines())
+            if (line.level == LogLevel::Error)
+                errors += line.text + "\n";
+        FAIL() << "no picture written:\n" << errors;
+    }
     auto image = Image::LoadFile(path);
     ASSERT_TRUE(image);
     ASSERT_EQ(image->Width(), 1280);
