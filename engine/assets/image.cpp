@@ -120,9 +120,16 @@ void Image::FillRect(int x, int y, int w, int h, Color colour)
 {
     int x0 = std::max(0, x), y0 = std::max(0, y);
     int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
-    for (int py = y0; py < y1; ++py)
-        for (int px = x0; px < x1; ++px)
-            SetPixel(px, py, colour);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    // One pixel converted, then copied along the first row and row by row.
+    const uint8_t px[4] = {colour.R8(), colour.G8(), colour.B8(), colour.A8()};
+    const size_t rowBytes = size_t(x1 - x0) * 4;
+    uint8_t* first = &pixels[(static_cast<size_t>(y0) * width + x0) * 4];
+    for (size_t i = 0; i < rowBytes; i += 4)
+        std::copy_n(px, 4, first + i);
+    for (int py = y0 + 1; py < y1; ++py)
+        std::copy_n(first, rowBytes, &pixels[(static_cast<size_t>(py) * width + x0) * 4]);
 }
 
 int Image::TextWidth(std::string_view text, int scale)

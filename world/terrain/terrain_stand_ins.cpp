@@ -9,6 +9,7 @@
 #include "world/terrain/terrain_texture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <mutex>
 #include <string>
@@ -112,6 +113,10 @@ void paintTexture(AtlasPixels& atlas, const TerrainTexture& texture, const Color
     const int tile = AtlasSize / 8;
     const int originX = int(std::lround(texture.tilesetPos.x * AtlasSize));
     const int originY = int(std::lround(texture.tilesetPos.y * AtlasSize));
+    // The blend across a tile depends on the position in it alone.
+    std::array<float, AtlasSize / 8> profile;
+    for (int i = 0; i < tile; ++i)
+        profile[size_t(i)] = cliffProfile((float(i) + 0.5f) / float(tile));
     for (int index = 0; index < 16; ++index)
     {
         std::array<int, 4> mask = TerrainPatterns::BlendTileMasks()[size_t(index)];
@@ -123,12 +128,14 @@ void paintTexture(AtlasPixels& atlas, const TerrainTexture& texture, const Color
                 const int x = originX + (index % 4) * tile + tx, y = originY + (index / 4) * tile + ty;
                 if (x < 0 || y < 0 || x >= AtlasSize || y >= AtlasSize)
                     continue;
-                const float s = cliffProfile((float(tx) + 0.5f) / float(tile));
-                const float t = cliffProfile((float(ty) + 0.5f) / float(tile));
+                const float s = profile[size_t(tx)];
+                const float t = profile[size_t(ty)];
                 const float low = float(mask[0]) + float(mask[1] - mask[0]) * s;
                 const float high = float(mask[2]) + float(mask[3] - mask[2]) * s;
                 const float shade = 0.9f + 0.2f * grain(x, y);
-                atlas.Set(x, y, Color(colour.r * shade, colour.g * shade, colour.b * shade, low + (high - low) * t));
+                atlas.Set(
+                    x, y,
+                    Color(colour.r * shade, colour.g * shade, colour.b * shade, low + (high - low) * t));
             }
     }
 }
