@@ -134,8 +134,7 @@ void RegisterProgressionComponents(ComponentRegistry& registry)
     registry.Register<ChestPick>("ChestPick")
         .Reference("headline", &ChestPick::headline)
         .Reference("goldBar", &ChestPick::goldBar)
-        .ReferenceList("items", &ChestPick::items)
-        .Reference("notification", &ChestPick::notification);
+        .ReferenceList("items", &ChestPick::items);
 }
 
 } // namespace qg

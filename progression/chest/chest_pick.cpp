@@ -17,6 +17,7 @@
 #include "progression/forge/gold_bar.h"
 #include "progression/set_collection.h"
 #include "progression/set_collection_manager.h"
+#include "ui/display/notification_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -368,16 +369,16 @@ void ChestPick::UpdateHeadline()
 
 void ChestPick::ShowNotification(const std::string& text)
 {
-    LogMessage("Notification: " + text);
-    if (notification)
-        notification->SetText(text);
+    if (NotificationManager* box = NotificationManager::Instance())
+        box->ShowMessage(text, "");
+    else
+        LogWarning("No notification box for: " + text);
 }
 
 void ChestPick::RemapReferences(const ObjectMap& map)
 {
     map.Remap(headline);
     map.Remap(goldBar);
-    map.Remap(notification);
     for (Ref<ChestPickItem>& card : items)
         map.Remap(card);
     map.Remap(lastPicked);

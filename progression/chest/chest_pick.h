@@ -42,8 +42,6 @@ public:
     Ref<UiLabel> headline;
     Ref<GoldBar> goldBar;
     std::vector<Ref<ChestPickItem>> items;
-    // Shows the notices until the screen has a notification box of its own.
-    Ref<UiLabel> notification;
 
     bool tutorialMode = false;
     bool pickedFirstRune = false;
@@ -82,7 +80,8 @@ public:
     bool IsLocked(int index) const;
     Routine LeaveChestpick();
 
-    // A notice: the text as headline, an empty message.
+    // A notice in the screen's notification box: the text as headline, an
+    // empty message.
     void ShowNotification(const std::string& text);
 
     void RemapReferences(const ObjectMap& map) override;

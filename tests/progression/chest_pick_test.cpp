@@ -15,6 +15,7 @@
 #include "progression/set_collection.h"
 #include "progression/set_collection_manager.h"
 #include "progression_fixture.h"
+#include "ui/display/notification_manager.h"
 
 #include <algorithm>
 #include <map>
@@ -247,7 +248,8 @@ TEST_F(ChestPickScreen, TutorialDeckTakesTheRuneFirstThenLeadsToTheLegend)
     EXPECT_EQ(Saved("PlayerStats", "runeFragments"), "1") << "saved at the click";
     EXPECT_EQ(pick->picksLeft, 3);
     EXPECT_EQ(pick->headline->Text(), "Pick three rewards");
-    EXPECT_EQ(pick->notification->Text(), "You found a rune fragment!\n[00CCFF]Rune fragment");
+    EXPECT_EQ(NotificationManager::Instance()->headline->Text(),
+              "You found a rune fragment!\n[00CCFF]Rune fragment");
     // Every other card can be taken now, but the lock wants a key.
     for (const Ref<ChestPickItem>& card : pick->items)
         if (card.Get() != rune)
@@ -316,7 +318,8 @@ TEST_F(ChestPickScreen, EachRewardIsPaidAndSavedAtItsClick)
          {
              EXPECT_EQ(stats.runeFragments, 3);
              EXPECT_EQ(Saved("PlayerStats", "runeFragments"), "3");
-             EXPECT_EQ(pick->notification->Text(), "[00CCFF]Rune fragment\n[FFFFFF]3 rune fragments missing");
+             EXPECT_EQ(NotificationManager::Instance()->headline->Text(),
+                       "[00CCFF]Rune fragment\n[FFFFFF]3 rune fragments missing");
          }},
         {"set piece", [&] { card.InitSetItem(*desert->setItems[2], false); },
          [&]
