@@ -1,0 +1,89 @@
+#include "core/records/player_stats.h"
+#include "core/records/save_game.h"
+#include "core/startup/game.h"
+#include "core/startup/placeholder_screen.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
+#include "progression/levelmenu/level_button.h"
+#include "progression/levelmenu/level_menu.h"
+#include "tests/support/booted_game.h"
+#include "ui/display/notification_manager.h"
+#include "ui/main_menu.h"
+#include "ui/screens/statistic_screen.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace qg
+{
+namespace
+{
+
+class WholeLoopTest : public test::BootedGame
+{
+protected:
+    std::string SaveFile() const
+    {
+        std::ifstream file(dataDir / "savegame.xml");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    void WaitFor(const std::string& scene) { RunUntilScene(scene, 900); }
+};
+
+// From the main menu through the level menu into a level, won by the
+// chest's ending key, on through the chest pick and the statistic back to
+// the level menu, where the next level is open; the save file holds it.
+TEST_F(WholeLoopTest, AWonLevelOpensTheNextOneAndIsSaved)
+{
+    // A player with two wins of act I's first level, act I already opened.
+    Boot();
+    PlayerStats& stats = Main::PlayerStats();
+    stats.firstStart = false;
+    stats.unlockedLevel = 2;
+    stats.winsPerLevel = {1, 1, 2};
+    stats.runeFragments = 1;
+    stats.actUnlocked[0] = true;
+    Main::SaveGame().Save();
+    Boot(); // read back from the file
+    ASSERT_EQ(Main::PlayerStats().winsPerLevel[2], 2);
+
+    Tap(*Find<MainMenu>()->playButton);
+    WaitFor("LevelMenu");
+    LevelMenu* menu = Find<LevelMenu>();
+    Frames(60); // scrolled to act I
+    LevelButton* first = menu->act1Buttons[0].Get();
+    ASSERT_EQ(first->levelId, 2);
+    Tap(*first->Button());
+    WaitFor("Game");
+    for (int i = 0; i < 600 && !Game::IsRunning(); ++i)
+        Frames(1);
+    ASSERT_TRUE(Game::IsRunning());
+    ASSERT_EQ(Game::LevelId(), 2);
+    Frames(60);
+
+    TapKey(Key::Num1); // the chest
+    WaitFor("ChestPick");
+    if (Find<PlaceholderScreen>())
+        TapKey(Key::Num1); // on to the statistic
+    WaitFor("Statistic");
+    StatisticScreen* statistic = Find<StatisticScreen>();
+    EXPECT_EQ(statistic->headline->Text(), "Victory");
+    Frames(15);
+    EXPECT_EQ(Find<NotificationManager>()->headline->Text(), "New level unlocked!\n[FFBB00]Desert Castle");
+    Tap(*statistic->continueButton);
+    WaitFor("LevelMenu");
+
+    menu = Find<LevelMenu>();
+    LevelButton* second = menu->act1Buttons[1].Get();
+    EXPECT_TRUE(second->Button()->IsEnabled());
+    EXPECT_EQ(second->Button()->Target()->spriteName, "buttonLong_normal");
+    EXPECT_EQ(menu->preselectedLevel, 3);
+    std::string save = SaveFile();
+    EXPECT_NE(save.find("unlockedLevel=\"3\""), std::string::npos) << save;
+    EXPECT_NE(save.find("winsPerLevel=\"1,1,3,"), std::string::npos) << save;
+}
+
+} // namespace
+} // namespace qg
