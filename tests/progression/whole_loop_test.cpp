@@ -1,9 +1,10 @@
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
 #include "core/startup/game.h"
-#include "core/startup/placeholder_screen.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
+#include "progression/chest/chest_pick.h"
+#include "progression/chest/chest_pick_item.h"
 #include "progression/levelmenu/level_button.h"
 #include "progression/levelmenu/level_menu.h"
 #include "tests/support/booted_game.h"
@@ -43,7 +44,7 @@ TEST_F(WholeLoopTest, AWonLevelOpensTheNextOneAndIsSaved)
     stats.firstStart = false;
     stats.unlockedLevel = 2;
     stats.winsPerLevel = {1, 1, 2};
-    stats.runeFragments = 1;
+    stats.runeFragments = 2; // past the first, which would tell the legend
     stats.actUnlocked[0] = true;
     Main::SaveGame().Save();
     Boot(); // read back from the file
@@ -65,8 +66,15 @@ TEST_F(WholeLoopTest, AWonLevelOpensTheNextOneAndIsSaved)
 
     TapKey(Key::Num1); // the chest
     WaitFor("ChestPick");
-    if (Find<PlaceholderScreen>())
-        TapKey(Key::Num1); // on to the statistic
+    // Three cards that no key locks.
+    ChestPick* pick = Find<ChestPick>();
+    ASSERT_NE(pick, nullptr);
+    for (size_t i = 0; i < pick->items.size() && world->ActiveScene() == "ChestPick"; ++i)
+        if (!pick->IsLocked(int(i)))
+        {
+            Tap(*pick->items[i]->button);
+            Frames(45);
+        }
     WaitFor("Statistic");
     StatisticScreen* statistic = Find<StatisticScreen>();
     EXPECT_EQ(statistic->headline->Text(), "Victory");

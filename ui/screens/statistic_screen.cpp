@@ -10,6 +10,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "ui/button_handler.h"
 #include "ui/display/notification_manager.h"
+#include "ui/exclamation.h"
 #include "ui/screens/statistic_result.h"
 
 namespace qg
@@ -60,6 +61,9 @@ void StatisticScreen::Start()
     setClickActions();
     if (Main::Instance())
         stats = Main::GlobalStatistic().LastLevelStatistic();
+    if (shopButton && Exclamation::ForgeNews)
+        if (Exclamation* marker = shopButton->GetGameObject()->GetComponent<Exclamation>())
+            marker->Init(Exclamation::ForgeNews());
     UpdateElements();
     ShowElements(true);
 }
