@@ -386,6 +386,14 @@ TEST_F(ChestPickScreen, KeysOpenLocksWithoutTakingAPick)
     Tap(*precious.button);
     EXPECT_EQ(stats.money, 700);
     EXPECT_EQ(pick->picksLeft, picks - 1);
+
+    // Two more picks end a later chest on the statistic screen.
+    for (const Ref<ChestPickItem>& card : pick->items)
+        if (card->button->isEnabled && !card->isPicked && pick->picksLeft > 0)
+            card->ClickedItem();
+    EXPECT_EQ(pick->picksLeft, 0);
+    Frames(60);
+    EXPECT_EQ(Main::ScreenManager().CurrentScreen(), S::Statistic);
 }
 
 TEST_F(ChestPickScreen, CardLooksByState)
