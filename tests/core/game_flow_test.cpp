@@ -2,6 +2,7 @@
 #include "core/startup/game_boot.h"
 #include "core/startup/level_manager.h"
 #include "core/startup/main.h"
+#include "progression/achievement_manager.h"
 #include "core/records/save_game.h"
 #include "core/startup/screen_manager.h"
 #include "core/records/statistic.h"
@@ -154,6 +155,7 @@ TEST_F(GameFlow, ChestOpensOnceAndLeadsToTheChestPick)
     runUntilScreen(S::ChestPick);
     EXPECT_EQ(world->ActiveScene(), "ChestPick");
     EXPECT_EQ(Main::GlobalStatistic().totalWins, 1);
+    EXPECT_EQ(Main::AchievementManager().GetValue("chestsRaided"), 1);
 }
 
 TEST_F(GameFlow, StoryQuestCountsOneWinAndLeadsToTheStory)
