@@ -15,6 +15,7 @@
 #include "core/sound/sound_scheme.h"
 #include "core/startup/splash_intro.h"
 #include "engine/anim/animation_components.h"
+#include "enemies/enemy_components.h"
 #include "engine/assets/component_registry.h"
 #include "progression/achievement_updater.h"
 #include "progression/levelmenu/level_menu_components.h"
@@ -101,6 +102,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     Attackable::RegisterComponents(registry);
     AttackingObject::RegisterComponents(registry);
     RegisterUnitComponents(registry);
+    RegisterEnemyComponents(registry);
     Player::RegisterComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterAnimationComponents(registry);

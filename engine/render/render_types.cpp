@@ -281,7 +281,8 @@ void RegisterRenderComponents(ComponentRegistry& registry)
         .Field("intensity", &Light::intensity)
         .Field("range", &Light::range)
         .Field("shadows", &Light::shadows)
-        .Property("type",
+        // "type" names the component itself in a template file.
+        .Property("lightType",
                   [](Light& l, std::string_view text)
                   {
                       return parseEnum(text,

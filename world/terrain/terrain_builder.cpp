@@ -131,7 +131,7 @@ void TerrainBuilder::loadMaterials()
     {
         const std::string message = "Terrain-Material not found: " + level.materialName;
         if (firstReport(message))
-            LogError(message + " (drawing with a painted stand-in atlas)");
+            LogWarning(message + " (drawing with a painted stand-in atlas)");
         terrainMaterial = TerrainStandIns::GroundMaterial(levelTextures());
     }
     material2Layer = std::make_shared<Material>(*terrainMaterial);
@@ -166,7 +166,7 @@ void TerrainBuilder::loadPieces()
     {
         const std::string message = "Terrain-FBX not found: " + level.terrainName;
         if (firstReport(message))
-            LogError(message + " (using shaped stand-in pieces)");
+            LogWarning(message + " (using shaped stand-in pieces)");
         pieceSet = TerrainStandIns::PieceSet();
     }
     for (Transform* child : pieceSet->Root().GetTransform().Children())

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -85,6 +86,34 @@ const Color palette[] = {
     {0.76f, 0.67f, 0.47f}, {0.45f, 0.56f, 0.28f}, {0.56f, 0.54f, 0.50f}, {0.52f, 0.39f, 0.26f},
     {0.68f, 0.58f, 0.40f}, {0.36f, 0.47f, 0.30f}, {0.80f, 0.80f, 0.84f}, {0.44f, 0.42f, 0.46f},
 };
+
+// The ground a footstep sound names, so that sand looks like sand and stone
+// like stone; a second texture of one sound gets the next shade of its
+// family. Textures of other sounds take the palette in layer order.
+const Color* groundColour(SoundType sound, int occurrence)
+{
+    static const Color sand[] = {{0.84f, 0.72f, 0.50f}, {0.88f, 0.78f, 0.55f}};
+    static const Color stone[] = {{0.58f, 0.47f, 0.36f}, {0.74f, 0.68f, 0.58f}};
+    static const Color gravel[] = {{0.70f, 0.57f, 0.39f}, {0.64f, 0.52f, 0.36f}};
+    static const Color grass[] = {{0.45f, 0.56f, 0.28f}, {0.36f, 0.47f, 0.30f}};
+    static const Color snow[] = {{0.86f, 0.88f, 0.92f}, {0.78f, 0.80f, 0.86f}};
+    const int i = occurrence % 2;
+    switch (sound)
+    {
+    case SoundType::Footstep_Sand:
+        return &sand[i];
+    case SoundType::Footstep_Concrete:
+        return &stone[i];
+    case SoundType::Footstep_Gravel:
+        return &gravel[i];
+    case SoundType::Footstep_Grass:
+        return &grass[i];
+    case SoundType::Footstep_Snow:
+        return &snow[i];
+    default:
+        return nullptr;
+    }
+}
 
 float grain(int x, int y)
 {
@@ -171,8 +200,9 @@ std::shared_ptr<Texture> TerrainStandIns::Atlas(const std::vector<const TerrainT
     static std::shared_ptr<Texture> last;
     std::string key;
     for (const TerrainTexture* t : textures)
-        key += std::to_string(t->layer) + ":" + std::to_string(t->tilesetPos.x) + "," +
-               std::to_string(t->tilesetPos.y) + (t->isBaseTexture ? "b;" : ";");
+        key += std::to_string(t->layer) + ":" + std::to_string(int(t->soundType)) + ":" +
+               std::to_string(t->tilesetPos.x) + "," + std::to_string(t->tilesetPos.y) +
+               (t->isBaseTexture ? "b;" : ";");
     std::lock_guard lock(mutex);
     if (last && key == lastKey)
         return last;
@@ -183,8 +213,12 @@ std::shared_ptr<Texture> TerrainStandIns::Atlas(const std::vector<const TerrainT
     std::stable_sort(byLayer.begin(), byLayer.end(),
                      [](const TerrainTexture* a, const TerrainTexture* b) { return a->layer < b->layer; });
     AtlasPixels pixels{atlas->Pixels()};
+    std::map<SoundType, int> seen;
     for (size_t i = 0; i < byLayer.size(); ++i)
-        paintTexture(pixels, *byLayer[i], palette[i % std::size(palette)]);
+    {
+        const Color* own = groundColour(byLayer[i]->soundType, seen[byLayer[i]->soundType]++);
+        paintTexture(pixels, *byLayer[i], own ? *own : palette[i % std::size(palette)]);
+    }
     // Rock quarter: opaque rock left, clear right (ground shows through),
     // a lighter plateau band along the top.
     const int half = AtlasSize / 2;

@@ -58,9 +58,9 @@ TEST(RenderTypes, LightsParticlesAndCamerasByName)
 {
     ComponentRegistry& r = registry();
     auto l = r.Create("Light");
-    EXPECT_TRUE(r.SetValue(*l, "Light", "type", "Point"));
+    EXPECT_TRUE(r.SetValue(*l, "Light", "lightType", "Point"));
     EXPECT_TRUE(r.SetValue(*l, "Light", "intensity", "2.5"));
-    EXPECT_FALSE(r.SetValue(*l, "Light", "type", "Spot"));
+    EXPECT_FALSE(r.SetValue(*l, "Light", "lightType", "Spot"));
     EXPECT_EQ(static_cast<Light&>(*l).type, LightType::Point);
     EXPECT_EQ(static_cast<Light&>(*l).intensity, 2.5f);
 

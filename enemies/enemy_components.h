@@ -1,0 +1,11 @@
+#pragma once
+
+namespace qg
+{
+
+class ComponentRegistry;
+
+// The enemy parts that templates name.
+void RegisterEnemyComponents(ComponentRegistry& registry);
+
+} // namespace qg
