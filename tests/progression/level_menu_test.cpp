@@ -298,10 +298,7 @@ TEST_F(LevelMenuTest, NewGamePlusRaisesThePrestigeSavesAndReopensTheMenu)
     EXPECT_EQ(menu->preselectedLevel, 2);
     EXPECT_FALSE(menu->UIEnabled());
     EXPECT_EQ(Find<LevelMenuPrestige>()->prestigeLabel->Text(), "1");
-    std::ifstream file(dataDir / "savegame.xml");
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_NE(text.str().find("prestige=\"1\""), std::string::npos);
+    EXPECT_NE(SaveText().find("prestige=\"1\""), std::string::npos);
 }
 
 TEST_F(LevelMenuTest, RandomLevelBarFollowsTheStreakAndAZeroTargetHidesIt)

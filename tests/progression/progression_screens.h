@@ -19,14 +19,6 @@ protected:
         world->LoadScene(name);
         RunUntilScene(name);
     }
-    // The save file as it stands on disk.
-    std::string SaveText() const
-    {
-        std::ifstream in(dataDir / "savegame.xml", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     // An attribute of the first element that starts so in the save file
     // ("Weapon id=\"hammer\"" picks that weapon's element).
     std::string Saved(const std::string& element, const std::string& attribute) const

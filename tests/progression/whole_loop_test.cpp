@@ -23,13 +23,6 @@ namespace
 class WholeLoopTest : public test::BootedGame
 {
 protected:
-    std::string SaveFile() const
-    {
-        std::ifstream file(dataDir / "savegame.xml");
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
     void WaitFor(const std::string& scene) { RunUntilScene(scene, 900); }
 };
 
@@ -88,7 +81,7 @@ TEST_F(WholeLoopTest, AWonLevelOpensTheNextOneAndIsSaved)
     EXPECT_TRUE(second->Button()->IsEnabled());
     EXPECT_EQ(second->Button()->Target()->spriteName, "buttonLong_normal");
     EXPECT_EQ(menu->preselectedLevel, 3);
-    std::string save = SaveFile();
+    std::string save = SaveText();
     EXPECT_NE(save.find("unlockedLevel=\"3\""), std::string::npos) << save;
     EXPECT_NE(save.find("winsPerLevel=\"1,1,3,"), std::string::npos) << save;
 }

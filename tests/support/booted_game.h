@@ -21,8 +21,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace qg::test
@@ -102,6 +104,14 @@ protected:
         for (int i = 0; i < 600 && !Game::IsRunning(); ++i)
             Frames(1);
         ASSERT_TRUE(Game::IsRunning());
+    }
+    // The save file as it stands on disk.
+    std::string SaveText() const
+    {
+        std::ifstream in(dataDir / "savegame.xml", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
     template <class T> T* Find() const { return world->FindObjectOfType<T>(); }
     // A finger's tap on the middle of a button.

@@ -49,13 +49,6 @@ protected:
         BootedGame::TearDown();
     }
     template <class T> T* Window() const { return world->FindObjectOfType<T>(true); }
-    std::string SaveFile() const
-    {
-        std::ifstream file(dataDir / "savegame.xml");
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
 
     PauseWin* pause = nullptr;
 };
