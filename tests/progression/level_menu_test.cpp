@@ -2,6 +2,7 @@
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
 #include "engine/ui/ui_box_collider.h"
+#include "engine/ui/ui_draggable_panel.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "progression/levelmenu/level_bonus_button.h"
@@ -223,6 +224,21 @@ TEST_F(LevelMenuTest, ScrollTargetsStopAtTheLastReachableSection)
     Tap(*menu->actButtons[0]->button);
     RealSeconds(2.0f);
     EXPECT_NEAR(menu->ScrollPosition(), 220.0f, 1.0f);
+}
+
+TEST_F(LevelMenuTest, DraggingStopsALittlePastTheLastReachableSection)
+{
+    for (int reachable : {0, 2})
+    {
+        Open(reachable == 0 ? Progress{0, {}, 0} : Progress{5, {1, 1, 3, 3, 1}, 6, 2});
+        ASSERT_EQ(menu->actUnlockedIndex, reachable);
+        RealSeconds(2.0f);
+        // A long drag towards the locked sections, then let go.
+        menu->draggablePanel->MoveRelative(Vec3(0.0f, 2000.0f, 0.0f));
+        menu->draggablePanel->RestrictWithinBounds(false);
+        RealSeconds(3.0f);
+        EXPECT_NEAR(menu->ScrollPosition(), float(menu->actYPos[size_t(reachable)] + 60), 2.0f) << reachable;
+    }
 }
 
 TEST_F(LevelMenuTest, ReachingAnActPlaysTheKeyAndRecordsTheUnlockAtOnce)
