@@ -85,14 +85,14 @@ float LevelProgress::bossProgress()
     case 10:
         if (!ogerLordQuest)
         {
-            ogerLordQuest = world ? world->FindObjectOfType<OgerLordQuest>() : nullptr;
+            ogerLordQuest.Reset(world ? world->FindObjectOfType<OgerLordQuest>() : nullptr);
             return 0.0f;
         }
         return ogerLordQuest->QuestProgress();
     case 13:
         if (!darkMageQuest)
         {
-            darkMageQuest = world ? world->FindObjectOfType<DarkMageQuest>() : nullptr;
+            darkMageQuest.Reset(world ? world->FindObjectOfType<DarkMageQuest>() : nullptr);
             return 0.0f;
         }
         return darkMageQuest->QuestProgress();
@@ -102,8 +102,8 @@ float LevelProgress::bossProgress()
     if (!boss)
     {
         qg::UnitManager* units = Game::UnitManager();
-        boss = units ? units->Boss() : nullptr;
-        bossAttackable = boss ? boss->GetComponent<Attackable>() : nullptr;
+        boss.Reset(units ? units->Boss() : nullptr);
+        bossAttackable.Reset(boss ? boss->GetComponent<Attackable>() : nullptr);
     }
     if (!bossAttackable)
         return progress;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/handle.h"
 #include "engine/core/maths.h"
 
 #include <optional>
@@ -56,10 +57,11 @@ private:
     int updateTicker = 0;
     MapBlock* lastTrackedMapBlock = nullptr;
     Quest* currentTrackedQuest = nullptr;
-    EnemyRoot* boss = nullptr;
-    Attackable* bossAttackable = nullptr;
-    OgerLordQuest* ogerLordQuest = nullptr;
-    DarkMageQuest* darkMageQuest = nullptr;
+    // Weak: the boss and the quests may go before the level does.
+    Ref<EnemyRoot> boss;
+    Ref<Attackable> bossAttackable;
+    Ref<OgerLordQuest> ogerLordQuest;
+    Ref<DarkMageQuest> darkMageQuest;
 };
 
 } // namespace qg

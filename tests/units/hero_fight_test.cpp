@@ -1,9 +1,16 @@
 #include "core/records/player_stats.h"
+#include "core/records/save_game.h"
 #include "core/startup/main.h"
+#include "engine/assets/resource_store.h"
 #include "hero_fight_fixture.h"
+#include "test_paths.h"
+#include "ui/ingame_gui.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace qg
@@ -149,7 +156,7 @@ const FightCase cases[] = {
      60},
     {"TapDashUppercut",
      "0 key down J\n2 key up J\n4 key down K\n6 key up K\n",
-     {{0, "attack1"}, {13, "combo_2C"}, {31, "stand"}},
+     {{0, "attack1"}, {13, "combo_1A"}, {26, "combo_2B"}, {44, "stand"}},
      {{7, 0, 1.0f, 10, LOW}, {20, 0, 1.5f, 15, NORMAL}},
      2},
     {"DashDashJump",
@@ -201,6 +208,112 @@ const FightCase cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Fights, HeroFightTable, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace qg
+
+namespace qg
+{
+namespace
+{
+
+// A hero template whose circle attack clip is missing: the game data's dwarf with
+// that one clip cut out, served from a user asset folder.
+class HeroWithoutCircleClip : public test::HeroFight
+{
+protected:
+    void SetUp() override
+    {
+        assets = std::filesystem::temp_directory_path() / "qg_hero_without_circle";
+        std::filesystem::path dir = assets / "templates/Models/Units/Player/Dwarf";
+        std::filesystem::create_directories(dir);
+        std::ifstream in(std::string(QG_SOURCE_DATA) + "/templates/Models/Units/Player/Dwarf/Dwarf.xml");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        size_t from = text.find("<Clip name=\"Dwarf_combo_2B\"");
+        size_t to = text.find("</Clip>", from);
+        ASSERT_NE(to, std::string::npos);
+        text.erase(from, to + 7 - from);
+        std::ofstream(dir / "Dwarf.xml") << text;
+        ResourceStore::Instance().SetUserAssetDir(assets);
+        test::HeroFight::SetUp();
+    }
+    void TearDown() override
+    {
+        test::HeroFight::TearDown();
+        ResourceStore::Instance().SetUserAssetDir({});
+        std::filesystem::remove_all(assets);
+    }
+    std::filesystem::path assets;
+};
+
+// The circle attack lasts its clip's length; without the clip it returns to
+// stand after 0.6 s instead of holding the hero in Attack for good.
+TEST_F(HeroWithoutCircleClip, TheMoveWarnsAndReturnsToStand)
+{
+    placeDummy(1.2f);
+    Step();
+    play("0 key down J\n2 key up J\n4 key down J\n6 key up J\n16 key down K\n18 key up K\n");
+    std::vector<std::pair<int, std::string>> states;
+    for (int f = 0; f < 60; ++f)
+    {
+        Step();
+        if (states.empty() || states.back().second != comboState())
+            states.emplace_back(f, comboState());
+    }
+    const std::vector<std::pair<int, std::string>> expected = {
+        {0, "attack1"}, {13, "combo_1A"}, {26, "combo_2B"}, {44, "stand"}};
+    EXPECT_EQ(states, expected);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "No animation for 'combo_2B'"));
+    EXPECT_EQ(hero->CurrentState(), ActionState::Idle);
+}
+
+using HeroDash = test::HeroFight;
+
+// A dash time of 0 in a template makes dashes stand still instead of
+// dividing by zero and throwing the hero off the map.
+TEST_F(HeroDash, ADashTimeOfZeroDoesNotMoveTheHero)
+{
+    hero->movingObj->dashTime = 0.0f;
+    Vec3 before = hero->GetTransform()->Position();
+    play("0 key down K\n2 key up K\n");
+    bool dashed = false;
+    for (int f = 0; f < 20; ++f)
+    {
+        Step();
+        dashed = dashed || hero->CurrentState() == ActionState::Dash;
+        Vec3 at = hero->GetTransform()->Position();
+        ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.z));
+        EXPECT_LT(glm::distance(at, before), 0.01f);
+    }
+    EXPECT_TRUE(dashed);
+}
+
+} // namespace
+} // namespace qg
+
+namespace qg
+{
+namespace
+{
+
+using PauseInLevel = test::HeroFight;
+
+// Escape in a running level opens the pause and writes the save file, so
+// nothing since the last save is lost.
+TEST_F(PauseInLevel, EscapePausesAndSaves)
+{
+    std::filesystem::path file = Main::SaveGame().FilePath();
+    std::filesystem::remove(file);
+    play("0 key down Escape\n2 key up Escape\n");
+    Step();
+    Step();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("<game"), std::string::npos);
+    ASSERT_NE(Game::IngameGui(), nullptr);
+    EXPECT_TRUE(Game::IngameGui()->pauseWin.isPaused);
+}
 
 } // namespace
 } // namespace qg

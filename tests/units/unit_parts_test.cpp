@@ -253,6 +253,10 @@ TEST_F(UnitParts, LootGoesIntoOneItemContainer)
     ASSERT_EQ(container->GetInventory().Items().size(), 2u);
     EXPECT_TRUE(container->GetInventory().Has<items::Key>());
     EXPECT_EQ(container->GetInventory().Items()[1]->Path(), "Gold");
+    // Merged items move: the monster template's inventory keeps none, so
+    // its loot cannot be dropped a second time.
+    EXPECT_FALSE(loot->HasItems());
+    EXPECT_EQ(container->GetInventory().Items()[1]->GetInventory(), &container->GetInventory());
 }
 
 } // namespace

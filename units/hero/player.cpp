@@ -212,9 +212,9 @@ StatSummary Player::CreateStatSummary(bool resetBoosts) const
     BoostSummary b = Main::Boosts().CreateBoostSummary(resetBoosts);
     StatSummary u = Main::Upgrades().CreateUpgradeSummary();
     const PlayerStats& stats = Main::PlayerStats();
-    // The attacker's, pick-up part's and buff part's base values join here
-    // once the hero carries those parts.
-    s.critChance += u.critChance;
+    // The pick-up part's and buff part's base values join here once the hero
+    // carries those parts.
+    s.critChance += u.critChance + (attackingObj ? attackingObj->critChance : 0.0f);
     s.armor += u.armor;
     s.damage = s.damage + (u.damage + b.damage + stats.damage);
     s.damageReflectFactor += u.damageReflectFactor + (attackable ? attackable->damageReflect : 0.0f);
@@ -239,6 +239,11 @@ void Player::initPlayerStats()
         attackable->damageReflect = s.damageReflectFactor;
         attackable->chanceToDodge = s.dodgeChance;
         attackable->SetMaxLife(s.health);
+    }
+    if (attackingObj)
+    {
+        attackingObj->attackDamage = s.damage;
+        attackingObj->critChance = s.critChance;
     }
     if (movingObj)
         movingObj->SetBaseSpeedMultiplier(s.speedFactor);

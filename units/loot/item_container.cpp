@@ -20,10 +20,14 @@ void ItemContainer::SetInventory(std::shared_ptr<Inventory> value)
     }
     if (value == inventory)
         return;
-    // The merged items now name this inventory as theirs.
+    // The merged items move: the inventory they came from keeps none, so
+    // they cannot be collected twice.
     std::vector<std::shared_ptr<InventoryItem>> items = value->Items();
     for (const auto& item : items)
+    {
+        value->Remove(item);
         inventory->Add(item);
+    }
 }
 
 Inventory& ItemContainer::GetInventory()

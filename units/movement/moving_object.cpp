@@ -53,6 +53,24 @@ void MovingObject::StartUnit()
         currentLookDirection = Vec3(x, 0.0f, z);
         turnStep(Time::DeltaTime());
     }
+    if (dashTime <= 0.0f)
+        LogWarning(GetGameObject()->Name() + " has a dash time of " + std::to_string(dashTime) +
+                   ": its dashes do not move it");
+    if (AnimatedObject* anim = monoHolder ? monoHolder->animatedObject : nullptr)
+        anim->SetMovementAnimationSpeed(baseSpeedMultiplier);
+}
+
+void MovingObject::SetBaseSpeedMultiplier(float value)
+{
+    baseSpeedMultiplier = value;
+    if (AnimatedObject* anim = monoHolder ? monoHolder->animatedObject : nullptr)
+        anim->SetMovementAnimationSpeed(value);
+}
+
+float MovingObject::dashSpeed() const
+{
+    float duration = dashTimeMultiplier != 0.0f ? dashTime / dashTimeMultiplier : 0.0f;
+    return duration > 0.0f ? dashDistance / duration : 0.0f;
 }
 
 Pathfinder* MovingObject::pathfinder() const
@@ -140,7 +158,7 @@ void MovingObject::speedStep(float dt)
     if (accelerate || isStepping)
         currentSpeed = std::min(currentSpeed + acceleration * dt, maxBaseSpeed * baseSpeedMultiplier);
     else if (GetCurAction() == ActionState::Dash)
-        currentSpeed = dashDistance / (dashTime / dashTimeMultiplier);
+        currentSpeed = dashSpeed();
     else
         currentSpeed = std::max(currentSpeed - deceleration * dt, 0.0f);
 }
@@ -336,7 +354,7 @@ void MovingObject::SetStepForeward(bool value)
 void MovingObject::actDashSpeed()
 {
     if (AnimatedObject* anim = monoHolder ? monoHolder->animatedObject : nullptr)
-        if (ClipState* dash = anim->GetAni("dash"))
+        if (ClipState* dash = anim->GetAni("dash"); dash && dashTime > 0.0f)
             dash->SetSpeed(1.0f / dashTime);
 }
 

@@ -70,7 +70,8 @@ public:
     bool Accelerate() const { return accelerate; }
     void SetAccelerate(bool value) { accelerate = value; }
     float BaseSpeedMultiplier() const { return baseSpeedMultiplier; }
-    void SetBaseSpeedMultiplier(float value) { baseSpeedMultiplier = value; }
+    // Also the animation part's movement speed.
+    void SetBaseSpeedMultiplier(float value);
     float DashTimeMultiplier() const { return dashTimeMultiplier; }
     void SetDashTimeMultiplier(float value) { dashTimeMultiplier = value; }
     bool BlockRotation() const { return blockRotation; }
@@ -122,6 +123,8 @@ private:
     void waitStep(float dt);
     void pushStep(float dt);
     void speedStep(float dt);
+    // Dash distance over the dash time; 0 for a dash time of 0.
+    float dashSpeed() const;
     void turnStep(float dt);
     void positionStep(float dt);
     void pathStep();
