@@ -156,7 +156,7 @@ const FightCase cases[] = {
      60},
     {"TapDashUppercut",
      "0 key down J\n2 key up J\n4 key down K\n6 key up K\n",
-     {{0, "attack1"}, {13, "combo_1A"}, {26, "combo_2B"}, {44, "stand"}},
+     {{0, "attack1"}, {13, "combo_2C"}, {31, "stand"}},
      {{7, 0, 1.0f, 10, LOW}, {20, 0, 1.5f, 15, NORMAL}},
      2},
     {"DashDashJump",
