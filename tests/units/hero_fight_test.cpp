@@ -5,6 +5,7 @@
 #include "hero_fight_fixture.h"
 #include "test_paths.h"
 #include "ui/ingame_gui.h"
+#include "ui/windows/pause_win.h"
 
 #include <gtest/gtest.h>
 
@@ -312,7 +313,8 @@ TEST_F(PauseInLevel, EscapePausesAndSaves)
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("<game"), std::string::npos);
     ASSERT_NE(Game::IngameGui(), nullptr);
-    EXPECT_TRUE(Game::IngameGui()->pauseWin.isPaused);
+    ASSERT_NE(Game::IngameGui()->pauseWin.Get(), nullptr);
+    EXPECT_TRUE(Game::IngameGui()->pauseWin->IsPaused());
 }
 
 } // namespace
