@@ -1,11 +1,14 @@
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
+#include "core/sound/moving_audio.h"
+#include "core/sound/play_sound.h"
 #include "core/startup/main.h"
 #include "engine/assets/resource_store.h"
 #include "hero_fight_fixture.h"
 #include "test_paths.h"
 #include "ui/ingame_gui.h"
 #include "ui/windows/pause_win.h"
+#include "units/camera/camera_action_effects.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,10 @@ TEST_P(HeroFightTable, CombosChainStrikeAndShake)
         EXPECT_FLOAT_EQ(hits[i].shake, c.hits[i].shake);
     }
     EXPECT_EQ(combo->CurCombo(), c.comboCount);
+    // Every strike draws the camera nearer for a while; dashes do not.
+    auto* zoom = hero->GetGameObject()->GetComponent<CameraActionEffects>();
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(zoom->HasAction(), !c.hits.empty());
 }
 
 constexpr float LOW = 0.03f, NORMAL = 0.06f, HEAVY = 0.1f;
@@ -315,6 +322,36 @@ TEST_F(PauseInLevel, EscapePausesAndSaves)
     ASSERT_NE(Game::IngameGui(), nullptr);
     ASSERT_NE(Game::IngameGui()->pauseWin.Get(), nullptr);
     EXPECT_TRUE(Game::IngameGui()->pauseWin->IsPaused());
+}
+
+} // namespace
+} // namespace qg
+
+namespace qg
+{
+namespace
+{
+
+using HeroSounds = test::HeroFight;
+
+// The hero's sounds come from its moving audio: the running loop starts
+// while it runs and stops when it stands; a strike plays through it too.
+TEST_F(HeroSounds, TheRunningLoopFollowsTheHerosSpeed)
+{
+    auto* audio = hero->GetGameObject()->GetComponent<MovingAudio>();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_TRUE(audio->movingObj);
+    EXPECT_EQ(MonoHolder::Of(*hero->GetGameObject())->audioHandler, audio);
+    play("0 key down W\n20 key up W\n");
+    for (int f = 0; f < 15; ++f)
+        Step();
+    ASSERT_GT(audio->movingObj().speed, MovingAudio::RUN_SPEED);
+    ASSERT_NE(audio->CurrentSound(), nullptr);
+    EXPECT_TRUE(audio->CurrentSound()->IsPlaying());
+    for (int f = 0; f < 30; ++f)
+        Step();
+    EXPECT_EQ(audio->movingObj().speed, 0.0f);
+    EXPECT_TRUE(!audio->CurrentSound() || !audio->CurrentSound()->IsPlaying());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "units/movement/moving_object.h"
 
 #include "core/records/statistic.h"
+#include "core/sound/moving_audio.h"
 #include "core/startup/game.h"
 #include "engine/anim/clip_player.h"
 #include "engine/core/log.h"
@@ -40,6 +41,14 @@ void MovingObject::AwakeUnit()
     StandingObject::AwakeUnit();
     currentPath = Path();
     currentWalkType = WalkType::None;
+    // The unit's running loop follows this part's speed.
+    if (MovingAudio* audio = GetGameObject()->GetComponent<MovingAudio>(); audio && !audio->movingObj)
+        audio->movingObj = [self = Ref<MovingObject>(this)]
+        {
+            const MovingObject* moving = self.Get();
+            return moving ? MovingAudio::Movement{moving->currentSpeed, moving->isStepping}
+                          : MovingAudio::Movement{};
+        };
 }
 
 void MovingObject::StartUnit()
