@@ -1,5 +1,7 @@
 #include "progression/achievement.h"
 
+#include "core/records/saved_attributes.h"
+
 #include <algorithm>
 
 namespace qg
@@ -53,12 +55,31 @@ int Achievement::Progress() const
     return conditions.empty() ? 0 : conditions.front().property->value;
 }
 
+const SavedAttributes<Achievement>& Achievement::savedAttributes()
+{
+    using A = Achievement;
+    static const SavedAttributes<A> table = {
+        // Entries are matched by position; the id is for the reader of the file.
+        saved::Custom<A>(
+            KEY_ID, [](const A& a, SaveWriter& w, const char* n) { w.WriteAttribute(n, a.id); },
+            [](const A&, const SaveReader&, const char*) -> SavedAttributes<A>::Apply { return {}; }),
+        // The counter's value when written; read back as the progress last reported.
+        saved::Custom<A>(
+            KEY_PROGRESS, [](const A& a, SaveWriter& w, const char* n) { w.WriteAttribute(n, a.Progress()); },
+            [](const A&, const SaveReader& r, const char* n) -> SavedAttributes<A>::Apply
+            {
+                const float progress = float(r.RequireInt(n));
+                return [progress](A& a) { a.reportedProgress = progress; };
+            }),
+        saved::Value(KEY_REPORTED, &A::achievedAndReported),
+    };
+    return table;
+}
+
 void Achievement::WriteToXml(SaveWriter& writer)
 {
     writer.WriteStartElement(GetWritableType());
-    writer.WriteAttribute(KEY_ID, id);
-    writer.WriteAttribute(KEY_PROGRESS, Progress());
-    writer.WriteAttribute(KEY_REPORTED, achievedAndReported);
+    savedAttributes().Write(*this, writer);
     writer.WriteEndElement();
 }
 
@@ -68,8 +89,7 @@ void Achievement::ReadFromXml(SaveReader& reader)
     {
         if (!reader.IsStartElement(GetWritableType()))
             throw SaveReadError("Element 'Achievement' expected for " + id);
-        achievedAndReported = reader.RequireBool(KEY_REPORTED);
-        reportedProgress = float(reader.RequireInt(KEY_PROGRESS));
+        savedAttributes().ReadWhole(*this, reader);
         reader.Skip();
     }
     catch (const SaveReadError&)

@@ -84,6 +84,9 @@ public:
     std::vector<AchievementCondition> conditions;
     bool achievedAndReported = false;
     float reportedProgress = 0.0f;
+
+private:
+    static const SavedAttributes<Achievement>& savedAttributes();
 };
 
 } // namespace qg

@@ -2,6 +2,7 @@
 
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
+#include "core/records/saved_attributes.h"
 #include "engine/core/time.h"
 #include "progression/achievement_config.h"
 #include "progression/save_list.h"
@@ -124,10 +125,18 @@ const Achievement* AchievementManager::GetAchievement(const std::string& id) con
     return nullptr;
 }
 
+const SavedAttributes<AchievementManager>& AchievementManager::savedAttributes()
+{
+    static const SavedAttributes<AchievementManager> table = {
+        saved::Value(KEY_AUTOATHENTICATE, &AchievementManager::autoAuthentication),
+    };
+    return table;
+}
+
 void AchievementManager::WriteToXml(SaveWriter& writer)
 {
     writer.WriteStartElement(GetWritableType());
-    writer.WriteAttribute(KEY_AUTOATHENTICATE, autoAuthentication);
+    savedAttributes().Write(*this, writer);
     for (const auto& property : properties)
         property->WriteToXml(writer);
     for (Achievement& achievement : achievements)
@@ -137,17 +146,16 @@ void AchievementManager::WriteToXml(SaveWriter& writer)
 
 void AchievementManager::ReadFromXml(SaveReader& reader)
 {
-    autoAuthentication = reader.RequireBool(KEY_AUTOATHENTICATE);
+    savedAttributes().Read(*this, reader);
     const bool hasContent = EnterElement(reader, GetWritableType());
     while (hasContent && reader.IsStartElement("AchievementProperty"))
     {
-        std::string name = reader.RequireString(AchievementProperty::KEY_NAME);
-        int value = reader.RequireInt(AchievementProperty::KEY_VALUE);
-        reader.Skip();
-        if (AchievementProperty* found = find(name))
-            found->value = value;
+        AchievementProperty read("", 0, 0.0f);
+        read.ReadFromXml(reader);
+        if (AchievementProperty* found = find(read.name))
+            found->value = read.value;
         else
-            make(name, value);
+            make(read.name, read.value);
     }
     for (Achievement& achievement : achievements)
         achievement.ReadFromXml(reader);

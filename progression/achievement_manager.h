@@ -66,6 +66,7 @@ public:
     bool autoAuthentication = true;
 
 private:
+    static const SavedAttributes<AchievementManager>& savedAttributes();
     AchievementProperty* find(const std::string& name) const;
     AchievementProperty& make(const std::string& name, int value);
 

@@ -54,18 +54,18 @@ public:
     {
     }
 
-    void WriteToXml(SaveWriter& writer) override
-    {
-        writer.WriteStartElement(GetWritableType());
-        writer.WriteAttribute(KEY_NAME, name);
-        writer.WriteAttribute(KEY_VALUE, value);
-        writer.WriteEndElement();
-    }
+    void WriteToXml(SaveWriter& writer) override;
+    // The name and value of the counter element at the reader, which it
+    // steps past.
+    void ReadFromXml(SaveReader& reader) override;
     std::string GetWritableType() const override { return "AchievementProperty"; }
 
     std::string name;
     int value;
     float time;
+
+private:
+    static const SavedAttributes<AchievementProperty>& savedAttributes();
 };
 
 } // namespace qg
