@@ -297,15 +297,17 @@ TEST_F(LevelMenuTest, NewGamePlusRaisesThePrestigeSavesAndReopensTheMenu)
     EXPECT_EQ(
         menu->plusmodeButton->GetGameObject()->GetComponent<LevelBonusButton>()->descriptionLabel->Text(),
         "Start again at prestige 1: stronger foes, better rewards.");
+    // The menu may already be gone when the tap's frames are slow.
+    Ref<LevelMenu> tapped(menu);
     Tap(*menu->plusmodeButton);
-    EXPECT_FALSE(menu->UIEnabled());
+    EXPECT_TRUE(!tapped || !tapped->UIEnabled());
     const PlayerStats& stats = Main::PlayerStats();
     EXPECT_EQ(stats.prestige, 1);
     EXPECT_EQ(stats.unlockedLevel, 2);
     EXPECT_EQ(stats.runeFragments, 1);
     EXPECT_EQ(stats.RandomStreak(), 2);
     EXPECT_EQ(Main::ScreenManager().SelectedLevel(), 0);
-    for (int i = 0; i < 60 && Find<LevelMenu>() == menu; ++i)
+    for (int i = 0; i < 60 && tapped && Find<LevelMenu>() == tapped.Get(); ++i)
         Frames(1);
     RunUntilScene("LevelMenu");
     menu = Find<LevelMenu>();
