@@ -5,7 +5,7 @@ namespace qg
 
 class ComponentRegistry;
 
-// The enemy parts that templates name.
+// Names the enemy parts for template files.
 void RegisterEnemyComponents(ComponentRegistry& registry);
 
 } // namespace qg

@@ -1,15 +1,245 @@
 #include "enemies/follow_behaviour.h"
 
+#include "core/helpers/general_helper.h"
+#include "core/state/state.h"
+#include "core/state/state_bridge.h"
+#include "core/state/state_machine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "units/movement/moving_object.h"
+#include "units/parts/interactive_object.h"
+#include "units/parts/mono_holder.h"
+#include "world/grid/grid.h"
 
 namespace qg
 {
 
+namespace
+{
+float halfHeightOf(const GameObject& object)
+{
+    const CharacterController* controller = object.GetComponent<CharacterController>();
+    return controller ? controller->Height() * 0.5f : 0.0f;
+}
+} // namespace
+
+void FollowBehaviour::AwakeUnit()
+{
+    EnemyFollower::AwakeUnit();
+    raycastMask = GeneralHelper::CreateRaycastMaskForUnit(*GetGameObject());
+    movingObj = monoHolder->movingObject;
+    if (maxDetectRange > maxFollowDistance)
+        LogWarning("MaxDetectRange is greater than MaxFollowDistance! Thats a problem!");
+
+    auto state = [](const char* name) { return std::make_shared<State>(name); };
+    none = state("None");
+    wait = state("Wait");
+    direct = state("Direct");
+    lastPos = state("LastPos");
+    path = state("Path");
+    back = state("Back");
+    forceTarget = state("ForceTarget");
+    panic = state("Panic");
+
+    none->OnEnter.Add(
+        [this]
+        {
+            if (movingObj)
+                movingObj->stopWalking();
+        });
+    path->OnEnter.Add(
+        [this]
+        {
+            if (movingObj && insideGrid())
+                movingObj->InitNewAttackTarget(targetObject.Get());
+        });
+    forceTarget->OnLeave.Add([this] { forceTargetActive = false; });
+
+    using Condition = std::function<bool()>;
+    auto notWaiting = [this] { return !movingWaits(); };
+    Condition forForce = [this] { return forceTargetActive; };
+    Condition forWait = [=, this] { return notWaiting() && TargetInView() && !shouldFollow; };
+    Condition forDirect = [=, this] { return notWaiting() && TargetInView() && !insideGrid() && shouldFollow; };
+    Condition forLastPos = [=, this] { return notWaiting() && !TargetInView() && shouldFollow; };
+    Condition forNoneFromLastPos = [this]
+    { return (movingWaits() || distanceTo(lastKnownPosition) < targetPositionTolerance) && shouldFollow; };
+    Condition forPath = [=, this] { return notWaiting() && insideGrid() && shouldFollow; };
+    Condition forBack = [this] { return distanceTo(startPosition) > maxFollowDistance; };
+    Condition forNoneFromBack = [this] { return distanceTo(startPosition) < targetPositionTolerance; };
+    Condition forNoneFromForce = [this] { return distanceTo(forceTargetPosition) < targetPositionTolerance; };
+    Condition forPanic = [this] { return panicActive; };
+    Condition forNoneFromPanic = [this] { return !panicActive; };
+    Condition forNone = [this] { return movingWaits(); };
+
+    struct Link
+    {
+        std::shared_ptr<State> from, to;
+        Condition condition;
+    };
+    const Link links[] = {
+        {none, forceTarget, forForce}, {none, wait, forWait},          {wait, direct, forDirect},
+        {wait, path, forPath},         {direct, lastPos, forLastPos},  {direct, path, forPath},
+        {direct, back, forBack},       {path, none, forNone},          {lastPos, direct, forDirect},
+        {lastPos, none, forNoneFromLastPos}, {lastPos, path, forPath}, {lastPos, back, forBack},
+        {path, direct, forDirect},     {path, back, forBack},          {back, none, forNoneFromBack},
+        {forceTarget, none, forNoneFromForce}, {direct, panic, forPanic}, {wait, panic, forPanic},
+        {lastPos, panic, forPanic},    {path, panic, forPanic},        {panic, none, forNoneFromPanic},
+    };
+    for (const Link& link : links)
+    {
+        auto bridge = std::make_shared<StateBridge>(link.from, link.to, false);
+        bridge->AddCondition([c = link.condition](StateBridge&) { return c(); });
+        stateMachine->AddBridge(bridge);
+    }
+    stateMachine->SetState(none, false);
+}
+
+void FollowBehaviour::StartUnit()
+{
+    actStartPoint();
+}
+
+void FollowBehaviour::UpdateUnit()
+{
+    if (!followActive || !targetObject.Get() || !stateMachine)
+        return;
+    EnemyFollower::UpdateUnit();
+    updateFollow();
+}
+
+void FollowBehaviour::actStartPoint()
+{
+    startPosition = GetTransform()->Position();
+}
+
 void FollowBehaviour::stopAllMovement()
 {
-    if (MovingObject* moving = GetComponent<MovingObject>())
+    if (stateMachine)
+        stateMachine->SetState(none, false);
+    if (movingObj)
+        movingObj->stopWalking();
+    else if (MovingObject* moving = GetComponent<MovingObject>())
         moving->stopWalking();
+}
+
+bool FollowBehaviour::IsRunning() const
+{
+    State* current = CurrentState();
+    return current && current != none.get() && current != wait.get();
+}
+
+void FollowBehaviour::SetForceTargetPosition(const Vec3& point)
+{
+    forceTargetPosition = point;
+    forceTargetActive = true;
+}
+
+bool FollowBehaviour::TargetInView() const
+{
+    StandingObject* target = targetObject.Get();
+    if (!target)
+        return false;
+    Vec3 from = GetTransform()->Position();
+    Vec3 to = target->GetTransform()->Position();
+    if (glm::length(to - from) >= maxDetectRange)
+        return false;
+    Vec3 raise(0.0f, halfHeightOf(*GetGameObject()), 0.0f);
+    RaycastHit hit;
+    if (!Physics::Linecast(from + raise, to + raise, hit, raycastMask))
+        return false;
+    return hit.Object() == target->GetGameObject();
+}
+
+bool FollowBehaviour::movingWaits() const
+{
+    return movingObj && movingObj->IsWaiting();
+}
+
+bool FollowBehaviour::insideGrid() const
+{
+    return movingObj && movingObj->grid && movingObj->grid->IsInGrid(movingObj->GridPos());
+}
+
+float FollowBehaviour::distanceTo(const Vec3& point) const
+{
+    return glm::length(GetTransform()->Position() - point);
+}
+
+void FollowBehaviour::steerTo(const Vec3& point)
+{
+    if (!movingObj)
+        return;
+    Vec3 dir = point - GetTransform()->Position();
+    dir.y = 0.0f;
+    if (glm::length(dir) > 1e-5f)
+        movingObj->setRunningDirection(glm::normalize(dir));
+    ActionState action = monoHolder->interactiveObject ? monoHolder->interactiveObject->CurrentAction()
+                                                       : ActionState::Idle;
+    if (action == ActionState::Run || action == ActionState::Panic)
+        movingObj->SetAccelerate(true);
+}
+
+void FollowBehaviour::face(const Vec3& point)
+{
+    if (!movingObj)
+        return;
+    Vec3 dir = point - GetTransform()->Position();
+    dir.y = 0.0f;
+    if (glm::length(dir) > 1e-5f)
+        movingObj->SetLookDirection(glm::normalize(dir));
+}
+
+void FollowBehaviour::updateFollow()
+{
+    State* current = CurrentState();
+    StandingObject* target = targetObject.Get();
+    if (current == direct.get() && target)
+    {
+        steerTo(target->GetTransform()->Position());
+        lastKnownPosition = target->GetTransform()->Position();
+    }
+    else if (current == lastPos.get())
+        steerTo(lastKnownPosition);
+    else if (current == back.get())
+        steerTo(startPosition);
+    else if (current == forceTarget.get())
+        steerTo(forceTargetPosition);
+    else if (current == panic.get())
+        steerTo(fleeToPosition);
+    else if (current == wait.get())
+    {
+        if (!shouldWait)
+            shouldFollow = true;
+        else
+        {
+            if (!isWaiting)
+                StartRoutine(WaitForFollow());
+            if (target)
+                face(target->GetTransform()->Position());
+        }
+    }
+    else if (current == none.get())
+    {
+        isWaiting = false;
+        shouldFollow = false;
+        if (movingObj)
+            movingObj->SetAccelerate(false);
+    }
+}
+
+Routine FollowBehaviour::WaitForFollow()
+{
+    isWaiting = true;
+    co_await WaitForSeconds{Random::Global().Range(0.0f, maxWaitTime + 1.0f)};
+    shouldFollow = true;
+    shouldWait = false;
+    isWaiting = false;
+    co_await WaitForSeconds{Random::Global().Range(0.0f, 5.0f)};
+    shouldWait = true;
 }
 
 } // namespace qg

@@ -1,32 +1,78 @@
 #include "enemies/mini_boss_config.h"
 
 #include "enemies/enemy.h"
+#include "enemies/flight/panical_object.h"
+#include "engine/core/random.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "units/attack/attacking_object.h"
 #include "units/combat/attackable.h"
 #include "units/movement/moving_object.h"
+
+#include <algorithm>
 
 namespace qg
 {
 
 void MiniBossConfig::Init()
 {
+    GetGameObject()->SetName("Boss");
+    SetAppearance();
+    SetStats();
+}
+
+void MiniBossConfig::SetAppearance()
+{
     GameObject* object = GetGameObject();
-    object->SetName("Boss");
     Transform& t = object->GetTransform();
     t.SetLocalScale(t.LocalScale() * scaleFactor);
-    if (Attackable* life = object->GetComponent<Attackable>())
+    // The stand-in models are plain meshes: the first renderer below the root
+    // carries the tint.
+    std::vector<Renderer*> renderers = object->GetComponentsInChildren<Renderer>();
+    if (renderers.empty() || !renderers.front()->SharedMaterial())
+        return;
+    Renderer& body = *renderers.front();
+    const std::shared_ptr<Material>& material = body.GetMaterial();
+    Color c = material->GetMainColor();
+    Random& random = Random::Global();
+    c.r += random.Range(-0.3f, 0.3f);
+    c.g += random.Range(-0.3f, 0.3f);
+    c.b += random.Range(-0.3f, 0.3f);
+    material->SetMainColor(c);
+}
+
+void MiniBossConfig::SetStats()
+{
+    GameObject* object = GetGameObject();
+    attackable = object->GetComponent<Attackable>();
+    attackingObject = object->GetComponent<AttackingObject>();
+    movingObj = object->GetComponent<MovingObject>();
+    if (attackable)
     {
-        life->SetMaxLife(life->MaxLife() * maxLifeFactor);
-        life->chanceForHitAni = chanceForHitAni;
+        attackable->SetMaxLife(attackable->MaxLife() * maxLifeFactor);
+        attackable->chanceForHitAni = chanceForHitAni;
     }
-    if (MovingObject* moving = object->GetComponent<MovingObject>())
-        moving->baseSpeedMultiplier *= speedFactor;
+    if (attackingObject)
+    {
+        attackingObject->attackDamage *= attackDamageFactor;
+        attackingObject->attackCooldown *= attackCooldownFactor;
+        attackingObject->critChance = std::max(attackingObject->critChance, minCritChance) * critChanceFactor;
+    }
+    if (movingObj)
+        movingObj->baseSpeedMultiplier *= speedFactor;
     if (Enemy* enemy = object->GetComponent<Enemy>())
     {
         enemy->miniBoss = true;
         enemy->isRevivable = false;
         enemy->removeScriptsOnDead = false;
+    }
+    if (PanicalObject* panical = object->GetComponent<PanicalObject>())
+    {
+        panical->SetEnabled(false);
+        Destroy(panical);
     }
 }
 

@@ -21,6 +21,12 @@ public:
     float minCritChance = 0.0f;
 
     void Init() override;
+    void SetAppearance();
+    void SetStats();
+
+    class AttackingObject* attackingObject = nullptr;
+    class Attackable* attackable = nullptr;
+    class MovingObject* movingObj = nullptr;
 };
 
 } // namespace qg

@@ -14,8 +14,8 @@
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_scheme.h"
 #include "core/startup/splash_intro.h"
-#include "engine/anim/animation_components.h"
 #include "enemies/enemy_components.h"
+#include "engine/anim/animation_components.h"
 #include "engine/assets/component_registry.h"
 #include "progression/achievement_updater.h"
 #include "progression/levelmenu/level_menu_components.h"
@@ -104,6 +104,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     RegisterUnitComponents(registry);
     RegisterEnemyComponents(registry);
     Player::RegisterComponents(registry);
+    RegisterEnemyComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterAnimationComponents(registry);
     RegisterUiComponents(registry);

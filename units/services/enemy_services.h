@@ -2,6 +2,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
+#include "units/parts/unit_behaviour.h"
 
 #include <functional>
 
@@ -39,7 +40,7 @@ public:
 
 // The enemy's follow behaviour: the body it follows and whether its moving
 // part re-asks paths to that body when it moves.
-class EnemyFollower : public Component
+class EnemyFollower : public UnitBehaviour
 {
 public:
     Ref<StandingObject> targetObject;

@@ -1,0 +1,451 @@
+#include "enemies/enemy_behaviour.h"
+
+#include "core/sound/audio_handler.h"
+#include "core/startup/game.h"
+#include "core/state/state.h"
+#include "core/state/state_bridge.h"
+#include "core/state/state_machine.h"
+#include "enemies/enemy.h"
+#include "enemies/flight/fleeing_object.h"
+#include "enemies/flight/panical_object.h"
+#include "enemies/follow_behaviour.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "units/attack/attacking_object.h"
+#include "units/camera/gameplay_cam.h"
+#include "units/combat/attackable.h"
+#include "units/loot/drop_manager.h"
+#include "units/movement/animated_object.h"
+#include "units/movement/moving_object.h"
+#include "units/parts/interactive_object.h"
+#include "units/parts/mono_holder.h"
+#include "units/parts/unit_manager.h"
+#include "world/monsters/monster_template.h"
+
+namespace qg
+{
+
+namespace
+{
+bool inCutscene()
+{
+    qg::GameplayCam* cam = Game::GameplayCam();
+    return cam && cam->IsInCutScene();
+}
+} // namespace
+
+void EnemyBehaviour::AwakeUnit()
+{
+    UnitBehaviour::AwakeUnit();
+    panicalObj = GetComponent<PanicalObject>();
+    fleeingObj = GetComponent<FleeingObject>();
+    auto state = [](const char* name) { return std::make_shared<State>(name); };
+    sleep = state("Sleep");
+    idle = state("Idle");
+    dead = state("Dead");
+    cooldown = state("AttackCooldown");
+    attack = state("Attack");
+    hit = state("Hit");
+    run = state("Run");
+    panic = state("Panic");
+    freeze = state("Freeze");
+
+    sleep->OnEnter.Add([this] { enterSleep(); });
+    sleep->OnLeave.Add([this] { leaveSleep(); });
+    idle->OnEnter.Add([this] { enterIdle(); });
+    dead->OnEnter.Add([this] { enterDeath(); });
+    attack->OnEnter.Add([this] { enterAttack(); });
+    attack->OnLeave.Add([this] { leaveAttack(); });
+    hit->OnEnter.Add([this] { enterHit(); });
+    hit->OnLeave.Add([this] { leaveHit(); });
+    run->OnEnter.Add([this] { enterRun(); });
+    run->OnLeave.Add([this] { leaveRun(); });
+    panic->OnEnter.Add([this] { enterRun(); });
+    panic->OnLeave.Add([this] { leaveRun(); });
+    cooldown->OnEnter.Add([this] { enterCooldown(); });
+    freeze->OnEnter.Add([this] { enterFreeze(); });
+    freeze->OnLeave.Add([this] { leaveFreeze(); });
+
+    cooldownWhenReachingTarget = HasCooldownWhenReachingTarget();
+    using E = EnemyBehaviour;
+    addBridge(sleep, idle, &E::ConditionForIdleFromSleep);
+    addBridge(idle, sleep, &E::ConditionForSleep);
+    addBridge(run, sleep, &E::ConditionForSleep);
+    for (const auto& from : {sleep, idle, cooldown, attack, hit, run})
+        addBridge(from, dead, &E::ConditionForDeath);
+    for (const auto& from : {idle, cooldown, run, attack})
+        addBridge(from, hit, &E::ConditionForHit);
+    addBridge(idle, attack, &E::ConditionForAttack);
+    addBridge(cooldown, attack, &E::ConditionForAttack);
+    addBridge(idle, cooldown, &E::ConditionForCooldown);
+    if (cooldownWhenReachingTarget)
+        addBridge(run, cooldown, &E::ConditionForCooldownFromRun)
+            ->Triggers.Add([this](StateBridge& b) { enterCooldownFromRun(b); });
+    else
+        addBridge(run, attack, &E::ConditionForAttack);
+    addBridge(attack, cooldown, &E::ConditionForCooldown);
+    addBridge(idle, run, &E::ConditionForRun);
+    addBridge(cooldown, run, &E::ConditionForRun, 0.35f);
+    addBridge(attack, run, &E::ConditionForRunFromAttack)
+        ->Triggers.Add([this](StateBridge& b) { enterRunFromAttack(b); });
+    addBridge(hit, idle, &E::ConditionForIdleFromHit);
+    addBridge(attack, idle, &E::ConditionForIdle);
+    addBridge(run, idle, &E::ConditionForIdle);
+    for (const auto& from : {idle, run, cooldown, attack})
+        addBridge(from, panic, &E::ConditionForPanic);
+    addBridge(panic, idle, &E::ConditionForIdleFromPanic);
+    addBridge(panic, hit, &E::ConditionForHit);
+    addBridge(panic, dead, &E::ConditionForDeath);
+    for (const auto& from : {idle, run, attack, hit, cooldown, panic})
+        addBridge(from, freeze, &E::ConditionForFreeze);
+    addBridge(freeze, idle, &E::ConditionForIdleFromFreeze);
+    addBridge(freeze, dead, &E::ConditionForDeath)
+        ->Triggers.Add([this](StateBridge& b) { StateChangeFromFreezeToDeath(b); });
+}
+
+std::shared_ptr<StateBridge> EnemyBehaviour::addBridge(const std::shared_ptr<State>& from,
+                                                       const std::shared_ptr<State>& to,
+                                                       bool (EnemyBehaviour::*condition)(StateBridge&),
+                                                       float blockTime)
+{
+    auto bridge = std::make_shared<StateBridge>(from, to, false, blockTime);
+    bridge->AddCondition([this, condition](StateBridge& b) { return (this->*condition)(b); });
+    stateMachine->AddBridge(bridge);
+    return bridge;
+}
+
+void EnemyBehaviour::removeBridge(const std::shared_ptr<State>& from, const std::shared_ptr<State>& to)
+{
+    if (auto bridge = stateMachine->FindBridge(from.get(), to.get()))
+        stateMachine->RemoveBridge(bridge);
+}
+
+void EnemyBehaviour::StartUnit()
+{
+    stateMachine->SetState(startWithIdleInsteadOfSleep ? idle : sleep, true);
+}
+
+void EnemyBehaviour::UpdateUnit()
+{
+    AttackingObject* attacker = monoHolder->attackingObject;
+    MonoHolder* target = attacker ? attacker->Target() : nullptr;
+    if (target && target->trans)
+    {
+        float targetRadius = target->standingObject ? target->standingObject->GridRadius() : 0.0f;
+        float ownRadius = monoHolder->standingObject ? monoHolder->standingObject->GridRadius() : 0.0f;
+        distanceToTarget = centreDistanceToTarget() - targetRadius - ownRadius;
+    }
+    UnitBehaviour::UpdateUnit();
+}
+
+void EnemyBehaviour::onStateChangeHandler(State&)
+{
+    publishCurrentState();
+}
+
+FollowBehaviour* EnemyBehaviour::follow() const
+{
+    return monoHolder ? dynamic_cast<FollowBehaviour*>(monoHolder->followBehaviour) : nullptr;
+}
+
+Enemy* EnemyBehaviour::root() const
+{
+    return monoHolder ? dynamic_cast<Enemy*>(monoHolder->enemy) : nullptr;
+}
+
+float EnemyBehaviour::centreDistanceToTarget() const
+{
+    AttackingObject* attacker = monoHolder ? monoHolder->attackingObject : nullptr;
+    MonoHolder* target = attacker ? attacker->Target() : nullptr;
+    if (!target || !target->trans)
+        return -1.0f;
+    return glm::length(GetTransform()->LocalPosition() - target->trans->LocalPosition());
+}
+
+void EnemyBehaviour::stopFollowing()
+{
+    if (FollowBehaviour* f = follow())
+    {
+        f->stopAllMovement();
+        f->SetFollowActive(false);
+    }
+}
+
+void EnemyBehaviour::resumeFollowing()
+{
+    if (FollowBehaviour* f = follow())
+        f->SetFollowActive(true);
+}
+
+void EnemyBehaviour::setAccelerate(bool value)
+{
+    if (MovingObject* moving = monoHolder->movingObject)
+        moving->SetAccelerate(value);
+}
+
+bool EnemyBehaviour::isFrozenNow() const
+{
+    // Frost comes from a buff part; the game has none yet, so nothing freezes.
+    return false;
+}
+
+// Conditions.
+
+bool EnemyBehaviour::ConditionForIdleFromSleep(StateBridge&)
+{
+    float d = centreDistanceToTarget();
+    return d >= 0.0f && d < maxDetectRange;
+}
+
+bool EnemyBehaviour::ConditionForSleep(StateBridge&)
+{
+    float d = centreDistanceToTarget();
+    return d >= 0.0f && (d > maxDetectRange || inCutscene());
+}
+
+bool EnemyBehaviour::ConditionForDeath(StateBridge&)
+{
+    Attackable* life = monoHolder->attackable;
+    return life && !life->HasHealth() && !life->IsDead();
+}
+
+bool EnemyBehaviour::ConditionForHit(StateBridge&)
+{
+    Attackable* life = monoHolder->attackable;
+    return life && life->IsHit();
+}
+
+bool EnemyBehaviour::ConditionForAttack(StateBridge&)
+{
+    AttackingObject* attacker = monoHolder->attackingObject;
+    MonoHolder* target = attacker ? attacker->Target() : nullptr;
+    return target && target->attackable && target->attackable->IsAlive() && distanceToTarget < attacker->maxRange &&
+           attacker->CanAttack();
+}
+
+bool EnemyBehaviour::ConditionForCooldown(StateBridge& bridge)
+{
+    AttackingObject* attacker = monoHolder->attackingObject;
+    return attacker && !attacker->IsAttacking() && !ConditionForHit(bridge) && attacker->IsAttackOnCooldown();
+}
+
+bool EnemyBehaviour::ConditionForCooldownFromRun(StateBridge&)
+{
+    AttackingObject* attacker = monoHolder->attackingObject;
+    return attacker && distanceToTarget < attacker->minRange;
+}
+
+bool EnemyBehaviour::ConditionForRun(StateBridge& bridge)
+{
+    AttackingObject* attacker = monoHolder->attackingObject;
+    FollowBehaviour* f = follow();
+    return attacker && f && distanceToTarget > attacker->maxRange && attacker->TargetInView() && f->IsRunning() &&
+           !ConditionForHit(bridge);
+}
+
+bool EnemyBehaviour::ConditionForRunFromAttack(StateBridge&)
+{
+    AttackingObject* attacker = monoHolder->attackingObject;
+    return attacker && distanceToTarget > attacker->maxRange && attacker->canCancelAttack;
+}
+
+bool EnemyBehaviour::ConditionForIdleFromHit(StateBridge& bridge)
+{
+    return !ConditionForHit(bridge);
+}
+
+bool EnemyBehaviour::ConditionForPanic(StateBridge&)
+{
+    PanicalObject* panical = panicalObj.Get();
+    FleeingObject* fleeing = fleeingObj.Get();
+    return (panical && panical->IsRunningAway()) || (fleeing && fleeing->IsRunningAway());
+}
+
+bool EnemyBehaviour::ConditionForIdleFromPanic(StateBridge&)
+{
+    PanicalObject* panical = panicalObj.Get();
+    FleeingObject* fleeing = fleeingObj.Get();
+    return (panical && !panical->IsRunningAway()) || (fleeing && !fleeing->IsRunningAway());
+}
+
+bool EnemyBehaviour::ConditionForIdle(StateBridge& bridge)
+{
+    MovingObject* moving = monoHolder->movingObject;
+    AttackingObject* attacker = monoHolder->attackingObject;
+    FollowBehaviour* f = follow();
+    bool still = !moving || (!moving->Accelerate() && !moving->IsRunning());
+    return still && !ConditionForHit(bridge) && !(attacker && attacker->IsAttackOnCooldown()) &&
+           !(f && f->IsRunning());
+}
+
+bool EnemyBehaviour::ConditionForFreeze(StateBridge&)
+{
+    return isFrozenNow();
+}
+
+bool EnemyBehaviour::ConditionForIdleFromFreeze(StateBridge&)
+{
+    return !isFrozenNow();
+}
+
+// Handlers.
+
+void EnemyBehaviour::enterSleep()
+{
+    GameObject* self = GetGameObject();
+    for (const auto& part : self->Components())
+        if (part.get() != monoHolder->enemy)
+            part->SetEnabled(false);
+}
+
+void EnemyBehaviour::leaveSleep()
+{
+    GameObject* self = GetGameObject();
+    for (const auto& part : self->Components())
+        if (!dynamic_cast<const Collider*>(part.get()))
+            part->SetEnabled(true);
+    if (CharacterController* controller = monoHolder->characterController)
+        controller->SetEnabled(true);
+    if (FollowBehaviour* f = follow())
+        f->actStartPoint();
+}
+
+void EnemyBehaviour::enterIdle()
+{
+    if (AnimatedObject* anim = monoHolder->animatedObject)
+        anim->CrossFade("stand", AnimatedObject::stdCrossfadeDuration);
+    setAccelerate(false);
+}
+
+void EnemyBehaviour::enterAttack()
+{
+    if (MovingObject* moving = monoHolder->movingObject)
+        moving->stopWalking();
+    if (AttackingObject* attacker = monoHolder->attackingObject)
+    {
+        attacker->stopAttack();
+        attacker->EnterAttackState();
+    }
+    stopFollowing();
+}
+
+void EnemyBehaviour::leaveAttack()
+{
+    resumeFollowing();
+    if (AttackingObject* attacker = monoHolder->attackingObject)
+        attacker->LeaveAttackState();
+}
+
+void EnemyBehaviour::enterHit()
+{
+    stopFollowing();
+}
+
+void EnemyBehaviour::leaveHit()
+{
+    resumeFollowing();
+}
+
+void EnemyBehaviour::enterFreeze()
+{
+    if (MovingObject* moving = monoHolder->movingObject)
+        moving->stopWalking();
+    if (AttackingObject* attacker = monoHolder->attackingObject)
+        attacker->stopAttack();
+    stopFollowing();
+    if (AnimatedObject* anim = monoHolder->animatedObject)
+        anim->Pause();
+}
+
+void EnemyBehaviour::leaveFreeze()
+{
+    resumeFollowing();
+}
+
+void EnemyBehaviour::enterRun()
+{
+    setAccelerate(true);
+    if (AnimatedObject* anim = monoHolder->animatedObject)
+        anim->CrossFade("run", AnimatedObject::stdCrossfadeDuration);
+    resumeFollowing();
+}
+
+void EnemyBehaviour::leaveRun()
+{
+    setAccelerate(false);
+}
+
+void EnemyBehaviour::enterRunFromAttack(StateBridge&)
+{
+    if (AttackingObject* attacker = monoHolder->attackingObject)
+        attacker->cancelAttack();
+}
+
+void EnemyBehaviour::enterCooldown()
+{
+    if (AnimatedObject* anim = monoHolder->animatedObject)
+        anim->CrossFade("stand", AnimatedObject::stdCrossfadeDuration);
+}
+
+bool EnemyBehaviour::HasCooldownWhenReachingTarget() const
+{
+    Enemy* r = root();
+    return r && !r->isBoss;
+}
+
+void EnemyBehaviour::enterCooldownFromRun(StateBridge&)
+{
+    if (AttackingObject* attacker = monoHolder->attackingObject)
+        attacker->SetCooldown(COOLDOWN_WHEN_REACHING_TARGET);
+}
+
+void EnemyBehaviour::StateChangeFromFreezeToDeath(StateBridge&)
+{
+    hasDiedFrozen = true;
+}
+
+void EnemyBehaviour::PlayCastingSound()
+{
+    if (AudioHandler* audio = monoHolder->audioHandler)
+        audio->Play(SoundType::Spell, GetTransform()->Position());
+}
+
+void EnemyBehaviour::enterDeath()
+{
+    Enemy* r = root();
+    GameObject* self = GetGameObject();
+    if (r && r->isDroppingObjects)
+        if (DropManager* drops = Game::DropManager())
+            drops->DropAt(monoHolder->itemContainer, GetTransform()->Position());
+    Attackable* life = monoHolder->attackable;
+    if (hasDiedFrozen && !(r && r->isBoss))
+    {
+        if (life)
+            life->die(true);
+        Destroy(self);
+        return;
+    }
+    if (AnimatedObject* anim = monoHolder->animatedObject)
+        anim->Play("death");
+    if (StandingObject* body = monoHolder->standingObject)
+        body->die();
+    if (life)
+        life->die(r ? r->removeColliderOnDeath : true);
+    if (AnimatedObject* anim = monoHolder->animatedObject)
+        anim->UpdateUnit();
+    std::shared_ptr<MonsterTemplate> monster;
+    if (UnitManager* units = UnitManager::Active())
+        monster = units->removeFromSpawningObjects(self);
+    if (PanicalObject* panical = panicalObj.Get())
+        panical->die();
+    if (monster && r && r->isRevivable)
+        if (UnitManager* units = UnitManager::Active())
+            units->Revivables().push_back(monster);
+    if (r)
+        r->EnterDeath();
+}
+
+} // namespace qg
