@@ -16,16 +16,26 @@ public:
         Vampire = 2
     };
 
+    // What the player's record adds to a level's balance.
+    struct PlayerStanding
+    {
+        float difficultyMultiplier = 1.0f;
+        int prestige = 0;
+        int unlockedLevel = 0;
+    };
+
     float difficulty = 1.0f;
     float mobDensity = 1.0f;
     int goldDrop = 0;
-    float healthDrop = 0.0f;
+    float manaDrop = 1.5f;
+    float healthDrop = 2.0f;
     std::vector<EmblemType> emblemTypes;
-    int emblemDrop = 0;
+    int emblemDrop = 3;
 
-    // Logs "DIFFICULTY FOR LEVEL: " with the level's name and fills the
-    // record for the level.
+    // Logs "DIFFICULTY FOR LEVEL: " with the level's name and builds the
+    // record for the level and the player's record.
     static LevelParameters GetParametersForLevel(int levelId);
+    static LevelParameters GetParametersForLevel(int levelId, const PlayerStanding& player);
 };
 
 } // namespace qg
