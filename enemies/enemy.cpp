@@ -46,8 +46,8 @@ bool isEnginePart(const Component& part)
 
 bool keptOnBody(const Component& part)
 {
-    return isEnginePart(part) || dynamic_cast<const MovingObject*>(&part) || dynamic_cast<const Enemy*>(&part) ||
-           dynamic_cast<const MonoHolder*>(&part);
+    return isEnginePart(part) || dynamic_cast<const MovingObject*>(&part) ||
+           dynamic_cast<const Enemy*>(&part) || dynamic_cast<const MonoHolder*>(&part);
 }
 } // namespace
 

@@ -222,8 +222,8 @@ bool EnemyBehaviour::ConditionForAttack(StateBridge&)
 {
     AttackingObject* attacker = monoHolder->attackingObject;
     MonoHolder* target = attacker ? attacker->Target() : nullptr;
-    return target && target->attackable && target->attackable->IsAlive() && distanceToTarget < attacker->maxRange &&
-           attacker->CanAttack();
+    return target && target->attackable && target->attackable->IsAlive() &&
+           distanceToTarget < attacker->maxRange && attacker->CanAttack();
 }
 
 bool EnemyBehaviour::ConditionForCooldown(StateBridge& bridge)
@@ -242,8 +242,8 @@ bool EnemyBehaviour::ConditionForRun(StateBridge& bridge)
 {
     AttackingObject* attacker = monoHolder->attackingObject;
     FollowBehaviour* f = follow();
-    return attacker && f && distanceToTarget > attacker->maxRange && attacker->TargetInView() && f->IsRunning() &&
-           !ConditionForHit(bridge);
+    return attacker && f && distanceToTarget > attacker->maxRange && attacker->TargetInView() &&
+           f->IsRunning() && !ConditionForHit(bridge);
 }
 
 bool EnemyBehaviour::ConditionForRunFromAttack(StateBridge&)

@@ -75,8 +75,10 @@ public:
 protected:
     void onStateChangeHandler(State& oldState) override;
     // Adds a transition with a condition of this machine; returns it.
-    std::shared_ptr<StateBridge> addBridge(const std::shared_ptr<State>& from, const std::shared_ptr<State>& to,
-                                           bool (EnemyBehaviour::*condition)(StateBridge&), float blockTime = 0.0f);
+    std::shared_ptr<StateBridge> addBridge(const std::shared_ptr<State>& from,
+                                           const std::shared_ptr<State>& to,
+                                           bool (EnemyBehaviour::*condition)(StateBridge&),
+                                           float blockTime = 0.0f);
     void removeBridge(const std::shared_ptr<State>& from, const std::shared_ptr<State>& to);
     FollowBehaviour* follow() const;
     Enemy* root() const;

@@ -63,7 +63,8 @@ void FollowBehaviour::AwakeUnit()
     auto notWaiting = [this] { return !movingWaits(); };
     Condition forForce = [this] { return forceTargetActive; };
     Condition forWait = [=, this] { return notWaiting() && TargetInView() && !shouldFollow; };
-    Condition forDirect = [=, this] { return notWaiting() && TargetInView() && !insideGrid() && shouldFollow; };
+    Condition forDirect = [=, this]
+    { return notWaiting() && TargetInView() && !insideGrid() && shouldFollow; };
     Condition forLastPos = [=, this] { return notWaiting() && !TargetInView() && shouldFollow; };
     Condition forNoneFromLastPos = [this]
     { return (movingWaits() || distanceTo(lastKnownPosition) < targetPositionTolerance) && shouldFollow; };
@@ -81,13 +82,17 @@ void FollowBehaviour::AwakeUnit()
         Condition condition;
     };
     const Link links[] = {
-        {none, forceTarget, forForce}, {none, wait, forWait},          {wait, direct, forDirect},
-        {wait, path, forPath},         {direct, lastPos, forLastPos},  {direct, path, forPath},
-        {direct, back, forBack},       {path, none, forNone},          {lastPos, direct, forDirect},
-        {lastPos, none, forNoneFromLastPos}, {lastPos, path, forPath}, {lastPos, back, forBack},
-        {path, direct, forDirect},     {path, back, forBack},          {back, none, forNoneFromBack},
-        {forceTarget, none, forNoneFromForce}, {direct, panic, forPanic}, {wait, panic, forPanic},
-        {lastPos, panic, forPanic},    {path, panic, forPanic},        {panic, none, forNoneFromPanic},
+        {none, forceTarget, forForce},   {none, wait, forWait},
+        {wait, direct, forDirect},       {wait, path, forPath},
+        {direct, lastPos, forLastPos},   {direct, path, forPath},
+        {direct, back, forBack},         {path, none, forNone},
+        {lastPos, direct, forDirect},    {lastPos, none, forNoneFromLastPos},
+        {lastPos, path, forPath},        {lastPos, back, forBack},
+        {path, direct, forDirect},       {path, back, forBack},
+        {back, none, forNoneFromBack},   {forceTarget, none, forNoneFromForce},
+        {direct, panic, forPanic},       {wait, panic, forPanic},
+        {lastPos, panic, forPanic},      {path, panic, forPanic},
+        {panic, none, forNoneFromPanic},
     };
     for (const Link& link : links)
     {
@@ -169,14 +174,18 @@ float FollowBehaviour::distanceTo(const Vec3& point) const
     return glm::length(GetTransform()->Position() - point);
 }
 
+Vec3 FollowBehaviour::groundDirectionTo(const Vec3& point) const
+{
+    Vec3 dir = point - GetTransform()->Position();
+    dir.y = 0.0f;
+    return glm::length(dir) > 1e-5f ? glm::normalize(dir) : Vec3(0.0f);
+}
+
 void FollowBehaviour::steerTo(const Vec3& point)
 {
     if (!movingObj)
         return;
-    Vec3 dir = point - GetTransform()->Position();
-    dir.y = 0.0f;
-    if (glm::length(dir) > 1e-5f)
-        movingObj->setRunningDirection(glm::normalize(dir));
+    movingObj->setRunningDirection(groundDirectionTo(point));
     ActionState action = monoHolder->interactiveObject ? monoHolder->interactiveObject->CurrentAction()
                                                        : ActionState::Idle;
     if (action == ActionState::Run || action == ActionState::Panic)
@@ -185,12 +194,9 @@ void FollowBehaviour::steerTo(const Vec3& point)
 
 void FollowBehaviour::face(const Vec3& point)
 {
-    if (!movingObj)
-        return;
-    Vec3 dir = point - GetTransform()->Position();
-    dir.y = 0.0f;
-    if (glm::length(dir) > 1e-5f)
-        movingObj->SetLookDirection(glm::normalize(dir));
+    Vec3 dir = groundDirectionTo(point);
+    if (movingObj && dir != Vec3(0.0f))
+        movingObj->SetLookDirection(dir);
 }
 
 void FollowBehaviour::updateFollow()

@@ -66,6 +66,8 @@ private:
     bool movingWaits() const;
     bool insideGrid() const;
     float distanceTo(const Vec3& point) const;
+    // Unit length on the ground plane; zero on the point itself.
+    Vec3 groundDirectionTo(const Vec3& point) const;
     void steerTo(const Vec3& point);
     void face(const Vec3& point);
     void updateFollow();

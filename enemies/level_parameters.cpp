@@ -25,11 +25,11 @@ struct BalanceRow
 };
 
 constexpr BalanceRow rows[] = {
-    {0, 0.6f, true, 0.9f, 350, 0},    {2, 0.65f, true, 0.8f, 400, 3},   {3, 0.8f, true, 1.0f, 450, 3},
-    {4, 1.0f, false, 1.0f, 100, 0},   {5, 1.0f, true, 0.9f, 500, 3},    {6, 0.75f, true, 0.9f, 550, 3},
-    {7, 1.0f, false, 1.0f, 0, 0},     {8, 0.9f, true, 1.0f, 600, 3},    {9, 1.0f, true, 1.0f, 650, 3},
-    {10, 1.0f, false, 1.0f, 0, 0},    {11, 1.0f, true, 1.0f, 700, 3},   {12, 1.0f, true, 1.0f, 750, 3},
-    {13, 1.0f, false, 1.0f, 0, 0},    {100, 1.0f, false, 1.0f, 1000, 3},
+    {0, 0.6f, true, 0.9f, 350, 0},  {2, 0.65f, true, 0.8f, 400, 3},    {3, 0.8f, true, 1.0f, 450, 3},
+    {4, 1.0f, false, 1.0f, 100, 0}, {5, 1.0f, true, 0.9f, 500, 3},     {6, 0.75f, true, 0.9f, 550, 3},
+    {7, 1.0f, false, 1.0f, 0, 0},   {8, 0.9f, true, 1.0f, 600, 3},     {9, 1.0f, true, 1.0f, 650, 3},
+    {10, 1.0f, false, 1.0f, 0, 0},  {11, 1.0f, true, 1.0f, 700, 3},    {12, 1.0f, true, 1.0f, 750, 3},
+    {13, 1.0f, false, 1.0f, 0, 0},  {100, 1.0f, false, 1.0f, 1000, 3},
 };
 
 const BalanceRow* rowFor(int levelId)

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/startup/game_components.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_behaviour.h"
+#include "enemies/follow_behaviour.h"
+#include "engine/assets/component_registry.h"
+#include "engine/assets/resource_store.h"
+#include "engine/assets/template.h"
+#include "engine/assets/template_file.h"
+#include "engine/render/render_types.h"
+#include "engine/scene/layers.h"
+#include "test_paths.h"
+#include "tests/units/unit_fixture.h"
+#include "units/attack/attacking_object.h"
+#include "units/parts/interactive_object.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qg::test
+{
+
+// A flat level without a level driver: the hero at a chosen place and
+// enemies made from the shipped templates, driven by their own root parts.
+// The walkability window covers world 0..12 on both axes.
+class EnemyLevel : public UnitTest
+{
+protected:
+    void SetUp() override
+    {
+        UnitTest::SetUp();
+        if (!registry.Has("Camera"))
+            RegisterRenderComponents(registry);
+        RegisterGameComponents(registry);
+        world->CreateObject("Enemies");
+        world->CreateObject("DeadEnemies");
+        GameObject& heroTemplate =
+            Template("Hero", {.moving = true, .controller = true, .attackable = true, .hero = true});
+        hero = Spawn(heroTemplate, Vec3(6.0f, 0.0f, 6.0f));
+        units->SetHero(hero->GetComponent<Player>());
+        heroLife()->maxLife = heroLife()->curLife = 10000.0f;
+    }
+    void TearDown() override
+    {
+        world.reset();
+        loaded.clear();
+        UnitTest::TearDown();
+    }
+
+    // The shipped template at that resource path below "Models/".
+    const GameObject& Shipped(const std::string& path)
+    {
+        auto made = TemplateFile::Load(std::string(QG_SOURCE_DATA) + "/templates/Models/" + path + ".xml",
+                                       "Models/" + path, store, registry);
+        EXPECT_TRUE(made) << path;
+        loaded.push_back(made);
+        return made->Root();
+    }
+    // An enemy of that template at the position, with the fixture's grid
+    // and no hesitation before a chase.
+    Enemy* Place(const std::string& path, const Vec3& position)
+    {
+        auto* enemy = static_cast<Enemy*>(units->SpawnEnemy(Shipped(path), position));
+        EXPECT_NE(enemy, nullptr);
+        if (!enemy)
+            return nullptr;
+        enemy->Components()->movingObject->gridManager = &grid;
+        follow(*enemy)->maxWaitTime = -1.0f;
+        return enemy;
+    }
+    static FollowBehaviour* follow(const Enemy& enemy) { return enemy.GetComponent<FollowBehaviour>(); }
+    static ActionState action(const Enemy& enemy)
+    {
+        return enemy.GetComponent<InteractiveObject>()->CurrentAction();
+    }
+    Attackable* heroLife() const { return hero->GetComponent<Attackable>(); }
+    void MoveHero(const Vec3& position) { hero->GetTransform().SetPosition(position); }
+
+    // One frame of the level loop: the path worker answers at its fixed
+    // point, then the parts and the registry run.
+    void Tick(float seconds = 1.0f / 30.0f)
+    {
+        finder->workOnPaths();
+        Frame(seconds);
+    }
+    // The actions of the enemy over that many frames, each run of equal
+    // actions once.
+    std::vector<ActionState> Actions(const Enemy& enemy, int frames)
+    {
+        std::vector<ActionState> seen;
+        for (int i = 0; i < frames; ++i)
+        {
+            Tick();
+            if (seen.empty() || seen.back() != action(enemy))
+                seen.push_back(action(enemy));
+        }
+        return seen;
+    }
+
+    ComponentRegistry registry;
+    ResourceStore store;
+    std::vector<std::shared_ptr<qg::Template>> loaded;
+    GameObject* hero = nullptr;
+};
+
+} // namespace qg::test
