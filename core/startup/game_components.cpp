@@ -104,7 +104,6 @@ void RegisterGameComponents(ComponentRegistry& registry)
     RegisterUnitComponents(registry);
     RegisterEnemyComponents(registry);
     Player::RegisterComponents(registry);
-    RegisterEnemyComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterAnimationComponents(registry);
     RegisterUiComponents(registry);
