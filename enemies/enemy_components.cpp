@@ -6,10 +6,53 @@
 #include "enemies/flight/panical_object.h"
 #include "enemies/follow_behaviour.h"
 #include "enemies/mini_boss_config.h"
+#include "enemies/spawners/mob_spawner.h"
 #include "engine/assets/component_registry.h"
+#include "engine/assets/property_values.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace qg
 {
+
+namespace
+{
+template <class T> void spawnerValues(ComponentRegistry::Builder<T>&& builder)
+{
+    builder.template Field<int>("numOfMobsToSpawn", &MobSpawner::numOfMobsToSpawn)
+        .template Field<bool>("endlessSpawning", &MobSpawner::endlessSpawning)
+        .template Field<float>("rangeRadius", &MobSpawner::rangeRadius)
+        .template Field<float>("minRadius", &MobSpawner::minRadius)
+        .template Field<float>("spawnInterval", &MobSpawner::spawnInterval)
+        .template Field<float>("firstSpawnStartsAt", &MobSpawner::firstSpawnStartsAt)
+        .template Field<bool>("autostartOnPlayerdistance", &MobSpawner::autostartOnPlayerdistance)
+        .template Field<int>("startPlayerDistance", &MobSpawner::startPlayerDistance)
+        .Property("spawnPosition",
+                  [](T& spawner, std::string_view text)
+                  {
+                      int kind = 0;
+                      if (!ParseInto(text, kind) || kind < 0 || kind > 3)
+                          return false;
+                      spawner.spawnPosition = MobSpawner::SpawnPosition(kind);
+                      return true;
+                  })
+        .Property("paths",
+                  [](T& spawner, std::string_view text)
+                  {
+                      spawner.paths.clear();
+                      size_t start = 0;
+                      while (start <= text.size())
+                      {
+                          size_t end = std::min(text.find(';', start), text.size());
+                          if (end > start)
+                              spawner.paths.emplace_back(text.substr(start, end - start));
+                          start = end + 1;
+                      }
+                      return true;
+                  });
+}
+} // namespace
 
 void RegisterEnemyComponents(ComponentRegistry& registry)
 {
@@ -45,6 +88,8 @@ void RegisterEnemyComponents(ComponentRegistry& registry)
         .Field<float>("critChanceFactor", &MiniBossConfig::critChanceFactor)
         .Field<float>("speedFactor", &MiniBossConfig::speedFactor)
         .Field<float>("minCritChance", &MiniBossConfig::minCritChance);
+    spawnerValues(registry.Register<MobSpawner>("MobSpawner"));
+    spawnerValues(registry.Register<MobSpawnerArea>("MobSpawnerArea"));
 }
 
 } // namespace qg

@@ -1,7 +1,7 @@
 #include "core/state/state.h"
 #include "core/state/state_bridge.h"
 #include "core/state/state_machine.h"
-#include "enemies/mob_spawner.h"
+#include "enemies/spawners/mob_spawner.h"
 #include "units/movement/animated_object.h"
 #include "units/loot/item_container.h"
 #include "units/parts/spawnable.h"
