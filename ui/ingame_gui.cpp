@@ -14,6 +14,8 @@
 #include "ui/button_handler.h"
 #include "ui/button_tweener.h"
 #include "ui/controls/joystick.h"
+#include "ui/display/health_bar.h"
+#include "ui/display/mana_bar.h"
 #include "ui/display/notification_manager.h"
 #include "ui/windows/pause_win.h"
 #include "units/hero/control_manager.h"
@@ -40,6 +42,8 @@ void IngameGui::AwakeUnit()
     UiRoot* root = UiRoot::Find(GetTransform());
     aspectRatio = root ? float(root->manualHeight) / UiRoot::ScreenSize().y : 1.0f;
     wireButtons();
+    if (ManaBar* mana = manaBar.Get())
+        mana->AwakeUnit(links.heroMana ? links.heroMana() : nullptr);
     if (Options::HasTouchControls && !Options::UseController)
         onScreenControlsEnabled = true;
     UpdateOnScreenControls(onScreenControlsEnabled);
@@ -55,6 +59,8 @@ void IngameGui::StartUnit()
         dodgeText = xpath->GetLang("dodge");
     }
     mainCamera.Reset(Camera::Main());
+    if (HealthBar* bar = playerHealthBar.Get())
+        bar->SetCurTarget(links.heroLife ? links.heroLife() : nullptr);
     if (NotificationManager* box = notificationManager.Get())
         box->Hide();
     // Every element starts slid out; the first slide in waits a second.
@@ -188,6 +194,21 @@ void IngameGui::ShowGameOverScreen()
     picture->SetActive(true);
 }
 
+HeroHealthBar& IngameGui::PlayerHealthBar()
+{
+    // A display without a health bar shows nothing of the hero's life.
+    struct NoHealthBar final : HeroHealthBar
+    {
+        void actHealthBar() override {}
+        void glowHitOutline() override {}
+        void changePortrait(const std::string&) override {}
+    };
+    static NoHealthBar none;
+    if (HealthBar* bar = playerHealthBar.Get())
+        return *bar;
+    return none;
+}
+
 void IngameGui::ActivateEmblem(const std::string& category)
 {
     if (ButtonHandler* button = actionButton1.Get())
@@ -255,6 +276,7 @@ void IngameGui::RemapReferences(const ObjectMap& map)
     map.Remap(comboDisplay);
     map.Remap(gameOverScreen);
     map.Remap(compass);
+    map.Remap(playerHealthBar);
 }
 
 } // namespace qg

@@ -4,7 +4,7 @@
 #include "engine/core/maths.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_map.h"
-#include "ui/health_bar.h"
+#include "units/services/ui_services.h"
 
 #include <functional>
 #include <string>
@@ -17,6 +17,9 @@ class AttackingObject;
 class ButtonHandler;
 class Camera;
 class ControlManager;
+class HealthBar;
+class ManaBar;
+class Energy;
 class Joystick;
 class NotificationManager;
 class Options;
@@ -32,6 +35,8 @@ struct IngameGuiLinks
     std::function<void()> saveGame;
     std::function<void()> defeatMiniBoss; // the developer win button
     std::function<int()> levelId;
+    std::function<Attackable*()> heroLife;
+    std::function<Energy*()> heroMana;
     ControlManager* controlManager = nullptr;
     Options* options = nullptr;
     XpathHelper* xpath = nullptr;
@@ -62,11 +67,11 @@ public:
     Ref<ButtonHandler> actionButton3; // emblem
     Ref<ButtonHandler> cheatWin;
     Ref<ButtonHandler> pauseButton;
-    HealthBar playerHealthBar;
+    Ref<HealthBar> playerHealthBar;
     Ref<GameObject> compassContainer;
     Ref<GameObject> popupGold;
     Ref<GameObject> spellDisplay;
-    Ref<GameObject> manaBar;
+    Ref<ManaBar> manaBar;
     Ref<GameObject> tutorialController;
     Ref<NotificationManager> notificationManager;
     Ref<GameObject> comboDisplay;
@@ -111,7 +116,7 @@ public:
     {
     }
     void HideComboCounter() override {}
-    HeroHealthBar& PlayerHealthBar() override { return playerHealthBar; }
+    HeroHealthBar& PlayerHealthBar() override;
     // The emblem's picture on the attack button, by the skill's category.
     void ActivateEmblem(const std::string& category);
     void DeactivateEmblem();

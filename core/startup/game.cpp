@@ -24,7 +24,7 @@
 #include "engine/scene/world.h"
 #include "ui/ingame_gui.h"
 #include "ui/windows/pause_win.h"
-#include "ui/lifebar_manager.h"
+#include "ui/display/lifebar_manager.h"
 #include "ui/loading_screen.h"
 #include "units/combat/attackable.h"
 #include "units/camera/camera_shaker.h"

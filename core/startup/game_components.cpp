@@ -28,7 +28,6 @@
 #include "units/attack/attacking_object.h"
 #include "units/combat/attackable.h"
 #include "units/parts/unit_components.h"
-#include "ui/lifebar_manager.h"
 #include "ui/screen_components.h"
 #include "ui/screens/statistic_components.h"
 #include "ui/windows/help_screen.h"
@@ -83,7 +82,6 @@ void RegisterGameComponents(ComponentRegistry& registry)
     RegisterWindowComponents(registry);
     HelpScreen::Skills = helpSkills;
     RegisterProgressionComponents(registry);
-    registry.Register<LifebarManager>("LifebarManager");
     registry.Register<GameplayCam>("GameplayCam")
         .Field("followDamp", &GameplayCam::followDamp)
         .Field("targetOffset", &GameplayCam::targetOffset)

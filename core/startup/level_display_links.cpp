@@ -9,9 +9,15 @@
 #include "engine/scene/game_object.h"
 #include "ui/button_handler.h"
 #include "ui/controls/joystick.h"
+#include "ui/display/lifebar_manager.h"
 #include "ui/display/notification_manager.h"
 #include "ui/ingame_gui.h"
+#include "units/attack/attacking_object.h"
+#include "units/combat/attackable.h"
 #include "units/hero/control_manager.h"
+#include "units/hero/dwarf_attacking_object.h"
+#include "units/hero/player.h"
+#include "units/parts/unit_manager.h"
 
 #include <array>
 
@@ -28,6 +34,23 @@ void LevelDisplayLinks::Link(IngameGui& gui, ControlManager& control)
     {
         if (LevelManager* endings = Game::LevelManager())
             endings->CHEAT_DefeatMiniBoss();
+    };
+    out.heroLife = []() -> Attackable*
+    {
+        UnitManager* units = Game::UnitManager();
+        Player* hero = units ? units->Hero() : nullptr;
+        return hero ? hero->GetGameObject()->GetComponentInChildren<Attackable>() : nullptr;
+    };
+    DwarfAttackingObject::StrikeLinks().lifebarHitTarget = [](Attackable& target)
+    {
+        if (LifebarManager* bars = Game::LifebarManager())
+            bars->HitTarget(&target);
+    };
+    AttackingObject::Links().showDamageReportTexts =
+        [display](AttackingObject& source, Attackable& target, const DamageReport& report)
+    {
+        if (IngameGui* g = display.Get())
+            g->showDamageReportTexts(&source, &target, report);
     };
     if (Main::Instance())
     {

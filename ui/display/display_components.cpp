@@ -5,6 +5,10 @@
 #include "engine/ui/ui_sprite.h"
 #include "ui/button_handler.h"
 #include "ui/controls/joystick.h"
+#include "ui/display/experience_bar.h"
+#include "ui/display/health_bar.h"
+#include "ui/display/lifebar_manager.h"
+#include "ui/display/mana_bar.h"
 #include "ui/display/notification_manager.h"
 #include "ui/ingame_gui.h"
 #include "ui/windows/pause_win.h"
@@ -30,7 +34,29 @@ void RegisterDisplayComponents(ComponentRegistry& registry)
         .Reference("tutorialController", &IngameGui::tutorialController)
         .Reference("notificationManager", &IngameGui::notificationManager)
         .Reference("comboDisplay", &IngameGui::comboDisplay)
-        .Reference("gameOverScreen", &IngameGui::gameOverScreen);
+        .Reference("gameOverScreen", &IngameGui::gameOverScreen)
+        .Reference("playerHealthBar", &IngameGui::playerHealthBar);
+    registry.Register<HitOutline>("HitOutline");
+    registry.Register<HealthBar>("HealthBar")
+        .Reference("bar", &HealthBar::bar)
+        .Reference("portraitSprite", &HealthBar::portraitSprite)
+        .Reference("hitOutline", &HealthBar::hitOutline)
+        .Reference("hitBox", &HealthBar::hitBox)
+        .Reference("buffDisplay", &HealthBar::buffDisplay)
+        .Field("buffIconDistance", &HealthBar::buffIconDistance);
+    registry.Register<ManaBar>("ManaBar")
+        .Reference("bar", &ManaBar::bar)
+        .Reference("markerParent", &ManaBar::markerParent)
+        .Reference("marker", &ManaBar::marker);
+    registry.Register<ExperienceBar>("ExperienceBar")
+        .Reference("bar", &ExperienceBar::bar)
+        .Reference("levelText", &ExperienceBar::levelText);
+    registry.Register<LifebarManager>("LifebarManager")
+        .Reference("lifebarPrefab", &LifebarManager::lifebarPrefab);
+    registry.Register<LifebarItem>("LifebarItem")
+        .Reference("lifebarSprite", &LifebarItem::lifebarSprite)
+        .Reference("lifebarBG", &LifebarItem::lifebarBG)
+        .Field("stayDuration", &LifebarItem::stayDuration);
     registry.Register<NotificationManager>("NotificationManager")
         .Reference("headline", &NotificationManager::headline)
         .Reference("message", &NotificationManager::message)

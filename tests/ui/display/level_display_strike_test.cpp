@@ -1,6 +1,9 @@
+#include "core/startup/game.h"
 #include "engine/ui/ui_root.h"
 #include "tests/units/hero_fight_fixture.h"
 #include "ui/button_handler.h"
+#include "ui/display/health_bar.h"
+#include "ui/display/lifebar_manager.h"
 #include "ui/ingame_gui.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +41,27 @@ TEST_F(DisplayStrike, ATapOnTheAttackButtonStrikes)
     }
     EXPECT_EQ(firstState, "attack1");
     EXPECT_LT(dummy->CurLife(), life) << "the strike landed";
+}
+
+// A strike puts one floating life bar over the struck unit, and the hero's
+// health bar shows the hero's life from the start.
+TEST_F(DisplayStrike, AStrikeRaisesALifeBarOverTheUnit)
+{
+    Attackable* dummy = placeDummy(1.2f);
+    Step();
+    LifebarManager* bars = Game::LifebarManager();
+    ASSERT_TRUE(bars);
+    IngameGui* gui = Game::IngameGui();
+    ASSERT_TRUE(gui && gui->playerHealthBar);
+    ASSERT_TRUE(gui->playerHealthBar->CurTarget());
+    EXPECT_EQ(gui->playerHealthBar->CurTarget()->GetGameObject(), hero->GetGameObject());
+    EXPECT_TRUE(bars->lifebars.empty());
+    play("0 key down J\n2 key up J\n");
+    for (int f = 0; f < 20; ++f)
+        Step();
+    ASSERT_EQ(bars->lifebars.size(), 1u);
+    EXPECT_EQ(bars->lifebars[0]->Target(), dummy);
+    EXPECT_EQ(bars->lifebars[0]->length, 30.0f) << "the dummy's life is far above 300";
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#include "ui/display/experience_bar.h"
+
+#include "core/records/character_level.h"
+#include "core/records/character_stats_manager.h"
+#include "core/startup/main.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
+
+#include <string>
+
+namespace qg
+{
+
+void ExperienceBar::Awake()
+{
+    if (Main::Instance())
+        Follow(&Main::CharacterStatsManager().Level());
+}
+
+void ExperienceBar::OnDestroy()
+{
+    // The hero's level goes with the main object, which may already be gone.
+    if (Main::Instance())
+        Follow(nullptr);
+}
+
+void ExperienceBar::Follow(CharacterLevel* next)
+{
+    if (level)
+        level->experienceGained.Remove(gained);
+    level = next;
+    gained = 0;
+    if (!level)
+        return;
+    gained = level->experienceGained.Add([this] { UpdateDisplay(); });
+    UpdateDisplay();
+}
+
+void ExperienceBar::UpdateDisplay()
+{
+    if (!level)
+        return;
+    if (bar)
+        bar->fillAmount = level->Progress();
+    if (levelText)
+        levelText->SetText(std::to_string(level->Level()));
+}
+
+void ExperienceBar::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(bar);
+    map.Remap(levelText);
+}
+
+} // namespace qg
