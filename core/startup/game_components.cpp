@@ -23,6 +23,7 @@
 #include "engine/physics/physics_components.h"
 #include "engine/ui/ui_components.h"
 #include "levels/cutscene.h"
+#include "levels/story/story_components.h"
 #include "ui/controls/control_components.h"
 #include "ui/display/display_components.h"
 #include "units/attack/attacking_object.h"
@@ -80,6 +81,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     RegisterDisplayComponents(registry);
     RegisterStatisticComponents(registry);
     RegisterWindowComponents(registry);
+    RegisterStoryComponents(registry);
     HelpScreen::Skills = helpSkills;
     RegisterProgressionComponents(registry);
     registry.Register<GameplayCam>("GameplayCam")

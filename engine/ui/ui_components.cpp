@@ -1,6 +1,8 @@
 #include "engine/ui/ui_components.h"
 
 #include "engine/assets/component_registry.h"
+#include "engine/assets/resource_store.h"
+#include "engine/render/texture.h"
 #include "engine/ui/ui_anchor.h"
 #include "engine/ui/ui_atlas.h"
 #include "engine/ui/ui_box_collider.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_spring_panel.h"
 #include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_texture.h"
 #include "engine/ui/ui_tweens.h"
 
 #include <array>
@@ -137,6 +140,14 @@ void RegisterUiComponents(ComponentRegistry& registry)
                   });
     enumProperty(sprite, "spriteType", &UiSprite::type, SPRITE_TYPES);
     enumProperty(sprite, "fillDirection", &UiSprite::fillDirection, FILL_DIRECTIONS);
+
+    auto texture = registry.Register<UiTexture>("UiTexture");
+    widgetFields(texture).Property("texture",
+                                   [](UiTexture& w, std::string_view t)
+                                   {
+                                       w.mainTexture = ResourceStore::Instance().Load<Texture>(std::string(t));
+                                       return w.mainTexture != nullptr;
+                                   });
 
     auto label = registry.Register<UiLabel>("UiLabel");
     widgetFields(label)

@@ -1,0 +1,26 @@
+#include "levels/story/story_components.h"
+
+#include "engine/anim/clip_player.h"
+#include "engine/assets/component_registry.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_texture.h"
+#include "levels/story/story_cam_controller.h"
+#include "levels/story/story_manager.h"
+
+namespace qg
+{
+
+void RegisterStoryComponents(ComponentRegistry& registry)
+{
+    registry.Register<StoryManager>("StoryManager")
+        .Reference("storyDisplay", &StoryManager::storyDisplay)
+        .Reference("displayText", &StoryManager::displayText)
+        .Reference("skipButton", &StoryManager::skipButton);
+    registry.Register<StoryCamController>("StoryCamController")
+        .Reference("storyDisplay", &StoryCamController::storyDisplay)
+        .Reference("storyAnimation", &StoryCamController::storyAnimation)
+        .Field("fadeTime", &StoryCamController::fadeTime);
+}
+
+} // namespace qg
