@@ -1,5 +1,6 @@
 #include "enemies/enemy_components.h"
 
+#include "enemies/chest_quest.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_behaviour.h"
 #include "enemies/flight/fleeing_object.h"
@@ -9,6 +10,7 @@
 #include "enemies/spawners/mob_spawner.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/property_values.h"
+#include "engine/render/particle_system.h"
 
 #include <algorithm>
 #include <string_view>
@@ -90,6 +92,7 @@ void RegisterEnemyComponents(ComponentRegistry& registry)
         .Field<float>("minCritChance", &MiniBossConfig::minCritChance);
     spawnerValues(registry.Register<MobSpawner>("MobSpawner"));
     spawnerValues(registry.Register<MobSpawnerArea>("MobSpawnerArea"));
+    registry.Register<ChestQuest>("ChestQuest").Reference("sparkles", &ChestQuest::sparkles);
 }
 
 } // namespace qg

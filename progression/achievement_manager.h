@@ -45,7 +45,7 @@ public:
     // kept.
     void Gold_Collected(int amount, int total);
     // By the object's name: barrels, rocks, vases, trunks.
-    void Destroyed_Destructable(const std::string& name);
+    void Destroyed_Destructable(const std::string& name) override;
     void Equipped_Weapon(const std::string& id);
     void Unlocked_Skill() { AddValue(AchievementProperty::SKILLS_LEARNED, 1); }
     void Combo_Interrupted() override { SetValue(AchievementProperty::COMBO_COUNT, 0); }

@@ -238,6 +238,18 @@ void IngameGui::showPopup(GameObject& popup, const Transform& target, const std:
         }
 }
 
+void IngameGui::ShowGoldPopup(const Transform& target, const std::string& text)
+{
+    if (GameObject* popup = popupGold.Get())
+        showPopup(*popup, target, text);
+}
+
+void IngameGui::ShowNotification(const std::string& headline, const std::string& message)
+{
+    if (NotificationManager* box = notificationManager.Get())
+        box->ShowMessage(headline, message);
+}
+
 void IngameGui::actionPressed(int button, const ButtonHandler& caller)
 {
     // While hidden the buttons pass nothing, releases included.

@@ -116,6 +116,8 @@ public:
     {
     }
     void HideComboCounter() override {}
+    void ShowGoldPopup(const Transform& target, const std::string& text) override;
+    void ShowNotification(const std::string& headline, const std::string& message) override;
     HeroHealthBar& PlayerHealthBar() override;
     // The emblem's picture on the attack button, by the skill's category.
     void ActivateEmblem(const std::string& category);

@@ -116,6 +116,18 @@ namespace
 {
 template <class T> T* qg_get(const std::unique_ptr<T>& p) { return p.get(); }
 template <class T> T* qg_get(const Ref<T>& r) { return r.Get(); }
+
+// The loot the level's balance record grants.
+qg::LootBudget lootBudget(const qg::LevelParameters& parameters)
+{
+    qg::LootBudget budget;
+    budget.goldDrop = parameters.goldDrop;
+    budget.healthDrop = parameters.healthDrop;
+    budget.emblemDrop = parameters.emblemDrop;
+    for (qg::LevelParameters::EmblemType kind : parameters.emblemTypes)
+        budget.emblemTypes.push_back(qg::LootBudget::Emblem(int(kind)));
+    return budget;
+}
 } // namespace
 
 QG_GAME_MANAGER(AssetLibrary, AssetLibrary, assetLibrary)
@@ -415,7 +427,11 @@ void Game::startPlay()
         m.controlManager->StartUnit();
     m.unitManager->BlockAllUnitPositions();
     if (m.dropManager)
+    {
+        if (m.levelParameters)
+            m.dropManager->budget = lootBudget(*m.levelParameters);
         m.dropManager->StartUnit();
+    }
     m.levelProgress->StartUnit();
     // 2.
     if (m.ingameGui)

@@ -40,6 +40,7 @@
 #include "units/hero/control_manager.h"
 #include "units/camera/gameplay_cam.h"
 #include "units/hero/player.h"
+#include "units/loot/loot_components.h"
 #include "world/scenery/ao_baker.h"
 #include "world/water/water_area.h"
 
@@ -102,6 +103,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     Attackable::RegisterComponents(registry);
     AttackingObject::RegisterComponents(registry);
     RegisterUnitComponents(registry);
+    RegisterLootComponents(registry);
     RegisterEnemyComponents(registry);
     Player::RegisterComponents(registry);
     RegisterPhysicsComponents(registry);

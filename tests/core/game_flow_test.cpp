@@ -176,6 +176,9 @@ TEST_F(GameFlow, StoryQuestCountsOneWinAndLeadsToTheStory)
 TEST_F(GameFlow, MiniBossWithoutAChestQuestOnlyWarns)
 {
     startLevel(2);
+    // The level's own chest put away.
+    for (ChestQuest* levelChest : world->FindObjectsOfType<ChestQuest>())
+        levelChest->GetGameObject()->SetActive(false);
     GameObject* boss = world->CreateObject("Boss");
     auto* enemy = boss->AddComponent<Enemy>();
     enemy->isBoss = true;

@@ -23,6 +23,7 @@
 #include "units/hero/player_behaviour.h"
 #include "units/hero/player_blood_effects.h"
 #include "units/hero/player_moving_object.h"
+#include "units/loot/collecting_object.h"
 #include "units/movement/animation_handler.h"
 #include "units/parts/interactive_object.h"
 #include "units/services/progression_services.h"
@@ -212,18 +213,18 @@ StatSummary Player::CreateStatSummary(bool resetBoosts) const
     BoostSummary b = Main::Boosts().CreateBoostSummary(resetBoosts);
     StatSummary u = Main::Upgrades().CreateUpgradeSummary();
     const PlayerStats& stats = Main::PlayerStats();
-    // The pick-up part's and buff part's base values join here once the hero
-    // carries those parts.
+    const CollectingObject* collector = GetGameObject()->GetComponentInChildren<CollectingObject>(true);
+    // The buff part's base values join here once the hero carries it.
     s.critChance += u.critChance + (attackingObj ? attackingObj->critChance : 0.0f);
     s.armor += u.armor;
     s.damage = s.damage + (u.damage + b.damage + stats.damage);
     s.damageReflectFactor += u.damageReflectFactor + (attackable ? attackable->damageReflect : 0.0f);
     s.dodgeChance += u.dodgeChance + (attackable ? attackable->chanceToDodge : 0.0f);
     s.health = s.health + (u.health + b.life + stats.health);
-    s.orbHealthFactor += u.orbHealthFactor;
+    s.orbHealthFactor += u.orbHealthFactor + (collector ? collector->orbHealthFactor : 0.0f);
     s.speedFactor += u.speedFactor + (movingObj ? movingObj->BaseSpeedMultiplier() : 0.0f);
     s.shrineDurationFactor += u.shrineDurationFactor;
-    s.goldDropFactor += u.goldDropFactor;
+    s.goldDropFactor += u.goldDropFactor + (collector ? collector->goldDropMultiplier : 0.0f);
     s.itemChance += u.itemChance;
     return s;
 }
@@ -247,6 +248,11 @@ void Player::initPlayerStats()
     }
     if (movingObj)
         movingObj->SetBaseSpeedMultiplier(s.speedFactor);
+    if (CollectingObject* collector = GetGameObject()->GetComponentInChildren<CollectingObject>(true))
+    {
+        collector->orbHealthFactor = s.orbHealthFactor;
+        collector->goldDropMultiplier = s.goldDropFactor;
+    }
 }
 
 void Player::ToggleInvincibility()

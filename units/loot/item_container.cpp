@@ -13,21 +13,11 @@ void ItemContainer::SetInventory(std::shared_ptr<Inventory> value)
     if (!value)
         return;
     if (!inventory)
-    {
         inventory = std::move(value);
-        inventory->Owner = this;
-        return;
-    }
-    if (value == inventory)
-        return;
-    // The merged items move: the inventory they came from keeps none, so
-    // they cannot be collected twice.
-    std::vector<std::shared_ptr<InventoryItem>> items = value->Items();
-    for (const auto& item : items)
-    {
-        value->Remove(item);
-        inventory->Add(item);
-    }
+    else
+        // The items move: the given inventory is left empty.
+        inventory->AddInventory(*value);
+    inventory->Owner = this;
 }
 
 Inventory& ItemContainer::GetInventory()

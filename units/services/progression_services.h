@@ -26,6 +26,8 @@ public:
     virtual void AddValue(const std::string& propertyName, int value) = 0;
     virtual void Player_Died() = 0;
     virtual void Combo_Interrupted() = 0;
+    // By the object's name: barrels, rocks, vases, trunks.
+    virtual void Destroyed_Destructable(const std::string& name) = 0;
 
 protected:
     ~AchievementCounters() = default;

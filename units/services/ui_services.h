@@ -4,6 +4,11 @@
 
 namespace qg
 {
+class Transform;
+}
+
+namespace qg
+{
 
 // What the unit parts, the hero and the camera call of the level display.
 // The display provides it; the level driver hands it out (Game::LevelDisplay).
@@ -31,6 +36,10 @@ public:
     virtual void ShowComboCounter(int curCombo, int rageMode, const std::string& rageModeText,
                                   float comboInterruptTime) = 0;
     virtual void HideComboCounter() = 0;
+    // The gold popup rising over the target with the text.
+    virtual void ShowGoldPopup(const Transform& target, const std::string& text) = 0;
+    // A headline and message in the notification box.
+    virtual void ShowNotification(const std::string& headline, const std::string& message) = 0;
 
 protected:
     ~LevelDisplay() = default;

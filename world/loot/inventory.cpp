@@ -1,14 +1,62 @@
 #include "world/loot/inventory.h"
 
+#include "core/helpers/asset_library.h"
+
 #include <algorithm>
+#include <sstream>
 
 namespace qg
 {
 
-Inventory::Inventory(const std::vector<std::shared_ptr<InventoryItem>>& startItems)
+GameObject* InventoryItem::Template() const
 {
-    for (const auto& item : startItems)
-        Add(item);
+    if (path.empty())
+        return nullptr;
+    AssetLibrary* library = AssetLibrary::Current();
+    return library ? library->Get(path) : nullptr;
+}
+
+Vec3 InventoryItem::WorldPosition() const
+{
+    return inventory && inventory->Owner ? inventory->Owner->WorldPosition() : Vec3(0.0f);
+}
+
+bool InventoryItem::IsCarriedByPlayer() const
+{
+    return inventory && inventory->Owner && inventory->Owner->IsPlayer();
+}
+
+void InventoryItem::RemoveFromInventory()
+{
+    if (!inventory)
+        return;
+    for (const auto& item : inventory->Items())
+        if (item.get() == this)
+        {
+            std::shared_ptr<InventoryItem> keep = item;
+            inventory->Remove(keep);
+            return;
+        }
+    inventory = nullptr;
+}
+
+std::string InventoryItem::ToString() const
+{
+    std::ostringstream text;
+    text << "InventoryItem: " << path;
+    return text.str();
+}
+
+Inventory::Inventory(const ItemList& startItems)
+{
+    Add(startItems);
+}
+
+Inventory::~Inventory()
+{
+    for (const auto& item : items)
+        if (item->inventory == this)
+            item->inventory = nullptr;
 }
 
 void Inventory::Add(const std::shared_ptr<InventoryItem>& item)
@@ -19,6 +67,12 @@ void Inventory::Add(const std::shared_ptr<InventoryItem>& item)
     items.push_back(item);
 }
 
+void Inventory::Add(const ItemList& list)
+{
+    for (const auto& item : list)
+        Add(item);
+}
+
 void Inventory::Remove(const std::shared_ptr<InventoryItem>& item)
 {
     auto it = std::find(items.begin(), items.end(), item);
@@ -26,6 +80,35 @@ void Inventory::Remove(const std::shared_ptr<InventoryItem>& item)
         return;
     (*it)->inventory = nullptr;
     items.erase(it);
+}
+
+ItemList Inventory::CollectAll()
+{
+    ItemList taken;
+    taken.swap(items);
+    for (const auto& item : taken)
+        if (item->inventory == this)
+            item->inventory = nullptr;
+    return taken;
+}
+
+void Inventory::AddInventory(Inventory& other)
+{
+    if (&other != this)
+        Add(other.CollectAll());
+}
+
+bool Inventory::HasItem(const std::shared_ptr<InventoryItem>& item) const
+{
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+bool Inventory::Has(const GameObject* templateObject) const
+{
+    if (!templateObject)
+        return false;
+    return std::any_of(items.begin(), items.end(),
+                       [&](const auto& item) { return item->Template() == templateObject; });
 }
 
 } // namespace qg

@@ -9,6 +9,7 @@
 namespace qg
 {
 
+class GameObject;
 class Inventory;
 
 // An object that carries loot.
@@ -18,6 +19,15 @@ public:
     virtual ~IInventoryOwner() = default;
     virtual Vec3 WorldPosition() const = 0;
     virtual Inventory& GetInventory() = 0;
+    // Only the hero's collecting part answers true.
+    virtual bool IsPlayer() const { return false; }
+};
+
+// Marks the items the hero keeps when it takes over a pick-up's loot.
+class ILootable
+{
+public:
+    virtual ~ILootable() = default;
 };
 
 // One item, named by the resource path (below "Models/") of the object that
@@ -31,6 +41,14 @@ public:
 
     Inventory* GetInventory() const { return inventory; }
     const std::string& Path() const { return path; }
+    // The template at the path from the current asset library; null for an
+    // empty path or one nothing serves.
+    GameObject* Template() const;
+    // Where the owner of its inventory stands; the origin when loose.
+    Vec3 WorldPosition() const;
+    bool IsCarriedByPlayer() const;
+    void RemoveFromInventory();
+    std::string ToString() const;
 
 private:
     friend class Inventory;
@@ -38,36 +56,69 @@ private:
     std::string path;
 };
 
+// Gold paid out at once when dropped.
+class Gold : public InventoryItem
+{
+public:
+    static constexpr const char* PATH = "Gameitems/GoldRunes/CoinSpawner";
+    explicit Gold(int amount) : InventoryItem(PATH), amount(amount) {}
+    int Amount() const { return amount; }
+
+private:
+    int amount = 0;
+};
+
+using ItemList = std::vector<std::shared_ptr<InventoryItem>>;
+
 // The items of one owner, in order of addition.
 class Inventory
 {
 public:
     Inventory() = default;
-    explicit Inventory(const std::vector<std::shared_ptr<InventoryItem>>& startItems);
+    explicit Inventory(const ItemList& startItems);
+    Inventory(const Inventory&) = delete;
+    Inventory& operator=(const Inventory&) = delete;
+    ~Inventory();
 
+    // Links the item here and appends it.
     void Add(const std::shared_ptr<InventoryItem>& item);
+    void Add(const ItemList& list);
+    // Unlinks the item and removes it.
     void Remove(const std::shared_ptr<InventoryItem>& item);
+    // Empties the list; the items still name this inventory.
+    void Clear() { items.clear(); }
+    // All items in order, unlinked; the inventory is left empty.
+    ItemList CollectAll();
+    // Moves the other inventory's items here.
+    void AddInventory(Inventory& other);
+
     bool HasItems() const { return !items.empty(); }
-    template <class T> bool Has() const
+    bool HasItem(const std::shared_ptr<InventoryItem>& item) const;
+    // Some item's template is that object.
+    bool Has(const GameObject* templateObject) const;
+    template <class T> bool Has() const { return Get<T>() != nullptr; }
+    template <class T> std::shared_ptr<T> Get() const
     {
         for (const auto& item : items)
-            if (dynamic_cast<const T*>(item.get()))
-                return true;
-        return false;
+            if (auto found = std::dynamic_pointer_cast<T>(item))
+                return found;
+        return nullptr;
     }
-    const std::vector<std::shared_ptr<InventoryItem>>& Items() const { return items; }
+    const ItemList& Items() const { return items; }
+    ItemList::const_iterator begin() const { return items.begin(); }
+    ItemList::const_iterator end() const { return items.end(); }
 
     IInventoryOwner* Owner = nullptr;
 
 private:
-    std::vector<std::shared_ptr<InventoryItem>> items;
+    ItemList items;
 };
 
 namespace items
 {
 
 // A key: the one kind of item the hero keeps.
-class Key : public InventoryItem
+class Key : public InventoryItem, public ILootable
 {
 public:
     using InventoryItem::InventoryItem;

@@ -1,0 +1,126 @@
+#include "enemies/chest_quest.h"
+
+#include "core/data/xpath_helper.h"
+#include "core/startup/game.h"
+#include "core/startup/level_manager.h"
+#include "core/startup/main.h"
+#include "engine/core/routine.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/object_map.h"
+#include "units/combat/attackable.h"
+#include "units/parts/mono_holder.h"
+#include "units/parts/unit_manager.h"
+#include "units/services/ui_services.h"
+
+namespace qg
+{
+
+namespace
+{
+
+void notify(const std::string& text)
+{
+    if (LevelDisplay* display = Game::LevelDisplay())
+        display->ShowNotification(text, "");
+}
+
+} // namespace
+
+void ChestQuest::Start()
+{
+    if (Main::Instance())
+    {
+        XpathHelper& texts = Main::XPath();
+        messageChestKeeper = texts.GetLangRoot("ingameGui/notifications/chest/defeatChestkeepers");
+        messageEnemies = texts.GetLangRoot("ingameGui/notifications/chest/defeatEnemies");
+        messageLootChest = texts.GetLangRoot("ingameGui/notifications/chest/lootChest");
+    }
+    monoHolder = MonoHolder::Of(*GetGameObject());
+    if (Attackable* life = monoHolder->attackable)
+    {
+        hitHandler = life->OnHit.Add([this] { HandleChestGotHit(); });
+        subscribed = true;
+        life->SetInvincible(true);
+        life->lowPriority = true;
+    }
+    if (ParticleSystem* shine = sparkles.Get())
+        shine->Stop();
+}
+
+void ChestQuest::OnDestroy()
+{
+    if (subscribed && monoHolder && monoHolder->attackable)
+        monoHolder->attackable->OnHit.Remove(hitHandler);
+    subscribed = false;
+}
+
+void ChestQuest::KeeperDefeated()
+{
+    chestkeeperDead = true;
+    notify(messageLootChest);
+    StartRoutine(watchArea());
+}
+
+Routine ChestQuest::watchArea()
+{
+    for (;;)
+    {
+        checkArea();
+        co_await WaitForSeconds{1.0f};
+    }
+}
+
+Routine ChestQuest::endBurst()
+{
+    co_await WaitForSeconds{0.3f};
+    if (ParticleSystem* burst = sparkles.Get())
+        burst->emissionEnabled = false;
+}
+
+void ChestQuest::checkArea()
+{
+    ParticleSystem* shine = sparkles.Get();
+    if (!shine)
+        return;
+    if (enemyNear())
+        shine->Stop();
+    else if (!shine->IsAlive())
+        shine->Play();
+}
+
+bool ChestQuest::enemyNear() const
+{
+    UnitManager* units = UnitManager::Active();
+    return units && !units->getAllEnemiesInArea(GetGameObject(), enemyRange).empty();
+}
+
+void ChestQuest::HandleChestGotHit()
+{
+    if (!chestkeeperDead)
+    {
+        notify(messageChestKeeper);
+        return;
+    }
+    if (enemyNear())
+    {
+        notify(messageEnemies);
+        return;
+    }
+    if (LevelManager* endings = Game::LevelManager())
+        endings->OpenChest();
+    if (monoHolder && monoHolder->attackable)
+        monoHolder->attackable->die(false);
+    if (ParticleSystem* shine = sparkles.Get())
+    {
+        shine->Play();
+        StartRoutine(endBurst());
+    }
+}
+
+void ChestQuest::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(sparkles);
+}
+
+} // namespace qg

@@ -1,0 +1,167 @@
+#include "core/helpers/asset_library.h"
+#include "core/records/player_stats.h"
+#include "core/records/statistic.h"
+#include "core/startup/level_manager.h"
+#include "core/startup/main.h"
+#include "enemies/chest_quest.h"
+#include "hero_fight_fixture.h"
+#include "progression/achievement_manager.h"
+#include "progression/achievement_property.h"
+#include "units/loot/collectable.h"
+#include "units/loot/collecting_object.h"
+#include "units/loot/destructable.h"
+#include "units/loot/drop_manager.h"
+#include "world/monsters/monster_template.h"
+
+#include <gtest/gtest.h>
+
+namespace qg
+{
+namespace
+{
+
+class LootInLevel : public test::HeroFight
+{
+protected:
+    CollectingObject& collector()
+    {
+        auto* found = hero->GetGameObject()->GetComponentInChildren<CollectingObject>();
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    // Moves the object in front of the hero at that distance.
+    void placeAhead(GameObject& object, float distance)
+    {
+        object.GetTransform().SetPosition(hero->GetTransform()->Position() + ahead * distance);
+    }
+    GameObject* spawn(const char* path, float distance)
+    {
+        GameObject* original = AssetLibrary::Current()->Get(path);
+        EXPECT_NE(original, nullptr) << path;
+        if (!original)
+            return nullptr;
+        GameObject* copy = world->Instantiate(*original);
+        placeAhead(*copy, distance);
+        return copy;
+    }
+};
+
+// Every container the distribution filled holds one item; the level's gold
+// went into its waiting monsters and breakables.
+TEST_F(LootInLevel, TheLevelsLootLiesInItsContainers)
+{
+    int withGold = 0;
+    for (Destructable* d : Game::UnitManager()->Destructables())
+        withGold += d->GetInventory().Has<Gold>() ? 1 : 0;
+    for (const auto& monster : Game::UnitManager()->Templates())
+        if (monster->inventory)
+        {
+            EXPECT_LE(monster->inventory->Items().size(), 1u);
+            withGold += monster->inventory->Has<Gold>() ? 1 : 0;
+        }
+    EXPECT_GT(withGold, 0);
+}
+
+TEST_F(LootInLevel, AStruckBreakableBreaksDropsItsKeyAndPaysItsGoldOnce)
+{
+    GameObject* set = spawn("Doodads/Deco/Desert/Vases/VaseSet1", 1.2f);
+    ASSERT_NE(set, nullptr);
+    seconds(0.1f);
+    ASSERT_FALSE(Game::UnitManager()->Destructables().empty());
+    Destructable* vase = Game::UnitManager()->Destructables().back();
+    EXPECT_EQ(vase->GetGameObject()->Name(), "Vase");
+    const int vases = Main::AchievementManager().GetValue(AchievementProperty::DESTROYED_VASES);
+    vase->GetInventory().CollectAll();
+    vase->GetInventory().Add(DropManager::SecretKey());
+    vase->GetInventory().Add(std::make_shared<Gold>(7));
+    collector().goldDropMultiplier = 1.5f;
+    const int money = Main::PlayerStats().money;
+    const int objects = Main::AchievementManager().GetValue(AchievementProperty::DESTRUCTABLES_DESTROYED);
+    const int collected = Game::Statistic()->collectedMoney;
+
+    vase->monoHolder->attackable->applyDamage(1000.0f);
+    seconds(1.0f);
+
+    EXPECT_EQ(vase->state, Destructable::DestructedState::destructed);
+    EXPECT_FALSE(vase->normal->ActiveSelf());
+    EXPECT_TRUE(vase->destructed->ActiveSelf());
+    // 7 x 1.5 = 10.5 rounds to the even 10.
+    EXPECT_EQ(Main::PlayerStats().money - money, 10);
+    EXPECT_EQ(Game::Statistic()->collectedMoney - collected, 10);
+    EXPECT_EQ(Main::AchievementManager().GetValue(AchievementProperty::DESTRUCTABLES_DESTROYED), objects + 1);
+    EXPECT_EQ(Main::AchievementManager().GetValue(AchievementProperty::DESTROYED_VASES), vases + 1);
+    GameObject* drops = world->Find("Drops");
+    ASSERT_NE(drops, nullptr);
+    EXPECT_NE(drops->GetComponentInChildren<CollectableSecretKey>(true), nullptr);
+    EXPECT_FALSE(vase->GetInventory().HasItems());
+}
+
+TEST_F(LootInLevel, AHealthGlobeHealsItsShareAndIsUsedUpAtFullLife)
+{
+    Attackable& life = *hero->attackable;
+    collector().orbHealthFactor = 0.5f;
+    life.SetLife(life.MaxLife() * 0.5f);
+    GameObject* globe = spawn("Gameitems/HealthItems/HealthGlobe", 0.0f);
+    ASSERT_NE(globe, nullptr);
+    Ref<GameObject> first(globe);
+    seconds(1.5f); // the toss, then the hero's trigger takes it
+    EXPECT_FALSE(first);
+    // (1 + 0.5) x 0.25 of maximum life.
+    EXPECT_NEAR(life.CurLife(), life.MaxLife() * (0.5f + 0.375f), 0.01f);
+
+    life.HealFully();
+    Ref<GameObject> second(spawn("Gameitems/HealthItems/HealthGlobe", 0.0f));
+    seconds(1.5f);
+    EXPECT_FALSE(second);
+    EXPECT_FLOAT_EQ(life.CurLife(), life.MaxLife());
+}
+
+TEST_F(LootInLevel, AKeyPickUpHandsOverItsKeyAndASecretKeyCountsOne)
+{
+    GameObject* keyObject = spawn("Gameitems/Keys/KeySilver", 0.0f);
+    ASSERT_NE(keyObject, nullptr);
+    auto key = std::make_shared<items::Key>("Gameitems/Keys/KeySilver");
+    keyObject->GetComponent<Collectable>()->GetInventory().Add(key);
+    keyObject->GetComponent<Collectable>()->GetInventory().Add(std::make_shared<Gold>(5));
+    const int keys = Main::PlayerStats().keys;
+    GameObject* secret = spawn("Gameitems/Keys/KeySecret", 0.0f);
+    ASSERT_NE(secret, nullptr);
+    Ref<GameObject> secretRef(secret);
+    seconds(1.5f);
+
+    EXPECT_TRUE(key->IsCarriedByPlayer());
+    EXPECT_EQ(collector().GetInventory().Items().size(), 1u);
+    EXPECT_EQ(Main::PlayerStats().keys, keys + 1);
+    EXPECT_TRUE(secretRef); // hidden, not removed
+}
+
+// The level is won through its chest: hits before a keeper fell only
+// repeat the notice; once one fell, the hero's strike opens it.
+TEST_F(LootInLevel, StrikingTheChestOpensItOnceAKeeperHasFallen)
+{
+    auto* chest = world->FindObjectOfType<ChestQuest>();
+    ASSERT_NE(chest, nullptr);
+    hero->GetTransform()->SetPosition(chest->GetTransform()->Position() - ahead * 1.3f);
+    seconds(0.5f);
+    play("0 key down J\n2 key up J\n");
+    seconds(1.0f);
+    EXPECT_FALSE(Game::LevelManager()->chestOpened);
+
+    // The monsters the hero woke there fall, the chest keeper among them.
+    std::vector<Ref<Attackable>> enemies;
+    for (Attackable* a : Game::UnitManager()->getAllAttackablesInArea(hero->GetGameObject(), 1000.0f))
+        if (a->GetComponent<EnemyRoot>())
+            enemies.emplace_back(a);
+    for (const Ref<Attackable>& enemy : enemies)
+        if (Attackable* a = enemy.Get())
+            a->die(true);
+    if (!chest->IsKeeperDefeated())
+        chest->KeeperDefeated();
+    play("0 key down J\n2 key up J\n");
+    seconds(1.0f);
+    EXPECT_TRUE(Game::LevelManager()->chestOpened);
+    EXPECT_TRUE(Game::LevelManager()->LevelWon());
+}
+
+} // namespace
+} // namespace qg

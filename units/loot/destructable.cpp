@@ -1,0 +1,153 @@
+#include "units/loot/destructable.h"
+
+#include "core/startup/game.h"
+#include "core/startup/main.h"
+#include "engine/anim/clip_player.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/object_map.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "units/combat/attackable.h"
+#include "units/hero/player.h"
+#include "units/loot/drop_manager.h"
+#include "units/loot/item_container.h"
+#include "units/parts/mono_holder.h"
+#include "units/parts/unit_manager.h"
+#include "units/services/progression_services.h"
+
+#include <glm/geometric.hpp>
+
+namespace qg
+{
+
+namespace
+{
+
+void show(const Ref<GameObject>& model, bool visible)
+{
+    if (GameObject* object = model.Get())
+        object->SetActive(visible);
+}
+
+} // namespace
+
+Destructable::Destructable(const Destructable& other)
+    : StandingObject(other), IInventoryOwner(other), normal(other.normal), destroy(other.destroy),
+      destructed(other.destructed)
+{
+}
+
+void Destructable::Awake()
+{
+    monoHolder = MonoHolder::Of(*GetGameObject());
+    state = DestructedState::normal;
+    if (UnitManager* units = UnitManager::Active())
+        units->AddToDestructables(this);
+    AwakeUnit();
+}
+
+void Destructable::Start()
+{
+    show(destroy, false);
+    show(destructed, false);
+    StartUnit();
+    if (UnitManager* units = UnitManager::Active())
+        if (Player* hero = units->Hero())
+            playerTransform = hero->GetTransform();
+}
+
+void Destructable::Update()
+{
+    if (!playerTransform)
+        if (UnitManager* units = UnitManager::Active())
+            if (Player* hero = units->Hero())
+                playerTransform = hero->GetTransform();
+    if (!playerTransform ||
+        glm::distance(playerTransform->Position(), GetTransform()->Position()) > distanceToPlayerForWakeUp)
+        return;
+    Attackable* life = monoHolder ? monoHolder->attackable : nullptr;
+    if (state == DestructedState::normal && life && !life->HasHealth())
+        breakApart();
+    else if (state == DestructedState::destroy && !animationPlaying())
+    {
+        show(destroy, false);
+        show(destructed, true);
+        state = DestructedState::destructed;
+    }
+}
+
+void Destructable::breakApart()
+{
+    show(normal, false);
+    show(destroy, true);
+    state = DestructedState::destroy;
+    if (ClipPlayer* clips = GetGameObject()->GetComponentInChildren<ClipPlayer>())
+        if (!clips->Clips().empty())
+            clips->Play(clips->Clips().front().Name());
+    if (monoHolder && monoHolder->attackable)
+        monoHolder->attackable->die(true);
+    die();
+    Drop();
+    if (AchievementCounters* counters = Main::Achievements())
+        counters->Destroyed_Destructable(GetGameObject()->Name());
+}
+
+bool Destructable::animationPlaying() const
+{
+    const ClipPlayer* clips = GetGameObject()->GetComponentInChildren<ClipPlayer>();
+    return clips && clips->IsPlaying();
+}
+
+void Destructable::OnDestroy()
+{
+    if (Game::Instance())
+        if (UnitManager* units = UnitManager::Active())
+            units->RemoveFromDestructables(this);
+    StandingObject::OnDestroy();
+}
+
+ItemContainer& Destructable::container()
+{
+    ItemContainer* found = GetGameObject()->GetComponent<ItemContainer>();
+    if (!found)
+        found = GetGameObject()->AddComponent<ItemContainer>();
+    if (monoHolder)
+        monoHolder->itemContainer = found;
+    return *found;
+}
+
+Inventory& Destructable::GetInventory()
+{
+    return container().GetInventory();
+}
+
+Vec3 Destructable::WorldPosition() const
+{
+    return GetTransform()->Position();
+}
+
+void Destructable::Drop()
+{
+    if (DropManager* drops = Game::DropManager())
+        drops->DropAt(&container());
+}
+
+void Destructable::RemapReferences(const ObjectMap& map)
+{
+    StandingObject::RemapReferences(map);
+    map.Remap(normal);
+    map.Remap(destroy);
+    map.Remap(destructed);
+}
+
+void DestructableSet::Start()
+{
+    World* world = World::Current();
+    GameObject* doodads = world ? world->Find("Doodads") : nullptr;
+    Transform* parent = doodads ? &doodads->GetTransform() : nullptr;
+    for (Destructable* breakable : GetGameObject()->GetComponentsInChildren<Destructable>(true))
+        breakable->GetTransform()->SetParent(parent, true);
+    Destroy(GetGameObject());
+}
+
+} // namespace qg
