@@ -8,6 +8,8 @@
 #include "enemies/follow_behaviour.h"
 #include "enemies/mini_boss_config.h"
 #include "enemies/spawners/mob_spawner.h"
+#include "enemies/variants/mage_behaviour.h"
+#include "enemies/variants/rager_behaviour.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/property_values.h"
 #include "engine/render/particle_system.h"
@@ -20,6 +22,13 @@ namespace qg
 
 namespace
 {
+// The values every decision machine reads from its template.
+template <class T> ComponentRegistry::Builder<T>& machineValues(ComponentRegistry::Builder<T>&& builder)
+{
+    return builder.template Field<float>("maxDetectRange", &EnemyBehaviour::maxDetectRange)
+        .template Field<bool>("startWithIdleInsteadOfSleep", &EnemyBehaviour::startWithIdleInsteadOfSleep);
+}
+
 template <class T> void spawnerValues(ComponentRegistry::Builder<T>&& builder)
 {
     builder.template Field<int>("numOfMobsToSpawn", &MobSpawner::numOfMobsToSpawn)
@@ -64,9 +73,11 @@ void RegisterEnemyComponents(ComponentRegistry& registry)
         .Field<bool>("isDroppingObjects", &Enemy::isDroppingObjects)
         .Field<bool>("removeScriptsOnDead", &Enemy::removeScriptsOnDead)
         .Field<bool>("removeColliderOnDeath", &Enemy::removeColliderOnDeath);
-    registry.Register<EnemyBehaviour>("EnemyBehaviour")
-        .Field<float>("maxDetectRange", &EnemyBehaviour::maxDetectRange)
-        .Field<bool>("startWithIdleInsteadOfSleep", &EnemyBehaviour::startWithIdleInsteadOfSleep);
+    machineValues(registry.Register<EnemyBehaviour>("EnemyBehaviour"));
+    machineValues(registry.Register<RagerBehaviour>("RagerBehaviour"))
+        .Field<int>("attacksUntilRageActive", &RagerBehaviour::attacksUntilRageActive);
+    machineValues(registry.Register<MageBehaviour>("MageBehaviour"))
+        .Reference<ParticleSystem>("emiter", &MageBehaviour::emiter);
     registry.Register<FollowBehaviour>("FollowBehaviour")
         .Field<float>("maxDetectRange", &FollowBehaviour::maxDetectRange)
         .Field<float>("maxFollowDistance", &FollowBehaviour::maxFollowDistance)

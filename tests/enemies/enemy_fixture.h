@@ -15,6 +15,8 @@
 #include "units/attack/attacking_object.h"
 #include "units/parts/interactive_object.h"
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,11 +60,26 @@ protected:
         loaded.push_back(made);
         return made->Root();
     }
+    // The shipped template with one piece of its text replaced: a variant.
+    const GameObject& Variant(const std::string& path, const std::string& from, const std::string& to)
+    {
+        std::ifstream file(std::string(QG_SOURCE_DATA) + "/templates/Models/" + path + ".xml");
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos)
+            text.replace(at, from.size(), to);
+        auto made = TemplateFile::Parse(path + ".xml", text, "Models/" + path + "Variant", store, registry);
+        EXPECT_TRUE(made) << path;
+        loaded.push_back(made);
+        return made->Root();
+    }
     // An enemy of that template at the position, with the fixture's grid
     // and no hesitation before a chase.
-    Enemy* Place(const std::string& path, const Vec3& position)
+    Enemy* Place(const std::string& path, const Vec3& position) { return Place(Shipped(path), position); }
+    Enemy* Place(const GameObject& tmpl, const Vec3& position)
     {
-        auto* enemy = static_cast<Enemy*>(units->SpawnEnemy(Shipped(path), position));
+        auto* enemy = static_cast<Enemy*>(units->SpawnEnemy(tmpl, position));
         EXPECT_NE(enemy, nullptr);
         if (!enemy)
             return nullptr;
