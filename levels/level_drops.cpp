@@ -1,7 +1,30 @@
 #include "levels/level_drops.h"
 
+#include "core/helpers/asset_library.h"
+#include "core/startup/game.h"
+#include "units/loot/drop_manager.h"
+
 namespace qg
 {
+
+void LevelDrops::Add(LevelDrop drop)
+{
+    // The level's drop manager takes the entry too, its chances normalised
+    // over every entry so far.
+    if (DropManager* manager = Game::DropManager())
+    {
+        std::vector<GameTag> tags;
+        for (LevelDrop::Tag tag : drop.gameTags)
+            tags.push_back(GameTag(int(tag)));
+        if (tags.empty())
+            tags.push_back(GameTag::All);
+        AssetLibrary* library = drop.dropObject.empty() ? nullptr : AssetLibrary::Current();
+        manager->Add(DropTemplate(DropType(int(drop.type)), drop.stdChance, drop.increase, std::move(tags),
+                                  library ? library->Get(drop.dropObject) : nullptr));
+        manager->RecalculateDropChances();
+    }
+    entries.push_back(std::move(drop));
+}
 
 void LevelDrops::AddStandardDropItems()
 {

@@ -35,7 +35,8 @@ struct LevelDrop
 class LevelDrops
 {
 public:
-    void Add(LevelDrop drop) { entries.push_back(std::move(drop)); }
+    // Also registered with the level's drop manager when there is one.
+    void Add(LevelDrop drop);
     // Nothing, gold, health and mana at the rates most levels use.
     void AddStandardDropItems();
     const std::vector<LevelDrop>& Entries() const { return entries; }

@@ -62,6 +62,30 @@ TEST_F(LootInLevel, TheLevelsLootLiesInItsContainers)
     EXPECT_GT(withGold, 0);
 }
 
+TEST_F(LootInLevel, TheLevelsDropTableIsRegisteredAndNormalised)
+{
+    const auto& templates = Game::DropManager()->dropTemplates;
+    ASSERT_FALSE(templates.empty());
+    float sum = 0.0f;
+    for (const DropTemplate& t : templates)
+        sum += t.normalizedChance;
+    EXPECT_NEAR(sum, 1.0f, 1e-5f);
+    EXPECT_EQ(templates.front().type, DropType::Nothing);
+}
+
+TEST_F(LootInLevel, TheSecretKeyGoesIntoABreakable)
+{
+    ASSERT_NE(spawn("Doodads/Deco/Desert/Vases/VaseSet1", 5.0f), nullptr);
+    seconds(0.1f);
+    ASSERT_FALSE(Game::UnitManager()->Destructables().empty());
+    Game::UnitManager()->SpawnSecretKeyInDestructable();
+    int keys = 0;
+    for (Destructable* d : Game::UnitManager()->Destructables())
+        for (const auto& item : d->GetInventory())
+            keys += item->Path() == "Gameitems/Keys/KeySecret" ? 1 : 0;
+    EXPECT_EQ(keys, 1);
+}
+
 TEST_F(LootInLevel, AStruckBreakableBreaksDropsItsKeyAndPaysItsGoldOnce)
 {
     GameObject* set = spawn("Doodads/Deco/Desert/Vases/VaseSet1", 1.2f);

@@ -4,11 +4,14 @@
 #include "core/helpers/general_helper.h"
 #include "core/startup/game.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/physics/capsule_volume.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "units/combat/attackable.h"
 #include "units/hero/player.h"
+#include "units/loot/destructable.h"
+#include "units/loot/drop_manager.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/standing_object.h"
 #include "units/services/enemy_services.h"
@@ -279,6 +282,14 @@ void UnitManager::AddToDestructables(Destructable* d)
 {
     if (d)
         destructables.push_back(d);
+}
+
+void UnitManager::SpawnSecretKeyInDestructable()
+{
+    if (destructables.empty())
+        return;
+    Destructable* picked = destructables[size_t(Random::Global().Range(0, int(destructables.size())))];
+    picked->GetInventory().Add(DropManager::SecretKey());
 }
 
 void UnitManager::RemoveFromDestructables(Destructable* d)

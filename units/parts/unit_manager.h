@@ -66,6 +66,7 @@ public:
     qg::EnemyRoot* Boss() const { return boss.Get(); }
     const TemplateList& Templates() const { return templates; }
     void SetTemplates(TemplateList value) override { templates = std::move(value); }
+    void SpawnSecretKeyInDestructable() override;
     const std::vector<qg::EnemyRoot*>& Enemies() const { return enemies; }
     const std::vector<Attackable*>& Attackables() const { return attackables; }
     const std::vector<Destructable*>& Destructables() const { return destructables; }

@@ -1,30 +1,32 @@
 #include "world/build/level_builder.h"
 
 #include "core/helpers/asset_library.h"
-#include "core/startup/game.h"
 #include "core/records/options.h"
+#include "core/records/player_stats.h"
+#include "core/startup/game.h"
+#include "core/startup/main.h"
 #include "engine/assets/resource_store.h"
 #include "engine/core/log.h"
 #include "engine/platform/screensaver.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
-#include "world/scenery/ao_baker.h"
-#include "world/scenery/doodad_generator.h"
-#include "world/scenery/doodad_manager.h"
 #include "world/build/level_abstract.h"
-#include "world/lights/light_manager.h"
+#include "world/build/start_view.h"
 #include "world/layout/map_block.h"
 #include "world/layout/map_generator.h"
+#include "world/layout/section_manager.h"
+#include "world/lights/light_manager.h"
 #include "world/monsters/monster_spawner.h"
 #include "world/path/path_generator.h"
 #include "world/path/perforation_manager.h"
-#include "world/layout/section_manager.h"
-#include "world/build/start_view.h"
+#include "world/scenery/ao_baker.h"
+#include "world/scenery/doodad_generator.h"
+#include "world/scenery/doodad_manager.h"
+#include "world/services/level_units.h"
 #include "world/terrain/terrain_builder.h"
 #include "world/terrain/terrain_generator.h"
 #include "world/terrain/terrain_manager.h"
 #include "world/water/water_generator.h"
-#include "world/services/level_units.h"
 
 #include <chrono>
 #include <cstdio>
@@ -230,8 +232,10 @@ void LevelBuilder::buildTerrain()
     logTimed("Generated Doodad Positions");
     const TerrainNodeGrid* nodes = level->nodes.get();
     const MapGrid* map = level->map.get();
-    LogMessage("Assigned level nodes: " + (nodes ? gridSize(nodes->Rows(), nodes->Columns()) : std::string("none")));
-    LogMessage("Assign level map cells: " + (map ? gridSize(map->Rows(), map->Columns()) : std::string("none")));
+    LogMessage("Assigned level nodes: " +
+               (nodes ? gridSize(nodes->Rows(), nodes->Columns()) : std::string("none")));
+    LogMessage("Assign level map cells: " +
+               (map ? gridSize(map->Rows(), map->Columns()) : std::string("none")));
     TerrainManager& terrain = TerrainManager::Instance();
     terrain.SetNodes(level->nodes);
     terrain.SetMapCells(level->map);
@@ -302,16 +306,19 @@ void LevelBuilder::initLightsAndQuests()
     if (LightManager* lights = Game::LightManager())
         lights->InitLights(*level);
     if (LevelUnits* units = Game::LevelUnits())
+    {
         units->SetTemplates(level->monsterTemplates);
+        if (level->dropsSecretKey && !level->isEndBossLevel && Main::Instance() &&
+            Main::PlayerStats().keys <= 3)
+            units->SpawnSecretKeyInDestructable();
+    }
     StartView::LookAtStart(*level);
     DoodadManager::Deconstruct();
     if (doodadGenerator)
         doodadGenerator->Deconstruct();
 }
 
-void LevelBuilder::loadMusic()
-{
-}
+void LevelBuilder::loadMusic() {}
 
 void LevelBuilder::finish()
 {

@@ -21,6 +21,9 @@ public:
     // Takes the object made from the hero's template as the level's hero.
     virtual void TakeHero(GameObject& hero) = 0;
     virtual void SetTemplates(TemplateList value) = 0;
+    // Hides the level's secret key in one breakable picked at random; none
+    // when the level has no breakable.
+    virtual void SpawnSecretKeyInDestructable() = 0;
 
 protected:
     ~LevelUnits() = default;
