@@ -62,10 +62,12 @@ TEST_F(WholeLoopTest, AWonLevelOpensTheNextOneAndIsSaved)
     // Three cards that no key locks.
     ChestPick* pick = Find<ChestPick>();
     ASSERT_NE(pick, nullptr);
-    for (size_t i = 0; i < pick->items.size() && world->ActiveScene() == "ChestPick"; ++i)
-        if (!pick->IsLocked(int(i)))
+    // The screen goes once the chest is emptied: the loop holds a reference.
+    Ref<ChestPick> live(pick);
+    for (size_t i = 0; live && world->ActiveScene() == "ChestPick" && i < live->items.size(); ++i)
+        if (!live->IsLocked(int(i)))
         {
-            Tap(*pick->items[i]->button);
+            Tap(*live->items[i]->button);
             Frames(45);
         }
     WaitFor("Statistic");
