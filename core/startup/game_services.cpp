@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "levels/cutscene.h"
 #include "levels/services/screen_links.h"
+#include "units/combat/hit_effect_links.h"
 #include "units/services/enemy_services.h"
 #include "units/services/level_services.h"
 
@@ -47,6 +48,7 @@ void provideScreenLinks()
 
 void ProvideGameServices()
 {
+    ProvideHitEffectLinks();
     EnemyServices::Links().addMiniBossConfig = [](GameObject& enemy) -> MiniBossPart*
     { return enemy.AddComponent<MiniBossConfig>(); };
     LevelServices::Links().findCutscene = [](World& world, LevelServices::SceneCutscene kind) -> Cutscene*

@@ -1,0 +1,67 @@
+#include "units/combat/hit_effect.h"
+
+#include "engine/core/time.h"
+#include "engine/render/material.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "units/combat/material_color_data.h"
+
+#include <algorithm>
+
+namespace qg
+{
+
+namespace
+{
+constexpr Color white(1.0f, 1.0f, 1.0f, 1.0f);
+constexpr Color red(1.0f, 0.0f, 0.0f, 1.0f);
+} // namespace
+
+void HitEffect::Restart(GameObject& object)
+{
+    if (auto* effect = object.GetComponent<HitEffect>())
+        effect->Reset();
+    else
+        object.AddComponent<HitEffect>();
+}
+
+void HitEffect::Reset()
+{
+    hitTime = Time::GameTime();
+}
+
+void HitEffect::Start()
+{
+    data = &MaterialColorData::Of(*GetGameObject());
+    hitTime = Time::GameTime();
+    meshRenderer = MaterialColorData::ModelRenderer(*GetGameObject());
+    if (data->BlockColorChange())
+    {
+        // Gone at the end of the frame: no colour of it is shown.
+        data = nullptr;
+        Destroy(this);
+    }
+}
+
+void HitEffect::Update()
+{
+    if (!data)
+        return;
+    process = std::clamp(static_cast<float>((Time::GameTime() - hitTime) / hitDuration), 0.0f, 1.0f);
+    apply();
+    if (process >= 1.0f)
+        Destroy(this);
+}
+
+void HitEffect::apply()
+{
+    if (!meshRenderer || !meshRenderer->SharedMaterial())
+        return;
+    Material& material = *meshRenderer->GetMaterial();
+    const float glow = 1.0f - process;
+    material.SetColor("_Color", Color::Lerp(data->MainColor(), white, glow));
+    material.SetColor("_Emission", Color::Lerp(data->EmissiveColor(), red, glow));
+}
+
+} // namespace qg
