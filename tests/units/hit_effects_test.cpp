@@ -1,4 +1,5 @@
 #include "damage_fixture.h"
+#include "hero_fight_fixture.h"
 
 #include "engine/render/material.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -186,6 +187,50 @@ TEST_F(HitEffectsTest, NoDeathFadeWithoutAnOutline)
             EXPECT_FALSE(Renderer(unit).HasInstanceMaterial());
         }
     }
+}
+
+} // namespace
+} // namespace qg::test
+
+namespace qg::test
+{
+namespace
+{
+
+// The shipped hero's model is one skinned mesh, so a hit flashes it.
+class HeroHitFlash : public HeroFight
+{
+protected:
+    void SetUp() override
+    {
+        saved = Attackable::Links();
+        ProvideHitEffectLinks();
+        HeroFight::SetUp();
+    }
+    void TearDown() override
+    {
+        HeroFight::TearDown();
+        Attackable::Links() = saved;
+    }
+    Attackable::Hooks saved;
+};
+
+TEST_F(HeroHitFlash, AHitGlowsRedThenReturns)
+{
+    GameObject& object = *hero->GetGameObject();
+    SkinnedMeshRenderer* model = MaterialColorData::ModelRenderer(object);
+    ASSERT_NE(model, nullptr);
+    Attackable& life = *object.GetComponent<Attackable>();
+    EXPECT_NE(object.GetComponent<PushUpEffect>(), nullptr);
+    const Color own = model->SharedMaterial()->GetColor("_Emission");
+    life.hit(nullptr, DamageReport{}, false);
+    Step();
+    EXPECT_NE(object.GetComponent<HitEffect>(), nullptr);
+    ExpectColor(model->SharedMaterial()->GetColor("_Emission"), Color(1, 0, 0, 1));
+    for (int i = 0; i < 10; ++i)
+        Step();
+    EXPECT_EQ(object.GetComponent<HitEffect>(), nullptr);
+    ExpectColor(model->SharedMaterial()->GetColor("_Emission"), own);
 }
 
 } // namespace
