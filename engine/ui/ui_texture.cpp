@@ -1,13 +1,13 @@
 #include "engine/ui/ui_texture.h"
 
+#include "engine/render/texture.h"
+
 namespace qg
 {
 
 void UiTexture::Fill(UiGeometry& out)
 {
-    if (!mainTexture)
-        return;
-    out.texture = mainTexture;
+    out.texture = mainTexture ? mainTexture : Texture::White();
     out.AddRect(LocalMin(), LocalMax(), {0.0f, 0.0f}, {1.0f, 1.0f}, FinalColor());
 }
 

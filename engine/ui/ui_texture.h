@@ -10,7 +10,7 @@ namespace qg
 class Texture;
 
 // A whole texture stretched over the widget's rectangle, tinted by its
-// colour; draws nothing without a texture.
+// colour; without a texture, a plain rectangle of its colour.
 class UiTexture : public UiWidget
 {
 public:

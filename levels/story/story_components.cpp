@@ -4,7 +4,9 @@
 #include "engine/assets/component_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_texture.h"
+#include "levels/story/credits_screen.h"
 #include "levels/story/story_cam_controller.h"
 #include "levels/story/story_manager.h"
 
@@ -21,6 +23,19 @@ void RegisterStoryComponents(ComponentRegistry& registry)
         .Reference("storyDisplay", &StoryCamController::storyDisplay)
         .Reference("storyAnimation", &StoryCamController::storyAnimation)
         .Field("fadeTime", &StoryCamController::fadeTime);
+    registry.Register<CreditsScreen>("CreditsScreen")
+        .Reference("labelHeadline", &CreditsScreen::labelHeadline)
+        .Reference("labelNames", &CreditsScreen::labelNames)
+        .Reference("backgroundIllu", &CreditsScreen::backgroundIllu)
+        .Reference("labelContainer", &CreditsScreen::labelContainer)
+        .Reference("overlay", &CreditsScreen::overlay)
+        .Reference("skipButton", &CreditsScreen::skipButton)
+        .Field("minY", &CreditsScreen::minY)
+        .Field("maxY", &CreditsScreen::maxY)
+        .Field("maxLines", &CreditsScreen::maxLines)
+        .Field("waitTime", &CreditsScreen::waitTime)
+        .Field("fadeInTime", &CreditsScreen::fadeInTime)
+        .Field("fadeOutTime", &CreditsScreen::fadeOutTime);
 }
 
 } // namespace qg
