@@ -71,7 +71,9 @@ bool Enemy::hasNeededParts()
 
 void Enemy::Awake()
 {
+    // The table may have filled itself before the other parts were added.
     monoHolder = MonoHolder::Of(*GetGameObject());
+    monoHolder->Fill();
     follow = GetComponent<FollowBehaviour>();
     behaviour = GetComponent<EnemyBehaviour>();
     monoHolder->enemyBehaviour = behaviour;
