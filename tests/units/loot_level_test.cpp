@@ -159,6 +159,16 @@ TEST_F(LootInLevel, AKeyPickUpHandsOverItsKeyAndASecretKeyCountsOne)
     EXPECT_TRUE(secretRef); // hidden, not removed
 }
 
+TEST_F(LootInLevel, AnEmblemIsStoredAndSwitchedOffInsteadOfUsed)
+{
+    GameObject* emblem = spawn("Gameitems/PowerUps/EmblemOfFire", 0.0f);
+    ASSERT_NE(emblem, nullptr);
+    Ref<GameObject> kept(emblem);
+    seconds(1.5f);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(emblem->ActiveSelf());
+}
+
 // The level is won through its chest: hits before a keeper fell only
 // repeat the notice; once one fell, the hero's strike opens it.
 TEST_F(LootInLevel, StrikingTheChestOpensItOnceAKeeperHasFallen)

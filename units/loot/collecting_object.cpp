@@ -53,8 +53,9 @@ void CollectingObject::CollectFrom(GameObject& object)
         pickup->ShowDiscoverNotification();
     if (pickup->storeInInventory)
     {
-        // The emblem slot takes stored pick-ups; until it does they stay put.
+        // The level display's emblem slot is not there yet to take it.
         pickup->Store();
+        object.SetActive(false);
         return;
     }
     pickup->Pickup(*this);
