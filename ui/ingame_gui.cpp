@@ -14,10 +14,14 @@
 #include "ui/button_handler.h"
 #include "ui/button_tweener.h"
 #include "ui/controls/joystick.h"
+#include "ui/display/combo_display.h"
+#include "ui/display/compass.h"
 #include "ui/display/health_bar.h"
 #include "ui/display/mana_bar.h"
 #include "ui/display/notification_manager.h"
 #include "ui/windows/pause_win.h"
+#include "units/combat/attackable.h"
+#include "units/combat/damage_calculator.h"
 #include "units/hero/control_manager.h"
 
 namespace qg
@@ -59,8 +63,11 @@ void IngameGui::StartUnit()
         dodgeText = xpath->GetLang("dodge");
     }
     mainCamera.Reset(Camera::Main());
+    Attackable* hero = links.heroLife ? links.heroLife() : nullptr;
     if (HealthBar* bar = playerHealthBar.Get())
-        bar->SetCurTarget(links.heroLife ? links.heroLife() : nullptr);
+        bar->SetCurTarget(hero);
+    if (Compass* needle = compass.Get())
+        needle->StartUnit(hero ? hero->GetTransform() : nullptr, links.cameraYaw ? links.cameraYaw() : 0.0f);
     if (NotificationManager* box = notificationManager.Get())
         box->Hide();
     // Every element starts slid out; the first slide in waits a second.
@@ -152,7 +159,7 @@ void IngameGui::HideInterface()
     slide(objectOf(pauseButton), false);
     if (Joystick* stick = OnScreenJoystick())
         stick->Hide(false);
-    slide(comboDisplay.Get(), false);
+    slide(comboDisplay ? comboDisplay->GetGameObject() : nullptr, false);
     slide(compassContainer.Get(), false);
     slide(objectOf(actionButton1), false);
     slide(objectOf(actionButton2), false);
@@ -172,7 +179,7 @@ void IngameGui::ShowInterface()
     if (onScreenControlsEnabled)
         if (Joystick* stick = OnScreenJoystick())
             stick->Show();
-    slide(comboDisplay.Get(), true);
+    slide(comboDisplay ? comboDisplay->GetGameObject() : nullptr, true);
     slide(compassContainer.Get(), true);
     slide(objectOf(actionButton1), true);
     slide(objectOf(actionButton2), true);
@@ -192,6 +199,26 @@ void IngameGui::ShowGameOverScreen()
     grow->method = UiTweenMethod::EaseIn;
     grow->Sample(0.0f);
     picture->SetActive(true);
+}
+
+void IngameGui::ShowComboCounter(int curCombo, int rageMode, const std::string& rageModeText,
+                                 float comboInterruptTime)
+{
+    if (ComboDisplay* display = comboDisplay.Get())
+        display->Show(curCombo, rageMode != 0, rageModeText, comboInterruptTime);
+}
+
+void IngameGui::HideComboCounter()
+{
+    if (ComboDisplay* display = comboDisplay.Get())
+        display->hide();
+}
+
+void IngameGui::showDamageReportTexts(AttackingObject*, Attackable*, const DamageReport& report)
+{
+    // Any critical hit, the hero's or on the hero, waits for the next counted hit.
+    if (ComboDisplay* display = comboDisplay.Get(); display && report.wasCrit)
+        display->ShowText(critText);
 }
 
 HeroHealthBar& IngameGui::PlayerHealthBar()

@@ -16,6 +16,8 @@ class Attackable;
 class AttackingObject;
 class ButtonHandler;
 class Camera;
+class ComboDisplay;
+class Compass;
 class ControlManager;
 class HealthBar;
 class ManaBar;
@@ -37,6 +39,7 @@ struct IngameGuiLinks
     std::function<int()> levelId;
     std::function<Attackable*()> heroLife;
     std::function<Energy*()> heroMana;
+    std::function<float()> cameraYaw; // the camera rig's turn about the vertical axis
     ControlManager* controlManager = nullptr;
     Options* options = nullptr;
     XpathHelper* xpath = nullptr;
@@ -74,10 +77,10 @@ public:
     Ref<ManaBar> manaBar;
     Ref<GameObject> tutorialController;
     Ref<NotificationManager> notificationManager;
-    Ref<GameObject> comboDisplay;
+    Ref<ComboDisplay> comboDisplay;
     Ref<PauseWin> pauseWin;
     Ref<GameObject> gameOverScreen;
-    Ref<GameObject> compass;
+    Ref<Compass> compass;
 
     bool interfaceIsHidden = true;
     bool onScreenControlsEnabled = false;
@@ -111,11 +114,9 @@ public:
 
     // The combo display: hits, the combo state as its number, its text and
     // the combo window in seconds.
-    void ShowComboCounter(int /*curCombo*/, int /*rageMode*/, const std::string& /*rageModeText*/,
-                          float /*comboInterruptTime*/) override
-    {
-    }
-    void HideComboCounter() override {}
+    void ShowComboCounter(int curCombo, int rageMode, const std::string& rageModeText,
+                          float comboInterruptTime) override;
+    void HideComboCounter() override;
     void ShowGoldPopup(const Transform& target, const std::string& text) override;
     void ShowNotification(const std::string& headline, const std::string& message) override;
     HeroHealthBar& PlayerHealthBar() override;
@@ -123,10 +124,7 @@ public:
     void ActivateEmblem(const std::string& category);
     void DeactivateEmblem();
     // The texts of one hit report (the critical-hit text).
-    void showDamageReportTexts(AttackingObject* /*source*/, Attackable* /*target*/,
-                               const DamageReport& /*report*/)
-    {
-    }
+    void showDamageReportTexts(AttackingObject* source, Attackable* target, const DamageReport& report);
     // A copy of the template rising with the text over the target's place.
     void showPopup(GameObject& popup, const Transform& target, const std::string& text);
 

@@ -5,14 +5,17 @@
 #include "core/records/save_game.h"
 #include "core/startup/game.h"
 #include "core/startup/level_manager.h"
+#include "core/startup/level_progress.h"
 #include "core/startup/main.h"
 #include "engine/scene/game_object.h"
 #include "ui/button_handler.h"
 #include "ui/controls/joystick.h"
+#include "ui/display/compass.h"
 #include "ui/display/lifebar_manager.h"
 #include "ui/display/notification_manager.h"
 #include "ui/ingame_gui.h"
 #include "units/attack/attacking_object.h"
+#include "units/camera/gameplay_cam.h"
 #include "units/combat/attackable.h"
 #include "units/hero/control_manager.h"
 #include "units/hero/dwarf_attacking_object.h"
@@ -41,6 +44,25 @@ void LevelDisplayLinks::Link(IngameGui& gui, ControlManager& control)
         Player* hero = units ? units->Hero() : nullptr;
         return hero ? hero->GetGameObject()->GetComponentInChildren<Attackable>() : nullptr;
     };
+    out.cameraYaw = []
+    {
+        GameplayCam* rig = Game::GameplayCam();
+        return rig ? rig->GetTransform()->EulerAnglesWorld().y : 0.0f;
+    };
+    if (Compass* compass = gui.compass.Get())
+    {
+        compass->links.goalPosition = []() -> std::optional<Vec3>
+        {
+            LevelProgress* progress = Game::LevelProgress();
+            return progress ? progress->GetGoalPosition() : std::nullopt;
+        };
+        compass->links.isBacktracking = []
+        {
+            LevelProgress* progress = Game::LevelProgress();
+            return progress && progress->IsBacktracking();
+        };
+        compass->links.isBossLevel = [] { return Game::IsBossLevel(); };
+    }
     DwarfAttackingObject::StrikeLinks().lifebarHitTarget = [](Attackable& target)
     {
         if (LifebarManager* bars = Game::LifebarManager())

@@ -5,6 +5,8 @@
 #include "engine/ui/ui_sprite.h"
 #include "ui/button_handler.h"
 #include "ui/controls/joystick.h"
+#include "ui/display/combo_display.h"
+#include "ui/display/compass.h"
 #include "ui/display/experience_bar.h"
 #include "ui/display/health_bar.h"
 #include "ui/display/lifebar_manager.h"
@@ -35,7 +37,17 @@ void RegisterDisplayComponents(ComponentRegistry& registry)
         .Reference("notificationManager", &IngameGui::notificationManager)
         .Reference("comboDisplay", &IngameGui::comboDisplay)
         .Reference("gameOverScreen", &IngameGui::gameOverScreen)
-        .Reference("playerHealthBar", &IngameGui::playerHealthBar);
+        .Reference("playerHealthBar", &IngameGui::playerHealthBar)
+        .Reference("compass", &IngameGui::compass);
+    registry.Register<Compass>("Compass");
+    registry.Register<ComboDisplay>("ComboDisplay")
+        .Reference("numberLabel", &ComboDisplay::numberLabel)
+        .Reference("numberLabelBG", &ComboDisplay::numberLabelBG)
+        .Reference("descriptionLabel", &ComboDisplay::descriptionLabel)
+        .Reference("descriptionLabelBG", &ComboDisplay::descriptionLabelBG)
+        .Reference("decalUpper", &ComboDisplay::decalUpper)
+        .Reference("decalLower", &ComboDisplay::decalLower)
+        .Reference("labelContainer", &ComboDisplay::labelContainer);
     registry.Register<HitOutline>("HitOutline");
     registry.Register<HealthBar>("HealthBar")
         .Reference("bar", &HealthBar::bar)

@@ -1,7 +1,9 @@
 #include "core/startup/game.h"
+#include "engine/ui/ui_label.h"
 #include "engine/ui/ui_root.h"
 #include "tests/units/hero_fight_fixture.h"
 #include "ui/button_handler.h"
+#include "ui/display/combo_display.h"
 #include "ui/display/health_bar.h"
 #include "ui/display/lifebar_manager.h"
 #include "ui/ingame_gui.h"
@@ -62,6 +64,9 @@ TEST_F(DisplayStrike, AStrikeRaisesALifeBarOverTheUnit)
     ASSERT_EQ(bars->lifebars.size(), 1u);
     EXPECT_EQ(bars->lifebars[0]->Target(), dummy);
     EXPECT_EQ(bars->lifebars[0]->length, 30.0f) << "the dummy's life is far above 300";
+    ASSERT_TRUE(gui->comboDisplay);
+    EXPECT_EQ(gui->comboDisplay->numberLabel->Text(), "1x");
+    EXPECT_FALSE(gui->comboDisplay->IsOut());
 }
 
 } // namespace
