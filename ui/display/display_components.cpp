@@ -12,6 +12,7 @@
 #include "ui/display/lifebar_manager.h"
 #include "ui/display/mana_bar.h"
 #include "ui/display/notification_manager.h"
+#include "ui/display/text_popup.h"
 #include "ui/ingame_gui.h"
 #include "ui/windows/pause_win.h"
 
@@ -40,6 +41,9 @@ void RegisterDisplayComponents(ComponentRegistry& registry)
         .Reference("playerHealthBar", &IngameGui::playerHealthBar)
         .Reference("compass", &IngameGui::compass);
     registry.Register<Compass>("Compass");
+    registry.Register<TextPopup>("TextPopup")
+        .Field("lifeTime", &TextPopup::lifeTime)
+        .Field("screenSpace", &TextPopup::screenSpace);
     registry.Register<ComboDisplay>("ComboDisplay")
         .Reference("numberLabel", &ComboDisplay::numberLabel)
         .Reference("numberLabelBG", &ComboDisplay::numberLabelBG)
