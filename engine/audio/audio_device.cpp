@@ -91,7 +91,10 @@ void AudioDevice::Tick(float realSeconds)
             break;
         }
     for (AudioSource* source : sources())
+    {
         source->syncPosition();
+        source->advance(realSeconds);
+    }
     Backend().Update(realSeconds);
 }
 

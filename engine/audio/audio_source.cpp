@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qg
 {
@@ -71,6 +72,8 @@ void AudioSource::syncPosition()
 void AudioSource::SetClip(ClipPtr value)
 {
     clip = std::move(value);
+    playing = false;
+    paused = false;
     if (voice && generation == AudioDevice::Generation())
         AudioDevice::Backend().SetClip(voice, clip);
 }
@@ -114,29 +117,55 @@ void AudioSource::Play()
         params.position = GetTransform()->Position();
     pushParams();
     AudioDevice::Backend().Play(voice);
+    playing = true;
+    paused = false;
+    playTime = 0.0f;
 }
 
 void AudioSource::Stop()
 {
     if (voice && generation == AudioDevice::Generation())
         AudioDevice::Backend().Stop(voice);
+    playing = false;
+    paused = false;
+    playTime = 0.0f;
 }
 
 void AudioSource::Pause()
 {
     if (voice && generation == AudioDevice::Generation())
         AudioDevice::Backend().Pause(voice);
+    paused = playing;
 }
 
 void AudioSource::UnPause()
 {
+    paused = false;
     if (voice && generation == AudioDevice::Generation())
         AudioDevice::Backend().UnPause(voice);
 }
 
 bool AudioSource::IsPlaying() const
 {
-    return voice && generation == AudioDevice::Generation() && AudioDevice::Backend().IsPlaying(voice);
+    // A new device silences what the old one played.
+    return playing && voice && generation == AudioDevice::Generation();
+}
+
+void AudioSource::advance(float realSeconds)
+{
+    if (!playing || paused || !clip)
+        return;
+    playTime += realSeconds;
+    float length = clip->Length();
+    if (playTime < length)
+        return;
+    if (params.loop && length > 0.0f)
+        playTime = std::fmod(playTime, length);
+    else
+    {
+        playing = false;
+        playTime = 0.0f;
+    }
 }
 
 void AudioSource::OnDisable()

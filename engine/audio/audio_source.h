@@ -34,7 +34,9 @@ public:
     void Stop();
     void Pause();
     void UnPause();
-    // A paused source counts as playing.
+    // A paused source counts as playing. Whether a source plays is kept here
+    // on the frame clock, not asked of the device, so the game decides the
+    // same with any device (or none) however its mixer is scheduled.
     bool IsPlaying() const;
 
     void OnDisable() override;
@@ -49,12 +51,16 @@ private:
     void pushParams();
     void syncPosition();
     void releaseVoice();
+    void advance(float realSeconds);
 
     ClipPtr clip;
     VoiceParams params;
     VoiceId voice = 0;
     uint32_t generation = 0;
     bool registered = false;
+    bool playing = false;
+    bool paused = false;
+    float playTime = 0.0f;
 };
 
 } // namespace qg

@@ -124,6 +124,33 @@ TEST_F(AudioDeviceTest, ReverbZoneLivesWhileActiveAndReverbSwitches)
     EXPECT_TRUE(backend->ReverbZones().empty());
 }
 
+// A device whose mixer has finished every voice at once, as a real device
+// running ahead of the frames may have.
+class EagerBackend : public NullAudioBackend
+{
+public:
+    bool IsPlaying(VoiceId) const override { return false; }
+};
+
+TEST_F(AudioDeviceTest, PlayingFollowsTheFramesNotTheDevice)
+{
+    AudioDevice::Install(std::make_unique<EagerBackend>());
+    AudioSource* once = makeSource("once");
+    once->SetClip(silentClip("blip", 0.5f));
+    once->Play();
+    step(14); // 0.47 s
+    EXPECT_TRUE(once->IsPlaying());
+    once->Pause();
+    step(10);
+    EXPECT_TRUE(once->IsPlaying());
+    once->UnPause();
+    step(2);
+    EXPECT_FALSE(once->IsPlaying());
+    once->Play();
+    once->SetClip(silentClip("other", 0.5f));
+    EXPECT_FALSE(once->IsPlaying());
+}
+
 TEST_F(AudioDeviceTest, NewBackendGivesSourcesNewVoices)
 {
     AudioSource* s = makeSource("s");
