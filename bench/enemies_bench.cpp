@@ -1,0 +1,144 @@
+#include "enemies/enemy.h"
+#include "enemies/enemy_behaviour.h"
+#include "enemies/follow_behaviour.h"
+#include "engine/anim/clip_player.h"
+#include "engine/core/random.h"
+#include "engine/physics/character_controller.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "units/attack/attacking_object_melee.h"
+#include "units/combat/attackable.h"
+#include "units/hero/player.h"
+#include "units/hero/player_moving_object.h"
+#include "units/movement/animated_object.h"
+#include "units/movement/moving_object.h"
+#include "units/parts/interactive_object.h"
+#include "units/parts/mono_holder.h"
+#include "units/parts/unit_manager.h"
+#include "world/grid/grid_manager.h"
+#include "world/grid/pathfinder.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+
+namespace
+{
+
+// Awake enemies around the hero in the walkability window, each with its
+// root, decision machine, follow part, movement, life and melee attack.
+struct Horde
+{
+    Horde(int count, int workerDelayMicros)
+    {
+        qg::Pathfinder::useThreading = true;
+        qg::Pathfinder::workerDelayMicros = workerDelayMicros;
+        grid.CreateNewGrid(qg::Vec2(15, 15));
+        finder = std::make_unique<qg::Pathfinder>(grid);
+        units = std::make_unique<qg::UnitManager>();
+        units->gridManager = &grid;
+        world = std::make_unique<qg::World>();
+        hero = unit("Hero", qg::Vec3(6.0f, 0.0f, 6.0f), true);
+        units->SetHero(hero->GetComponent<qg::Player>());
+        hero->GetComponent<qg::Attackable>()->maxLife = 1e9f;
+        hero->GetComponent<qg::Attackable>()->curLife = 1e9f;
+        qg::Random rng(3);
+        for (int i = 0; i < count; ++i)
+            unit("Troll", qg::Vec3(rng.Range(0.5f, 11.5f), 0.0f, rng.Range(0.5f, 11.5f)), false);
+    }
+    ~Horde()
+    {
+        world.reset();
+        finder.reset();
+        qg::Pathfinder::workerDelayMicros = 0;
+    }
+
+    qg::GameObject* unit(const char* name, const qg::Vec3& at, bool isHero)
+    {
+        qg::GameObject* o = world->CreateObject(name);
+        o->GetTransform().SetPosition(at);
+        qg::GameObject* model = world->CreateObject("Model", &o->GetTransform());
+        model->SetTag("Model");
+        model->AddComponent<qg::ClipPlayer>();
+        o->AddComponent<qg::MonoHolder>();
+        o->AddComponent<qg::InteractiveObject>();
+        auto* controller = o->AddComponent<qg::CharacterController>();
+        controller->SetRadius(0.3f);
+        controller->SetHeight(1.5f);
+        controller->SetCenter(qg::Vec3(0.0f, 0.75f, 0.0f));
+        qg::MovingObject* body =
+            isHero ? o->AddComponent<qg::PlayerMovingObject>() : o->AddComponent<qg::MovingObject>();
+        body->gridManager = &grid;
+        body->gridRadius = 0.35f;
+        o->AddComponent<qg::Attackable>();
+        if (isHero)
+        {
+            o->AddComponent<qg::Player>();
+            qg::MonoHolder::Of(*o)->Fill(); // its table filled before its body came
+            return o;
+        }
+        o->SetLayer(qg::Layers::NameToLayer("Enemys"));
+        o->AddComponent<qg::AttackingObjectMelee>();
+        o->AddComponent<qg::AnimatedObject>();
+        o->AddComponent<qg::FollowBehaviour>()->maxWaitTime = -1.0f;
+        o->AddComponent<qg::EnemyBehaviour>();
+        o->AddComponent<qg::Enemy>();
+        return o;
+    }
+
+    void tick()
+    {
+        finder->CollectAnswers();
+        world->Step(1.0f / 30.0f);
+        units->UpdateUnit();
+        finder->HandOverRequests();
+    }
+
+    qg::GridManager grid;
+    std::unique_ptr<qg::Pathfinder> finder;
+    std::unique_ptr<qg::UnitManager> units;
+    std::unique_ptr<qg::World> world;
+    qg::GameObject* hero = nullptr;
+};
+
+// The level's simulation tick of a horde chasing the hero along paths while
+// the path worker sleeps before each search (second argument, in
+// microseconds; the main thread waits for its answers): the answers are collected, the units and the
+// registry run, the requests are handed over. Reports the tick as a share of
+// a 30 Hz frame and how many enemies were following on average.
+void BM_HordeChasesTheHero(benchmark::State& state)
+{
+    Horde horde(int(state.range(0)), int(state.range(1)));
+    for (int i = 0; i < 30; ++i) // wake up and start chasing
+        horde.tick();
+    qg::Random rng(9);
+    double total = 0.0, following = 0.0;
+    for (auto _ : state)
+    {
+        // The hero keeps moving, so the chasers keep asking for paths.
+        horde.hero->GetTransform().SetPosition(
+            qg::Vec3(rng.Range(1.0f, 11.0f), 0.0f, rng.Range(1.0f, 11.0f)));
+        auto start = std::chrono::steady_clock::now();
+        horde.tick();
+        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        for (qg::EnemyRoot* enemy : horde.units->Enemies())
+            following += enemy->GetComponent<qg::FollowBehaviour>()->IsRunning();
+        state.ResumeTiming();
+    }
+    if (state.iterations() > 0)
+    {
+        state.counters["frame_ratio"] = total / double(state.iterations()) / 33333.0;
+        state.counters["following"] = following / double(state.iterations());
+    }
+}
+// CPU time counts the main thread's own work; wall time includes the wait.
+BENCHMARK(BM_HordeChasesTheHero)
+    ->Args({50, 0})
+    ->Args({50, 20})
+    ->Args({50, 200})
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
