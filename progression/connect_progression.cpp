@@ -2,10 +2,10 @@
 
 #include "core/records/character_stats_manager.h"
 #include "core/records/player_stats.h"
-#include "progression/achievement_manager.h"
-#include "progression/skill_manager.h"
-#include "progression/upgrade_manager.h"
-#include "progression/weapon_manager.h"
+#include "progression/achievements/achievement_manager.h"
+#include "progression/skills/skill_manager.h"
+#include "progression/upgrades/upgrade_manager.h"
+#include "progression/weapons/weapon_manager.h"
 
 namespace qg
 {

@@ -1,46 +1,46 @@
 #include "core/startup/game_components.h"
 
-#include "core/helpers/asset_library.h"
-#include "core/sound/audio_handler.h"
-#include "core/helpers/custom_time.h"
-#include "core/startup/fading_sequence.h"
 #include "core/data/font_localizer.h"
+#include "core/helpers/asset_library.h"
+#include "core/helpers/custom_time.h"
+#include "core/records/performance_optimizer.h"
+#include "core/sound/audio_handler.h"
+#include "core/sound/sound_manager.h"
+#include "core/sound/sound_scheme.h"
+#include "core/startup/fading_sequence.h"
 #include "core/startup/game.h"
 #include "core/startup/level_ending_keys.h"
 #include "core/startup/level_manager.h"
 #include "core/startup/main.h"
-#include "core/records/performance_optimizer.h"
 #include "core/startup/placeholder_screen.h"
-#include "core/sound/sound_manager.h"
-#include "core/sound/sound_scheme.h"
 #include "core/startup/splash_intro.h"
 #include "enemies/enemy_components.h"
 #include "engine/anim/animation_components.h"
 #include "engine/assets/component_registry.h"
-#include "progression/achievement_updater.h"
-#include "progression/levelmenu/level_menu_components.h"
-#include "progression/progression_components.h"
 #include "engine/physics/physics_components.h"
 #include "engine/ui/ui_components.h"
 #include "levels/cutscene.h"
 #include "levels/story/story_components.h"
+#include "progression/achievements/achievement_updater.h"
+#include "progression/levelmenu/level_menu_components.h"
+#include "progression/progression_components.h"
+#include "progression/skills/skill.h"
+#include "progression/skills/skill_manager.h"
 #include "ui/controls/control_components.h"
 #include "ui/display/display_components.h"
-#include "units/attack/attacking_object.h"
-#include "units/combat/attackable.h"
-#include "units/parts/unit_components.h"
 #include "ui/screen_components.h"
 #include "ui/screens/statistic_components.h"
 #include "ui/windows/help_screen.h"
 #include "ui/windows/window_components.h"
-#include "progression/skill.h"
-#include "progression/skill_manager.h"
+#include "units/attack/attacking_object.h"
 #include "units/camera/camera_action_effects.h"
 #include "units/camera/camera_shaker.h"
-#include "units/hero/control_manager.h"
 #include "units/camera/gameplay_cam.h"
+#include "units/combat/attackable.h"
+#include "units/hero/control_manager.h"
 #include "units/hero/player.h"
 #include "units/loot/loot_components.h"
+#include "units/parts/unit_components.h"
 #include "world/scenery/ao_baker.h"
 #include "world/water/water_area.h"
 
@@ -66,7 +66,8 @@ std::vector<HelpSkill> helpSkills()
 void RegisterGameComponents(ComponentRegistry& registry)
 {
     registry.Register<Main>("Main");
-    registry.Register<FadingSequence>("FadingSequence").Field("tweenDuration", &FadingSequence::tweenDuration);
+    registry.Register<FadingSequence>("FadingSequence")
+        .Field("tweenDuration", &FadingSequence::tweenDuration);
     registry.Register<SplashIntro>("SplashIntro");
     registry.Register<Game>("Game");
     registry.Register<PerformanceOptimizer>("PerformanceOptimizer");
@@ -96,7 +97,8 @@ void RegisterGameComponents(ComponentRegistry& registry)
     registry.Register<GUICameraShaker>("GUICameraShaker");
     registry.Register<CameraActionEffects>("CameraActionEffects");
     registry.Register<CutsceneChest>("CutsceneChest").Field("duration", &CutsceneChest::duration);
-    registry.Register<CutsceneActIV_Intro>("CutsceneActIV_Intro").Field("duration", &CutsceneActIV_Intro::duration);
+    registry.Register<CutsceneActIV_Intro>("CutsceneActIV_Intro")
+        .Field("duration", &CutsceneActIV_Intro::duration);
     registry.Register<ControlManager>("ControlManager");
     AssetLibrary::RegisterComponents(registry);
     SoundManager::RegisterComponents(registry);

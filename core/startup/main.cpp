@@ -1,30 +1,30 @@
 #include "core/startup/main.h"
 
-#include "core/records/character_stats_manager.h"
-#include "core/startup/fading_sequence.h"
 #include "core/data/font_localizer.h"
-#include "core/startup/game.h"
+#include "core/data/props.h"
+#include "core/data/xpath_helper.h"
+#include "core/records/character_stats_manager.h"
 #include "core/records/options.h"
 #include "core/records/player_stats.h"
-#include "core/data/props.h"
 #include "core/records/save_game.h"
-#include "core/startup/screen_manager.h"
-#include "core/sound/sound_manager.h"
 #include "core/records/statistic.h"
-#include "core/data/xpath_helper.h"
+#include "core/sound/sound_manager.h"
+#include "core/startup/fading_sequence.h"
+#include "core/startup/game.h"
+#include "core/startup/screen_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_font.h"
-#include "progression/achievement_manager.h"
+#include "progression/achievements/achievement_manager.h"
 #include "progression/connect_progression.h"
-#include "progression/forge_news.h"
-#include "progression/set_collection_manager.h"
-#include "progression/shop_manager.h"
-#include "progression/skill_manager.h"
-#include "progression/upgrade_manager.h"
-#include "progression/weapon_manager.h"
+#include "progression/forge/forge_news.h"
+#include "progression/sets/set_collection_manager.h"
+#include "progression/shop/shop_manager.h"
+#include "progression/skills/skill_manager.h"
+#include "progression/upgrades/upgrade_manager.h"
+#include "progression/weapons/weapon_manager.h"
 #include "ui/exclamation.h"
 
 namespace qg
@@ -122,7 +122,8 @@ void Main::Awake()
     m.fadingSequence->Init();
     m.screenManager->SetFader(m.fadingSequence);
     // 12. The language setter refreshes the managers' texts, so it follows 9.
-    m.options->RefreshDescriptions = [&m] {
+    m.options->RefreshDescriptions = [&m]
+    {
         m.characterStatsManager->UpdateDescriptions();
         m.weaponManager->UpdateDescriptions();
         m.skillManager->UpdateDescriptions();
@@ -133,7 +134,8 @@ void Main::Awake()
     if (!fonts)
         fonts = GetGameObject()->AddComponent<FontLocalizer>();
     fonts->ReplaceFont = &UiFont::ReplaceReference;
-    m.options->UpdateFonts = [ref = Ref<FontLocalizer>(fonts)] {
+    m.options->UpdateFonts = [ref = Ref<FontLocalizer>(fonts)]
+    {
         if (FontLocalizer* f = ref.Get())
             f->UpdateFonts();
     };
@@ -157,24 +159,78 @@ void Main::OnApplicationPause(bool paused)
         ScreenManager::EnsureAndroidFullscreen();
 }
 
-qg::SaveGame& Main::SaveGame() { return *Instance()->managers->saveGame; }
-qg::ScreenManager& Main::ScreenManager() { return *Instance()->managers->screenManager; }
-XpathHelper& Main::XPath() { return *Instance()->managers->xpath; }
-qg::Options& Main::Options() { return *Instance()->managers->options; }
-qg::PlayerStats& Main::PlayerStats() { return *Instance()->managers->playerStats; }
-qg::UpgradeManager& Main::UpgradeManager() { return *Instance()->managers->upgradeManager; }
-qg::SetCollectionManager& Main::SetCollectionManager() { return *Instance()->managers->setCollectionManager; }
-qg::CharacterStatsManager& Main::CharacterStatsManager() { return *Instance()->managers->characterStatsManager; }
-qg::WeaponManager& Main::WeaponManager() { return *Instance()->managers->weaponManager; }
-qg::SkillManager& Main::SkillManager() { return *Instance()->managers->skillManager; }
-qg::ShopManager& Main::ShopManager() { return *Instance()->managers->shopManager; }
-Statistic& Main::GlobalStatistic() { return *Instance()->managers->globalStatistic; }
-qg::AchievementManager& Main::AchievementManager() { return *Instance()->managers->achievementManager; }
-AchievementCounters* Main::Achievements() { return Instance() ? &AchievementManager() : nullptr; }
-HeroBoosts& Main::Boosts() { return ShopManager(); }
-HeroUpgrades& Main::Upgrades() { return UpgradeManager(); }
-qg::SoundManager& Main::SoundManager() { return *Instance()->managers->soundManager; }
-qg::FadingSequence& Main::FadingSequence() { return *Instance()->managers->fadingSequence; }
+qg::SaveGame& Main::SaveGame()
+{
+    return *Instance()->managers->saveGame;
+}
+qg::ScreenManager& Main::ScreenManager()
+{
+    return *Instance()->managers->screenManager;
+}
+XpathHelper& Main::XPath()
+{
+    return *Instance()->managers->xpath;
+}
+qg::Options& Main::Options()
+{
+    return *Instance()->managers->options;
+}
+qg::PlayerStats& Main::PlayerStats()
+{
+    return *Instance()->managers->playerStats;
+}
+qg::UpgradeManager& Main::UpgradeManager()
+{
+    return *Instance()->managers->upgradeManager;
+}
+qg::SetCollectionManager& Main::SetCollectionManager()
+{
+    return *Instance()->managers->setCollectionManager;
+}
+qg::CharacterStatsManager& Main::CharacterStatsManager()
+{
+    return *Instance()->managers->characterStatsManager;
+}
+qg::WeaponManager& Main::WeaponManager()
+{
+    return *Instance()->managers->weaponManager;
+}
+qg::SkillManager& Main::SkillManager()
+{
+    return *Instance()->managers->skillManager;
+}
+qg::ShopManager& Main::ShopManager()
+{
+    return *Instance()->managers->shopManager;
+}
+Statistic& Main::GlobalStatistic()
+{
+    return *Instance()->managers->globalStatistic;
+}
+qg::AchievementManager& Main::AchievementManager()
+{
+    return *Instance()->managers->achievementManager;
+}
+AchievementCounters* Main::Achievements()
+{
+    return Instance() ? &AchievementManager() : nullptr;
+}
+HeroBoosts& Main::Boosts()
+{
+    return ShopManager();
+}
+HeroUpgrades& Main::Upgrades()
+{
+    return UpgradeManager();
+}
+qg::SoundManager& Main::SoundManager()
+{
+    return *Instance()->managers->soundManager;
+}
+qg::FadingSequence& Main::FadingSequence()
+{
+    return *Instance()->managers->fadingSequence;
+}
 
 bool Main::IsGameLevel()
 {

@@ -15,8 +15,8 @@
 #include "engine/core/random.h"
 #include "engine/ui/ui_label.h"
 #include "progression/forge/gold_bar.h"
-#include "progression/set_collection.h"
-#include "progression/set_collection_manager.h"
+#include "progression/sets/set_collection.h"
+#include "progression/sets/set_collection_manager.h"
 #include "ui/display/notification_manager.h"
 
 #include <algorithm>

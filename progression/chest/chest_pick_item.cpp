@@ -12,12 +12,12 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_tweens.h"
-#include "progression/achievement_manager.h"
+#include "progression/achievements/achievement_manager.h"
 #include "progression/chest/chest_pick.h"
 #include "progression/chest/chest_pick_rewards.h"
 #include "progression/forge/gold_bar.h"
-#include "progression/set_collection.h"
-#include "progression/set_collection_item.h"
+#include "progression/sets/set_collection.h"
+#include "progression/sets/set_collection_item.h"
 #include "ui/button_handler.h"
 
 namespace qg

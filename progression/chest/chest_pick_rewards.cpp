@@ -5,10 +5,10 @@
 #include "core/records/player_stats.h"
 #include "core/records/statistic.h"
 #include "engine/core/log.h"
-#include "progression/achievement_manager.h"
+#include "progression/achievements/achievement_manager.h"
 #include "progression/chest/chest_pick_item.h"
-#include "progression/set_collection.h"
-#include "progression/set_collection_item.h"
+#include "progression/sets/set_collection.h"
+#include "progression/sets/set_collection_item.h"
 
 namespace qg
 {

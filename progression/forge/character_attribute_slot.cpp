@@ -8,8 +8,8 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "progression/forge/gold_bar.h"
-#include "progression/weapon.h"
-#include "progression/weapon_manager.h"
+#include "progression/weapons/weapon.h"
+#include "progression/weapons/weapon_manager.h"
 #include "ui/button_handler.h"
 
 namespace qg

@@ -4,8 +4,8 @@
 #include "core/startup/main.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
-#include "progression/set_collection.h"
-#include "progression/set_collection_manager.h"
+#include "progression/sets/set_collection.h"
+#include "progression/sets/set_collection_manager.h"
 #include "ui/button_handler.h"
 
 namespace qg

@@ -7,8 +7,8 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "progression/forge/gold_bar.h"
-#include "progression/skill.h"
-#include "progression/skill_manager.h"
+#include "progression/skills/skill.h"
+#include "progression/skills/skill_manager.h"
 #include "ui/button_handler.h"
 
 namespace qg

@@ -13,7 +13,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_spring_panel.h"
-#include "progression/achievement_manager.h"
+#include "progression/achievements/achievement_manager.h"
 #include "progression/levelmenu/level_bonus_button.h"
 #include "progression/levelmenu/level_button.h"
 #include "progression/levelmenu/level_menu_act_button.h"

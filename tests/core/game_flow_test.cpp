@@ -1,19 +1,19 @@
+#include "core/records/save_game.h"
+#include "core/records/statistic.h"
 #include "core/startup/game.h"
 #include "core/startup/game_boot.h"
 #include "core/startup/level_manager.h"
 #include "core/startup/main.h"
-#include "progression/achievement_manager.h"
-#include "core/records/save_game.h"
 #include "core/startup/screen_manager.h"
-#include "core/records/statistic.h"
+#include "enemies/chest_quest.h"
+#include "enemies/enemy.h"
 #include "engine/app/command_line.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/scene_file.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
-#include "enemies/chest_quest.h"
-#include "enemies/enemy.h"
+#include "progression/achievements/achievement_manager.h"
 #include "world/grid/pathfinder.h"
 
 #include <filesystem>
@@ -105,9 +105,9 @@ TEST_F(GameFlow, SplashLeadsToTheMainMenuWithEightRecordsInOrder)
     std::vector<std::string> types;
     for (Writable* record : Main::SaveGame().SavingObjects())
         types.push_back(record->GetWritableType());
-    const std::vector<std::string> expected = {"Options",       "PlayerStats", "SetCollectionManager",
-                                               "CharacterStatsManager", "WeaponManager", "SkillManager",
-                                               "AchievementManager",    "Statistic"};
+    const std::vector<std::string> expected = {
+        "Options",       "PlayerStats",  "SetCollectionManager", "CharacterStatsManager",
+        "WeaponManager", "SkillManager", "AchievementManager",   "Statistic"};
     EXPECT_EQ(types, expected);
 
     // The main menu loaded again brings a second root, which leaves at once.
@@ -148,10 +148,12 @@ TEST_F(GameFlow, DeathRunsSlowMotionAndLeadsToTheStatistic)
 TEST_F(GameFlow, ChestOpensOnceAndLeadsToTheChestPick)
 {
     startLevel(2);
-    inFrame([] {
-        Game::LevelManager()->OpenChest();
-        Game::LevelManager()->OpenChest();
-    });
+    inFrame(
+        []
+        {
+            Game::LevelManager()->OpenChest();
+            Game::LevelManager()->OpenChest();
+        });
     runUntilScreen(S::ChestPick);
     EXPECT_EQ(world->ActiveScene(), "ChestPick");
     EXPECT_EQ(Main::GlobalStatistic().totalWins, 1);
@@ -161,10 +163,12 @@ TEST_F(GameFlow, ChestOpensOnceAndLeadsToTheChestPick)
 TEST_F(GameFlow, StoryQuestCountsOneWinAndLeadsToTheStory)
 {
     startLevel(2);
-    inFrame([] {
-        Game::LevelManager()->QuestComplete();
-        Game::LevelManager()->QuestComplete();
-    });
+    inFrame(
+        []
+        {
+            Game::LevelManager()->QuestComplete();
+            Game::LevelManager()->QuestComplete();
+        });
     runUntilScreen(S::Story);
     // Level 2 has no story of its own: the story screen, entered with it
     // selected, says so and passes on to the level menu.

@@ -1,6 +1,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "progression/achievement_updater.h"
+#include "progression/achievements/achievement_updater.h"
 #include "progression_fixture.h"
 #include "support/clock_test.h"
 

@@ -1,21 +1,21 @@
 #pragma once
 
+#include "core/data/xpath_helper.h"
 #include "core/records/character_stats_manager.h"
 #include "core/records/player_stats.h"
-#include "core/records_fixture.h"
 #include "core/records/save_game.h"
 #include "core/records/save_reader.h"
 #include "core/records/save_writer.h"
 #include "core/records/statistic.h"
-#include "core/data/xpath_helper.h"
+#include "core/records_fixture.h"
 #include "engine/core/log.h"
-#include "progression/achievement_manager.h"
+#include "progression/achievements/achievement_manager.h"
 #include "progression/connect_progression.h"
-#include "progression/set_collection_manager.h"
-#include "progression/shop_manager.h"
-#include "progression/skill_manager.h"
-#include "progression/upgrade_manager.h"
-#include "progression/weapon_manager.h"
+#include "progression/sets/set_collection_manager.h"
+#include "progression/shop/shop_manager.h"
+#include "progression/skills/skill_manager.h"
+#include "progression/upgrades/upgrade_manager.h"
+#include "progression/weapons/weapon_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "test_paths.h"
+#include "core/data/xpath_helper.h"
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
 #include "core/records/statistic.h"
-#include "core/data/xpath_helper.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "progression/achievement_manager.h"
+#include "progression/achievements/achievement_manager.h"
+#include "test_paths.h"
 #include "units/combat/combo_counter.h"
 
 #include <gtest/gtest.h>

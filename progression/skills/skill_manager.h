@@ -3,7 +3,7 @@
 #include "core/data/props.h"
 #include "core/records/writable.h"
 #include "engine/core/event.h"
-#include "progression/skill.h"
+#include "progression/skills/skill.h"
 #include "ui/viewable.h"
 
 #include <memory>

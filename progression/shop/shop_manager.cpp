@@ -1,7 +1,7 @@
-#include "progression/shop_manager.h"
+#include "progression/shop/shop_manager.h"
 
-#include "core/records/player_stats.h"
 #include "core/data/props.h"
+#include "core/records/player_stats.h"
 #include "progression/number_text.h"
 #include "progression/save_list.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/stat_summary.h"
-#include "progression/upgrade.h"
+#include "progression/upgrades/upgrade.h"
 #include "units/services/progression_services.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "progression/achievement_property.h"
+#include "progression/achievements/achievement_property.h"
 
 #include "core/records/saved_attributes.h"
 

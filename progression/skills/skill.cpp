@@ -1,12 +1,12 @@
-#include "progression/skill.h"
+#include "progression/skills/skill.h"
 
 #include "core/data/xpath_helper.h"
-#include "core/records/saved_attributes.h"
 #include "core/records/player_stats.h"
+#include "core/records/saved_attributes.h"
 #include "core/startup/main.h"
 #include "engine/core/log.h"
-#include "progression/achievement_manager.h"
-#include "progression/skill_manager.h"
+#include "progression/achievements/achievement_manager.h"
+#include "progression/skills/skill_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,15 +120,17 @@ int Skill::CastTimesPerFullMana() const
 const SavedAttributes<Skill>& Skill::savedAttributes()
 {
     static const SavedAttributes<Skill> table = {
-        saved::Identity<Skill>(KEY_ID, [](const Skill& s) { return s.Id(); },
-                               [](const Skill& s, const std::string&)
-                               { return "Can't match skill Id " + s.Id() + ". Wrong order?"; }),
-        saved::Clamped<Skill>(KEY_UPGRADELEVEL, &Skill::upgradeLevel, [](const Skill& s) { return s.MaxUpgradeLevel(); },
-                              [](const Skill& s, int read)
-                              {
-                                  return "Skill " + s.Id() + ": rank " + std::to_string(read) + " is outside 0 to " +
-                                         std::to_string(s.MaxUpgradeLevel());
-                              }),
+        saved::Identity<Skill>(
+            KEY_ID, [](const Skill& s) { return s.Id(); },
+            [](const Skill& s, const std::string&)
+            { return "Can't match skill Id " + s.Id() + ". Wrong order?"; }),
+        saved::Clamped<Skill>(
+            KEY_UPGRADELEVEL, &Skill::upgradeLevel, [](const Skill& s) { return s.MaxUpgradeLevel(); },
+            [](const Skill& s, int read)
+            {
+                return "Skill " + s.Id() + ": rank " + std::to_string(read) + " is outside 0 to " +
+                       std::to_string(s.MaxUpgradeLevel());
+            }),
         saved::Value(KEY_DISCOVERED, &Skill::discovered),
         saved::Value(KEY_EXECUTED, &Skill::executed),
         saved::Value(KEY_NEWITEM, &Skill::newItem),

@@ -1,8 +1,8 @@
-#include "progression/weapon_manager.h"
+#include "progression/weapons/weapon_manager.h"
 
+#include "core/data/xpath_helper.h"
 #include "core/records/character_stats_manager.h"
 #include "core/records/save_game.h"
-#include "core/data/xpath_helper.h"
 #include "engine/core/log.h"
 #include "progression/game_data_list.h"
 #include "progression/save_list.h"

@@ -1,7 +1,7 @@
-#include "progression/achievement_updater.h"
+#include "progression/achievements/achievement_updater.h"
 
 #include "core/startup/main.h"
-#include "progression/achievement_manager.h"
+#include "progression/achievements/achievement_manager.h"
 
 namespace qg
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/writable.h"
-#include "progression/achievement_property.h"
+#include "progression/achievements/achievement_property.h"
 
 #include <string>
 #include <vector>

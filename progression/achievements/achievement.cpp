@@ -1,4 +1,4 @@
-#include "progression/achievement.h"
+#include "progression/achievements/achievement.h"
 
 #include "core/records/saved_attributes.h"
 

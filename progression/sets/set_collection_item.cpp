@@ -1,9 +1,9 @@
-#include "progression/set_collection_item.h"
+#include "progression/sets/set_collection_item.h"
 
 #include "core/data/xpath_helper.h"
 #include "core/records/saved_attributes.h"
 #include "engine/core/log.h"
-#include "progression/upgrade_manager.h"
+#include "progression/upgrades/upgrade_manager.h"
 
 #include <algorithm>
 
@@ -78,12 +78,12 @@ const SavedAttributes<SetCollectionItem>& SetCollectionItem::savedAttributes()
     static const SavedAttributes<I> table = {
         saved::Value(KEY_UNLOCKED, &I::unlocked),
         saved::Value(KEY_NEWITEM, &I::newItem),
-        saved::Clamped<I>(KEY_LEVEL, &I::level, [](const I&) { return MAX_LEVEL; },
-                          [](const I& i, int read)
-                          {
-                              return "Set piece " + i.setId + "_" + i.type + ": level " + std::to_string(read) +
-                                     " is outside 0 to 3";
-                          }),
+        saved::Clamped<I>(
+            KEY_LEVEL, &I::level, [](const I&) { return MAX_LEVEL; },
+            [](const I& i, int read) {
+                return "Set piece " + i.setId + "_" + i.type + ": level " + std::to_string(read) +
+                       " is outside 0 to 3";
+            }),
     };
     return table;
 }

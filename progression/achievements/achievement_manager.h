@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/records/writable.h"
-#include "progression/achievement.h"
-#include "progression/achievement_property.h"
+#include "progression/achievements/achievement.h"
+#include "progression/achievements/achievement_property.h"
 #include "units/services/progression_services.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/writable.h"
-#include "progression/shop_item.h"
+#include "progression/shop/shop_item.h"
 #include "units/services/progression_services.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
-#include "progression/upgrade.h"
+#include "progression/upgrades/upgrade.h"
 
 #include "progression/number_text.h"
-#include "progression/upgrade_manager.h"
+#include "progression/upgrades/upgrade_manager.h"
 
 namespace qg
 {

@@ -1,8 +1,8 @@
-#include "progression/upgrade_manager.h"
+#include "progression/upgrades/upgrade_manager.h"
 
 #include "core/data/xpath_helper.h"
 #include "engine/core/log.h"
-#include "progression/weapon_manager.h"
+#include "progression/weapons/weapon_manager.h"
 
 namespace qg
 {

@@ -1,4 +1,4 @@
-#include "progression/set_collection.h"
+#include "progression/sets/set_collection.h"
 
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"

@@ -1,7 +1,7 @@
-#include "progression/skill_manager.h"
+#include "progression/skills/skill_manager.h"
 
-#include "core/records/save_game.h"
 #include "core/data/xpath_helper.h"
+#include "core/records/save_game.h"
 #include "engine/core/log.h"
 #include "progression/game_data_list.h"
 #include "progression/save_list.h"

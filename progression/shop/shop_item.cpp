@@ -1,7 +1,7 @@
-#include "progression/shop_item.h"
+#include "progression/shop/shop_item.h"
 
-#include "core/records/player_stats.h"
 #include "core/data/xpath_helper.h"
+#include "core/records/player_stats.h"
 #include "core/records/saved_attributes.h"
 #include "engine/core/log.h"
 
@@ -71,8 +71,9 @@ const std::string& ShopItem::ValueStr()
 const SavedAttributes<ShopItem>& ShopItem::savedAttributes()
 {
     static const SavedAttributes<ShopItem> table = {
-        saved::Identity<ShopItem>(KEY_ID, [](const ShopItem& i) { return i.id; },
-                                  [](const ShopItem&, const std::string& read) { return "Can't match shopItem Id " + read; }),
+        saved::Identity<ShopItem>(
+            KEY_ID, [](const ShopItem& i) { return i.id; },
+            [](const ShopItem&, const std::string& read) { return "Can't match shopItem Id " + read; }),
         saved::Value(KEY_ACTIVATED, &ShopItem::activated),
     };
     return table;

@@ -1,8 +1,8 @@
-#include "progression/set_collection_manager.h"
+#include "progression/sets/set_collection_manager.h"
 
 #include "core/data/props.h"
-#include "core/records/save_game.h"
 #include "core/data/xpath_helper.h"
+#include "core/records/save_game.h"
 #include "engine/core/log.h"
 #include "progression/game_data_list.h"
 #include "progression/save_list.h"

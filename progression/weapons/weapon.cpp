@@ -1,10 +1,10 @@
-#include "progression/weapon.h"
+#include "progression/weapons/weapon.h"
 
 #include "core/data/xpath_helper.h"
 #include "core/records/saved_attributes.h"
 #include "engine/core/log.h"
-#include "progression/achievement_manager.h"
-#include "progression/weapon_manager.h"
+#include "progression/achievements/achievement_manager.h"
+#include "progression/weapons/weapon_manager.h"
 
 #include <algorithm>
 
@@ -88,15 +88,17 @@ std::string Weapon::Description() const
 const SavedAttributes<Weapon>& Weapon::savedAttributes()
 {
     static const SavedAttributes<Weapon> table = {
-        saved::Identity<Weapon>(KEY_ID, [](const Weapon& w) { return w.type; },
-                                [](const Weapon& w, const std::string&)
-                                { return "Can't match weapon Id " + w.type + ". Wrong order?"; }),
-        saved::Clamped<Weapon>(KEY_LEVEL, &Weapon::level, [](const Weapon& w) { return w.MaxLevel(); },
-                               [](const Weapon& w, int read)
-                               {
-                                   return "Weapon " + w.type + ": level " + std::to_string(read) +
-                                          " is outside 0 to " + std::to_string(w.MaxLevel());
-                               }),
+        saved::Identity<Weapon>(
+            KEY_ID, [](const Weapon& w) { return w.type; },
+            [](const Weapon& w, const std::string&)
+            { return "Can't match weapon Id " + w.type + ". Wrong order?"; }),
+        saved::Clamped<Weapon>(
+            KEY_LEVEL, &Weapon::level, [](const Weapon& w) { return w.MaxLevel(); },
+            [](const Weapon& w, int read)
+            {
+                return "Weapon " + w.type + ": level " + std::to_string(read) + " is outside 0 to " +
+                       std::to_string(w.MaxLevel());
+            }),
         saved::Value(KEY_UNLOCKED, &Weapon::unlocked),
         saved::Value(KEY_AVAILABLE, &Weapon::available),
         saved::Value(KEY_NEWITEM, &Weapon::newItem),

@@ -1,10 +1,10 @@
-#include "progression/forge_news.h"
+#include "progression/forge/forge_news.h"
 
 #include "core/records/player_stats.h"
 #include "core/startup/main.h"
-#include "progression/set_collection_manager.h"
-#include "progression/skill_manager.h"
-#include "progression/weapon_manager.h"
+#include "progression/sets/set_collection_manager.h"
+#include "progression/skills/skill_manager.h"
+#include "progression/weapons/weapon_manager.h"
 
 namespace qg
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/writable.h"
-#include "progression/set_collection.h"
+#include "progression/sets/set_collection.h"
 #include "ui/viewable.h"
 
 #include <memory>

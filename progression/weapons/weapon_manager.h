@@ -2,8 +2,8 @@
 
 #include "core/records/writable.h"
 #include "engine/core/event.h"
+#include "progression/weapons/weapon.h"
 #include "ui/viewable.h"
-#include "progression/weapon.h"
 
 #include <memory>
 #include <string>

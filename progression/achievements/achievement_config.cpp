@@ -1,6 +1,6 @@
-#include "progression/achievement_config.h"
+#include "progression/achievements/achievement_config.h"
 
-#include "progression/achievement_manager.h"
+#include "progression/achievements/achievement_manager.h"
 
 namespace qg
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/writable.h"
-#include "progression/set_collection_item.h"
+#include "progression/sets/set_collection_item.h"
 #include "ui/viewable.h"
 
 #include <memory>

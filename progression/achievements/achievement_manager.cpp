@@ -1,10 +1,10 @@
-#include "progression/achievement_manager.h"
+#include "progression/achievements/achievement_manager.h"
 
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
 #include "core/records/saved_attributes.h"
 #include "engine/core/time.h"
-#include "progression/achievement_config.h"
+#include "progression/achievements/achievement_config.h"
 #include "progression/save_list.h"
 
 #include <algorithm>
