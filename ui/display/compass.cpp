@@ -13,7 +13,7 @@ namespace qg
 
 void Compass::StartUnit(Transform* player, float cameraYaw)
 {
-    playerTransform = player;
+    this->player.Reset(player ? player->GetGameObject() : nullptr);
     cameraOffset = cameraYaw;
     needleImage.Reset(GetGameObject()->GetComponent<UiSprite>());
 }
@@ -37,10 +37,11 @@ void Compass::UpdateTargetPos()
 
 void Compass::calculateNewRotation()
 {
-    if (!playerTransform)
+    GameObject* hero = player.Get();
+    if (!hero)
         return;
-    Vec3 hero = playerTransform->Position();
-    Vec2 toGoal = nextTarget - Vec2(hero.x, hero.z);
+    Vec3 heroPos = hero->GetTransform().Position();
+    Vec2 toGoal = nextTarget - Vec2(heroPos.x, heroPos.z);
     // On the goal itself there is no direction: the needle keeps its own.
     if (glm::length(toGoal) > 1e-4f)
     {

@@ -53,7 +53,7 @@ public:
     void RemapReferences(const ObjectMap& map) override;
 
 private:
-    Transform* playerTransform = nullptr;
+    Ref<GameObject> player;
 };
 
 } // namespace qg

@@ -14,18 +14,23 @@ namespace qg
 void ExperienceBar::Awake()
 {
     if (Main::Instance())
+    {
         Follow(&Main::CharacterStatsManager().Level());
+        followsHeroLevel = true;
+    }
 }
 
 void ExperienceBar::OnDestroy()
 {
     // The hero's level goes with the main object, which may already be gone.
-    if (Main::Instance())
-        Follow(nullptr);
+    if (followsHeroLevel && !Main::Instance())
+        level = nullptr;
+    Follow(nullptr);
 }
 
 void ExperienceBar::Follow(CharacterLevel* next)
 {
+    followsHeroLevel = false;
     if (level)
         level->experienceGained.Remove(gained);
     level = next;

@@ -30,6 +30,7 @@ public:
 
 private:
     CharacterLevel* level = nullptr;
+    bool followsHeroLevel = false;
     HandlerId gained = 0;
 };
 
