@@ -1,4 +1,5 @@
 #include "camera_rig_fixture.h"
+#include "core/startup/game_services.h"
 
 #include "levels/cutscene.h"
 
@@ -27,6 +28,9 @@ class CameraSequences : public CameraRig
 protected:
     void SetUp() override
     {
+        // The rig finds the level's cutscenes through the services the game
+        // provides at start-up.
+        ProvideGameServices();
         CameraRig::SetUp();
         start();
         rig->FinishedCutscene.Add([this] { ++finished; });
