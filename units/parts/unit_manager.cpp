@@ -446,8 +446,10 @@ Attackable* UnitManager::GetAttackableInDirection(const GameObject* origin, floa
     return pick.chosen;
 }
 
-Attackable* UnitManager::GetAttackableInDirectionSection(const GameObject* origin, float originRot,
-                                                         float maxRange, float rangeInDegrees) const
+// The unit of the section around originRot that scores lowest.
+template <class Score>
+Attackable* UnitManager::bestInSection(const GameObject* origin, float originRot, float rangeInDegrees,
+                                       float maxRange, Score&& score) const
 {
     if (!origin)
         return nullptr;
@@ -457,25 +459,24 @@ Attackable* UnitManager::GetAttackableInDirectionSection(const GameObject* origi
                   [&](Attackable& a)
                   {
                       if (inSection(from, originRot, rangeInDegrees, a))
-                          pick.Offer(a, turnTo(from, originRot, a));
+                          pick.Offer(a, score(from, a));
                   });
     return pick.chosen;
+}
+
+Attackable* UnitManager::GetAttackableInDirectionSection(const GameObject* origin, float originRot,
+                                                         float maxRange, float rangeInDegrees) const
+{
+    return bestInSection(origin, originRot, rangeInDegrees, maxRange,
+                         [originRot](const Vec3& from, const Attackable& a)
+                         { return turnTo(from, originRot, a); });
 }
 
 Attackable* UnitManager::getNearestAttackableInSectionOfCircle(const GameObject* origin, float originRot,
                                                                float rangeInDegrees, float maxRange) const
 {
-    if (!origin)
-        return nullptr;
-    Vec3 from = origin->GetTransform().Position();
-    BestPick pick;
-    forEachInArea(origin, maxRange,
-                  [&](Attackable& a)
-                  {
-                      if (inSection(from, originRot, rangeInDegrees, a))
-                          pick.Offer(a, GetDistance(from, a));
-                  });
-    return pick.chosen;
+    return bestInSection(origin, originRot, rangeInDegrees, maxRange,
+                         [](const Vec3& from, const Attackable& a) { return GetDistance(from, a); });
 }
 
 std::vector<StandingObject*> UnitManager::getAllUnitsInArea(const GameObject* origin, float range) const

@@ -119,6 +119,9 @@ private:
                                     bool needHealth) const;
     // Calls fn on each living attackable with health within range of origin, in registry order.
     template <class Fn> void forEachInArea(const GameObject* origin, float range, Fn&& fn) const;
+    template <class Score>
+    Attackable* bestInSection(const GameObject* origin, float originRot, float rangeInDegrees, float maxRange,
+                              Score&& score) const;
 
     int enemyId = 1;
     TemplateList templates;
