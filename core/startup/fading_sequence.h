@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/color.h"
-#include "engine/core/event.h"
-#include "engine/scene/component.h"
+#include "units/services/screen_fader.h"
 
 #include <memory>
 
@@ -16,12 +15,10 @@ class World;
 // (scaled frame time / duration) each frame towards its target and raises
 // OnFinished when it gets there (and every frame while it rests fully
 // covered, until given a new fade).
-class FadingSequence : public Component
+class FadingSequence : public ScreenFader
 {
 public:
     QG_COMPONENT(FadingSequence)
-
-    Event<> OnFinished;
 
     float tweenDuration = 0.9f;
     float alphaValue = 0.0f;
@@ -29,9 +26,9 @@ public:
     bool waitForNextLevel = false;
 
     void Init();
-    void FadeOut(float duration) { FadeOut(duration, Color::Black()); }
+    void FadeOut(float duration) override { FadeOut(duration, Color::Black()); }
     void FadeOut(float duration, const Color& color);
-    void FadeIn(float duration) { FadeIn(duration, Color::Black()); }
+    void FadeIn(float duration) override { FadeIn(duration, Color::Black()); }
     void FadeIn(float duration, const Color& color);
     void SetColor(const Color& color);
     void WaitForNextLevel() { waitForNextLevel = true; }

@@ -3,6 +3,7 @@
 #include "core/helpers/asset_library.h"
 #include "core/sound/audio_handler.h"
 #include "core/helpers/custom_time.h"
+#include "core/helpers/service.h"
 #include "core/startup/level_display_links.h"
 #include "core/startup/level_manager.h"
 #include "core/startup/level_progress.h"
@@ -251,9 +252,39 @@ PlaySound* Game::LevelSound::LendSound(const Vec3& position, Transform* parent)
     return dynamic_cast<PlaySound*>(library->GetPrefabFromPool(SoundManager::SOUND_TEMPLATE, position, parent));
 }
 
+Transform& Game::Driver::Root() const
+{
+    return game.GetGameObject()->GetTransform();
+}
+
+void Game::provideServices()
+{
+    Service<LevelDriver>::Provide(
+        []() -> LevelDriver*
+        {
+            Game* g = Instance();
+            return g ? &g->driver : nullptr;
+        });
+    Service<qg::AssetLibrary>::Provide(&AssetLibrary);
+    Service<ControlManager>::Provide(&ControllManager);
+    Service<qg::GridManager>::Provide(&GridManager);
+    Service<qg::UnitManager>::Provide(&UnitManager);
+    Service<qg::DropManager>::Provide(&DropManager);
+    Service<qg::GameplayCam>::Provide(&GameplayCam);
+    Service<qg::CameraShaker>::Provide(&CameraShaker);
+    Service<qg::SectionManager>::Provide(&SectionManager);
+    Service<qg::AudioHandler>::Provide(&AudioHandler);
+    Service<qg::LightManager>::Provide(&LightManager);
+    Service<qg::LevelDisplay>::Provide(&LevelDisplay);
+    Service<qg::LevelUnits>::Provide(&LevelUnits);
+    Service<LevelEndings>::Provide([]() -> LevelEndings* { return LevelManager(); });
+    Service<LevelGoals>::Provide([]() -> LevelGoals* { return LevelProgress(); });
+}
+
 void Game::Awake()
 {
     liveInstance.Reset(this);
+    provideServices();
     GameObject* self = GetGameObject();
     if (!self->GetComponent<qg::DropManager>())
         self->AddComponent<qg::DropManager>();

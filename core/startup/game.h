@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
+#include "world/services/level_driver.h"
 
 #include <memory>
 #include <optional>
@@ -121,6 +122,24 @@ private:
         SoundEffectClip GetStinger(SoundEffectClip stinger) override { return Game::GetStinger(stinger); }
     };
 
+    // What the level's parts ask of the driver, through Service<LevelDriver>.
+    struct Driver : LevelDriver
+    {
+        explicit Driver(Game& game) : game(game) {}
+        int LevelId() const override { return Game::LevelId(); }
+        bool IsBossLevel() const override { return Game::IsBossLevel(); }
+        bool IsGeneratingLevel() const override { return Game::IsGeneratingLevel(); }
+        float Difficulty() const override { return Game::Difficulty(); }
+        float MobDensity() const override { return Game::MobDensity(); }
+        qg::Statistic* LevelStatistic() const override { return Game::Statistic(); }
+        Transform& Root() const override;
+
+        Game& game;
+    };
+    // The lookups through which the earlier parts of the game reach the
+    // driver and its managers.
+    static void provideServices();
+
     void creationStage();
     void buildStage();
     void startPlay();
@@ -132,6 +151,7 @@ private:
     struct Managers;
     std::unique_ptr<Managers> managers;
     LevelSound levelSound;
+    Driver driver{*this};
     Ref<SoundFader> ambientSound; // the level's ambience loop, made once
     std::unique_ptr<LevelAbstract> level;
     std::unique_ptr<qg::LevelBuilder> levelBuilder;

@@ -1,24 +1,24 @@
 #pragma once
 
+#include "units/services/level_flow.h"
+
 namespace qg
 {
-
-class EnemyRoot;
 
 // Decides how a level ends and leads to the next screen: the hero's death
 // to the statistic, the chest to the chest pick, the story quest to the
 // act's story, and a boss's death to the chest keeper's defeat or the
 // end-boss sequence.
-class LevelManager
+class LevelManager : public LevelEndings
 {
 public:
     // Reports the level start to the achievements.
     LevelManager();
 
-    void LostGame();
-    void EnemyDied(EnemyRoot& enemy);
-    void OpenChest();
-    void QuestComplete();
+    void LostGame() override;
+    void EnemyDied(EnemyRoot& enemy) override;
+    void OpenChest() override;
+    void QuestComplete() override;
     void DefeatActIVBoss();
     void CHEAT_DefeatMiniBoss();
     void CHEAT_WinLevel();

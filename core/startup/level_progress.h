@@ -2,6 +2,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/maths.h"
+#include "units/services/level_flow.h"
 
 #include <optional>
 #include <vector>
@@ -19,7 +20,7 @@ class Quest;
 // How far the hero has come along the level's main path (or, on an end-boss
 // level, through the boss fight), backtracking along it, and where the next
 // goal lies.
-class LevelProgress
+class LevelProgress : public LevelGoals
 {
 public:
     static constexpr int CHECK_EVERY_NTH_FRAME = 4;
@@ -31,7 +32,7 @@ public:
     float FarthestProgress() const { return farthestProgress; }
     bool IsBacktracking() const;
     void ShowQuestGoal(Quest& quest);
-    Vec3 GetStartGoalPosition();
+    Vec3 GetStartGoalPosition() override;
     std::optional<Vec3> GetGoalPosition();
 
     int CurrentBlock() const { return currentBlock; }

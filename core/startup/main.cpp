@@ -3,6 +3,7 @@
 #include "core/data/font_localizer.h"
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
+#include "core/helpers/service.h"
 #include "core/records/character_stats_manager.h"
 #include "core/records/options.h"
 #include "core/records/player_stats.h"
@@ -80,6 +81,7 @@ void Main::Awake()
     }
     // 2.
     liveInstance.Reset(this);
+    provideServices();
     world->DontDestroyOnLoad(GetGameObject());
     // 3.-5.
     Time::SetTargetFrameRate(30);
@@ -231,6 +233,49 @@ qg::FadingSequence& Main::FadingSequence()
 {
     return *Instance()->managers->fadingSequence;
 }
+
+namespace
+{
+template <class T> T* rawPointer(const std::unique_ptr<T>& owner)
+{
+    return owner.get();
+}
+template <class T> T* rawPointer(T* pointer)
+{
+    return pointer;
+}
+} // namespace
+
+// Each lookup reads null once the root is gone.
+#define QG_ROOT_SERVICE(Type, field)                                                                         \
+    Service<Type>::Provide(                                                                                  \
+        []() -> Type*                                                                                        \
+        {                                                                                                    \
+            Main* root = Instance();                                                                         \
+            return root && root->managers ? rawPointer(root->managers->field) : nullptr;                     \
+        })
+
+void Main::provideServices()
+{
+    QG_ROOT_SERVICE(qg::SaveGame, saveGame);
+    QG_ROOT_SERVICE(ScreenFlow, screenManager);
+    QG_ROOT_SERVICE(XpathHelper, xpath);
+    QG_ROOT_SERVICE(qg::Options, options);
+    QG_ROOT_SERVICE(qg::PlayerStats, playerStats);
+    QG_ROOT_SERVICE(HeroUpgrades, upgradeManager);
+    QG_ROOT_SERVICE(qg::SetCollectionManager, setCollectionManager);
+    QG_ROOT_SERVICE(qg::CharacterStatsManager, characterStatsManager);
+    QG_ROOT_SERVICE(qg::WeaponManager, weaponManager);
+    QG_ROOT_SERVICE(qg::SkillManager, skillManager);
+    QG_ROOT_SERVICE(HeroBoosts, shopManager);
+    // The game-wide statistic; the running level's own is the level driver's.
+    QG_ROOT_SERVICE(Statistic, globalStatistic);
+    QG_ROOT_SERVICE(qg::AchievementManager, achievementManager);
+    QG_ROOT_SERVICE(AchievementCounters, achievementManager);
+    QG_ROOT_SERVICE(qg::SoundManager, soundManager);
+    QG_ROOT_SERVICE(ScreenFader, fadingSequence);
+}
+#undef QG_ROOT_SERVICE
 
 bool Main::IsGameLevel()
 {

@@ -71,6 +71,10 @@ public:
     static void SetSaveFolderOverride(std::string folder);
 
 private:
+    // The lookups through which the earlier parts of the game reach the
+    // managers above.
+    static void provideServices();
+
     struct Managers;
     std::unique_ptr<Managers> managers;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/screen_flow.h"
 #include "core/state/state_machine.h"
 
 #include <memory>
@@ -14,23 +15,9 @@ class World;
 
 // Switches screens along the fixed table of allowed transitions, covers each
 // switch with a fade, and keeps the level the level menu selected.
-class ScreenManager
+class ScreenManager : public ScreenFlow
 {
 public:
-    enum class Screens
-    {
-        None = 0,
-        MainMenu = 1,
-        LevelMenu = 2,
-        Forge = 3,
-        Options = 4,
-        Credits = 5,
-        Game = 6,
-        ChestPick = 7,
-        Statistic = 8,
-        Story = 9,
-        Splash = 10
-    };
     static std::string ScreenName(Screens screen);
 
     static constexpr float fadingDuration = 0.5f;
@@ -39,20 +26,20 @@ public:
     // Starts the machine in the state named after the scene loaded now.
     ScreenManager(World& world, FadingSequence* fader);
 
-    void ChangeScreen(Screens newScreen);
-    void ReloadScreen();
+    void ChangeScreen(Screens newScreen) override;
+    void ReloadScreen() override;
     void ApplyScreenTimeout();
     static void EnsureAndroidFullscreen();
 
-    int SelectedLevel() const { return selectedLevel; }
-    void SetSelectedLevel(int level)
+    int SelectedLevel() const override { return selectedLevel; }
+    void SetSelectedLevel(int level) override
     {
         lastLevel = selectedLevel;
         selectedLevel = level;
     }
-    int LastSelected() const { return lastLevel; }
+    int LastSelected() const override { return lastLevel; }
     Screens CurrentScreen() const { return currentScreen; }
-    Screens LastScreen() const { return lastScreen; }
+    Screens LastScreen() const override { return lastScreen; }
     const StateMachine& Machine() const { return stateMachine; }
     void SetFader(FadingSequence* value) { fader = value; }
 

@@ -1,10 +1,9 @@
 #include "world/build/level_builder.h"
 
 #include "core/helpers/asset_library.h"
+#include "core/helpers/service.h"
 #include "core/records/options.h"
 #include "core/records/player_stats.h"
-#include "core/startup/game.h"
-#include "core/startup/main.h"
 #include "engine/assets/resource_store.h"
 #include "engine/core/log.h"
 #include "engine/platform/screensaver.h"
@@ -53,7 +52,7 @@ void spawnHero(const LevelAbstract& level)
     GameObject* hero = world->Instantiate(*model, Vec3(level.startPosition.x, 0.0f, level.startPosition.y),
                                           Quat(1.0f, 0.0f, 0.0f, 0.0f));
     hero->SetName("Player");
-    if (LevelUnits* units = Game::LevelUnits())
+    if (LevelUnits* units = Service<LevelUnits>::Get())
         units->TakeHero(*hero);
 }
 
@@ -168,7 +167,7 @@ void LevelBuilder::generateMap()
     }
     restartTimer();
     MapGenerator::GenerateMap(*level);
-    if (SectionManager* registry = sectionRegistry ? sectionRegistry : Game::SectionManager())
+    if (SectionManager* registry = sectionRegistry ? sectionRegistry : Service<SectionManager>::Get())
     {
         // A definition that did not hand its sections to the registry.
         if (registry->sections.empty())
@@ -303,13 +302,13 @@ Vec2 LevelBuilder::chestPosition(const MapBlock& chestBlock)
 void LevelBuilder::initLightsAndQuests()
 {
     // Quests start here.
-    if (LightManager* lights = Game::LightManager())
+    if (LightManager* lights = Service<LightManager>::Get())
         lights->InitLights(*level);
-    if (LevelUnits* units = Game::LevelUnits())
+    if (LevelUnits* units = Service<LevelUnits>::Get())
     {
         units->SetTemplates(level->monsterTemplates);
-        if (level->dropsSecretKey && !level->isEndBossLevel && Main::Instance() &&
-            Main::PlayerStats().keys <= 3)
+        const PlayerStats* stats = Service<PlayerStats>::Get();
+        if (level->dropsSecretKey && !level->isEndBossLevel && stats && stats->keys <= 3)
             units->SpawnSecretKeyInDestructable();
     }
     StartView::LookAtStart(*level);

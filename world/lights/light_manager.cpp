@@ -1,7 +1,7 @@
 #include "world/lights/light_manager.h"
 
 #include "core/helpers/asset_library.h"
-#include "core/startup/game.h"
+#include "core/helpers/service.h"
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
 #include "engine/render/light.h"
@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "world/build/level_abstract.h"
 #include "world/lights/light_tweener.h"
+#include "world/services/level_driver.h"
 #include "world/services/level_units.h"
 
 #include <map>
@@ -77,7 +78,8 @@ void LightManager::initGlobalLight(const std::string& name)
         return;
     }
     const GameObject* original = lightTemplate(name, false);
-    Transform* parent = Game::Instance() ? &Game::Instance()->GetGameObject()->GetTransform() : nullptr;
+    const LevelDriver* running = Service<LevelDriver>::Get();
+    Transform* parent = running ? &running->Root() : nullptr;
     GameObject* light = World::Current()->Instantiate(*original, parent);
     light->SetName(original->Name());
     light->AddComponent<LightTweener>();
@@ -91,7 +93,7 @@ void LightManager::initPlayerLight(const std::string& name)
         LogError("No Playerlight set in Leveldefinition");
         return;
     }
-    LevelUnits* units = Game::LevelUnits();
+    LevelUnits* units = Service<LevelUnits>::Get();
     GameObject* hero = units ? units->HeroObject() : nullptr;
     if (!hero)
     {

@@ -1,8 +1,8 @@
 #include "world/monsters/monster_spawner.h"
 
-#include "core/startup/game.h"
 #include "core/helpers/general_helper.h"
 #include "core/helpers/list_extensions.h"
+#include "core/helpers/service.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
@@ -11,6 +11,7 @@
 #include "world/layout/map_block.h"
 #include "world/monsters/monster_template.h"
 #include "world/monsters/monster_unit.h"
+#include "world/services/level_driver.h"
 
 #include <cmath>
 #include <deque>
@@ -92,7 +93,8 @@ void MonsterSpawner::spawnMobs(LevelAbstract& level)
         world->CreateObject("Enemies");
         world->CreateObject("DeadEnemies");
     }
-    const float mobDensity = Game::MobDensity();
+    const LevelDriver* running = Service<LevelDriver>::Get();
+    const float mobDensity = running ? running->MobDensity() : 1.0f;
 
     std::vector<Unit> carry;
     int placed = 0, planned = 0;

@@ -1,6 +1,6 @@
 #include "world/scenery/doodad_generator.h"
 
-#include "core/startup/game.h"
+#include "core/helpers/service.h"
 #include "core/records/options.h"
 #include "core/records/statistic.h"
 #include "engine/assets/bounds_provider.h"
@@ -15,6 +15,7 @@
 #include "world/build/level_abstract.h"
 #include "world/layout/map_block.h"
 #include "world/terrain/terrain_builder.h"
+#include "world/services/level_driver.h"
 #include "world/terrain/terrain_manager.h"
 
 #include <algorithm>
@@ -375,7 +376,8 @@ void DoodadGenerator::SpawnDoodads()
 {
     // Each prop darkens the ground's baked shading, except at quality Low.
     const bool bakeShading = TerrainBuilder::CurrentSettings().quality != Options::Quality::Low;
-    if (Statistic* statistic = Game::Statistic())
+    const LevelDriver* running = Service<LevelDriver>::Get();
+    if (Statistic* statistic = running ? running->LevelStatistic() : nullptr)
         statistic->doodadCount = int(doodads.size());
     World* world = World::Current();
     if (!world)

@@ -1,7 +1,8 @@
 #include "world/terrain/terrain_builder.h"
 
-#include "core/startup/main.h"
-#include "core/startup/screen_manager.h"
+#include "core/helpers/service.h"
+#include "core/records/options.h"
+#include "core/state/screen_flow.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
@@ -72,10 +73,12 @@ Quat pieceRotation(int r)
 TerrainBuilder::Settings TerrainBuilder::CurrentSettings()
 {
     Settings settings;
-    if (Main::Instance())
+    const Options* options = Service<Options>::Get();
+    const ScreenFlow* screens = Service<ScreenFlow>::Get();
+    if (options && screens)
     {
-        settings.quality = Main::Options().qualitySetting;
-        settings.hideTerrain = Main::ScreenManager().SelectedLevel() == int(Level::TheLich);
+        settings.quality = options->qualitySetting;
+        settings.hideTerrain = screens->SelectedLevel() == int(Level::TheLich);
     }
     return settings;
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/maths.h"
+
+namespace qg
+{
+
+class EnemyRoot;
+
+// What the units call of the level's flow. The top's level endings and
+// progress provide it while a level runs (Service<LevelEndings>,
+// Service<LevelGoals>).
+
+// How the level ends.
+class LevelEndings
+{
+public:
+    virtual void LostGame() = 0;
+    virtual void EnemyDied(EnemyRoot& enemy) = 0;
+    virtual void OpenChest() = 0;
+    virtual void QuestComplete() = 0;
+
+protected:
+    ~LevelEndings() = default;
+};
+
+// Where the hero's goals lie along the level.
+class LevelGoals
+{
+public:
+    // The first goal from the level's start.
+    virtual Vec3 GetStartGoalPosition() = 0;
+
+protected:
+    ~LevelGoals() = default;
+};
+
+} // namespace qg

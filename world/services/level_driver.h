@@ -1,0 +1,29 @@
+#pragma once
+
+namespace qg
+{
+
+class Statistic;
+class Transform;
+
+// What the level's parts ask of the running level's driver. The driver
+// provides it (Service<LevelDriver>); the lookup is null without a level.
+class LevelDriver
+{
+public:
+    virtual int LevelId() const = 0;
+    virtual bool IsBossLevel() const = 0;
+    // While the level is still being built behind the loading screen.
+    virtual bool IsGeneratingLevel() const = 0;
+    // The level's balance values; 1 without a balance record.
+    virtual float Difficulty() const = 0;
+    virtual float MobDensity() const = 0;
+    virtual Statistic* LevelStatistic() const = 0;
+    // The driver's own object, which carries the level's global light.
+    virtual Transform& Root() const = 0;
+
+protected:
+    ~LevelDriver() = default;
+};
+
+} // namespace qg
