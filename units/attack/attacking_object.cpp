@@ -3,9 +3,9 @@
 #include "core/helpers/asset_library.h"
 #include "core/helpers/general_helper.h"
 #include "core/helpers/pooled_object.h"
+#include "core/helpers/service.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
-#include "core/startup/main.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/character_controller.h"
@@ -277,16 +277,16 @@ void AttackingObject::PlayAttackSound()
 {
     if (AudioHandler* audio = parts()->audioHandler)
         audio->Play(SoundType::Attack, GetTransform()->Position());
-    else if (Main::Instance() && !attackSounds.empty())
-        Main::SoundManager().PlayRandomClip(attackSounds, GetTransform()->Position());
+    else if (SoundManager* sounds = Service<SoundManager>::Get(); sounds && !attackSounds.empty())
+        sounds->PlayRandomClip(attackSounds, GetTransform()->Position());
 }
 
 void AttackingObject::PlayRangeAttackSound()
 {
     if (AudioHandler* audio = parts()->audioHandler)
         audio->Play(SoundType::AttackRange, GetTransform()->Position());
-    else if (Main::Instance() && !attackSounds.empty())
-        Main::SoundManager().PlayRandomClip(attackSounds, GetTransform()->Position());
+    else if (SoundManager* sounds = Service<SoundManager>::Get(); sounds && !attackSounds.empty())
+        sounds->PlayRandomClip(attackSounds, GetTransform()->Position());
 }
 
 } // namespace qg

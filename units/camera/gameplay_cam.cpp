@@ -1,9 +1,7 @@
 #include "units/camera/gameplay_cam.h"
 
 #include "core/helpers/custom_time.h"
-#include "core/startup/fading_sequence.h"
-#include "core/startup/game.h"
-#include "core/startup/main.h"
+#include "core/helpers/service.h"
 #include "core/records/options.h"
 #include "core/sound/sound_manager.h"
 #include "engine/core/log.h"
@@ -19,7 +17,9 @@
 #include "units/hero/player.h"
 #include "units/parts/unit_manager.h"
 #include "units/services/level_services.h"
+#include "units/services/screen_fader.h"
 #include "units/services/ui_services.h"
+#include "world/services/level_driver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,19 +70,22 @@ Options* GameplayCam::settings() const
 {
     if (options)
         return options;
-    return Main::Instance() ? &Main::Options() : nullptr;
+    return Service<Options>::Get();
 }
 
-FadingSequence* GameplayCam::fade() const
+ScreenFader* GameplayCam::fade() const
 {
     if (fader)
         return fader;
-    return Main::Instance() ? &Main::FadingSequence() : nullptr;
+    return Service<ScreenFader>::Get();
 }
 
 int GameplayCam::level() const
 {
-    return levelId >= 0 ? levelId : Game::LevelId();
+    if (levelId >= 0)
+        return levelId;
+    const LevelDriver* running = Service<LevelDriver>::Get();
+    return running ? running->LevelId() : 0;
 }
 
 void GameplayCam::setTimeScale(float scale, float duration)
@@ -129,7 +132,7 @@ void GameplayCam::StartUnit()
         presetPosition = distance->LocalPosition();
 
     // 2. The view turns the steering by 135 degrees.
-    if (ControlManager* control = Game::ControllManager())
+    if (ControlManager* control = Service<ControlManager>::Get())
     {
         control->camRotationOffset = glm::normalize(Vec2(1.0f, -1.0f));
         Ref<GameplayCam> self(this);
@@ -142,7 +145,7 @@ void GameplayCam::StartUnit()
                     self->SkipCutscene();
             };
     }
-    qg::UnitManager* units = Game::UnitManager();
+    qg::UnitManager* units = Service<qg::UnitManager>::Get();
     Player* hero = units ? units->Hero() : nullptr;
     if (hero)
         SetTarget(hero->GetTransform(), true);
@@ -315,7 +318,7 @@ void GameplayCam::CutsceneGameControl()
 void GameplayCam::fadeThen(EventSubscription& listener, bool fadeIn, float duration,
                            void (GameplayCam::*end)())
 {
-    FadingSequence* f = fade();
+    ScreenFader* f = fade();
     if (!f)
     {
         (this->*end)();
@@ -332,7 +335,7 @@ void GameplayCam::cutsceneIntroEnd()
 {
     introFade.Stop();
     isInCutscene = false;
-    if (LevelDisplay* gui = Game::LevelDisplay())
+    if (LevelDisplay* gui = Service<LevelDisplay>::Get())
         gui->ShowInterface();
     FinishedCutscene.Raise();
 }
@@ -357,7 +360,7 @@ void GameplayCam::PlayCutscene(Cutscene* scene)
 
 Routine GameplayCam::enterCutscene(float delay)
 {
-    if (FadingSequence* f = fade())
+    if (ScreenFader* f = fade())
         f->FadeOut(delay);
     co_await CustomTime::WaitForRealSeconds(delay);
     if (Cutscene* scene = cutscene.Get())
@@ -368,7 +371,7 @@ void GameplayCam::exitCutscene()
 {
     cutsceneExit.Stop();
     ClearCutScene();
-    if (FadingSequence* f = fade())
+    if (ScreenFader* f = fade())
         f->FadeIn(0.5f);
     FinishedCutscene.Raise();
 }
@@ -377,8 +380,8 @@ void GameplayCam::PlayCutsceneBossDefeat(Cutscene* scene)
 {
     if (isInCutscene)
         return;
-    if (Main::Instance())
-        Main::SoundManager().StopMusic(2.0f);
+    if (SoundManager* sounds = Service<SoundManager>::Get())
+        sounds->StopMusic(2.0f);
     isInCutscene = true;
     setTimeScale(0.25f, 0.5f);
     if (scene)
@@ -466,7 +469,7 @@ void GameplayCam::SkipCutscene()
     }
     StopAllRoutines();
     scene->Stop();
-    if (FadingSequence* f = fade())
+    if (ScreenFader* f = fade())
         f->FadeIn(0.5f);
     ClearCutScene();
 }

@@ -11,7 +11,7 @@ namespace qg
 
 class Camera;
 class Cutscene;
-class FadingSequence;
+class ScreenFader;
 class GameObject;
 class Options;
 class Transform;
@@ -52,7 +52,7 @@ public:
 
     // The settings and the fader; the game's own when not set.
     Options* options = nullptr;
-    FadingSequence* fader = nullptr;
+    ScreenFader* fader = nullptr;
     // The level the sequences are for; the running level when negative.
     int levelId = -1;
 
@@ -104,7 +104,7 @@ public:
 
 private:
     Options* settings() const;
-    FadingSequence* fade() const;
+    ScreenFader* fade() const;
     int level() const;
     void startZoom(ZoomType type, const Vec3& to);
     // Fades in or out, then runs end (at once without a fader).

@@ -1,10 +1,9 @@
 #include "units/combat/attackable.h"
 
+#include "core/helpers/service.h"
 #include "core/records/statistic.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
-#include "core/startup/game.h"
-#include "core/startup/level_manager.h"
 #include "engine/anim/clip_player.h"
 #include "engine/assets/component_registry.h"
 #include "engine/core/random.h"
@@ -26,6 +25,8 @@
 #include "units/parts/standing_object.h"
 #include "units/parts/unit_manager.h"
 #include "units/services/enemy_services.h"
+#include "units/services/level_flow.h"
+#include "world/services/level_driver.h"
 
 #include <algorithm>
 
@@ -207,7 +208,7 @@ void Attackable::applyDamage(float damage)
         return;
     if (isFrozen())
     {
-        if (AudioHandler* shared = Game::AudioHandler())
+        if (AudioHandler* shared = Service<AudioHandler>::Get())
             shared->Play(SoundType::FrozenDeath, positionOf(*this));
     }
     else
@@ -269,7 +270,7 @@ void Attackable::playHitSound()
 {
     if (isFrozen())
     {
-        if (AudioHandler* shared = Game::AudioHandler())
+        if (AudioHandler* shared = Service<AudioHandler>::Get())
             shared->Play(SoundType::FrozenHit, positionOf(*this));
     }
     else if (AudioHandler* sounds = parts()->audioHandler)
@@ -289,8 +290,9 @@ void Attackable::hit(Component* source, const DamageReport& report, bool /*force
     if (shouldGoToHit())
         playHitAni(true);
     if (holder->player)
-        if (Statistic* stat = Game::Statistic())
-            stat->damageInput += report.totalDamage;
+        if (const LevelDriver* running = Service<LevelDriver>::Get())
+            if (Statistic* stat = running->LevelStatistic())
+                stat->damageInput += report.totalDamage;
     if (useHitEffect && Links().restartHitEffect)
         Links().restartHitEffect(*this);
     if (source && holder->buffableObject && Links().checkSourceBuffsByHit)
@@ -370,7 +372,7 @@ void Attackable::die(bool killColliders)
         if (holder->standingObject)
             units->RemoveFromUnits(holder->standingObject);
     if (holder->enemy)
-        if (LevelManager* endings = Game::LevelManager())
+        if (LevelEndings* endings = Service<LevelEndings>::Get())
             endings->EnemyDied(*holder->enemy);
 }
 

@@ -1,7 +1,6 @@
 #include "units/combat/combo_counter.h"
 
-#include "core/startup/game.h"
-#include "core/startup/main.h"
+#include "core/helpers/service.h"
 #include "core/sound/sound_manager.h"
 #include "core/records/statistic.h"
 #include "core/data/xpath_helper.h"
@@ -11,6 +10,7 @@
 #include "units/parts/mono_holder.h"
 #include "units/services/progression_services.h"
 #include "units/services/ui_services.h"
+#include "world/services/level_driver.h"
 
 #include <cctype>
 #include <cmath>
@@ -51,21 +51,24 @@ void ComboCounter::Update()
 
 Statistic* ComboCounter::levelStatistic() const
 {
-    return statistic ? statistic : Game::Statistic();
+    if (statistic)
+        return statistic;
+    const LevelDriver* running = Service<LevelDriver>::Get();
+    return running ? running->LevelStatistic() : nullptr;
 }
 
 AchievementCounters* ComboCounter::achievementCounters() const
 {
     if (achievements)
         return achievements;
-    return Main::Achievements();
+    return Service<AchievementCounters>::Get();
 }
 
 XpathHelper* ComboCounter::texts() const
 {
     if (gameData)
         return gameData;
-    return Main::Instance() ? &Main::XPath() : nullptr;
+    return Service<XpathHelper>::Get();
 }
 
 void ComboCounter::IncreaseCombo(int amount)
@@ -79,7 +82,7 @@ void ComboCounter::IncreaseCombo(int amount)
         if (curCombo > stat->highestCombo)
             stat->highestCombo = curCombo;
     SetCurrentComboState();
-    if (LevelDisplay* gui = Game::LevelDisplay())
+    if (LevelDisplay* gui = Service<LevelDisplay>::Get())
         gui->ShowComboCounter(curCombo, currentComboState != ComboState::NONE ? 1 : 0, GetRageText(),
                               maxComboInterruptTime);
 }
@@ -95,7 +98,7 @@ void ComboCounter::interruptCombo(bool timeout)
     isInCombo = false;
     curCombo = 0;
     SetCurrentComboState();
-    if (LevelDisplay* gui = Game::LevelDisplay())
+    if (LevelDisplay* gui = Service<LevelDisplay>::Get())
         gui->HideComboCounter();
 }
 

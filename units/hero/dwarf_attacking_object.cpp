@@ -2,11 +2,10 @@
 
 #include "core/helpers/asset_library.h"
 #include "core/helpers/general_helper.h"
+#include "core/helpers/service.h"
 #include "core/records/character_stats_manager.h"
 #include "core/records/statistic.h"
 #include "core/sound/sound_manager.h"
-#include "core/startup/game.h"
-#include "core/startup/main.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -19,6 +18,7 @@
 #include "units/parts/mono_holder.h"
 #include "units/parts/spawnable.h"
 #include "units/parts/unit_manager.h"
+#include "world/services/level_driver.h"
 
 namespace qg
 {
@@ -181,8 +181,8 @@ void DwarfAttackingObject::processMeleeAttack()
         if (struck > 0)
             OnJumpAttack.Raise();
         AssetLibrary::FXGroundSlam(centre + Vec3(0.0f, 0.5f, 0.0f));
-        if (Main::Instance())
-            Main::SoundManager().PlayClip(SoundEffectClip::PLAYER_IMPACT_GROUNDHIT, 0.8f);
+        if (SoundManager* sounds = Service<SoundManager>::Get())
+            sounds->PlayClip(SoundEffectClip::PLAYER_IMPACT_GROUNDHIT, 0.8f);
     }
     else if (state != "cast1loop" && state != "cast1cast" && state != "cast")
         LogError("unknown Combostate: " + state);
@@ -210,13 +210,14 @@ void DwarfAttackingObject::attackTarget(MonoHolder& targetObj, float multiplier)
     if ((targetObj.enemy || life->MaxLife() > 1.0f) && !life->invincible && StrikeLinks().lifebarHitTarget)
         StrikeLinks().lifebarHitTarget(*life);
     bool summoned = StrikeLinks().isSummonedEnemy && StrikeLinks().isSummonedEnemy(targetObj);
-    Statistic* stat = Game::Statistic();
+    const LevelDriver* running = Service<LevelDriver>::Get();
+    Statistic* stat = running ? running->LevelStatistic() : nullptr;
     if (report.targetDied && targetObj.enemy && !summoned)
     {
         const Spawnable* spawned = life->GetGameObject()->GetComponent<Spawnable>();
         int experience = spawned && spawned->WasSpawnedByMobSpawner() ? 0 : 100;
-        if (Main::Instance())
-            Main::CharacterStatsManager().Level().Add(experience);
+        if (CharacterStatsManager* character = Service<CharacterStatsManager>::Get())
+            character->Level().Add(experience);
         if (stat)
             ++stat->killedEnemys;
     }

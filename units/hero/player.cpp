@@ -2,12 +2,10 @@
 
 #include "core/data/xpath_helper.h"
 #include "core/helpers/asset_library.h"
+#include "core/helpers/service.h"
 #include "core/records/character_stats_manager.h"
 #include "core/records/player_stats.h"
 #include "core/sound/sound_manager.h"
-#include "core/startup/game.h"
-#include "core/startup/level_progress.h"
-#include "core/startup/main.h"
 #include "engine/anim/clip_player.h"
 #include "engine/assets/component_registry.h"
 #include "engine/core/log.h"
@@ -26,6 +24,7 @@
 #include "units/loot/collecting_object.h"
 #include "units/movement/animation_handler.h"
 #include "units/parts/interactive_object.h"
+#include "units/services/level_flow.h"
 #include "units/services/progression_services.h"
 
 namespace qg
@@ -79,17 +78,16 @@ void Player::Awake()
         animatedObj->AwakeUnit();
     if (playerBehaviour)
         playerBehaviour->AwakeUnit();
-    if (Main::Instance())
+    if (CharacterStatsManager* character = Service<CharacterStatsManager>::Get())
     {
-        levelUpHandler =
-            Main::CharacterStatsManager().Level().levelUp.Add([this](int levels) { LevelUp(levels); });
+        levelUpHandler = character->Level().levelUp.Add([this](int levels) { LevelUp(levels); });
         levelUpSubscribed = true;
     }
 }
 
 void Player::Start()
 {
-    if (ControlManager* controls = Game::ControllManager())
+    if (ControlManager* controls = Service<ControlManager>::Get())
     {
         controls->OnControldDirChanged = SteeringHook{Ref<Player>(this), this};
         controls->links.heroPosition = [self = Ref<Player>(this)]() -> std::optional<Vec3>
@@ -126,7 +124,7 @@ void Player::Start()
 
 void Player::faceTheWayAhead()
 {
-    qg::LevelProgress* progress = Game::LevelProgress();
+    LevelGoals* progress = Service<LevelGoals>::Get();
     if (!progress || !movingObj)
         return;
     Vec3 ahead = progress->GetStartGoalPosition() - GetTransform()->Position();
@@ -165,10 +163,11 @@ void Player::OnDestroy()
         attackable->DestroyUnit();
     if (movingObj)
         movingObj->DestroyUnit();
-    if (levelUpSubscribed && Main::Instance())
-        Main::CharacterStatsManager().Level().levelUp.Remove(levelUpHandler);
+    if (levelUpSubscribed)
+        if (CharacterStatsManager* character = Service<CharacterStatsManager>::Get())
+            character->Level().levelUp.Remove(levelUpHandler);
     levelUpSubscribed = false;
-    if (ControlManager* controls = Game::ControllManager())
+    if (ControlManager* controls = Service<ControlManager>::Get())
     {
         const auto* hook = controls->OnControldDirChanged.target<SteeringHook>();
         if (hook && hook->owner == this)
@@ -188,7 +187,7 @@ MapBlock* Player::GetMapBlock() const
 
 bool Player::userHasControl() const
 {
-    if (qg::GameplayCam* cam = Game::GameplayCam(); cam && cam->IsInCutScene())
+    if (qg::GameplayCam* cam = Service<qg::GameplayCam>::Get(); cam && cam->IsInCutScene())
         return false;
     if (!controlEnabled)
         return false;
@@ -207,12 +206,16 @@ void Player::updateControlDir(const Vec2& d)
 
 StatSummary Player::CreateStatSummary(bool resetBoosts) const
 {
-    if (!Main::Instance())
+    CharacterStatsManager* character = Service<CharacterStatsManager>::Get();
+    HeroBoosts* boosts = Service<HeroBoosts>::Get();
+    const HeroUpgrades* upgrades = Service<HeroUpgrades>::Get();
+    const PlayerStats* player = Service<PlayerStats>::Get();
+    if (!character || !boosts || !upgrades || !player)
         return StatSummary{};
-    StatSummary s = Main::CharacterStatsManager().CreateStatsSummary();
-    BoostSummary b = Main::Boosts().CreateBoostSummary(resetBoosts);
-    StatSummary u = Main::Upgrades().CreateUpgradeSummary();
-    const PlayerStats& stats = Main::PlayerStats();
+    StatSummary s = character->CreateStatsSummary();
+    BoostSummary b = boosts->CreateBoostSummary(resetBoosts);
+    StatSummary u = upgrades->CreateUpgradeSummary();
+    const PlayerStats& stats = *player;
     const CollectingObject* collector = GetGameObject()->GetComponentInChildren<CollectingObject>(true);
     // The buff part's base values join here once the hero carries it.
     s.critChance += u.critChance + (attackingObj ? attackingObj->critChance : 0.0f);
@@ -231,7 +234,7 @@ StatSummary Player::CreateStatSummary(bool resetBoosts) const
 
 void Player::initPlayerStats()
 {
-    if (!Main::Instance())
+    if (!Service<PlayerStats>::Get())
         return;
     StatSummary s = CreateStatSummary(true);
     if (attackable)
@@ -269,8 +272,8 @@ void Player::LevelUp(int)
         if (GameObject* effect = library->Get("FX/LevelUp", "Effects/"))
             if (World* world = GetGameObject()->GetWorld())
                 world->Instantiate(*effect, at, Quat(1, 0, 0, 0), GetTransform());
-    if (Main::Instance())
-        Main::SoundManager().PlayClip(SoundEffectClip::PLAYER_LEVELUP, 0.8f);
+    if (SoundManager* sounds = Service<SoundManager>::Get())
+        sounds->PlayClip(SoundEffectClip::PLAYER_LEVELUP, 0.8f);
     if (attackable)
         attackable->HealFully();
 }

@@ -1,7 +1,7 @@
 #include "units/hero/player_attackable.h"
 
+#include "core/helpers/service.h"
 #include "core/sound/audio_handler.h"
-#include "core/startup/game.h"
 #include "core/sound/sound_manager.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
@@ -23,7 +23,7 @@ namespace
 {
 HeroHealthBar* healthBar()
 {
-    LevelDisplay* gui = Game::LevelDisplay();
+    LevelDisplay* gui = Service<LevelDisplay>::Get();
     return gui ? &gui->PlayerHealthBar() : nullptr;
 }
 

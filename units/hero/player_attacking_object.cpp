@@ -1,10 +1,9 @@
 #include "units/hero/player_attacking_object.h"
 
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
-#include "core/startup/game.h"
-#include "core/startup/main.h"
 #include "core/state/state.h"
 #include "core/state/state_bridge.h"
 #include "core/state/state_machine.h"
@@ -44,12 +43,12 @@ PlayerAttackingObject::~PlayerAttackingObject() = default;
 
 ControlManager* PlayerAttackingObject::input() const
 {
-    return controls ? controls : Game::ControllManager();
+    return controls ? controls : Service<ControlManager>::Get();
 }
 
 CameraShaker* PlayerAttackingObject::shaker() const
 {
-    return Game::CameraShaker();
+    return Service<CameraShaker>::Get();
 }
 
 void PlayerAttackingObject::StartUnit()
@@ -201,8 +200,8 @@ void PlayerAttackingObject::playMoveSound(const std::string& state)
 {
     if (state == "rageMode")
     {
-        if (Main::Instance())
-            Main::SoundManager().PlayClip(SoundEffectClip::PLAYER_RAGE, 0.8f);
+        if (SoundManager* sounds = Service<SoundManager>::Get())
+            sounds->PlayClip(SoundEffectClip::PLAYER_RAGE, 0.8f);
         return;
     }
     static const std::pair<const char*, SoundType> sounds[] = {
@@ -252,7 +251,7 @@ bool PlayerAttackingObject::heroIsHit() const
 
 bool PlayerAttackingObject::inputBlocked() const
 {
-    if (GameplayCam* cam = Game::GameplayCam(); cam && cam->IsInCutScene())
+    if (GameplayCam* cam = Service<GameplayCam>::Get(); cam && cam->IsInCutScene())
         return true;
     return monoHolder && monoHolder->movingObject && monoHolder->movingObject->IsPushed();
 }
@@ -330,17 +329,20 @@ bool PlayerAttackingObject::CanCastSpell() const
 
 bool PlayerAttackingObject::checkUnlockedUppercut() const
 {
-    return Main::Instance() && Main::PlayerStats().comboJumpAttackLearned;
+    const PlayerStats* stats = Service<PlayerStats>::Get();
+    return stats && stats->comboJumpAttackLearned;
 }
 
 bool PlayerAttackingObject::checkUnlockedRoundHit() const
 {
-    return Main::Instance() && Main::PlayerStats().comboUppercutLearned;
+    const PlayerStats* stats = Service<PlayerStats>::Get();
+    return stats && stats->comboUppercutLearned;
 }
 
 bool PlayerAttackingObject::checkUnlockedJumpAttack() const
 {
-    return Main::Instance() && Main::PlayerStats().comboHeavyAttackLearned;
+    const PlayerStats* stats = Service<PlayerStats>::Get();
+    return stats && stats->comboHeavyAttackLearned;
 }
 
 void PlayerAttackingObject::takeTarget(Attackable* found)

@@ -1,8 +1,6 @@
 #include "units/hero/player_behaviour.h"
 
-#include "core/startup/game.h"
-#include "core/startup/level_manager.h"
-#include "core/startup/main.h"
+#include "core/helpers/service.h"
 #include "core/state/state.h"
 #include "core/state/state_bridge.h"
 #include "core/state/state_machine.h"
@@ -13,6 +11,7 @@
 #include "units/movement/animation_handler.h"
 #include "units/movement/moving_object.h"
 #include "units/parts/mono_holder.h"
+#include "units/services/level_flow.h"
 #include "units/services/progression_services.h"
 
 #include <memory>
@@ -192,9 +191,9 @@ void PlayerBehaviour::enterDeath()
         monoHolder->attackable->die(true);
     if (monoHolder->animatedObject)
         monoHolder->animatedObject->Play("death");
-    if (qg::LevelManager* endings = Game::LevelManager())
+    if (LevelEndings* endings = Service<LevelEndings>::Get())
         endings->LostGame();
-    if (AchievementCounters* counters = Main::Achievements())
+    if (AchievementCounters* counters = Service<AchievementCounters>::Get())
         counters->Player_Died();
 }
 

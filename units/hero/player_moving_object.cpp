@@ -1,7 +1,7 @@
 #include "units/hero/player_moving_object.h"
 
+#include "core/helpers/service.h"
 #include "core/sound/audio_handler.h"
-#include "core/startup/main.h"
 #include "engine/scene/transform.h"
 #include "units/parts/mono_holder.h"
 #include "units/parts/unit_manager.h"
@@ -25,7 +25,7 @@ void PlayerMovingObject::HandleFootstep()
 {
     if (AudioHandler* audio = monoHolder ? monoHolder->audioHandler : nullptr)
         audio->Play(currentFootstepSoundType, trans->Position());
-    if (AchievementCounters* counters = Main::Achievements())
+    if (AchievementCounters* counters = Service<AchievementCounters>::Get())
         counters->AddValue("StepsTaken", 1);
 }
 

@@ -2,13 +2,11 @@
 
 #include "core/data/props.h"
 #include "core/helpers/asset_library.h"
+#include "core/helpers/service.h"
 #include "core/records/energy.h"
 #include "core/records/player_stats.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
-#include "core/startup/game.h"
-#include "core/startup/level_manager.h"
-#include "core/startup/main.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
@@ -20,6 +18,7 @@
 #include "units/loot/collecting_object.h"
 #include "units/loot/dropping_object.h"
 #include "units/parts/sprite_picker.h"
+#include "units/services/level_flow.h"
 #include "units/services/ui_services.h"
 
 namespace qg
@@ -72,7 +71,7 @@ void Collectable::Pickup(CollectingObject& collector)
 
 void Collectable::ShowDiscoverNotification()
 {
-    if (LevelDisplay* display = Game::LevelDisplay())
+    if (LevelDisplay* display = Service<LevelDisplay>::Get())
         display->ShowNotification("You discovered something undefined!", "");
 }
 
@@ -85,7 +84,7 @@ void Collectable::showNotification(CollectingObject&)
 {
     if (xmlPopupText.empty() || notificationType != NotificationType::Notification)
         return;
-    if (LevelDisplay* display = Game::LevelDisplay())
+    if (LevelDisplay* display = Service<LevelDisplay>::Get())
         display->ShowNotification(xmlPopupText, "");
 }
 
@@ -152,11 +151,11 @@ void CollectableQuestItem::Start()
 
 void CollectableQuestItem::Pickup(CollectingObject& collector)
 {
-    LevelManager* endings = Game::LevelManager();
+    LevelEndings* endings = Service<LevelEndings>::Get();
     if (questType == QuestType::RUNE)
     {
-        if (Main::Instance())
-            Main::PlayerStats().runeFragments = Props::LEVELRUNES_MAX();
+        if (PlayerStats* stats = Service<PlayerStats>::Get())
+            stats->runeFragments = Props::LEVELRUNES_MAX();
         if (endings)
             endings->QuestComplete();
     }
@@ -175,8 +174,8 @@ void CollectableSecretKey::Pickup(CollectingObject&)
     if (effectsParticleSystem)
         effectsParticleSystem->rateOverTime = 0.0f;
     hide();
-    if (Main::Instance())
-        Main::PlayerStats().AddKey();
+    if (PlayerStats* stats = Service<PlayerStats>::Get())
+        stats->AddKey();
 }
 
 void CollectableWeapon::Pickup(CollectingObject& collector)

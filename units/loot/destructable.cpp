@@ -1,7 +1,6 @@
 #include "units/loot/destructable.h"
 
-#include "core/startup/game.h"
-#include "core/startup/main.h"
+#include "core/helpers/service.h"
 #include "engine/anim/clip_player.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_map.h"
@@ -14,6 +13,7 @@
 #include "units/parts/mono_holder.h"
 #include "units/parts/unit_manager.h"
 #include "units/services/progression_services.h"
+#include "world/services/level_driver.h"
 
 #include <glm/geometric.hpp>
 
@@ -88,7 +88,7 @@ void Destructable::breakApart()
         monoHolder->attackable->die(true);
     die();
     Drop();
-    if (AchievementCounters* counters = Main::Achievements())
+    if (AchievementCounters* counters = Service<AchievementCounters>::Get())
         counters->Destroyed_Destructable(GetGameObject()->Name());
 }
 
@@ -100,7 +100,7 @@ bool Destructable::animationPlaying() const
 
 void Destructable::OnDestroy()
 {
-    if (Game::Instance())
+    if (Service<LevelDriver>::Get())
         if (UnitManager* units = UnitManager::Active())
             units->RemoveFromDestructables(this);
     StandingObject::OnDestroy();
@@ -128,7 +128,7 @@ Vec3 Destructable::WorldPosition() const
 
 void Destructable::Drop()
 {
-    if (DropManager* drops = Game::DropManager())
+    if (DropManager* drops = Service<DropManager>::Get())
         drops->DropAt(&container());
 }
 

@@ -2,10 +2,9 @@
 
 #include "core/helpers/asset_library.h"
 #include "core/helpers/general_helper.h"
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "core/records/statistic.h"
-#include "core/startup/game.h"
-#include "core/startup/main.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/game_object.h"
@@ -19,6 +18,7 @@
 #include "units/parts/unit_manager.h"
 #include "units/services/ui_services.h"
 #include "world/monsters/monster_template.h"
+#include "world/services/level_driver.h"
 
 #include <cmath>
 
@@ -263,11 +263,12 @@ int DropManager::PayGold(const Gold& gold, const Transform* at)
                     hero->GetGameObject()->GetComponentInChildren<CollectingObject>())
                 multiplier = collector->goldDropMultiplier;
     const int amount = roundEven(double(multiplier) * gold.Amount());
-    if (Main::Instance())
-        Main::PlayerStats().AddMoney(amount);
-    if (Statistic* statistic = Game::Statistic())
+    if (PlayerStats* stats = Service<PlayerStats>::Get())
+        stats->AddMoney(amount);
+    const LevelDriver* running = Service<LevelDriver>::Get();
+    if (Statistic* statistic = running ? running->LevelStatistic() : nullptr)
         statistic->collectedMoney += amount;
-    if (LevelDisplay* display = Game::LevelDisplay())
+    if (LevelDisplay* display = Service<LevelDisplay>::Get())
         if (at)
             display->ShowGoldPopup(*at, std::to_string(amount));
     return amount;

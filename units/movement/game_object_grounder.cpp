@@ -1,6 +1,6 @@
 #include "units/movement/game_object_grounder.h"
 
-#include "core/startup/main.h"
+#include "core/helpers/service.h"
 #include "core/records/options.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -19,7 +19,8 @@ GameObjectGrounder::GameObjectGrounder(const GameObjectGrounder& other)
 
 void GameObjectGrounder::Start()
 {
-    if (Main::Instance() && Main::Options().qualitySetting == Options::Quality::Low)
+    const Options* options = Service<Options>::Get();
+    if (options && options->qualitySetting == Options::Quality::Low)
     {
         SetEnabled(false);
         return;

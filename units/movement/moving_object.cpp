@@ -1,8 +1,8 @@
 #include "units/movement/moving_object.h"
 
+#include "core/helpers/service.h"
 #include "core/records/statistic.h"
 #include "core/sound/moving_audio.h"
-#include "core/startup/game.h"
 #include "engine/anim/clip_player.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -18,6 +18,7 @@
 #include "world/grid/grid_manager.h"
 #include "world/grid/path_request.h"
 #include "world/grid/pathfinder.h"
+#include "world/services/level_driver.h"
 #include "world/terrain/terrain_manager.h"
 
 #include <cmath>
@@ -207,8 +208,9 @@ void MovingObject::positionStep(float dt)
     after.y = TerrainManager::Instance().HeightAt(after);
     trans->SetPosition(after);
     if (monoHolder->player)
-        if (Statistic* stat = Game::Statistic())
-            stat->movedDistance += glm::length(after - before);
+        if (const LevelDriver* running = Service<LevelDriver>::Get())
+            if (Statistic* stat = running->LevelStatistic())
+                stat->movedDistance += glm::length(after - before);
 }
 
 void MovingObject::pathStep()

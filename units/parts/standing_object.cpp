@@ -1,6 +1,6 @@
 #include "units/parts/standing_object.h"
 
-#include "core/startup/game.h"
+#include "core/helpers/service.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "units/parts/mono_holder.h"
@@ -59,7 +59,7 @@ void StandingObject::StartUnit()
         units->AddToUnits(this);
     if (!gridManager)
     {
-        gridManager = Game::GridManager();
+        gridManager = Service<GridManager>::Get();
         gridFromDriver = gridManager != nullptr;
     }
     grid = gridManager ? &gridManager->GetGrid() : nullptr;
@@ -93,7 +93,7 @@ void StandingObject::UpdateGridPos()
 
 void StandingObject::OnTileChangedHandler()
 {
-    SectionManager* sections = sectionManager ? sectionManager : Game::SectionManager();
+    SectionManager* sections = sectionManager ? sectionManager : Service<SectionManager>::Get();
     currentMapBlock = sections ? sections->FindMapBlockByPosition(trans->Position()) : nullptr;
     if (currentMapBlock)
         lastKnownMapBlock = currentMapBlock;
@@ -103,7 +103,7 @@ GridManager* StandingObject::liveGrid() const
 {
     // The driver's grid goes with the level scene; a body that outlives it
     // has no tiles left to touch.
-    if (gridFromDriver && Game::GridManager() != gridManager)
+    if (gridFromDriver && Service<GridManager>::Get() != gridManager)
         return nullptr;
     return gridManager;
 }

@@ -2,7 +2,7 @@
 
 #include "core/helpers/custom_time.h"
 #include "core/helpers/general_helper.h"
-#include "core/startup/game.h"
+#include "core/helpers/service.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/capsule_volume.h"
@@ -17,6 +17,7 @@
 #include "units/services/enemy_services.h"
 #include "world/grid/grid_manager.h"
 #include "world/monsters/monster_template.h"
+#include "world/services/level_driver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,8 +159,9 @@ void UnitManager::discardSpawn(GameObject& object)
 EnemyRoot* UnitManager::SpawnEnemy(const GameObject& objectTemplate, const Vec3& position)
 {
     EnemyRoot* enemy = SpawnUnit<EnemyRoot>(objectTemplate, position);
+    const LevelDriver* running = Service<LevelDriver>::Get();
     if (enemy && !enemy->isBoss)
-        enemy->SetDifficultyScale(Game::Difficulty());
+        enemy->SetDifficultyScale(running ? running->Difficulty() : 1.0f);
     return enemy;
 }
 
@@ -174,10 +176,11 @@ void UnitManager::SpawnFromTemplate(MonsterTemplate& monster)
     if (!enemy)
         return;
     GameObject* object = enemy->GetGameObject();
+    const LevelDriver* running = Service<LevelDriver>::Get();
     if (!enemy->isBoss)
-        enemy->SetDifficultyScale(Game::Difficulty());
+        enemy->SetDifficultyScale(running ? running->Difficulty() : 1.0f);
     MiniBossPart* config = object->GetComponent<MiniBossPart>();
-    if (monster.isMiniBoss && !Game::IsBossLevel())
+    if (monster.isMiniBoss && !(running && running->IsBossLevel()))
     {
         enemy->isBoss = true;
         if (!config)
@@ -323,7 +326,7 @@ void UnitManager::SetDifficulty(float difficultyScale)
 
 GridManager* UnitManager::grid() const
 {
-    return gridManager ? gridManager : Game::GridManager();
+    return gridManager ? gridManager : Service<GridManager>::Get();
 }
 
 void UnitManager::BlockAllUnitPositions()

@@ -8,8 +8,8 @@ namespace qg
 {
 
 // What the unit parts and the hero call of the progression managers. The
-// managers provide it; the root object hands them out (Main::Achievements,
-// Main::Boosts, Main::Upgrades).
+// managers provide it; the root object hands them out (Service<AchievementCounters>,
+// Service<HeroBoosts>, Service<HeroUpgrades>).
 
 // What the shop's boosts add to the hero for one level.
 struct BoostSummary
