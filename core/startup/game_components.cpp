@@ -40,6 +40,7 @@
 #include "units/hero/control_manager.h"
 #include "units/hero/player.h"
 #include "units/loot/loot_components.h"
+#include "units/projectiles/projectile_components.h"
 #include "units/parts/unit_components.h"
 #include "world/scenery/ao_baker.h"
 #include "world/water/water_area.h"
@@ -106,6 +107,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     AttackingObject::RegisterComponents(registry);
     RegisterUnitComponents(registry);
     RegisterLootComponents(registry);
+    RegisterProjectileComponents(registry);
     RegisterEnemyComponents(registry);
     Player::RegisterComponents(registry);
     RegisterPhysicsComponents(registry);

@@ -45,6 +45,8 @@ public:
     bool Emitting() const { return emitting; }
     void SetEmit(bool on) { emitting = on; }
 
+    // Drops the recorded ribbon at once.
+    void Clear() { segments.clear(); }
     // Records and ages segments (LateUpdate calls it with the frame time).
     void Advance(float seconds);
     size_t SegmentCount() const { return segments.size(); }

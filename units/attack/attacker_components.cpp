@@ -29,7 +29,7 @@ template <class T> ComponentRegistry::Builder<T>& attackValues(ComponentRegistry
 
 template <class T> ComponentRegistry::Builder<T>& projectileValues(ComponentRegistry::Builder<T>& builder)
 {
-    return builder.template Reference<GameObject>("projectile", &T::projectile)
+    return builder.template Field<std::string>("projectile", &T::projectilePath)
         .template Reference<GameObject>("weaponBone", &T::weaponBone)
         .template Field<float>("projectileSpeed", &T::projectileSpeed)
         .template Field<float>("maxProjectileHeight", &T::maxProjectileHeight);

@@ -2,7 +2,6 @@
 
 #include "core/helpers/asset_library.h"
 #include "core/helpers/general_helper.h"
-#include "core/helpers/pooled_object.h"
 #include "core/helpers/service.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
@@ -21,6 +20,7 @@
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
 #include "units/parts/standing_object.h"
+#include "units/projectiles/projectile.h"
 
 namespace qg
 {
@@ -241,7 +241,7 @@ void AttackingObject::fireProjectile(const GameObject* projectile, const GameObj
     ++numOfSuccessfullAttacks;
     Vec3 start = weaponBone ? weaponBone->GetTransform().Position() : GetTransform()->Position();
     AssetLibrary* library = AssetLibrary::Current();
-    PooledObject* shot = library ? library->GetPrefabFromPool(projectile, start) : nullptr;
+    auto* shot = dynamic_cast<Projectile*>(library ? library->GetPrefabFromPool(projectile, start) : nullptr);
     if (!shot)
         return;
     Vec3 from = GetTransform()->Position();
@@ -250,9 +250,15 @@ void AttackingObject::fireProjectile(const GameObject* projectile, const GameObj
     float d = glm::length(Vec2(to.x - from.x, to.y - from.y));
     // A minimum range of 0 would give an endless arc: it flies the full height.
     float height = minRange > 0.0f ? d / minRange * maxProjectileHeight : maxProjectileHeight;
-    if (Links().initProjectile)
-        Links().initProjectile(*shot, *this, *t->attackable, to + Vec3(0.0f, raise, 0.0f), damage, height,
-                               projectileSpeed);
+    shot->initTarget(this, t->attackable, to + Vec3(0.0f, raise, 0.0f), damage, height, projectileSpeed);
+}
+
+const GameObject* AttackingObject::projectileTemplate(const Ref<GameObject>& object, const std::string& path)
+{
+    if (const GameObject* set = object.Get())
+        return set;
+    AssetLibrary* library = AssetLibrary::Current();
+    return library && !path.empty() ? library->Get(path, "") : nullptr;
 }
 
 void AttackingObject::checkBuffsByMeleeAttack(MonoHolder& targetObj)

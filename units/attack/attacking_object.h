@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace qg
@@ -15,7 +16,6 @@ class Attackable;
 class ComponentRegistry;
 class GameObject;
 class MonoHolder;
-class PooledObject;
 struct DamageEntity;
 struct DamageReport;
 
@@ -35,11 +35,6 @@ public:
         // attack go onto the target; both have buff parts.
         std::function<void(AttackingObject& source, MonoHolder& target)> checkBuffsByMeleeAttack;
         std::function<void(AttackingObject& source, MonoHolder& target)> checkBuffsByRangeAttack;
-        // Aims a projectile taken from its pool: origin, target, point to fly
-        // to, the hit request, arc height and speed.
-        std::function<void(PooledObject& projectile, AttackingObject& origin, Attackable& target,
-                           const Vec3& point, const DamageEntity& damage, float height, float speed)>
-            initProjectile;
     };
     static Hooks& Links();
 
@@ -111,7 +106,11 @@ protected:
     // Resolves a strike on the target: damage, display texts and, for the
     // hero as target, its hit reaction and the given buffs.
     void strikeTarget(bool rangedBuffs);
-    // Hands the pooled projectile its flight; logs without a template.
+    // The projectile template: the object set in code, else the template at
+    // the resource path from the unit's template; null when neither is there.
+    static const GameObject* projectileTemplate(const Ref<GameObject>& object, const std::string& path);
+    // Fires a projectile of the template from its pool at the target,
+    // raised by raise; logs without a template.
     void fireProjectile(const GameObject* projectile, const GameObject* weaponBone, float raise,
                         const DamageEntity& damage, float maxProjectileHeight, float projectileSpeed);
     static float now();

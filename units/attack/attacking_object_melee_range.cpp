@@ -51,7 +51,7 @@ void AttackingObjectMeleeRange::startRangeAttack()
         PlayRangeAttackSound();
     if (!HasTarget())
         return;
-    fireProjectile(projectile.Get(), weaponBone.Get(), 1.0f,
+    fireProjectile(projectileTemplate(projectile, projectilePath), weaponBone.Get(), 1.0f,
                    DamageEntity(float(projectileDamage), 0.0f, 0.0f, 0.0f), maxProjectileHeight,
                    projectileSpeed);
 }

@@ -5,6 +5,8 @@
 #include "engine/scene/transform.h"
 #include "units/attack/attacking_object.h"
 
+#include <string>
+
 namespace qg
 {
 
@@ -22,7 +24,10 @@ public:
     void startRangeAttack();
     void RemapReferences(const ObjectMap& map) override;
 
+    // The projectile template: set in code, or by resource path in the
+    // unit's template.
     Ref<GameObject> projectile;
+    std::string projectilePath;
     int projectileDamage = 0;
     Ref<GameObject> weaponBone; // the object the projectile starts from
     float projectileSpeed = 11.0f;

@@ -12,15 +12,15 @@ void AttackingObjectRange::attackTrigger()
 {
     if (!HasTarget())
         return;
-    if (!projectile)
+    const GameObject* shot = projectileTemplate(projectile, projectilePath);
+    if (!shot)
     {
         LogError(GetGameObject()->Name() + " has no attached Projectile");
         return;
     }
     if (canCancelAttack)
         PlayAttackSound();
-    fireProjectile(projectile.Get(), weaponBone.Get(), 2.0f, meleeDamage(), maxProjectileHeight,
-                   projectileSpeed);
+    fireProjectile(shot, weaponBone.Get(), 2.0f, meleeDamage(), maxProjectileHeight, projectileSpeed);
 }
 
 void AttackingObjectRange::RemapReferences(const ObjectMap& map)

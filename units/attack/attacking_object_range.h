@@ -5,6 +5,8 @@
 #include "engine/scene/transform.h"
 #include "units/attack/attacking_object.h"
 
+#include <string>
+
 namespace qg
 {
 
@@ -17,7 +19,10 @@ public:
     void attackTrigger() override;
     void RemapReferences(const ObjectMap& map) override;
 
+    // The projectile template: set in code, or by resource path in the
+    // unit's template.
     Ref<GameObject> projectile;
+    std::string projectilePath;
     Ref<GameObject> weaponBone; // the object the projectile starts from
     float projectileSpeed = 11.0f;
     float maxProjectileHeight = 3.0f;
