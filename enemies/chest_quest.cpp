@@ -1,9 +1,7 @@
 #include "enemies/chest_quest.h"
 
 #include "core/data/xpath_helper.h"
-#include "core/startup/game.h"
-#include "core/startup/level_manager.h"
-#include "core/startup/main.h"
+#include "core/helpers/service.h"
 #include "engine/core/routine.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
@@ -11,6 +9,7 @@
 #include "units/combat/attackable.h"
 #include "units/parts/mono_holder.h"
 #include "units/parts/unit_manager.h"
+#include "units/services/level_flow.h"
 #include "units/services/ui_services.h"
 
 namespace qg
@@ -21,7 +20,7 @@ namespace
 
 void notify(const std::string& text)
 {
-    if (LevelDisplay* display = Game::LevelDisplay())
+    if (LevelDisplay* display = Service<LevelDisplay>::Get())
         display->ShowNotification(text, "");
 }
 
@@ -29,9 +28,9 @@ void notify(const std::string& text)
 
 void ChestQuest::Start()
 {
-    if (Main::Instance())
+    if (XpathHelper* found = Service<XpathHelper>::Get())
     {
-        XpathHelper& texts = Main::XPath();
+        XpathHelper& texts = *found;
         messageChestKeeper = texts.GetLangRoot("ingameGui/notifications/chest/defeatChestkeepers");
         messageEnemies = texts.GetLangRoot("ingameGui/notifications/chest/defeatEnemies");
         messageLootChest = texts.GetLangRoot("ingameGui/notifications/chest/lootChest");
@@ -107,7 +106,7 @@ void ChestQuest::HandleChestGotHit()
         notify(messageEnemies);
         return;
     }
-    if (LevelManager* endings = Game::LevelManager())
+    if (LevelEndings* endings = Service<LevelEndings>::Get())
         endings->OpenChest();
     if (monoHolder && monoHolder->attackable)
         monoHolder->attackable->die(false);

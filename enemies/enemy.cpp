@@ -1,7 +1,6 @@
 #include "enemies/enemy.h"
 
-#include "core/startup/game.h"
-#include "core/startup/main.h"
+#include "core/helpers/service.h"
 #include "enemies/enemy_behaviour.h"
 #include "enemies/follow_behaviour.h"
 #include "engine/anim/clip_player.h"
@@ -26,6 +25,7 @@
 #include "units/parts/spawnable.h"
 #include "units/parts/unit_manager.h"
 #include "units/services/progression_services.h"
+#include "world/services/level_driver.h"
 
 #include <set>
 #include <string>
@@ -123,7 +123,7 @@ void Enemy::Update()
     ActionState action = monoHolder->interactiveObject->CurrentAction();
     if (action == ActionState::Sleep || action == ActionState::Dead)
         return;
-    if (qg::GameplayCam* cam = Game::GameplayCam(); cam && cam->IsInCutScene())
+    if (qg::GameplayCam* cam = Service<qg::GameplayCam>::Get(); cam && cam->IsInCutScene())
         return;
     if (action == ActionState::Freeze)
         return;
@@ -141,7 +141,7 @@ void Enemy::OnDestroy()
         monoHolder->attackable->DestroyUnit();
     if (monoHolder->movingObject)
         monoHolder->movingObject->DestroyUnit();
-    if (Game::Instance())
+    if (Service<LevelDriver>::Get())
         if (UnitManager* units = UnitManager::Active())
             units->removeFromSpawningObjects(GetGameObject());
 }
@@ -154,7 +154,7 @@ void Enemy::EnterDeath()
         removeAllScripts();
         StartRoutine(destroyControllerLater());
     }
-    if (AchievementCounters* achievements = Main::Achievements())
+    if (AchievementCounters* achievements = Service<AchievementCounters>::Get())
         achievements->AddValue("EnemiesDefeated", 1);
 }
 

@@ -1,7 +1,7 @@
 #include "enemies/enemy_behaviour.h"
 
+#include "core/helpers/service.h"
 #include "core/sound/audio_handler.h"
-#include "core/startup/game.h"
 #include "core/state/state.h"
 #include "core/state/state_bridge.h"
 #include "core/state/state_machine.h"
@@ -32,7 +32,7 @@ namespace
 {
 bool inCutscene()
 {
-    qg::GameplayCam* cam = Game::GameplayCam();
+    qg::GameplayCam* cam = Service<qg::GameplayCam>::Get();
     return cam && cam->IsInCutScene();
 }
 } // namespace
@@ -418,7 +418,7 @@ void EnemyBehaviour::enterDeath()
     Enemy* r = root();
     GameObject* self = GetGameObject();
     if (r && r->isDroppingObjects)
-        if (DropManager* drops = Game::DropManager())
+        if (DropManager* drops = Service<DropManager>::Get())
             drops->DropAt(monoHolder->itemContainer, GetTransform()->Position());
     Attackable* life = monoHolder->attackable;
     if (hasDiedFrozen && !(r && r->isBoss))

@@ -1,8 +1,8 @@
 #include "enemies/level_parameters.h"
 
 #include "core/data/props.h"
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
-#include "core/startup/main.h"
 #include "engine/core/log.h"
 
 #include <string>
@@ -44,9 +44,9 @@ const BalanceRow* rowFor(int levelId)
 LevelParameters LevelParameters::GetParametersForLevel(int levelId)
 {
     PlayerStanding standing;
-    if (Main::Instance())
+    if (const PlayerStats* found = Service<PlayerStats>::Get())
     {
-        const PlayerStats& stats = Main::PlayerStats();
+        const PlayerStats& stats = *found;
         standing = {stats.DifficultyMultiplier(), stats.Prestige(), stats.UnlockedLevel()};
     }
     return GetParametersForLevel(levelId, standing);
@@ -54,9 +54,10 @@ LevelParameters LevelParameters::GetParametersForLevel(int levelId)
 
 LevelParameters LevelParameters::GetParametersForLevel(int levelId, const PlayerStanding& player)
 {
-    std::string name = Main::Instance()
-                           ? Props::LEVEL_GetLevelName(levelId, Main::XPath(), Main::PlayerStats())
-                           : std::to_string(levelId);
+    XpathHelper* texts = Service<XpathHelper>::Get();
+    const PlayerStats* stats = Service<PlayerStats>::Get();
+    std::string name =
+        texts && stats ? Props::LEVEL_GetLevelName(levelId, *texts, *stats) : std::to_string(levelId);
     LogMessage("DIFFICULTY FOR LEVEL: " + name);
     LevelParameters parameters;
     if (const BalanceRow* row = rowFor(levelId))

@@ -1,7 +1,7 @@
 #include "levels/level_drops.h"
 
 #include "core/helpers/asset_library.h"
-#include "core/startup/game.h"
+#include "core/helpers/service.h"
 #include "units/loot/drop_manager.h"
 
 namespace qg
@@ -11,7 +11,7 @@ void LevelDrops::Add(LevelDrop drop)
 {
     // The level's drop manager takes the entry too, its chances normalised
     // over every entry so far.
-    if (DropManager* manager = Game::DropManager())
+    if (DropManager* manager = Service<DropManager>::Get())
     {
         std::vector<GameTag> tags;
         for (LevelDrop::Tag tag : drop.gameTags)

@@ -2,7 +2,7 @@
 
 #include "core/helpers/asset_library.h"
 #include "core/helpers/general_helper.h"
-#include "core/startup/game.h"
+#include "core/helpers/service.h"
 #include "enemies/enemy.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -15,6 +15,7 @@
 #include "units/parts/spawnable.h"
 #include "units/parts/unit_manager.h"
 #include "world/scenery/doodad_manager.h"
+#include "world/services/level_driver.h"
 
 #include <algorithm>
 
@@ -184,7 +185,7 @@ void MobSpawner::SpawnMobAtPos(const Vec3& position)
         LogMessage("MobSpawner " + GetGameObject()->Name() +
                    ": list the mob templates instead of their paths");
         name = paths[size_t(Random::Global().Range(0, int(paths.size())))];
-        qg::AssetLibrary* library = Game::AssetLibrary();
+        qg::AssetLibrary* library = Service<qg::AssetLibrary>::Get();
         mobTemplate = library ? library->Get(name) : nullptr;
     }
     else
@@ -206,7 +207,8 @@ void MobSpawner::SpawnMobAtPos(const Vec3& position)
     AddMob(mob);
     if (Enemy* enemy = mob->GetComponent<Enemy>())
     {
-        enemy->SetDifficultyScale(Game::Difficulty());
+        const LevelDriver* running = Service<LevelDriver>::Get();
+        enemy->SetDifficultyScale(running ? running->Difficulty() : 1.0f);
         if (enemy->isDroppingObjects && !mob->GetComponent<ItemContainer>())
             mob->AddComponent<ItemContainer>();
     }

@@ -1,7 +1,9 @@
 #include "levels/story/credits_screen.h"
 
 #include "core/data/xpath_helper.h"
+#include "core/helpers/service.h"
 #include "core/records/options.h"
+#include "core/state/screen_flow.h"
 #include "engine/core/time.h"
 #include "engine/input/gamepad.h"
 #include "engine/input/input.h"
@@ -10,7 +12,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
-#include "levels/services/screen_links.h"
+#include "units/services/screen_fader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -50,8 +52,7 @@ std::string joinLines(const std::vector<std::string>& lines)
 std::vector<CreditsScreen::CreditEntry> CreditsScreen::ReadCredits()
 {
     std::vector<CreditEntry> entries;
-    const auto& link = ScreenLinks::Links().gameData;
-    XpathHelper* xpath = link ? link() : nullptr;
+    XpathHelper* xpath = Service<XpathHelper>::Get();
     if (!xpath)
         return entries;
     xpath->Reset();
@@ -151,11 +152,11 @@ Routine CreditsScreen::Wait(float stay)
 
 Routine CreditsScreen::ReturnToMain()
 {
-    if (const auto& fade = ScreenLinks::Links().fadeOut)
-        fade(2.0f);
+    if (ScreenFader* fader = Service<ScreenFader>::Get())
+        fader->FadeOut(2.0f);
     co_await WaitForSeconds{2.0f};
-    if (const auto& change = ScreenLinks::Links().changeScreen)
-        change(ScreenLinks::Target::MainMenu);
+    if (ScreenFlow* screens = Service<ScreenFlow>::Get())
+        screens->ChangeScreen(ScreenFlow::Screens::MainMenu);
 }
 
 void CreditsScreen::ClickedSkip()

@@ -1,15 +1,16 @@
 #include "levels/story/story_manager.h"
 
 #include "core/data/xpath_helper.h"
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "core/sound/sound_manager.h"
+#include "core/state/screen_flow.h"
 #include "engine/core/log.h"
 #include "engine/input/gamepad.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_event_listener.h"
 #include "engine/ui/ui_label.h"
-#include "levels/services/screen_links.h"
 #include "levels/story/story_cam_controller.h"
 
 namespace qg
@@ -18,24 +19,24 @@ namespace qg
 namespace
 {
 using S = StoryManager::StoryScene;
-using Target = ScreenLinks::Target;
+using Target = ScreenFlow::Screens;
 
 int selectedLevel()
 {
-    const auto& link = ScreenLinks::Links().selectedLevel;
-    return link ? link() : 0;
+    const ScreenFlow* screens = Service<ScreenFlow>::Get();
+    return screens ? screens->SelectedLevel() : 0;
 }
 
 void setSelectedLevel(int level)
 {
-    if (const auto& link = ScreenLinks::Links().setSelectedLevel)
-        link(level);
+    if (ScreenFlow* screens = Service<ScreenFlow>::Get())
+        screens->SetSelectedLevel(level);
 }
 
 void changeScreen(Target target)
 {
-    if (const auto& link = ScreenLinks::Links().changeScreen)
-        link(target);
+    if (ScreenFlow* screens = Service<ScreenFlow>::Get())
+        screens->ChangeScreen(target);
 }
 } // namespace
 
@@ -165,13 +166,12 @@ void StoryManager::UpdateLabelContent()
     std::string key =
         storyScenes[size_t(currentSceneIndex)].sceneName + "_" + std::to_string(currentTextIndex);
     std::string text;
-    if (const auto& link = ScreenLinks::Links().gameData)
-        if (XpathHelper* xpath = link())
-        {
-            xpath->Reset();
-            xpath->GoToNext({"story"});
-            text = xpath->GetLang(key);
-        }
+    if (XpathHelper* xpath = Service<XpathHelper>::Get())
+    {
+        xpath->Reset();
+        xpath->GoToNext({"story"});
+        text = xpath->GetLang(key);
+    }
     setLabel(text);
     ++currentTextIndex;
 }
@@ -226,16 +226,15 @@ void StoryManager::HandleFinish()
         break;
     case 0:
         LogMessage("START TUTORIAL");
-        if (const auto& link = ScreenLinks::Links().playerStats)
-            if (PlayerStats* stats = link())
-                stats->firstStart = false;
+        if (PlayerStats* stats = Service<PlayerStats>::Get())
+            stats->firstStart = false;
         setSelectedLevel(0);
         changeScreen(Target::Game);
         break;
     case -1:
     {
-        const auto& last = ScreenLinks::Links().lastSelected;
-        setSelectedLevel(last ? last() : 0);
+        const ScreenFlow* screens = Service<ScreenFlow>::Get();
+        setSelectedLevel(screens ? screens->LastSelected() : 0);
         changeScreen(Target::Statistic);
         break;
     }
