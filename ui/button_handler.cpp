@@ -1,6 +1,6 @@
 #include "ui/button_handler.h"
 
-#include "core/startup/main.h"
+#include "core/helpers/service.h"
 #include "core/records/options.h"
 #include "core/sound/sound_manager.h"
 #include "engine/core/time.h"
@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image_button.h"
 #include "engine/ui/ui_sprite.h"
 #include "ui/button_alt_control.h"
+#include "world/services/level_driver.h"
 
 #include <algorithm>
 
@@ -100,11 +101,12 @@ InputScheme ButtonHandler::DetectControlScheme(const Input& input)
 
 void ButtonHandler::trigger()
 {
-    if (Main::Instance() && !Main::IsGameLevel())
+    Options* options = Service<Options>::Get();
+    if (options && !Service<LevelDriver>::Get())
     {
         InputScheme scheme = DetectControlScheme(Input::Global());
-        if (scheme != InputScheme::None && scheme != Main::Options().InputScheme())
-            Main::Options().SetInputScheme(scheme);
+        if (scheme != InputScheme::None && scheme != options->InputScheme())
+            options->SetInputScheme(scheme);
     }
     if (!isEnabled)
     {

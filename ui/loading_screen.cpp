@@ -1,9 +1,9 @@
 #include "ui/loading_screen.h"
 
-#include "core/startup/main.h"
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "core/data/props.h"
-#include "core/startup/screen_manager.h"
+#include "core/state/screen_flow.h"
 #include "core/data/xpath_helper.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_label.h"
@@ -42,8 +42,11 @@ void setShown(UiWidget* widget, bool shown)
 
 void LoadingScreen::Start()
 {
-    if (Main::Instance())
-        Setup(Main::ScreenManager().SelectedLevel(), Main::XPath(), Main::PlayerStats());
+    const ScreenFlow* screens = Service<ScreenFlow>::Get();
+    XpathHelper* xpath = Service<XpathHelper>::Get();
+    PlayerStats* stats = Service<PlayerStats>::Get();
+    if (screens && xpath && stats)
+        Setup(screens->SelectedLevel(), *xpath, *stats);
 }
 
 void LoadingScreen::AwakeUnit()

@@ -1,9 +1,8 @@
 #include "ui/main_menu.h"
 
-#include "core/startup/fading_sequence.h"
-#include "core/startup/main.h"
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
-#include "core/startup/screen_manager.h"
+#include "core/state/screen_flow.h"
 #include "core/sound/sound_fader.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_scheme.h"
@@ -18,18 +17,19 @@
 #include "ui/button_handler.h"
 #include "ui/exclamation.h"
 #include "ui/stats_win.h"
+#include "units/services/screen_fader.h"
 
 namespace qg
 {
 
 namespace
 {
-using Screens = ScreenManager::Screens;
+using Screens = ScreenFlow::Screens;
 
 void changeScreen(Screens screen)
 {
-    if (Main::Instance())
-        Main::ScreenManager().ChangeScreen(screen);
+    if (ScreenFlow* screens = Service<ScreenFlow>::Get())
+        screens->ChangeScreen(screen);
 }
 
 // Sets the click action and, from the cursor's element, the button's label.
@@ -47,7 +47,7 @@ void wire(const Ref<ButtonHandler>& button, std::function<void()> action, XpathH
 
 void MainMenu::Start()
 {
-    XpathHelper* xpath = Main::Instance() ? &Main::XPath() : nullptr;
+    XpathHelper* xpath = Service<XpathHelper>::Get();
     if (xpath)
     {
         xpath->Reset();
@@ -64,12 +64,16 @@ void MainMenu::Start()
     if (forgeButton && Exclamation::ForgeNews)
         if (Exclamation* marker = forgeButton->GetGameObject()->GetComponent<Exclamation>())
             marker->Init(Exclamation::ForgeNews());
-    if (!Main::Instance())
+    const Statistic* statistic = Service<Statistic>::Get();
+    SoundManager* soundManager = Service<SoundManager>::Get();
+    const ScreenFlow* screens = Service<ScreenFlow>::Get();
+    ScreenFader* cover = Service<ScreenFader>::Get();
+    if (!statistic || !soundManager || !screens || !cover)
         return;
 
     if (scoreLabel)
-        scoreLabel->SetText(std::to_string(Main::GlobalStatistic().totalScore));
-    SoundManager& sounds = Main::SoundManager();
+        scoreLabel->SetText(std::to_string(statistic->totalScore));
+    SoundManager& sounds = *soundManager;
     sounds.PlayMenuMusic();
     if (auto scheme = SoundScheme::Load(AMBIENT_SCHEME))
         if (SoundFader* fader = sounds.CreateSound(scheme, nullptr))
@@ -77,8 +81,8 @@ void MainMenu::Start()
             ambientSound.Reset(fader);
             fader->Play(true);
         }
-    if (Main::ScreenManager().LastScreen() == Screens::None)
-        Main::FadingSequence().FadeIn(1.0f);
+    if (screens->LastScreen() == Screens::None)
+        cover->FadeIn(1.0f);
 }
 
 void MainMenu::Update()
@@ -89,12 +93,15 @@ void MainMenu::Update()
 
 void MainMenu::ClickedPlay()
 {
-    if (!Main::Instance())
+    const PlayerStats* stats = Service<PlayerStats>::Get();
+    SoundManager* sounds = Service<SoundManager>::Get();
+    ScreenFlow* screens = Service<ScreenFlow>::Get();
+    if (!stats || !sounds || !screens)
         return;
-    if (Main::PlayerStats().firstStart)
+    if (stats->firstStart)
     {
-        Main::SoundManager().StopAll(1.0f);
-        Main::ScreenManager().SetSelectedLevel(0);
+        sounds->StopAll(1.0f);
+        screens->SetSelectedLevel(0);
         changeScreen(Screens::Story);
     }
     else

@@ -1,6 +1,6 @@
 #include "ui/stats_win.h"
 
-#include "core/startup/main.h"
+#include "core/helpers/service.h"
 #include "core/records/stat_summary.h"
 #include "core/data/xpath_helper.h"
 #include "engine/assets/template.h"
@@ -65,7 +65,8 @@ std::string StatsWin::FormatValue(float value)
 
 void StatsWin::Show()
 {
-    if (!Main::Instance())
+    XpathHelper* xpath = Service<XpathHelper>::Get();
+    if (!xpath)
         return;
     std::shared_ptr<Template> hero = Template::Load(HERO_TEMPLATE);
     Player* player = hero ? hero->GetComponent<Player>() : nullptr;
@@ -75,7 +76,7 @@ void StatsWin::Show()
         return;
     }
     player->collectComponents();
-    Show(player->CreateStatSummary(false), Main::XPath());
+    Show(player->CreateStatSummary(false), *xpath);
 }
 
 void StatsWin::Show(const StatSummary& s, XpathHelper& xpath)

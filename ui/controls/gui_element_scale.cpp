@@ -1,15 +1,16 @@
 #include "ui/controls/gui_element_scale.h"
 
+#include "core/helpers/service.h"
 #include "core/records/options.h"
-#include "core/startup/main.h"
 #include "engine/scene/transform.h"
+#include "world/services/level_driver.h"
 
 namespace qg
 {
 
 void GUIElementScale::Awake()
 {
-    Apply(Options::GuiElementScale(), Options::HasTouchControls, Main::IsGameLevel());
+    Apply(Options::GuiElementScale(), Options::HasTouchControls, Service<LevelDriver>::Get() != nullptr);
 }
 
 void GUIElementScale::Apply(float elementScale, bool hasTouchControls, bool inLevel)

@@ -1,8 +1,8 @@
 #include "ui/display/experience_bar.h"
 
+#include "core/helpers/service.h"
 #include "core/records/character_level.h"
 #include "core/records/character_stats_manager.h"
-#include "core/startup/main.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 
@@ -13,9 +13,9 @@ namespace qg
 
 void ExperienceBar::Awake()
 {
-    if (Main::Instance())
+    if (CharacterStatsManager* character = Service<CharacterStatsManager>::Get())
     {
-        Follow(&Main::CharacterStatsManager().Level());
+        Follow(&character->Level());
         followsHeroLevel = true;
     }
 }
@@ -23,7 +23,7 @@ void ExperienceBar::Awake()
 void ExperienceBar::OnDestroy()
 {
     // The hero's level goes with the main object, which may already be gone.
-    if (followsHeroLevel && !Main::Instance())
+    if (followsHeroLevel && !Service<CharacterStatsManager>::Get())
         level = nullptr;
     Follow(nullptr);
 }

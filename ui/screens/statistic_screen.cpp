@@ -2,9 +2,10 @@
 
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
-#include "core/startup/main.h"
-#include "core/startup/screen_manager.h"
+#include "core/records/statistic.h"
+#include "core/state/screen_flow.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
@@ -18,7 +19,7 @@ namespace qg
 
 namespace
 {
-using Screens = ScreenManager::Screens;
+using Screens = ScreenFlow::Screens;
 
 const Color GREY(0.5f, 0.5f, 0.5f, 1.0f);
 
@@ -59,8 +60,8 @@ void StatisticScreen::Start()
         if (b)
             skipHandlers.push_back(b->OnPressEvent.Add([this] { ClickedSkip(); }));
     setClickActions();
-    if (Main::Instance())
-        stats = Main::GlobalStatistic().LastLevelStatistic();
+    if (Statistic* totals = Service<Statistic>::Get())
+        stats = totals->LastLevelStatistic();
     if (shopButton && Exclamation::ForgeNews)
         if (Exclamation* marker = shopButton->GetGameObject()->GetComponent<Exclamation>())
             marker->Init(Exclamation::ForgeNews());
@@ -86,10 +87,13 @@ bool StatisticScreen::UsesThreeMarks(int levelId, int wins, bool lost)
 
 void StatisticScreen::UpdateElements()
 {
-    if (!Main::Instance())
+    XpathHelper* texts = Service<XpathHelper>::Get();
+    PlayerStats* records = Service<PlayerStats>::Get();
+    const Statistic* totals = Service<Statistic>::Get();
+    if (!texts || !records || !totals)
         return;
-    XpathHelper& xpath = Main::XPath();
-    PlayerStats& player = Main::PlayerStats();
+    XpathHelper& xpath = *texts;
+    PlayerStats& player = *records;
     int level = stats.levelId;
     int wins =
         level >= 0 && size_t(level) < player.winsPerLevel.size() ? player.winsPerLevel[size_t(level)] : 0;
@@ -171,7 +175,7 @@ void StatisticScreen::UpdateElements()
         {"Shrine", xpath.GetLang(stats.hiddenShrine ? "ShrineFound" : "ShrineNotFound"), true,
          stats.ScoreShrine()},
         {"Time", stats.TimeMinSec(), !lost, stats.ScoreTime()},
-        {"Score", std::to_string(Main::GlobalStatistic().totalScore), false, {}},
+        {"Score", std::to_string(totals->totalScore), false, {}},
     };
     for (size_t i = 0; i < results.size() && i < std::size(rows); ++i)
         if (StatisticResult* row = results[i].Get())
@@ -238,9 +242,11 @@ std::string StatisticScreen::LevelUnlockedNotification(const Statistic& level, c
 
 void StatisticScreen::ShowLevelUnlockedNotification()
 {
-    if (!Main::Instance())
+    PlayerStats* records = Service<PlayerStats>::Get();
+    XpathHelper* xpath = Service<XpathHelper>::Get();
+    if (!records || !xpath)
         return;
-    std::string text = LevelUnlockedNotification(stats, Main::PlayerStats(), Main::XPath());
+    std::string text = LevelUnlockedNotification(stats, *records, *xpath);
     if (!text.empty())
         if (NotificationManager* box = NotificationManager::Instance())
             box->ShowMessage(text, "");
@@ -263,24 +269,26 @@ void StatisticScreen::ClickedSkip()
 
 void StatisticScreen::ClickedContinue()
 {
-    if (!Main::Instance())
+    ScreenFlow* flow = Service<ScreenFlow>::Get();
+    const PlayerStats* records = Service<PlayerStats>::Get();
+    if (!flow || !records)
         return;
-    ScreenManager& screens = Main::ScreenManager();
+    ScreenFlow& screens = *flow;
     if (stats.levelLost)
     {
         screens.SetSelectedLevel(stats.levelId);
         screens.ChangeScreen(Screens::Game);
         return;
     }
-    int next = Main::PlayerStats().unlockedLevel;
+    int next = records->unlockedLevel;
     screens.SetSelectedLevel(next);
     screens.ChangeScreen(next == stats.levelId ? Screens::Game : Screens::LevelMenu);
 }
 
 void StatisticScreen::ClickedShop()
 {
-    if (Main::Instance())
-        Main::ScreenManager().ChangeScreen(Screens::Forge);
+    if (ScreenFlow* screens = Service<ScreenFlow>::Get())
+        screens->ChangeScreen(Screens::Forge);
 }
 
 void StatisticScreen::RemapReferences(const ObjectMap& map)

@@ -2,8 +2,8 @@
 
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
+#include "core/helpers/service.h"
 #include "core/records/options.h"
-#include "core/startup/main.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_box_collider.h"
@@ -28,7 +28,8 @@ void setShown(Component* c, bool shown)
 
 std::string text(const std::string& path)
 {
-    return Main::Instance() ? Main::XPath().GetLangRoot(path) : std::string();
+    XpathHelper* xpath = Service<XpathHelper>::Get();
+    return xpath ? xpath->GetLangRoot(path) : std::string();
 }
 
 // The combos' glyphs in entry order, read anew each time.
@@ -69,8 +70,8 @@ void HelpScreenItem::InitSkill(const HelpSkill& skill)
         title->color = skill.color;
     if (!skill.discovered)
     {
-        if (title && Main::Instance())
-            title->SetText(Props::LABEL_NotYetDiscovered(Main::XPath()));
+        if (XpathHelper* xpath = Service<XpathHelper>::Get(); title && xpath)
+            title->SetText(Props::LABEL_NotYetDiscovered(*xpath));
         if (description)
             description->SetText("");
         setShown(helpGraphics.Get(), false);
@@ -192,7 +193,7 @@ void HelpScreen::init()
         generalButton->OnClickEvent = [this] { ClickedGeneral(); };
     if (exitButton)
         exitButton->OnClickEvent = [this] { ClickedExit(); };
-    if (!Main::Instance())
+    if (!Service<XpathHelper>::Get())
         return;
     LabelButton(exitButton.Get(), text("help/BackButton"));
 

@@ -2,11 +2,12 @@
 
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
-#include "core/startup/main.h"
+#include "core/helpers/service.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_label.h"
 #include "ui/button_handler.h"
+#include "world/services/level_driver.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ void LanguageSelector::Start()
         languagePrev->OnClickEvent = [this] { Previous(); };
     if (languageNext)
         languageNext->OnClickEvent = [this] { Next(); };
-    bool inLevel = Main::IsGameLevel();
+    bool inLevel = Service<LevelDriver>::Get() != nullptr;
     if (languageCantApply)
         languageCantApply->GetGameObject()->SetActive(inLevel);
     if (languageApplyLabel)
@@ -50,9 +51,10 @@ void LanguageSelector::updateLabels()
 {
     if (languageCurrentLabel)
         languageCurrentLabel->SetText(Props::LANGUAGES_DESCR[size_t(currentLangIndex)]);
-    if (!Main::Instance())
+    XpathHelper* texts = Service<XpathHelper>::Get();
+    if (!texts)
         return;
-    XpathHelper& xpath = Main::XPath();
+    XpathHelper& xpath = *texts;
     xpath.Reset();
     xpath.GoToNext({"menu", "options"});
     if (languageApplyLabel)

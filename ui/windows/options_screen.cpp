@@ -1,11 +1,10 @@
 #include "ui/windows/options_screen.h"
 
 #include "core/data/xpath_helper.h"
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
-#include "core/startup/game.h"
-#include "core/startup/main.h"
-#include "core/startup/screen_manager.h"
+#include "core/state/screen_flow.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_label.h"
@@ -17,6 +16,7 @@
 #include "ui/windows/language_selector.h"
 #include "ui/windows/window_texts.h"
 #include "units/camera/gameplay_cam.h"
+#include "world/services/level_driver.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ namespace
 {
 using Quality = Options::Quality;
 using Shake = Options::CameraShakeSetting;
-using Screens = ScreenManager::Screens;
+using Screens = ScreenFlow::Screens;
 
 const Color GREY(0.5f, 0.5f, 0.5f, 1.0f);
 
@@ -59,7 +59,7 @@ void onHorizontal(ButtonHandler* toggle, std::function<void(float)> action)
 
 void OptionsScreen::Start()
 {
-    inLevel = Main::IsGameLevel();
+    inLevel = Service<LevelDriver>::Get() != nullptr;
     wire(backButton.Get(), [this] { ClickedBack(); });
     wire(creditsButton.Get(), [this] { ClickedCredits(); });
     wire(musicToggle.Get(), [this] { ToggleMusic(); });
@@ -82,9 +82,11 @@ void OptionsScreen::Start()
     wire(camShakeLow.Get(), [this] { ClickedCamShakeLow(); });
     wire(camShakeHigh.Get(), [this] { ClickedCamShakeHigh(); });
 
-    if (Main::Instance())
+    XpathHelper* texts = Service<XpathHelper>::Get();
+    PlayerStats* stats = Service<PlayerStats>::Get();
+    if (texts && stats)
     {
-        XpathHelper& xpath = Main::XPath();
+        XpathHelper& xpath = *texts;
         GoToTexts(xpath, "options");
         std::pair<UiLabel*, const char*> labels[] = {{audioHeadline.Get(), "AudioHeadline"},
                                                      {musicLabel.Get(), "MusicLabel"},
@@ -117,7 +119,7 @@ void OptionsScreen::Start()
 
         if (ButtonHandler* review = cheatButton.Get())
         {
-            if (!Main::PlayerStats().cheatModeActive)
+            if (!stats->cheatModeActive)
             {
                 review->OnClickEvent = [this] { ClickedReviewMode(); };
                 setShown(review, false);
@@ -152,9 +154,10 @@ void OptionsScreen::Update()
 
 void OptionsScreen::UpdateElements()
 {
-    if (!Main::Instance())
+    Options* settings = Service<Options>::Get();
+    if (!settings)
         return;
-    Options& options = Main::Options();
+    Options& options = *settings;
     setShown(musicCheck.Get(), options.musicEnabled);
     if (musicSlider)
         musicSlider->SetValue(options.musicEnabled ? options.musicVol : 0.0f);
@@ -181,9 +184,10 @@ void OptionsScreen::UpdateElements()
 
 void OptionsScreen::ToggleMusic()
 {
-    if (!Main::Instance())
+    Options* settings = Service<Options>::Get();
+    if (!settings)
         return;
-    Options& options = Main::Options();
+    Options& options = *settings;
     options.musicEnabled = !options.musicEnabled;
     options.soundVolumeChanged.Raise();
     UpdateElements();
@@ -191,18 +195,20 @@ void OptionsScreen::ToggleMusic()
 
 void OptionsScreen::ChangeMusicVol(float amount)
 {
-    if (!Main::Instance())
+    const Options* settings = Service<Options>::Get();
+    if (!settings)
         return;
-    const Options& options = Main::Options();
+    const Options& options = *settings;
     MusicVolChanged(
         std::clamp(amount / 10.0f + (options.musicEnabled ? options.musicVol : 0.0f), 0.0f, 1.0f));
 }
 
 void OptionsScreen::MusicVolChanged(float newVal)
 {
-    if (!Main::Instance())
+    Options* settings = Service<Options>::Get();
+    if (!settings)
         return;
-    Options& options = Main::Options();
+    Options& options = *settings;
     options.SetMusicVol(newVal);
     options.SetMusicEnabled(newVal > 0.0f);
     UpdateElements();
@@ -210,9 +216,10 @@ void OptionsScreen::MusicVolChanged(float newVal)
 
 void OptionsScreen::ToggleSound()
 {
-    if (!Main::Instance())
+    Options* settings = Service<Options>::Get();
+    if (!settings)
         return;
-    Options& options = Main::Options();
+    Options& options = *settings;
     options.soundEnabled = !options.soundEnabled;
     options.soundVolumeChanged.Raise();
     UpdateElements();
@@ -220,18 +227,20 @@ void OptionsScreen::ToggleSound()
 
 void OptionsScreen::ChangeSoundVol(float amount)
 {
-    if (!Main::Instance())
+    const Options* settings = Service<Options>::Get();
+    if (!settings)
         return;
-    const Options& options = Main::Options();
+    const Options& options = *settings;
     SoundVolChanged(
         std::clamp(amount / 10.0f + (options.soundEnabled ? options.soundVol : 0.0f), 0.0f, 1.0f));
 }
 
 void OptionsScreen::SoundVolChanged(float newVal)
 {
-    if (!Main::Instance())
+    Options* settings = Service<Options>::Get();
+    if (!settings)
         return;
-    Options& options = Main::Options();
+    Options& options = *settings;
     options.SetSoundVol(newVal);
     options.SetSoundEnabled(newVal > 0.0f);
     UpdateElements();
@@ -239,9 +248,10 @@ void OptionsScreen::SoundVolChanged(float newVal)
 
 void OptionsScreen::ChangeQuality(Options::Quality quality)
 {
-    if (!Main::Instance())
+    Options* settings = Service<Options>::Get();
+    if (!settings)
         return;
-    Options& options = Main::Options();
+    Options& options = *settings;
     if (quality != options.qualitySetting)
     {
         options.qualitySetting = quality;
@@ -252,70 +262,77 @@ void OptionsScreen::ChangeQuality(Options::Quality quality)
 
 void OptionsScreen::ToggleVignette()
 {
-    if (!Main::Instance())
+    Options* settings = Service<Options>::Get();
+    if (!settings)
         return;
-    Options& options = Main::Options();
+    Options& options = *settings;
     options.VignetteEnabled = !options.VignetteEnabled;
     UpdateElements();
 }
 
 void OptionsScreen::ClickedAnalogStickFixed()
 {
-    if (Main::Instance())
-        Main::Options().SetAnalogStickIsFixed(true);
+    if (Options* options = Service<Options>::Get())
+        options->SetAnalogStickIsFixed(true);
     UpdateElements();
 }
 
 void OptionsScreen::ClickedAnalogStickDetached()
 {
-    if (Main::Instance())
-        Main::Options().SetAnalogStickIsFixed(false);
+    if (Options* options = Service<Options>::Get())
+        options->SetAnalogStickIsFixed(false);
     UpdateElements();
 }
 
 void OptionsScreen::ClickedCamShakeLow()
 {
-    if (Main::Instance())
-        Main::Options().SetCameraShake(Shake::Low);
+    if (Options* options = Service<Options>::Get())
+        options->SetCameraShake(Shake::Low);
     UpdateElements();
 }
 
 void OptionsScreen::ClickedCamShakeHigh()
 {
-    if (Main::Instance())
-        Main::Options().SetCameraShake(Shake::High);
+    if (Options* options = Service<Options>::Get())
+        options->SetCameraShake(Shake::High);
     UpdateElements();
 }
 
 void OptionsScreen::ClickedLanguageApply()
 {
-    if (!Main::Instance() || !languageSelector)
+    Options* options = Service<Options>::Get();
+    ScreenFlow* screens = Service<ScreenFlow>::Get();
+    if (!options || !screens || !languageSelector)
         return;
-    Main::Options().SetLanguage(languageSelector->Language());
-    Main::ScreenManager().ReloadScreen();
+    options->SetLanguage(languageSelector->Language());
+    screens->ReloadScreen();
 }
 
 void OptionsScreen::ClickedBack()
 {
-    if (!Main::Instance())
+    SaveGame* saves = Service<SaveGame>::Get();
+    ScreenFlow* screens = Service<ScreenFlow>::Get();
+    if (!saves || !screens)
         return;
-    Main::SaveGame().Save();
+    saves->Save();
     if (!inLevel)
     {
-        Main::ScreenManager().ChangeScreen(Screens::MainMenu);
+        screens->ChangeScreen(Screens::MainMenu);
         return;
     }
-    if (GameplayCam* cam = Game::GameplayCam())
+    if (GameplayCam* cam = Service<GameplayCam>::Get())
         cam->ApplyVignetteSetting();
     Close();
 }
 
 void OptionsScreen::ClickedCredits()
 {
-    if (!Main::Instance())
+    SaveGame* saves = Service<SaveGame>::Get();
+    ScreenFlow* screens = Service<ScreenFlow>::Get();
+    if (!saves || !screens)
         return;
-    Main::SaveGame().Save();
-    Main::ScreenManager().ChangeScreen(Screens::Credits);
+    saves->Save();
+    screens->ChangeScreen(Screens::Credits);
 }
 
 void OptionsScreen::ClickedRevealReview()
@@ -327,8 +344,8 @@ void OptionsScreen::ClickedRevealReview()
 
 void OptionsScreen::ClickedReviewMode()
 {
-    if (Main::Instance())
-        Main::PlayerStats().Cheat();
+    if (PlayerStats* stats = Service<PlayerStats>::Get())
+        stats->Cheat();
     showReviewMode();
 }
 
@@ -346,8 +363,8 @@ void OptionsScreen::showReviewMode()
 
 void OptionsScreen::saveSettings()
 {
-    if (Main::Instance())
-        Main::SaveGame().Save();
+    if (SaveGame* saves = Service<SaveGame>::Get())
+        saves->Save();
 }
 
 void OptionsScreen::RemapReferences(const ObjectMap& map)

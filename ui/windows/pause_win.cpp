@@ -1,8 +1,7 @@
 #include "ui/windows/pause_win.h"
 
 #include "core/data/xpath_helper.h"
-#include "core/startup/game.h"
-#include "core/startup/main.h"
+#include "core/helpers/service.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
@@ -14,6 +13,7 @@
 #include "ui/windows/quit_dialogue.h"
 #include "ui/windows/window_texts.h"
 #include "units/camera/gameplay_cam.h"
+#include "world/services/level_driver.h"
 
 namespace qg
 {
@@ -40,9 +40,9 @@ void PauseWin::setUp()
     for (Window* child : children)
         if (child)
             child->OnClose.Add([this] { Open(); });
-    if (Main::Instance())
+    if (XpathHelper* texts = Service<XpathHelper>::Get())
     {
-        XpathHelper& xpath = Main::XPath();
+        XpathHelper& xpath = *texts;
         GoToTexts(xpath, "pause");
         LabelButton(helpButton.Get(), xpath.GetLang("Help"));
         LabelButton(optionsWinButton.Get(), xpath.GetLang("Settings"));
@@ -64,9 +64,9 @@ void PauseWin::Update()
 bool PauseWin::ActivatePause()
 {
     setUp();
-    if (Game::IsGeneratingLevel())
+    if (const LevelDriver* running = Service<LevelDriver>::Get(); running && running->IsGeneratingLevel())
         return false;
-    if (GameplayCam* cam = Game::GameplayCam(); cam && cam->IsInCutScene())
+    if (GameplayCam* cam = Service<GameplayCam>::Get(); cam && cam->IsInCutScene())
         return false;
     // The back press that closed a child window this frame is spent.
     if (BackTaken(Input::Global()))

@@ -1,17 +1,17 @@
 #include "ui/windows/quit_dialogue.h"
 
 #include "core/data/xpath_helper.h"
+#include "core/helpers/service.h"
 #include "core/records/statistic.h"
 #include "core/sound/sound_manager.h"
-#include "core/startup/game.h"
-#include "core/startup/main.h"
-#include "core/startup/screen_manager.h"
+#include "core/state/screen_flow.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_label.h"
 #include "ui/back_action.h"
 #include "ui/button_handler.h"
 #include "ui/windows/window_texts.h"
+#include "world/services/level_driver.h"
 
 namespace qg
 {
@@ -22,9 +22,10 @@ void QuitDialogue::Start()
         yesButton->OnClickEvent = [this] { ClickedYes(); };
     if (noButton)
         noButton->OnClickEvent = [this] { ClickedNo(); };
-    if (!Main::Instance())
+    XpathHelper* texts = Service<XpathHelper>::Get();
+    if (!texts)
         return;
-    XpathHelper& xpath = Main::XPath();
+    XpathHelper& xpath = *texts;
     GoToTexts(xpath, "quitWindow");
     if (bodyText)
         bodyText->SetText(xpath.GetLang("bodyText"));
@@ -41,13 +42,17 @@ void QuitDialogue::Update()
 void QuitDialogue::ClickedYes()
 {
     Time::SetTimeScale(1.0f);
-    if (!Main::Instance())
+    Statistic* totals = Service<Statistic>::Get();
+    ScreenFlow* screens = Service<ScreenFlow>::Get();
+    SoundManager* sounds = Service<SoundManager>::Get();
+    if (!totals || !screens || !sounds)
         return;
     // Left without saving: the figures count towards the totals, unscored.
-    if (Statistic* level = Game::Statistic())
-        Main::GlobalStatistic().Add(*level, false);
-    Main::ScreenManager().ChangeScreen(ScreenManager::Screens::LevelMenu);
-    Main::SoundManager().StopAll(0.0f);
+    const LevelDriver* running = Service<LevelDriver>::Get();
+    if (Statistic* level = running ? running->LevelStatistic() : nullptr)
+        totals->Add(*level, false);
+    screens->ChangeScreen(ScreenFlow::Screens::LevelMenu);
+    sounds->StopAll(0.0f);
 }
 
 void QuitDialogue::RemapReferences(const ObjectMap& map)
