@@ -16,6 +16,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "units/attack/attacking_object.h"
+#include "units/buffs/buffable_object.h"
 #include "units/camera/gameplay_cam.h"
 #include "units/combat/attackable.h"
 #include "units/movement/animated_object.h"
@@ -125,6 +126,8 @@ void Enemy::Update()
         return;
     if (qg::GameplayCam* cam = Service<qg::GameplayCam>::Get(); cam && cam->IsInCutScene())
         return;
+    if (monoHolder->buffableObject)
+        monoHolder->buffableObject->UpdateUnit();
     if (action == ActionState::Freeze)
         return;
     monoHolder->movingObject->UpdateUnit();

@@ -15,6 +15,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "units/attack/attacking_object.h"
+#include "units/buffs/buffable_object.h"
 #include "units/camera/gameplay_cam.h"
 #include "units/combat/attackable.h"
 #include "units/loot/drop_manager.h"
@@ -188,8 +189,7 @@ void EnemyBehaviour::setAccelerate(bool value)
 
 bool EnemyBehaviour::isFrozenNow() const
 {
-    // Frost comes from a buff part; the game has none yet, so nothing freezes.
-    return false;
+    return monoHolder->buffableObject && monoHolder->buffableObject->HasBuffType(BuffType::Frost);
 }
 
 // Conditions.

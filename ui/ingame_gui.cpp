@@ -229,6 +229,7 @@ HeroHealthBar& IngameGui::PlayerHealthBar()
         void actHealthBar() override {}
         void glowHitOutline() override {}
         void changePortrait(const std::string&) override {}
+        void buffChanged(BuffableObject&) override {}
     };
     static NoHealthBar none;
     if (HealthBar* bar = playerHealthBar.Get())

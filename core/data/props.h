@@ -172,6 +172,8 @@ public:
     static const std::array<SkillEffectProps, 9> SKILL_PROPS;
     static const std::array<std::string, 4> SKILL_RANKS;
     static constexpr float SPELL_MAX_MANA_SAVINGS_THROUGH_UPGRADE = 0.5f;
+    // A vampire bite multiplies the victim's speed by this.
+    static constexpr float SKILL_VENOM_BITE_SLOWNESS = 0.3f;
     // Looked up by id.
     static const std::array<SetCollectionProps, 5> SET_COLLECTION_PROPS;
     // By set position; their pieces are empty.

@@ -39,6 +39,7 @@
 #include "units/combat/attackable.h"
 #include "units/hero/control_manager.h"
 #include "units/hero/player.h"
+#include "units/buffs/buff_components.h"
 #include "units/loot/loot_components.h"
 #include "units/projectiles/projectile_components.h"
 #include "units/parts/unit_components.h"
@@ -108,6 +109,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     RegisterUnitComponents(registry);
     RegisterLootComponents(registry);
     RegisterProjectileComponents(registry);
+    RegisterBuffComponents(registry);
     RegisterEnemyComponents(registry);
     Player::RegisterComponents(registry);
     RegisterPhysicsComponents(registry);

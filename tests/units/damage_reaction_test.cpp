@@ -1,6 +1,7 @@
 #include "damage_fixture.h"
 
 #include "enemies/enemy.h"
+#include "units/buffs/buffable_object.h"
 #include "engine/assets/component_registry.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
@@ -117,13 +118,12 @@ TEST_F(DamageTest, IdsComeFromTheRegistryOnFirstUse)
 
 TEST_F(DamageTest, DyingLeavesTheRegistryAndDropsColliders)
 {
-    int buffEnds = 0;
-    Attackable::Links().removeAllOperatingBuffs = [&](BuffableObject&) { ++buffEnds; };
     Attackable& unit = Unit("Unit", 0,
                             [](GameObject& o)
                             {
                                 o.AddComponent<CharacterController>();
                                 o.AddComponent<CapsuleCollider>();
+                                o.AddComponent<BuffableObject>();
                             });
     Attackable& keeper = Unit("Keeper", 0,
                               [](GameObject& o)
@@ -135,6 +135,12 @@ TEST_F(DamageTest, DyingLeavesTheRegistryAndDropsColliders)
     ASSERT_EQ(units->Attackables().size(), 2u);
     EXPECT_TRUE(unit.IsTrackedByUnitManager());
     EXPECT_FLOAT_EQ(unit.CurLife(), 100);
+    auto* buffs = unit.GetComponent<BuffableObject>();
+    SourceBuff frost;
+    frost.type = BuffType::Frost;
+    frost.maxLifeTime = SourceBuff::PERMANENT;
+    buffs->TryAddOperatingBuff(std::make_shared<Buff>(*buffs, frost));
+    ASSERT_TRUE(buffs->HasBuffType(BuffType::Frost));
 
     unit.die(true);
     keeper.die(true);
@@ -147,8 +153,8 @@ TEST_F(DamageTest, DyingLeavesTheRegistryAndDropsColliders)
     EXPECT_EQ(unit.GetComponent<MonoHolder>()->characterController, nullptr);
     // An enemy whose scripts go on death keeps its controller.
     EXPECT_NE(keeper.GetComponent<CharacterController>(), nullptr);
-    // Without a buff part there is nothing to end.
-    EXPECT_EQ(buffEnds, 0);
+    // Its running buffs end with it.
+    EXPECT_TRUE(buffs->ActiveBuffs().empty());
 }
 
 TEST_F(DamageTest, DestroyedUnitsLeaveTheRegistry)

@@ -5,6 +5,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_tweens.h"
+#include "engine/ui/ui_atlas.h"
+#include "units/buffs/buffable_object.h"
 #include "units/combat/attackable.h"
 #include "units/parts/sprite_picker.h"
 
@@ -99,10 +101,23 @@ void HealthBar::KillAllBuffIcons()
     buffIcons.clear();
 }
 
+void HealthBar::buffChanged(BuffableObject& buffable)
+{
+    Attackable* target = curTarget.Get();
+    if (target && target->GetGameObject() == buffable.GetGameObject())
+        actBuffs();
+}
+
 void HealthBar::actBuffs()
 {
-    // The hero carries no buffs yet, so the row is only ever emptied.
     KillAllBuffIcons();
+    Attackable* target = curTarget.Get();
+    const BuffableObject* buffs = target ? target->GetGameObject()->GetComponent<BuffableObject>() : nullptr;
+    if (!buffs)
+        return;
+    for (const auto& buff : buffs->ActiveBuffs())
+        if (!buff->IconName().empty())
+            AddBuffIcon(UiAtlas::Find(buff->IconAtlas()), buff->IconName());
 }
 
 void HealthBar::actBuffIconPositions()

@@ -51,6 +51,7 @@ public:
     void actHealthBar() override;
     void actPortrait();
     void changePortrait(const std::string& name) override;
+    void buffChanged(BuffableObject& buffable) override;
     UiSprite* AddBuffIcon(std::shared_ptr<UiAtlas> atlas, const std::string& name);
     void RemoveBuffIcon(UiSprite* icon);
     void KillAllBuffIcons();

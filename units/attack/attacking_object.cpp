@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
+#include "units/buffs/buffable_object.h"
 #include "units/combat/attackable.h"
 #include "units/combat/damage_calculator.h"
 #include "units/movement/animated_object.h"
@@ -263,14 +264,14 @@ const GameObject* AttackingObject::projectileTemplate(const Ref<GameObject>& obj
 
 void AttackingObject::checkBuffsByMeleeAttack(MonoHolder& targetObj)
 {
-    if (parts()->buffableObject && targetObj.buffableObject && Links().checkBuffsByMeleeAttack)
-        Links().checkBuffsByMeleeAttack(*this, targetObj);
+    if (parts()->buffableObject && targetObj.buffableObject)
+        parts()->buffableObject->CheckSourceBuffsByMeleeAttack(*targetObj.buffableObject);
 }
 
 void AttackingObject::checkBuffsByRangeAttack(MonoHolder& targetObj)
 {
-    if (parts()->buffableObject && targetObj.buffableObject && Links().checkBuffsByRangeAttack)
-        Links().checkBuffsByRangeAttack(*this, targetObj);
+    if (parts()->buffableObject && targetObj.buffableObject)
+        parts()->buffableObject->CheckSourceBuffsByRangeAttack(*targetObj.buffableObject);
 }
 
 void AttackingObject::pushBack(Attackable& targetLife, float knockBack)

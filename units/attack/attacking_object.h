@@ -31,10 +31,6 @@ public:
         // The display's texts of one hit report.
         std::function<void(AttackingObject& source, Attackable& target, const DamageReport&)>
             showDamageReportTexts;
-        // The attacker's source buffs that trigger on a melee (or ranged)
-        // attack go onto the target; both have buff parts.
-        std::function<void(AttackingObject& source, MonoHolder& target)> checkBuffsByMeleeAttack;
-        std::function<void(AttackingObject& source, MonoHolder& target)> checkBuffsByRangeAttack;
     };
     static Hooks& Links();
 

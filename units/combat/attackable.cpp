@@ -15,6 +15,7 @@
 #include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "units/buffs/buffable_object.h"
 #include "units/combat/combo_counter.h"
 #include "units/combat/damage_calculator.h"
 #include "units/hero/player.h"
@@ -295,12 +296,9 @@ void Attackable::hit(Component* source, const DamageReport& report, bool /*force
                 stat->damageInput += report.totalDamage;
     if (useHitEffect && Links().restartHitEffect)
         Links().restartHitEffect(*this);
-    if (source && holder->buffableObject && Links().checkSourceBuffsByHit)
-    {
-        const MonoHolder* attacker = source->GetGameObject()->GetComponent<MonoHolder>();
-        if (attacker && attacker->buffableObject)
-            Links().checkSourceBuffsByHit(*holder->buffableObject, *attacker->buffableObject);
-    }
+    if (source && holder->buffableObject)
+        if (auto* attacker = source->GetGameObject()->GetComponent<BuffableObject>())
+            holder->buffableObject->CheckSourceBuffsByHit(*attacker);
     OnHit.Raise();
 }
 
@@ -365,8 +363,8 @@ void Attackable::die(bool killColliders)
             Destroy(capsule);
         }
     }
-    if (holder->buffableObject && Links().removeAllOperatingBuffs)
-        Links().removeAllOperatingBuffs(*holder->buffableObject);
+    if (holder->buffableObject)
+        holder->buffableObject->RemoveAllOperatingBuffs();
     releaseFollowersAndLeave();
     if (UnitManager* units = UnitManager::Active())
         if (holder->standingObject)

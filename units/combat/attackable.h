@@ -11,7 +11,6 @@
 namespace qg
 {
 
-class BuffableObject;
 class ComponentRegistry;
 class MonoHolder;
 class SpritePicker;
@@ -28,7 +27,7 @@ class Attackable : public Component
 public:
     QG_COMPONENT(Attackable)
 
-    // What the parts for hit looks, buffs and enemy kinds offer the life part.
+    // What the parts for hit looks and enemy kinds offer the life part.
     // Each is optional; an unset one does nothing.
     struct Hooks
     {
@@ -38,10 +37,6 @@ public:
         std::function<void(Attackable&)> addPushUpEffect;
         // Lifts the unit's model for the given seconds.
         std::function<void(Attackable&, float)> pushUp;
-        // Ends every running buff of the unit.
-        std::function<void(BuffableObject&)> removeAllOperatingBuffs;
-        // The unit's (first) on-hit source buffs go onto the attacker (second).
-        std::function<void(BuffableObject&, BuffableObject&)> checkSourceBuffsByHit;
         // True while a unit kind plays no hit reaction (a summoned unit still
         // being born).
         std::function<bool(const Attackable&)> holdsHitReaction;

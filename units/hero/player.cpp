@@ -22,6 +22,7 @@
 #include "units/hero/player_blood_effects.h"
 #include "units/hero/player_moving_object.h"
 #include "units/loot/collecting_object.h"
+#include "units/buffs/buffable_object.h"
 #include "units/movement/animation_handler.h"
 #include "units/parts/interactive_object.h"
 #include "units/services/level_flow.h"
@@ -67,6 +68,8 @@ void Player::collectComponents()
     attackingObj = self->GetComponent<PlayerAttackingObject>();
     attackable = self->GetComponent<qg::Attackable>();
     playerBehaviour = self->GetComponent<PlayerBehaviour>();
+    collectingObj = self->GetComponentInChildren<CollectingObject>(true);
+    buffableObj = self->GetComponent<BuffableObject>();
 }
 
 void Player::Awake()
@@ -149,6 +152,8 @@ void Player::Update()
             movingObj->SetLookDirection(currentWalkDir);
         movingObj->SetAccelerate(control && steering);
     }
+    if (buffableObj)
+        buffableObj->UpdateUnit();
     if (attackingObj)
         attackingObj->UpdateUnit();
     if (movingObj)
@@ -216,8 +221,7 @@ StatSummary Player::CreateStatSummary(bool resetBoosts) const
     BoostSummary b = boosts->CreateBoostSummary(resetBoosts);
     StatSummary u = upgrades->CreateUpgradeSummary();
     const PlayerStats& stats = *player;
-    const CollectingObject* collector = GetGameObject()->GetComponentInChildren<CollectingObject>(true);
-    // The buff part's base values join here once the hero carries it.
+    const CollectingObject* collector = collectingObj;
     s.critChance += u.critChance + (attackingObj ? attackingObj->critChance : 0.0f);
     s.armor += u.armor;
     s.damage = s.damage + (u.damage + b.damage + stats.damage);
@@ -226,7 +230,7 @@ StatSummary Player::CreateStatSummary(bool resetBoosts) const
     s.health = s.health + (u.health + b.life + stats.health);
     s.orbHealthFactor += u.orbHealthFactor + (collector ? collector->orbHealthFactor : 0.0f);
     s.speedFactor += u.speedFactor + (movingObj ? movingObj->BaseSpeedMultiplier() : 0.0f);
-    s.shrineDurationFactor += u.shrineDurationFactor;
+    s.shrineDurationFactor += u.shrineDurationFactor + (buffableObj ? buffableObj->shrineDurationFactor : 0.0f);
     s.goldDropFactor += u.goldDropFactor + (collector ? collector->goldDropMultiplier : 0.0f);
     s.itemChance += u.itemChance;
     return s;
@@ -251,10 +255,12 @@ void Player::initPlayerStats()
     }
     if (movingObj)
         movingObj->SetBaseSpeedMultiplier(s.speedFactor);
-    if (CollectingObject* collector = GetGameObject()->GetComponentInChildren<CollectingObject>(true))
+    if (buffableObj)
+        buffableObj->shrineDurationFactor = s.shrineDurationFactor;
+    if (collectingObj)
     {
-        collector->orbHealthFactor = s.orbHealthFactor;
-        collector->goldDropMultiplier = s.goldDropFactor;
+        collectingObj->orbHealthFactor = s.orbHealthFactor;
+        collectingObj->goldDropMultiplier = s.goldDropFactor;
     }
 }
 

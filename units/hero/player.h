@@ -11,6 +11,8 @@ namespace qg
 {
 
 class Attackable;
+class BuffableObject;
+class CollectingObject;
 class ComponentRegistry;
 class InteractiveObject;
 class MapBlock;
@@ -59,6 +61,8 @@ public:
     PlayerAttackingObject* attackingObj = nullptr;
     qg::Attackable* attackable = nullptr;
     PlayerBehaviour* playerBehaviour = nullptr;
+    CollectingObject* collectingObj = nullptr;
+    BuffableObject* buffableObj = nullptr;
 
 private:
     // The steering hook the hero leaves with the control manager, which

@@ -10,6 +10,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "units/buffs/buffable_object.h"
 #include "units/combat/attackable.h"
 #include "units/movement/animated_object.h"
 #include "units/parts/interactive_object.h"
@@ -176,6 +177,8 @@ void MovingObject::speedStep(float dt)
 void MovingObject::turnStep(float dt)
 {
     if (blockRotation)
+        return;
+    if (monoHolder && monoHolder->buffableObject && monoHolder->buffableObject->HasBuffType(BuffType::Frost))
         return;
     if (GetCurAction() == ActionState::Attack && !canRotateWhileAttacking)
         return;

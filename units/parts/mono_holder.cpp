@@ -4,6 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/scene/game_object.h"
 #include "units/attack/attacking_object.h"
+#include "units/buffs/buffable_object.h"
 #include "units/combat/attackable.h"
 #include "units/hero/player.h"
 #include "units/loot/item_container.h"
@@ -53,6 +54,7 @@ void MonoHolder::Fill()
         enemy->monoHolder = this;
     player = object->GetComponent<Player>();
     attackingObject = object->GetComponent<AttackingObject>();
+    buffableObject = object->GetComponent<BuffableObject>();
     audioHandler = object->GetComponent<AudioHandler>();
     if (ItemContainer* container = object->GetComponent<ItemContainer>())
         itemContainer = container;

@@ -4,8 +4,9 @@
 
 namespace qg
 {
+class BuffableObject;
 class Transform;
-}
+} // namespace qg
 
 namespace qg
 {
@@ -21,6 +22,9 @@ public:
     virtual void actHealthBar() = 0;
     virtual void glowHitOutline() = 0;
     virtual void changePortrait(const std::string& name) = 0;
+    // The buffs running on a unit changed; the bar rebuilds its icons when it
+    // shows that unit.
+    virtual void buffChanged(BuffableObject& buffable) = 0;
 
 protected:
     ~HeroHealthBar() = default;
