@@ -2,8 +2,8 @@
 
 #include "core/data/props.h"
 #include "core/helpers/asset_library.h"
+#include "core/helpers/service.h"
 #include "core/sound/sound_manager.h"
-#include "core/startup/game.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -185,7 +185,7 @@ void Buff::processEffect(float amount)
 
 void Buff::notifyHealthBar()
 {
-    if (LevelDisplay* display = Game::LevelDisplay())
+    if (LevelDisplay* display = Service<LevelDisplay>::Get())
         if (BuffableObject* t = target.Get())
             display->PlayerHealthBar().buffChanged(*t);
 }

@@ -1,6 +1,6 @@
 #include "units/buffs/buff_visualisation.h"
 
-#include "core/startup/game.h"
+#include "core/helpers/service.h"
 #include "engine/anim/clip_player.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -137,7 +137,7 @@ void WeaponBuffVisualisation::StartVisualisation(GameObject& targetObject)
     if (changeLight)
     {
         flash = StartRoutine(AnimateGlobalLight());
-        if (LightManager* lights = Game::LightManager())
+        if (LightManager* lights = Service<LightManager>::Get())
             if (LightTweener* player = lights->PlayerLight())
                 player->TweenLight(lightColor, 2.0f, 0.2f);
     }
@@ -151,11 +151,11 @@ void WeaponBuffVisualisation::StartVisualisation(GameObject& targetObject)
 
 Routine WeaponBuffVisualisation::AnimateGlobalLight()
 {
-    LightManager* lights = Game::LightManager();
+    LightManager* lights = Service<LightManager>::Get();
     if (LightTweener* global = lights ? lights->GlobalLight() : nullptr)
         global->TweenLight(lightColor, 2.0f, 0.1f);
     co_await WaitForSeconds{0.1f};
-    lights = Game::LightManager();
+    lights = Service<LightManager>::Get();
     if (LightTweener* global = lights ? lights->GlobalLight() : nullptr)
         global->SetDefault(0.3f);
 }
@@ -165,7 +165,7 @@ void WeaponBuffVisualisation::EndVisualisation()
     if (changeLight)
     {
         StopRoutine(flash);
-        if (LightManager* lights = Game::LightManager())
+        if (LightManager* lights = Service<LightManager>::Get())
             if (LightTweener* player = lights->PlayerLight())
                 player->SetDefault(0.5f);
     }

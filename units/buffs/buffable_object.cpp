@@ -1,6 +1,6 @@
 #include "units/buffs/buffable_object.h"
 
-#include "core/startup/game.h"
+#include "core/helpers/service.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
@@ -114,7 +114,7 @@ void BuffableObject::apply(const SourceBuff& definition, BuffableObject& target)
 
 void BuffableObject::UpdateUnit()
 {
-    if (GameplayCam* cam = Game::GameplayCam(); cam && cam->IsInCutScene())
+    if (GameplayCam* cam = Service<GameplayCam>::Get(); cam && cam->IsInCutScene())
         return;
     updateOperatingBuffs();
     CheckSourceBuffsByRange();
