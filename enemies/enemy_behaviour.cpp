@@ -18,11 +18,13 @@
 #include "units/buffs/buffable_object.h"
 #include "units/camera/gameplay_cam.h"
 #include "units/combat/attackable.h"
+#include "units/hero/player_spells.h"
 #include "units/loot/drop_manager.h"
 #include "units/movement/animated_object.h"
 #include "units/movement/moving_object.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
+#include "units/parts/standing_object.h"
 #include "units/parts/unit_manager.h"
 #include "world/monsters/monster_template.h"
 
@@ -421,11 +423,10 @@ void EnemyBehaviour::enterDeath()
         if (DropManager* drops = Service<DropManager>::Get())
             drops->DropAt(monoHolder->itemContainer, GetTransform()->Position());
     Attackable* life = monoHolder->attackable;
-    if (hasDiedFrozen && !(r && r->isBoss))
+    // A frozen enemy shatters instead of dying.
+    if (StandingObject* body = monoHolder->standingObject; body && hasDiedFrozen && !(r && r->isBoss))
     {
-        if (life)
-            life->die(true);
-        Destroy(self);
+        PlayerSpells::BurstingIce(*body);
         return;
     }
     if (AnimatedObject* anim = monoHolder->animatedObject)

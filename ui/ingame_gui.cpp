@@ -47,7 +47,7 @@ void IngameGui::AwakeUnit()
     aspectRatio = root ? float(root->manualHeight) / UiRoot::ScreenSize().y : 1.0f;
     wireButtons();
     if (ManaBar* mana = manaBar.Get())
-        mana->AwakeUnit(links.heroMana ? links.heroMana() : nullptr);
+        mana->AwakeUnit(links.heroSpells ? links.heroSpells() : nullptr);
     if (Options::HasTouchControls && !Options::UseController)
         onScreenControlsEnabled = true;
     UpdateOnScreenControls(onScreenControlsEnabled);

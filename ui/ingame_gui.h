@@ -21,7 +21,7 @@ class Compass;
 class ControlManager;
 class HealthBar;
 class ManaBar;
-class Energy;
+class PlayerSpells;
 class Joystick;
 class NotificationManager;
 class Options;
@@ -38,7 +38,7 @@ struct IngameGuiLinks
     std::function<void()> defeatMiniBoss; // the developer win button
     std::function<int()> levelId;
     std::function<Attackable*()> heroLife;
-    std::function<Energy*()> heroMana;
+    std::function<PlayerSpells*()> heroSpells;
     std::function<float()> cameraYaw; // the camera rig's turn about the vertical axis
     ControlManager* controlManager = nullptr;
     Options* options = nullptr;

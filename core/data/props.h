@@ -171,9 +171,26 @@ public:
     static const std::array<WeaponProps, 14> WEAPON_PROPS;
     static const std::array<SkillEffectProps, 9> SKILL_PROPS;
     static const std::array<std::string, 4> SKILL_RANKS;
+
+    // Spells and emblem powers: durations in seconds, ranges in world units.
+    static constexpr float SKILL_BASE_DURATION = 20.0f;
     static constexpr float SPELL_MAX_MANA_SAVINGS_THROUGH_UPGRADE = 0.5f;
-    // A vampire bite multiplies the victim's speed by this.
+    static constexpr float SPELL_BUFF_DURATION = 20.0f;
+    static constexpr float SPELL_BUFF_DURATION_THROUGH_UPGRADES = 0.4f;
+    static constexpr float SPELL_GENERIC_COOLDOWN = 1.5f;
+    static constexpr float SKILL_FIRE_WALL_DAMAGE = 100.0f;
+    static constexpr float SKILL_FIRE_WALL_LIFETIME = 1.5f;
+    static constexpr float SKILL_FIRE_WALL_FIRE_LIFETIME = 3.0f;
+    static constexpr float SKILL_FIRE_INFERNO_DAMAGE = 300.0f;
+    static constexpr float SKILL_ICE_STRIKE_RANGE = 4.0f;
+    static constexpr float SKILL_ICE_FREEZETIME = 4.0f;
+    static constexpr float SKILL_VENOM_BITE_INFECT_TIME = 6.0f;
     static constexpr float SKILL_VENOM_BITE_SLOWNESS = 0.3f;
+    static constexpr float SKILL_VAMPIRE_LIFEDRAIN = 0.3f;
+    static constexpr float SKILL_VAMPIRE_INFECT_TIME = 6.0f;
+    static constexpr float SKILL_VAMPIRE_EXECUTIONRANGE = 16.0f;
+    static constexpr float SKILL_VAMPIRE_BREATH_COUNT = 1.0f;
+
     // Looked up by id.
     static const std::array<SetCollectionProps, 5> SET_COLLECTION_PROPS;
     // By set position; their pieces are empty.

@@ -44,6 +44,12 @@ void LevelDisplayLinks::Link(IngameGui& gui, ControlManager& control)
         Player* hero = units ? units->Hero() : nullptr;
         return hero ? hero->GetGameObject()->GetComponentInChildren<Attackable>() : nullptr;
     };
+    out.heroSpells = []() -> PlayerSpells*
+    {
+        UnitManager* units = Game::UnitManager();
+        Player* hero = units ? units->Hero() : nullptr;
+        return hero ? hero->PlayerSpells() : nullptr;
+    };
     out.cameraYaw = []
     {
         GameplayCam* rig = Game::GameplayCam();

@@ -4,6 +4,7 @@
 #include "core/records/writable.h"
 #include "engine/core/color.h"
 #include "ui/viewable.h"
+#include "units/services/progression_services.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@ class XpathHelper;
 
 // The player's progress with one emblem skill: discovered, rank, news. Its
 // numbers come from the skill's row of Props::SKILL_PROPS.
-class Skill : public Writable, public IViewable
+class Skill : public Writable, public IViewable, public EmblemSkill
 {
 public:
     static constexpr const char* KEY_ID = "id";
@@ -31,30 +32,34 @@ public:
     void UpdateDescription(const XpathHelper& node);
 
     // Known to the player and new; learning gives rank 1.
-    void Discover(bool learn);
+    void Discover(bool learn) override;
     // Rank 1, counted for the achievements.
     void Buy();
     void Upgrade() { upgradeLevel += 1; }
     void Equip();
     // Its in-level hint has been shown.
-    void Execute() { executed = true; }
+    void Execute() override { executed = true; }
+    bool Executed() const override { return executed; }
+    bool Discovered() const override { return discovered; }
 
     bool Viewed() const override { return !newItem; }
     void View() override { newItem = false; }
 
     // category + "_" + type, as "fire_strike".
-    std::string Id() const { return category + "_" + type; }
+    std::string Id() const override { return category + "_" + type; }
     int Index() const { return index; }
     bool Learned() const { return upgradeLevel > 0; }
     bool Unlocked() const { return Learned(); }
-    int UpgradeLevel() const { return upgradeLevel; }
+    const std::string& Category() const override { return category; }
+    const std::string& Name() const override { return name; }
+    int UpgradeLevel() const override { return upgradeLevel; }
     int RankInt() const { return upgradeLevel; }
-    int MaxUpgradeLevel() const { return Row().maxUpgradeLevel; }
+    int MaxUpgradeLevel() const override { return Row().maxUpgradeLevel; }
     float UpgradeProgress() const { return float(upgradeLevel) / float(MaxUpgradeLevel()); }
     // The gold to the next rank; 0 at the highest.
     int Price() const;
     std::string Icon() const { return "skills_" + category + "_" + type; }
-    std::string HUDIcon() const { return "skill_" + category + "_" + type; }
+    std::string HUDIcon() const override { return "skill_" + category + "_" + type; }
     // The localised name of the current rank.
     std::string Rank() const;
     // The category's emblem colour once learned, grey before.
@@ -64,8 +69,9 @@ public:
     bool UpgradeAvailable() const;
     // The required skills with their ranks, joined by " -AND- " or " -OR- ".
     std::string Requirements() const;
-    float ManaCost() const;
-    int CastTimesPerFullMana() const;
+    float ManaCost() const override;
+    bool DoesCostManaOverTime() const override { return doesCostManaOverTime; }
+    int CastTimesPerFullMana() const override;
     const Props::SkillEffectProps& Row() const { return Props::SKILL_PROPS[size_t(index)]; }
 
     void WriteToXml(SaveWriter& writer) override;

@@ -19,7 +19,7 @@ class XpathHelper;
 
 // The emblem skills of the game data, in its order, the rank names and the
 // equipped skill.
-class SkillManager : public Writable, public IViewable
+class SkillManager : public Writable, public IViewable, public EmblemSkills
 {
 public:
     static constexpr const char* KEY_CURRENT = "currentSkill";
@@ -42,6 +42,13 @@ public:
     // None only when the game data lists no skill.
     Skill* CurrentSkill() const;
     const std::vector<std::unique_ptr<Skill>>& Skills() const { return skills; }
+    EmblemSkill* GetEmblemSkill(const std::string& id) const override { return GetSkill(id); }
+    EmblemSkill* CurrentEmblemSkill() const override { return CurrentSkill(); }
+    HandlerId AddSkillEquipped(EquippedHandler handler) override
+    {
+        return skillEquipped.Add([handler = std::move(handler)](Skill& skill) { handler(skill); });
+    }
+    void RemoveSkillEquipped(HandlerId id) override { skillEquipped.Remove(id); }
     const std::vector<std::string>& Ranks() const { return ranks; }
 
     bool Viewed() const override;

@@ -4,36 +4,56 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_sprite.h"
+#include "units/hero/player_spells.h"
+#include "units/services/progression_services.h"
 
 namespace qg
 {
 
-void ManaBar::AwakeUnit(Energy* energy)
+void ManaBar::AwakeUnit(PlayerSpells* spells)
 {
     leave();
-    mana = energy;
-    if (mana)
+    playerSpells.Reset(spells);
+    if (spells)
     {
+        Energy* mana = &spells->Mana();
         valueChanged = mana->onValueChanged.Add([this] { OnManaValueChanged(); });
         gotFull = mana->onGotFull.Add([this] { OnManaGotFull(); });
     }
+    EmblemSkills* skills = ProgressionServices::Skills();
+    if (skills)
+        skillEquipped = skills->AddSkillEquipped([this](EmblemSkill& skill) { SetMarkersForSkill(&skill); });
+    SetMarkersForSkill(skills ? skills->CurrentEmblemSkill() : nullptr);
     UpdateElement();
 }
 
 void ManaBar::leave()
 {
-    if (mana)
+    if (PlayerSpells* spells = playerSpells.Get())
     {
-        mana->onValueChanged.Remove(valueChanged);
-        mana->onGotFull.Remove(gotFull);
+        spells->Mana().onValueChanged.Remove(valueChanged);
+        spells->Mana().onGotFull.Remove(gotFull);
     }
-    mana = nullptr;
+    playerSpells.Reset(nullptr);
+    if (skillEquipped)
+        if (EmblemSkills* skills = ProgressionServices::Skills())
+            skills->RemoveSkillEquipped(skillEquipped);
+    skillEquipped = 0;
+}
+
+void ManaBar::SetMarkersForSkill(const EmblemSkill* skill)
+{
+    if (skill)
+        SetMarkersForSkill(skill->CastTimesPerFullMana(), skill->DoesCostManaOverTime());
+    else
+        SetMarkersForSkill(0, true);
 }
 
 void ManaBar::UpdateElement()
 {
-    if (bar && mana && mana->Max() > 0.0f)
-        bar->fillAmount = mana->Current() / mana->Max();
+    PlayerSpells* spells = playerSpells.Get();
+    if (bar && spells && spells->Mana().Max() > 0.0f)
+        bar->fillAmount = spells->Mana().Proportion();
 }
 
 void ManaBar::SetMarkersForSkill(int n, bool costsManaOverTime)

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/core/handle.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_map.h"
 
 namespace qg
 {
 
-class Energy;
+class EmblemSkill;
+class PlayerSpells;
 class UiSprite;
 
 // The hero's mana with a marker between every two casts of the current skill.
@@ -22,8 +24,10 @@ public:
     Ref<GameObject> markerParent; // its first child stays when the markers are rebuilt
     Ref<GameObject> marker;
 
-    // Joins the mana's events and shows it.
-    void AwakeUnit(Energy* mana);
+    // Joins the mana's events and the equipping of skills, and shows the
+    // mana with the markers of the equipped skill.
+    void AwakeUnit(PlayerSpells* spells);
+    void SetMarkersForSkill(const EmblemSkill* skill);
     // Casts of the skill per full mana; none for a skill that drains mana over time.
     void SetMarkersForSkill(int castTimesPerFullMana, bool costsManaOverTime);
     void UpdateElement();
@@ -36,9 +40,11 @@ public:
 private:
     void leave();
 
-    Energy* mana = nullptr;
+    // The hero may go before the bar (a developer restart).
+    Ref<PlayerSpells> playerSpells;
     HandlerId valueChanged = 0;
     HandlerId gotFull = 0;
+    HandlerId skillEquipped = 0;
 };
 
 } // namespace qg

@@ -21,6 +21,7 @@
 #include "units/hero/player_behaviour.h"
 #include "units/hero/player_blood_effects.h"
 #include "units/hero/player_moving_object.h"
+#include "units/hero/player_spells.h"
 #include "units/loot/collecting_object.h"
 #include "units/buffs/buffable_object.h"
 #include "units/movement/animation_handler.h"
@@ -35,6 +36,7 @@ void Player::RegisterComponents(ComponentRegistry& registry)
 {
     registry.Register<Player>("Player");
     registry.Register<PlayerBehaviour>("PlayerBehaviour");
+    registry.Register<qg::PlayerSpells>("PlayerSpells");
     registry.Register<AnimatedObject>("AnimatedObject");
     registry.Register<PlayerAnimatedObject>("PlayerAnimatedObject");
     registry.Register<AnimationHandler>("AnimationHandler")
@@ -70,6 +72,7 @@ void Player::collectComponents()
     playerBehaviour = self->GetComponent<PlayerBehaviour>();
     collectingObj = self->GetComponentInChildren<CollectingObject>(true);
     buffableObj = self->GetComponent<BuffableObject>();
+    playerSpells = self->GetComponent<qg::PlayerSpells>();
 }
 
 void Player::Awake()
@@ -282,6 +285,8 @@ void Player::LevelUp(int)
         sounds->PlayClip(SoundEffectClip::PLAYER_LEVELUP, 0.8f);
     if (attackable)
         attackable->HealFully();
+    if (playerSpells)
+        playerSpells->Mana().SetToFull();
 }
 
 } // namespace qg

@@ -20,6 +20,7 @@ class PlayerAnimatedObject;
 class PlayerAttackingObject;
 class PlayerBehaviour;
 class PlayerMovingObject;
+class PlayerSpells;
 
 // The hero's root part: drives the hero's parts in a fixed order, lets the
 // player's steering reach the body, and writes the combat values of the stat
@@ -45,6 +46,7 @@ public:
     // The block the hero's body last stood in; null off the map.
     MapBlock* GetMapBlock() const;
     qg::Attackable* Attackable() const { return attackable; }
+    qg::PlayerSpells* PlayerSpells() const { return playerSpells; }
 
     // Fills the part references from the hero's own object.
     void collectComponents();
@@ -63,6 +65,7 @@ public:
     PlayerBehaviour* playerBehaviour = nullptr;
     CollectingObject* collectingObj = nullptr;
     BuffableObject* buffableObj = nullptr;
+    qg::PlayerSpells* playerSpells = nullptr;
 
 private:
     // The steering hook the hero leaves with the control manager, which

@@ -19,6 +19,7 @@
 #include "units/hero/control_manager.h"
 #include "units/hero/player.h"
 #include "units/hero/player_animated_object.h"
+#include "units/hero/player_spells.h"
 #include "units/movement/animation_handler.h"
 #include "units/movement/moving_object.h"
 #include "units/parts/interactive_object.h"
@@ -323,8 +324,8 @@ bool PlayerAttackingObject::checkAttackKeyHold() const
 
 bool PlayerAttackingObject::CanCastSpell() const
 {
-    // No spell can be cast until the hero carries its spells.
-    return false;
+    PlayerSpells* spells = GetGameObject()->GetComponent<PlayerSpells>();
+    return spells && spells->CanCastSpell();
 }
 
 bool PlayerAttackingObject::checkUnlockedUppercut() const
@@ -404,7 +405,11 @@ void PlayerAttackingObject::allowStateChange()
 
 void PlayerAttackingObject::CastSpell()
 {
-    // Reached only with a castable spell, which the hero does not carry yet.
+    if (PlayerSpells* spells = GetGameObject()->GetComponent<PlayerSpells>())
+    {
+        castTime = spells->CastTimeLength();
+        spells->Cast();
+    }
     OnCast.Raise();
 }
 

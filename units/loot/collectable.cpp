@@ -15,6 +15,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "units/combat/attackable.h"
+#include "units/hero/player_spells.h"
 #include "units/loot/collecting_object.h"
 #include "units/loot/dropping_object.h"
 #include "units/parts/sprite_picker.h"
@@ -140,7 +141,8 @@ void CollectableLife::activateEffect(CollectingObject& collector)
 void CollectableMana::activateEffect(CollectingObject& collector)
 {
     showNotification(collector);
-    // The hero's mana gauge comes with its spells.
+    if (PlayerSpells* spells = collector.GetGameObject()->GetComponentInParent<PlayerSpells>())
+        spells->Mana().AddPortion(manaRefresh);
 }
 
 void CollectableQuestItem::Start()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/records/stat_summary.h"
+#include "engine/core/event.h"
 
+#include <functional>
 #include <string>
 
 namespace qg
@@ -52,6 +54,64 @@ public:
 
 protected:
     ~HeroUpgrades() = default;
+};
+
+// One emblem skill as the hero's powers, the emblems and the display read
+// it: its rank grows the powers, its mana cost divides the mana bar.
+class EmblemSkill
+{
+public:
+    // category + "_" + type, as "fire_strike".
+    virtual std::string Id() const = 0;
+    virtual const std::string& Category() const = 0;
+    virtual const std::string& Name() const = 0;
+    virtual int UpgradeLevel() const = 0;
+    virtual int MaxUpgradeLevel() const = 0;
+    bool Learned() const { return UpgradeLevel() > 0; }
+    virtual float ManaCost() const = 0;
+    virtual bool DoesCostManaOverTime() const = 0;
+    virtual int CastTimesPerFullMana() const = 0;
+    virtual std::string HUDIcon() const = 0;
+    virtual bool Discovered() const = 0;
+    // Known to the player and new; learning gives rank 1.
+    virtual void Discover(bool learn) = 0;
+    virtual bool Executed() const = 0;
+    virtual void Execute() = 0;
+
+    // The value grown by the rank: v + v / max * rank.
+    float Grown(float value) const
+    {
+        int max = MaxUpgradeLevel();
+        return max > 0 ? value + value / float(max) * float(UpgradeLevel()) : value;
+    }
+
+protected:
+    ~EmblemSkill() = default;
+};
+
+// The emblem skills by id and the equipped one.
+class EmblemSkills
+{
+public:
+    using EquippedHandler = std::function<void(EmblemSkill&)>;
+
+    virtual EmblemSkill* GetEmblemSkill(const std::string& id) const = 0;
+    virtual EmblemSkill* CurrentEmblemSkill() const = 0;
+    virtual HandlerId AddSkillEquipped(EquippedHandler handler) = 0;
+    virtual void RemoveSkillEquipped(HandlerId id) = 0;
+
+protected:
+    ~EmblemSkills() = default;
+};
+
+// Set at start-up.
+struct ProgressionServices
+{
+    // Null without the game-wide managers.
+    std::function<EmblemSkills*()> skills;
+
+    static ProgressionServices& Links();
+    static EmblemSkills* Skills();
 };
 
 } // namespace qg

@@ -8,6 +8,7 @@
 #include "ui/display/lifebar_manager.h"
 #include "ui/display/mana_bar.h"
 #include "units/combat/attackable.h"
+#include "units/hero/player_spells.h"
 #include "units/parts/sprite_picker.h"
 
 #include <string>
@@ -184,14 +185,23 @@ TEST_F(BarsTest, ManaBarFollowsTheMana)
 {
     auto* mana = Add("ManaBar", Vec3(0.0f))->AddComponent<ManaBar>();
     mana->bar.Reset(AddSprite("Bar", Vec3(0.0f), {215, 6}));
-    Energy energy(50.0f, 200.0f);
-    mana->AwakeUnit(&energy);
+    auto* spells = Add("Hero", Vec3(0.0f))->AddComponent<PlayerSpells>();
+    Energy& energy = spells->Mana();
+    energy.AddPortion(0.25f);
+    mana->AwakeUnit(spells);
     EXPECT_FLOAT_EQ(mana->bar->fillAmount, 0.25f);
-    energy.Add(150.0f);
+    energy.SetToFull();
     EXPECT_FLOAT_EQ(mana->bar->fillAmount, 1.0f);
+
+    // A restart: the hero goes first, then the bar follows the new one.
+    Destroy(spells->GetGameObject());
+    Frame();
+    auto* next = Add("Hero", Vec3(0.0f))->AddComponent<PlayerSpells>();
+    mana->AwakeUnit(next);
+    EXPECT_FLOAT_EQ(mana->bar->fillAmount, 0.0f);
     Destroy(mana->GetGameObject());
     Frame();
-    energy.Lose(10.0f); // the destroyed bar left the events
+    next->Mana().Lose(0.1f); // the destroyed bar left the events
 }
 
 TEST_F(BarsTest, ExperienceBarShowsProgressAndLevel)
