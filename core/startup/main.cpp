@@ -267,6 +267,7 @@ void Main::provideServices()
     QG_ROOT_SERVICE(qg::CharacterStatsManager, characterStatsManager);
     QG_ROOT_SERVICE(qg::WeaponManager, weaponManager);
     QG_ROOT_SERVICE(qg::SkillManager, skillManager);
+    QG_ROOT_SERVICE(EmblemSkills, skillManager);
     QG_ROOT_SERVICE(HeroBoosts, shopManager);
     // The game-wide statistic; the running level's own is the level driver's.
     QG_ROOT_SERVICE(Statistic, globalStatistic);

@@ -1,5 +1,6 @@
 #include "ui/display/mana_bar.h"
 
+#include "core/helpers/service.h"
 #include "core/records/energy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -20,7 +21,7 @@ void ManaBar::AwakeUnit(PlayerSpells* spells)
         valueChanged = mana->onValueChanged.Add([this] { OnManaValueChanged(); });
         gotFull = mana->onGotFull.Add([this] { OnManaGotFull(); });
     }
-    EmblemSkills* skills = ProgressionServices::Skills();
+    EmblemSkills* skills = Service<EmblemSkills>::Get();
     if (skills)
         skillEquipped = skills->AddSkillEquipped([this](EmblemSkill& skill) { SetMarkersForSkill(&skill); });
     SetMarkersForSkill(skills ? skills->CurrentEmblemSkill() : nullptr);
@@ -36,7 +37,7 @@ void ManaBar::leave()
     }
     playerSpells.Reset(nullptr);
     if (skillEquipped)
-        if (EmblemSkills* skills = ProgressionServices::Skills())
+        if (EmblemSkills* skills = Service<EmblemSkills>::Get())
             skills->RemoveSkillEquipped(skillEquipped);
     skillEquipped = 0;
 }

@@ -104,14 +104,4 @@ protected:
     ~EmblemSkills() = default;
 };
 
-// Set at start-up.
-struct ProgressionServices
-{
-    // Null without the game-wide managers.
-    std::function<EmblemSkills*()> skills;
-
-    static ProgressionServices& Links();
-    static EmblemSkills* Skills();
-};
-
 } // namespace qg
