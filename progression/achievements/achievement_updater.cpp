@@ -1,6 +1,6 @@
 #include "progression/achievements/achievement_updater.h"
 
-#include "core/startup/main.h"
+#include "core/helpers/service.h"
 #include "progression/achievements/achievement_manager.h"
 
 namespace qg
@@ -17,8 +17,8 @@ Routine AchievementUpdater::checkAchievements()
     {
         co_await WaitForRealSeconds{INTERVAL};
         AchievementManager* checked = manager;
-        if (!checked && Main::Instance())
-            checked = &Main::AchievementManager();
+        if (!checked)
+            checked = Service<AchievementManager>::Get();
         if (checked)
             checked->IsTrueDwarf();
     }

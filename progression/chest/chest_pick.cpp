@@ -5,12 +5,12 @@
 #include "core/helpers/custom_time.h"
 #include "core/helpers/general_helper.h"
 #include "core/helpers/list_extensions.h"
+#include "core/helpers/service.h"
 #include "core/records/character_stats_manager.h"
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
 #include "core/sound/sound_manager.h"
-#include "core/startup/main.h"
-#include "core/startup/screen_manager.h"
+#include "core/state/screen_flow.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/ui_label.h"
@@ -145,13 +145,16 @@ std::vector<SetCollectionItem*> ChestPick::BuildSetPool(const SetCollectionManag
 
 void ChestPick::Start()
 {
-    if (!Main::Instance())
+    PlayerStats* records = Service<PlayerStats>::Get();
+    CharacterStatsManager* character = Service<CharacterStatsManager>::Get();
+    SoundManager* sounds = Service<SoundManager>::Get();
+    if (!records || !character || !sounds)
         return;
-    PlayerStats& stats = Main::PlayerStats();
+    PlayerStats& stats = *records;
     tutorialMode = stats.lastPlayedLevel == 0 && !stats.chestTutorialCompleted;
     buildRecords();
     Deck deck = tutorialMode ? DealTutorialDeck()
-                             : DealNormalDeck(Main::CharacterStatsManager().ItemChance(), stats.runeFragments,
+                             : DealNormalDeck(character->ItemChance(), stats.runeFragments,
                                               int(setItems.size()), stats.keys);
     pickTypes = deck.pickTypes;
     lockedIndexes = deck.lockedIndexes;
@@ -168,13 +171,19 @@ void ChestPick::Start()
     UpdateHeadline();
     if (tutorialMode)
         DisableAll(Kind::RuneFragment);
-    Main::SoundManager().PlayMusic(SoundEffectClip::MUSIC_CHEST, false, 0.0f, true);
+    sounds->PlayMusic(SoundEffectClip::MUSIC_CHEST, false, 0.0f, true);
 }
 
 void ChestPick::buildRecords()
 {
-    XpathHelper& xpath = Main::XPath();
-    setItems = BuildSetPool(Main::SetCollectionManager(), Main::PlayerStats());
+    XpathHelper* texts = Service<XpathHelper>::Get();
+    SetCollectionManager* sets = Service<SetCollectionManager>::Get();
+    PlayerStats* stats = Service<PlayerStats>::Get();
+    const CharacterStatsManager* character = Service<CharacterStatsManager>::Get();
+    if (!texts || !sets || !stats || !character)
+        return;
+    XpathHelper& xpath = *texts;
+    setItems = BuildSetPool(*sets, *stats);
 
     Random& random = Random::Global();
     int precious =
@@ -182,7 +191,7 @@ void ChestPick::buildRecords()
         int(std::lround(random.Range(Props::GOLD_MINPRECIOUS / 100.0f, Props::GOLD_MAXPRECIOUS / 100.0f)));
     preciousItem = goldRecord(&xpath, precious);
 
-    float dropFactor = Main::CharacterStatsManager().GoldDropFactor();
+    float dropFactor = character->GoldDropFactor();
     goldItems.clear();
     for (int i = 0; i < CARDS; ++i)
     {
@@ -322,39 +331,42 @@ void ChestPick::HandleSecretOpened(ChestPickItem&)
 
 void ChestPick::HandleItemRemoved(ChestPickItem& card)
 {
-    if (!Main::Instance())
+    PlayerStats* records = Service<PlayerStats>::Get();
+    SaveGame* saves = Service<SaveGame>::Get();
+    if (!records || !saves)
         return;
-    PlayerStats& stats = Main::PlayerStats();
+    PlayerStats& stats = *records;
     if (card.pickType == Kind::RuneFragment && stats.runeFragments == 1)
         pickedFirstRune = true;
     if (picksLeft != 0 || lastPicked.Get() != &card)
         return;
     if (tutorialMode)
         stats.chestTutorialCompleted = true;
-    Main::SaveGame().Save();
+    saves->Save();
     StartRoutine(LeaveChestpick());
 }
 
 Routine ChestPick::LeaveChestpick()
 {
     co_await CustomTime::WaitForRealSeconds(LEAVE_DELAY);
-    if (!Main::Instance())
+    ScreenFlow* screens = Service<ScreenFlow>::Get();
+    if (!screens)
         co_return;
-    ScreenManager& screens = Main::ScreenManager();
     if (pickedFirstRune)
     {
-        screens.SetSelectedLevel(Props::LEVEL_LEGENDFROMCHEST);
-        screens.ChangeScreen(ScreenManager::Screens::Story);
+        screens->SetSelectedLevel(Props::LEVEL_LEGENDFROMCHEST);
+        screens->ChangeScreen(ScreenFlow::Screens::Story);
     }
     else
-        screens.ChangeScreen(ScreenManager::Screens::Statistic);
+        screens->ChangeScreen(ScreenFlow::Screens::Statistic);
 }
 
 void ChestPick::UpdateHeadline()
 {
-    if (!headline || !Main::Instance())
+    XpathHelper* texts = Service<XpathHelper>::Get();
+    if (!headline || !texts)
         return;
-    XpathHelper& xpath = Main::XPath();
+    XpathHelper& xpath = *texts;
     std::string text;
     if (picksLeft == 3)
         text = ChestPickText(xpath, "headline");

@@ -1,10 +1,11 @@
 #include "progression/chest/chest_pick_item.h"
 
 #include "core/data/xpath_helper.h"
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
+#include "core/records/statistic.h"
 #include "core/sound/sound_manager.h"
-#include "core/startup/main.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/game_object.h"
@@ -108,13 +109,15 @@ Color ChestPickItem::GetDescriptionColor(const Color& c)
 void ChestPickItem::InitRuneFragment(bool locked)
 {
     pickType = Kind::RuneFragment;
-    if (Main::Instance())
+    XpathHelper* texts = Service<XpathHelper>::Get();
+    const PlayerStats* stats = Service<PlayerStats>::Get();
+    if (texts && stats)
     {
-        XpathHelper& xpath = Main::XPath();
+        XpathHelper& xpath = *texts;
         setText(nameLabel, ChestPickText(xpath, "rune"));
         setText(descriptionLabel,
                 ChestPickText(xpath, "runeDescription",
-                              std::vector<std::string>{std::to_string(Main::PlayerStats().runeFragments + 1),
+                              std::vector<std::string>{std::to_string(stats->runeFragments + 1),
                                                        std::to_string(Props::LEVELRUNES_MAX())}));
     }
     setSprite(icon, "runefragment");
@@ -131,8 +134,8 @@ void ChestPickItem::InitSetItem(SetCollectionItem& item, bool locked)
     setItem = &item;
     setText(nameLabel, item.name);
     setSprite(icon, item.Icon());
-    if (Main::Instance() && item.collection)
-        setText(descriptionLabel, ChestPickText(Main::XPath(), "setitem",
+    if (XpathHelper* xpath = Service<XpathHelper>::Get(); xpath && item.collection)
+        setText(descriptionLabel, ChestPickText(*xpath, "setitem",
                                                 {std::to_string(item.collection->NumCollected() + 1),
                                                  std::to_string(item.collection->Items().size())}));
     tint(descriptionLabel, Color::White());
@@ -148,8 +151,8 @@ void ChestPickItem::InitSkillPoints(int points, const std::string& iconName, boo
     skillpoints = points;
     setText(skillpointsLabel, std::to_string(points));
     setSprite(icon, iconName);
-    if (Main::Instance())
-        setText(descriptionLabel, ChestPickText(Main::XPath(), "skillpoints"));
+    if (XpathHelper* xpath = Service<XpathHelper>::Get())
+        setText(descriptionLabel, ChestPickText(*xpath, "skillpoints"));
     tint(descriptionLabel, GetDescriptionColor(SkillpointsColor()));
     nameColor = SkillpointsColor();
     if (locked)
@@ -196,9 +199,9 @@ void ChestPickItem::InitLocked(const std::vector<std::string>& icons)
     lockedPickType = pickType;
     pickType = Kind::Locked;
     lockedIcon = icon ? icon->spriteName : std::string();
-    if (Main::Instance())
+    if (XpathHelper* texts = Service<XpathHelper>::Get())
     {
-        XpathHelper& xpath = Main::XPath();
+        XpathHelper& xpath = *texts;
         setText(nameLabel, ChestPickText(xpath, "secret"));
         setText(descriptionLabel, ChestPickText(xpath, "secretDescription"));
     }
@@ -225,7 +228,8 @@ void ChestPickItem::UpdateAll()
     show(goldContainer.Get(), pickType == Kind::Gold);
     if (pickType == Kind::Locked)
     {
-        bool hasKey = Main::Instance() && Main::PlayerStats().keys >= 1;
+        const PlayerStats* stats = Service<PlayerStats>::Get();
+        bool hasKey = stats && stats->keys >= 1;
         if (hasKey)
         {
             setBackgrounds(grey(154.0f / 255.0f), Color::White());
@@ -248,11 +252,13 @@ void ChestPickItem::UpdateAll()
         tint(nameLabel, nameColor);
     if (pickType == Kind::RuneFragment)
     {
-        if (Main::Instance())
-            setText(descriptionLabel, ChestPickText(Main::XPath(), "runeDescription",
-                                                    std::vector<std::string>{
-                                                        std::to_string(Main::PlayerStats().runeFragments + 1),
-                                                        std::to_string(Props::LEVELRUNES_MAX())}));
+        XpathHelper* xpath = Service<XpathHelper>::Get();
+        const PlayerStats* stats = Service<PlayerStats>::Get();
+        if (xpath && stats)
+            setText(descriptionLabel,
+                    ChestPickText(*xpath, "runeDescription",
+                                  std::vector<std::string>{std::to_string(stats->runeFragments + 1),
+                                                           std::to_string(Props::LEVELRUNES_MAX())}));
         tint(nameLabel, nameColor);
     }
 }
@@ -286,9 +292,10 @@ void ChestPickItem::Disable(bool visualDisable)
 
 void ChestPickItem::ClickedItem()
 {
-    if (!Main::Instance())
+    PlayerStats* records = Service<PlayerStats>::Get();
+    if (!records)
         return;
-    PlayerStats& stats = Main::PlayerStats();
+    PlayerStats& stats = *records;
     if (pickType == Kind::Locked)
     {
         if (stats.keys <= 0)
@@ -343,8 +350,16 @@ void ChestPickItem::pay()
         if (screen && !text.empty())
             screen->ShowNotification(text);
     };
-    XpathHelper& xpath = Main::XPath();
-    PlayerStats& stats = Main::PlayerStats();
+    XpathHelper* texts = Service<XpathHelper>::Get();
+    PlayerStats* records = Service<PlayerStats>::Get();
+    AchievementManager* achievements = Service<AchievementManager>::Get();
+    Statistic* totals = Service<Statistic>::Get();
+    SoundManager* sounds = Service<SoundManager>::Get();
+    SaveGame* saves = Service<SaveGame>::Get();
+    if (!texts || !records || !achievements || !totals || !sounds || !saves)
+        return;
+    XpathHelper& xpath = *texts;
+    PlayerStats& stats = *records;
     switch (pickType)
     {
     case Kind::RuneFragment:
@@ -353,7 +368,7 @@ void ChestPickItem::pay()
         break;
     case Kind::SetItem:
         if (setItem)
-            notify(ChestPickRewards::PaySetItem(xpath, *setItem, Main::AchievementManager()));
+            notify(ChestPickRewards::PaySetItem(xpath, *setItem, *achievements));
         break;
     case Kind::Skillpoints:
         stats.AddSkillpoints(skillpoints);
@@ -361,20 +376,20 @@ void ChestPickItem::pay()
             bar->UpdateAll();
         break;
     case Kind::Gold:
-        ChestPickRewards::PayGold(gold, stats, Main::GlobalStatistic());
+        ChestPickRewards::PayGold(gold, stats, *totals);
         if (GoldBar* bar = sceneGoldBar(*GetGameObject()))
             bar->UpdateAll();
-        Main::SoundManager().PlayClip(SoundEffectClip::GOLDDROP, 0.8f);
+        sounds->PlayClip(SoundEffectClip::GOLDDROP, 0.8f);
         break;
     case Kind::Trash:
         if (icon && icon->spriteName == "trash_pumpkin")
-            Main::AchievementManager().AddValue("pumpkin", 1);
+            achievements->AddValue("pumpkin", 1);
         break;
     default:
         break;
     }
     // Kept at once: a game closed before the last card leaves keeps it.
-    Main::SaveGame().Save();
+    saves->Save();
 }
 
 void ChestPickItem::RemoveItem()

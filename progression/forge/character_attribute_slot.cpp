@@ -1,9 +1,9 @@
 #include "progression/forge/character_attribute_slot.h"
 
+#include "core/helpers/service.h"
 #include "core/records/character_attribute.h"
 #include "core/records/character_stats_manager.h"
 #include "core/records/player_stats.h"
-#include "core/startup/main.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
@@ -24,9 +24,10 @@ void CharacterAttributeSlot::Start()
 void CharacterAttributeSlot::Init(int slotIndex)
 {
     ItemSlot::Init(slotIndex);
-    if (!Main::Instance())
+    const CharacterStatsManager* character = Service<CharacterStatsManager>::Get();
+    if (!character)
         return;
-    const auto& attributes = Main::CharacterStatsManager().Attributes();
+    const auto& attributes = character->Attributes();
     if (slotIndex < 0 || slotIndex >= int(attributes.size()))
         return;
     attribute = attributes[size_t(slotIndex)].get();
@@ -39,7 +40,8 @@ void CharacterAttributeSlot::Init(int slotIndex)
 std::string CharacterAttributeSlot::ModifierText(const std::string& attributeId)
 {
     std::string text;
-    const Weapon* weapon = Main::Instance() ? Main::WeaponManager().CurrentWeapon() : nullptr;
+    const WeaponManager* weapons = Service<WeaponManager>::Get();
+    const Weapon* weapon = weapons ? weapons->CurrentWeapon() : nullptr;
     if (!weapon)
         return text;
     for (const Props::WeaponAttrProps& bonus : weapon->AttributeProps())
@@ -56,7 +58,9 @@ std::string CharacterAttributeSlot::ModifierText(const std::string& attributeId)
 
 void CharacterAttributeSlot::UpdateSlot()
 {
-    if (!attribute || !Main::Instance())
+    const PlayerStats* stats = Service<PlayerStats>::Get();
+    const WeaponManager* weapons = Service<WeaponManager>::Get();
+    if (!attribute || !stats || !weapons)
         return;
     if (progressBar)
         progressBar->fillAmount = attribute->ProgressBase();
@@ -65,11 +69,11 @@ void CharacterAttributeSlot::UpdateSlot()
                                std::to_string(attribute->MaxSpentPoints()));
     if (upgradeButton)
         upgradeButton->GetGameObject()->SetActive(attribute->SpentPoints() < attribute->MaxSpentPoints() &&
-                                                  Main::PlayerStats().skillPoints >= 1);
+                                                  stats->skillPoints >= 1);
     if (UiLabel* label = attributeModifier.Get())
     {
         label->SetText(ModifierText(attribute->Id()));
-        if (const Weapon* weapon = Main::WeaponManager().CurrentWeapon())
+        if (const Weapon* weapon = weapons->CurrentWeapon())
             for (const Props::WeaponAttrProps& bonus : weapon->AttributeProps())
                 if (bonus.attribute_name == attribute->Id())
                     label->color = bonus.attribute_value > 0 ? Color::White() : Color{1.0f, 0.0f, 0.0f, 1.0f};
@@ -78,9 +82,10 @@ void CharacterAttributeSlot::UpdateSlot()
 
 void CharacterAttributeSlot::ClickedUpgrade()
 {
-    if (!attribute || !Main::Instance())
+    PlayerStats* records = Service<PlayerStats>::Get();
+    if (!attribute || !records)
         return;
-    PlayerStats& stats = Main::PlayerStats();
+    PlayerStats& stats = *records;
     // Refused here too, whatever pressed the button.
     if (stats.skillPoints < 1 || attribute->SpentPoints() >= attribute->MaxSpentPoints())
         return;
@@ -102,7 +107,8 @@ void CharacterAttributeSlot::RemapReferences(const ObjectMap& map)
 
 void CharacterSlotManager::Init()
 {
-    CreateSlots(Main::Instance() ? int(Main::CharacterStatsManager().Attributes().size()) : 0);
+    const CharacterStatsManager* character = Service<CharacterStatsManager>::Get();
+    CreateSlots(character ? int(character->Attributes().size()) : 0);
     ItemSlotManager::Init();
 }
 

@@ -1,7 +1,7 @@
 #include "progression/forge/forge_news.h"
 
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
-#include "core/startup/main.h"
 #include "progression/sets/set_collection_manager.h"
 #include "progression/skills/skill_manager.h"
 #include "progression/weapons/weapon_manager.h"
@@ -17,7 +17,8 @@ class ViewableSkillpoints : public IViewable
 public:
     bool Viewed() const override
     {
-        return !Main::Instance() || PlayerStats::SkillpointsViewable(Main::PlayerStats()).Viewed();
+        PlayerStats* stats = Service<PlayerStats>::Get();
+        return !stats || PlayerStats::SkillpointsViewable(*stats).Viewed();
     }
     void View() override {}
 };
@@ -26,9 +27,12 @@ public:
 std::vector<IViewable*> ForgeNewsSources()
 {
     static ViewableSkillpoints skillpoints;
-    if (!Main::Instance())
+    WeaponManager* weapons = Service<WeaponManager>::Get();
+    SkillManager* skills = Service<SkillManager>::Get();
+    SetCollectionManager* sets = Service<SetCollectionManager>::Get();
+    if (!weapons || !skills || !sets)
         return {};
-    return {&skillpoints, &Main::WeaponManager(), &Main::SkillManager(), &Main::SetCollectionManager()};
+    return {&skillpoints, weapons, skills, sets};
 }
 
 } // namespace qg

@@ -1,10 +1,10 @@
 #include "progression/forge/forge_screen.h"
 
 #include "core/data/xpath_helper.h"
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
-#include "core/startup/main.h"
-#include "core/startup/screen_manager.h"
+#include "core/state/screen_flow.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_label.h"
@@ -28,7 +28,7 @@ namespace qg
 
 namespace
 {
-using Screens = ScreenManager::Screens;
+using Screens = ScreenFlow::Screens;
 
 void label(const Ref<ButtonHandler>& button, const std::string& text)
 {
@@ -47,15 +47,16 @@ void initMarker(const Ref<ButtonHandler>& button, IViewable* news)
 
 bool ForgeScreen::fromStatistic() const
 {
-    return Main::Instance() && Main::ScreenManager().LastScreen() == Screens::Statistic;
+    const ScreenFlow* screens = Service<ScreenFlow>::Get();
+    return screens && screens->LastScreen() == Screens::Statistic;
 }
 
 void ForgeScreen::Start()
 {
-    if (Main::Instance())
+    if (XpathHelper* texts = Service<XpathHelper>::Get())
     {
         // 1. Labels.
-        XpathHelper& xpath = Main::XPath();
+        XpathHelper& xpath = *texts;
         xpath.Reset();
         xpath.GoToNext({"menu"});
         xpath.GoToNext({"shopmenu"});
@@ -151,18 +152,22 @@ void ForgeScreen::ClickedExit()
 
 void ForgeScreen::ClickedExitToGame()
 {
-    if (!Main::Instance())
+    SaveGame* saves = Service<SaveGame>::Get();
+    ScreenFlow* screens = Service<ScreenFlow>::Get();
+    if (!saves || !screens)
         return;
-    Main::SaveGame().Save();
-    Main::ScreenManager().ChangeScreen(Screens::LevelMenu);
+    saves->Save();
+    screens->ChangeScreen(Screens::LevelMenu);
 }
 
 void ForgeScreen::ClickedExitToMenu()
 {
-    if (!Main::Instance())
+    SaveGame* saves = Service<SaveGame>::Get();
+    ScreenFlow* screens = Service<ScreenFlow>::Get();
+    if (!saves || !screens)
         return;
-    Main::SaveGame().Save();
-    Main::ScreenManager().ChangeScreen(Screens::MainMenu);
+    saves->Save();
+    screens->ChangeScreen(Screens::MainMenu);
 }
 
 void ForgeScreen::RemapReferences(const ObjectMap& map)

@@ -1,7 +1,7 @@
 #include "progression/forge/gold_bar.h"
 
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
-#include "core/startup/main.h"
 #include "engine/ui/ui_label.h"
 
 #include <string>
@@ -28,20 +28,20 @@ void GoldBar::UpdateAll()
 
 void GoldBar::UpdateGold()
 {
-    if (Main::Instance())
-        write(goldLabel, goldLabelHiLite, Main::PlayerStats().money);
+    if (const PlayerStats* stats = Service<PlayerStats>::Get())
+        write(goldLabel, goldLabelHiLite, stats->money);
 }
 
 void GoldBar::UpdateSkillPoints()
 {
-    if (Main::Instance())
-        write(skillPointsLabel, skillPointsLabelHiLite, Main::PlayerStats().skillPoints);
+    if (const PlayerStats* stats = Service<PlayerStats>::Get())
+        write(skillPointsLabel, skillPointsLabelHiLite, stats->skillPoints);
 }
 
 void GoldBar::UpdateKeys()
 {
-    if (Main::Instance())
-        write(keysLabel, keysLabelHiLite, Main::PlayerStats().keys);
+    if (const PlayerStats* stats = Service<PlayerStats>::Get())
+        write(keysLabel, keysLabelHiLite, stats->keys);
 }
 
 void GoldBar::RemapReferences(const ObjectMap& map)

@@ -1,7 +1,7 @@
 #include "progression/forge/set_item_slot.h"
 
 #include "core/data/xpath_helper.h"
-#include "core/startup/main.h"
+#include "core/helpers/service.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "progression/sets/set_collection.h"
@@ -37,8 +37,8 @@ void SetItemSlot::Start()
 
 void SetItemSlot::Init(int slotIndex)
 {
-    if (Main::Instance())
-        set = Main::SetCollectionManager().GetSet(slotIndex);
+    if (SetCollectionManager* sets = Service<SetCollectionManager>::Get())
+        set = sets->GetSet(slotIndex);
     if (set)
     {
         if (nameLabel)
@@ -70,9 +70,11 @@ void SetItemSlot::updateParts()
 
 void SetItemSlot::UpdateSlot()
 {
-    if (!set || !Main::Instance())
+    const SetCollectionManager* sets = Service<SetCollectionManager>::Get();
+    XpathHelper* xpath = Service<XpathHelper>::Get();
+    if (!set || !sets || !xpath)
         return;
-    const SetCollection* current = Main::SetCollectionManager().CurrentSet();
+    const SetCollection* current = sets->CurrentSet();
     bool complete = set->Unlocked();
     bool equipped = current && current->id == set->id;
 
@@ -111,7 +113,7 @@ void SetItemSlot::UpdateSlot()
         if (nameLabel)
         {
             nameLabel->color = Color{0.6f, 0.6f, 0.6f, 1.0f};
-            nameLabel->SetText(Main::XPath().GetLangRoot("labels/notYetDiscovered"));
+            nameLabel->SetText(xpath->GetLangRoot("labels/notYetDiscovered"));
         }
         if (equip)
             equip->SetEnable(false, false);
@@ -126,8 +128,8 @@ void SetItemSlot::UpdateSlot()
         {
             descr->GetGameObject()->SetActive(true);
             int missing = set->NumToCollect();
-            descr->SetText(missing == 1 ? Main::XPath().GetLangRoot("labels/collectOneMoreItem")
-                                        : Main::XPath().GetLangRoot("labels/collectMoreItems", missing));
+            descr->SetText(missing == 1 ? xpath->GetLangRoot("labels/collectOneMoreItem")
+                                        : xpath->GetLangRoot("labels/collectMoreItems", missing));
         }
     }
     // 6.
@@ -137,9 +139,10 @@ void SetItemSlot::UpdateSlot()
 
 void SetItemSlot::ClickedEquip()
 {
-    if (!set || !set->Unlocked() || !Main::Instance())
+    SetCollectionManager* sets = Service<SetCollectionManager>::Get();
+    if (!set || !set->Unlocked() || !sets)
         return;
-    Main::SetCollectionManager().currentSetIndex = set->Index();
+    sets->currentSetIndex = set->Index();
     UpdatePanel();
 }
 
@@ -154,7 +157,8 @@ void SetItemSlot::RemapReferences(const ObjectMap& map)
 
 void SetsSlotManager::Init()
 {
-    CreateSlots(Main::Instance() ? Main::SetCollectionManager().SetCount() : 0);
+    const SetCollectionManager* sets = Service<SetCollectionManager>::Get();
+    CreateSlots(sets ? sets->SetCount() : 0);
     ItemSlotManager::Init();
 }
 

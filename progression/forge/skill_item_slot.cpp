@@ -1,8 +1,8 @@
 #include "progression/forge/skill_item_slot.h"
 
 #include "core/data/xpath_helper.h"
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
-#include "core/startup/main.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
@@ -40,17 +40,18 @@ void SkillItemSlot::Start()
 void SkillItemSlot::Init(int slotIndex)
 {
     ItemSlot::Init(slotIndex);
-    if (!Main::Instance())
+    const SkillManager* manager = Service<SkillManager>::Get();
+    XpathHelper* xpath = Service<XpathHelper>::Get();
+    if (!manager || !xpath)
         return;
-    const auto& skills = Main::SkillManager().Skills();
+    const auto& skills = manager->Skills();
     if (slotIndex < 0 || slotIndex >= int(skills.size()))
         return;
     skill = skills[size_t(slotIndex)].get();
     if (icon)
         icon->spriteName = skill->discovered ? skill->Icon() : "notYetDiscovered";
     if (nameLabel)
-        nameLabel->SetText(skill->discovered ? skill->name
-                                             : Main::XPath().GetLangRoot("labels/notYetDiscovered"));
+        nameLabel->SetText(skill->discovered ? skill->name : xpath->GetLangRoot("labels/notYetDiscovered"));
     if (descrLabel)
         descrLabel->SetText(skill->discovered ? skill->description : std::string());
     if (progressBar)
@@ -60,9 +61,12 @@ void SkillItemSlot::Init(int slotIndex)
 
 void SkillItemSlot::UpdateSlot()
 {
-    if (!skill || !Main::Instance())
+    const SkillManager* manager = Service<SkillManager>::Get();
+    XpathHelper* xpath = Service<XpathHelper>::Get();
+    const PlayerStats* stats = Service<PlayerStats>::Get();
+    if (!skill || !manager || !xpath || !stats)
         return;
-    const Skill* current = Main::SkillManager().CurrentSkill();
+    const Skill* current = manager->CurrentSkill();
     bool learned = skill->Learned();
     bool equipped = current && current->Id() == skill->Id();
     bool met = skill->RequirementsMet();
@@ -82,7 +86,7 @@ void SkillItemSlot::UpdateSlot()
     if (UiLabel* label = requirementsLabel.Get())
     {
         label->SetText(!learned && skill->discovered && !met
-                           ? Main::XPath().GetLangRoot("labels/requires") + " " + skill->Requirements()
+                           ? xpath->GetLangRoot("labels/requires") + " " + skill->Requirements()
                            : std::string());
         label->color = met ? Color{0.0f, 1.0f, 0.0f, 1.0f} : Props::COLOR_RED;
     }
@@ -111,7 +115,7 @@ void SkillItemSlot::UpdateSlot()
             face->color = learned ? Props::COLOR_BUTTON_UPGRADE : Props::COLOR_BUTTON_BUY;
         if (priceLabel)
             priceLabel->SetText(std::to_string(skill->Price()));
-        bool gold = Main::PlayerStats().HasMoney(skill->Price());
+        bool gold = stats->HasMoney(skill->Price());
         Color priceColor = gold && met ? Props::COLOR_GOLDPRICE : Props::COLOR_RED;
         if (upgradeSprite)
             upgradeSprite->color = priceColor;
@@ -128,9 +132,10 @@ void SkillItemSlot::UpdateSlot()
 
 void SkillItemSlot::ClickedUpgrade()
 {
-    if (!skill || !Main::Instance() || !upgradeButton || !upgradeButton->IsEnabled())
+    PlayerStats* records = Service<PlayerStats>::Get();
+    if (!skill || !records || !upgradeButton || !upgradeButton->IsEnabled())
         return;
-    PlayerStats& stats = Main::PlayerStats();
+    PlayerStats& stats = *records;
     // Checked again here: the button's state may be stale, or something
     // other than a click may press it.
     if (!skill->discovered || skill->UpgradeLevel() >= skill->MaxUpgradeLevel() ||
@@ -171,7 +176,8 @@ void SkillItemSlot::RemapReferences(const ObjectMap& map)
 
 void SkillsSlotManager::Init()
 {
-    CreateSlots(Main::Instance() ? int(Main::SkillManager().Skills().size()) : 0);
+    const SkillManager* manager = Service<SkillManager>::Get();
+    CreateSlots(manager ? int(manager->Skills().size()) : 0);
     ItemSlotManager::Init();
 }
 

@@ -1,8 +1,8 @@
 #include "progression/forge/weapon_item_slot.h"
 
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "core/sound/sound_manager.h"
-#include "core/startup/main.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_box_collider.h"
 #include "engine/ui/ui_label.h"
@@ -72,9 +72,9 @@ ButtonHandler* WeaponItemSlot::Button()
 
 void WeaponItemSlot::Init(int slotIndex)
 {
-    if (Main::Instance())
+    if (const WeaponManager* manager = Service<WeaponManager>::Get())
     {
-        const auto& weapons = Main::WeaponManager().Weapons();
+        const auto& weapons = manager->Weapons();
         if (slotIndex >= 0 && slotIndex < int(weapons.size()))
             item = weapons[size_t(slotIndex)].get();
     }
@@ -96,9 +96,11 @@ void WeaponItemSlot::Init(int slotIndex)
 
 void WeaponItemSlot::UpdateSlot()
 {
-    if (!item || !Main::Instance())
+    const WeaponManager* manager = Service<WeaponManager>::Get();
+    const PlayerStats* stats = Service<PlayerStats>::Get();
+    if (!item || !manager || !stats)
         return;
-    const Weapon* current = Main::WeaponManager().CurrentWeapon();
+    const Weapon* current = manager->CurrentWeapon();
     bool owned = item->unlocked;
     bool equipped = current && current->Type() == item->Type();
     bool upgradable = owned && item->level < item->MaxLevel();
@@ -180,7 +182,7 @@ void WeaponItemSlot::UpdateSlot()
             priceLabel->SetText(std::to_string(price));
         if (UiSprite* face = button->Target())
             face->color = owned ? Props::COLOR_BUTTON_UPGRADE : Props::COLOR_BUTTON_BUY;
-        bool affordable = Main::PlayerStats().HasMoney(price) && item->IsAvailable();
+        bool affordable = stats->HasMoney(price) && item->IsAvailable();
         button->SetEnable(affordable, affordable);
         Color priceColor = affordable ? Props::COLOR_GOLDPRICE : Props::COLOR_RED;
         colour(priceLabel, priceColor);
@@ -195,9 +197,11 @@ void WeaponItemSlot::UpdateSlot()
 
 void WeaponItemSlot::ClickedUpgrade()
 {
-    if (!item || !Main::Instance() || !upgradeButton || !upgradeButton->IsEnabled())
+    PlayerStats* records = Service<PlayerStats>::Get();
+    SoundManager* sounds = Service<SoundManager>::Get();
+    if (!item || !records || !sounds || !upgradeButton || !upgradeButton->IsEnabled())
         return;
-    PlayerStats& stats = Main::PlayerStats();
+    PlayerStats& stats = *records;
     // Checked again here: the button's state may be stale, or something
     // other than a click may press it.
     if (item->unlocked)
@@ -218,7 +222,7 @@ void WeaponItemSlot::ClickedUpgrade()
     UpdatePanel();
     if (GoldBar* bar = GetGameObject()->GetWorld()->FindObjectOfType<GoldBar>())
         bar->UpdateGold();
-    Main::SoundManager().PlayClip(SoundEffectClip::GUI_SHOP_BUY, 0.8f);
+    sounds->PlayClip(SoundEffectClip::GUI_SHOP_BUY, 0.8f);
 }
 
 void WeaponItemSlot::ClickedEquip()
@@ -258,7 +262,8 @@ void WeaponItemSlot::RemapReferences(const ObjectMap& map)
 
 void WeaponSlotManager::Init()
 {
-    CreateSlots(Main::Instance() ? int(Main::WeaponManager().Weapons().size()) : 0);
+    const WeaponManager* manager = Service<WeaponManager>::Get();
+    CreateSlots(manager ? int(manager->Weapons().size()) : 0);
     ItemSlotManager::Init();
 }
 

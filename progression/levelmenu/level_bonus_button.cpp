@@ -1,7 +1,7 @@
 #include "progression/levelmenu/level_bonus_button.h"
 
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
-#include "core/startup/main.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_label.h"
 #include "ui/button_handler.h"
@@ -28,9 +28,10 @@ float LevelBonusButtonRandom::StreakShare(int streak, int target)
 
 void LevelBonusButtonRandom::Start()
 {
-    if (!Main::Instance())
+    const PlayerStats* records = Service<PlayerStats>::Get();
+    if (!records)
         return;
-    const PlayerStats& stats = Main::PlayerStats();
+    const PlayerStats& stats = *records;
     if (GameObject* bar = progressBar.Get())
     {
         Transform* t = &bar->GetTransform();

@@ -2,8 +2,8 @@
 
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
-#include "core/startup/main.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
@@ -60,8 +60,8 @@ void LevelButton::bindButton()
 
 void LevelButton::UpdateButton()
 {
-    if (Main::Instance())
-        UpdateButton(Main::PlayerStats());
+    if (const PlayerStats* stats = Service<PlayerStats>::Get())
+        UpdateButton(*stats);
 }
 
 void LevelButton::UpdateButton(const PlayerStats& stats)
@@ -73,7 +73,7 @@ void LevelButton::UpdateButton(const PlayerStats& stats)
     if (progress)
         progress->SetActive(isProgress && open);
 
-    XpathHelper* xpath = Main::Instance() ? &Main::XPath() : nullptr;
+    XpathHelper* xpath = Service<XpathHelper>::Get();
     if (runeLocked)
     {
         if (descriptionLabel)

@@ -2,10 +2,10 @@
 
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "core/sound/sound_manager.h"
-#include "core/startup/main.h"
-#include "core/startup/screen_manager.h"
+#include "core/state/screen_flow.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_box_collider.h"
@@ -26,7 +26,7 @@ namespace qg
 
 namespace
 {
-using Screens = ScreenManager::Screens;
+using Screens = ScreenFlow::Screens;
 
 void labelButton(ButtonHandler* button, const std::string& text)
 {
@@ -61,21 +61,26 @@ void LevelMenu::Start()
         naviUp->OnClickEvent = [this] { ClickedUp(); };
     if (naviDown)
         naviDown->OnClickEvent = [this] { ClickedDown(); };
-    if (Main::Instance())
-        labelButton(exitButton.Get(), Props::LABEL_Back(Main::XPath()));
+    if (XpathHelper* xpath = Service<XpathHelper>::Get())
+        labelButton(exitButton.Get(), Props::LABEL_Back(*xpath));
     Init();
-    if (Main::Instance())
+    SoundManager* sounds = Service<SoundManager>::Get();
+    AchievementManager* achievements = Service<AchievementManager>::Get();
+    const PlayerStats* stats = Service<PlayerStats>::Get();
+    if (sounds && achievements && stats)
     {
-        Main::SoundManager().PlayMenuMusic();
-        Main::AchievementManager().PlusMode(Main::PlayerStats().prestige);
+        sounds->PlayMenuMusic();
+        achievements->PlusMode(stats->prestige);
     }
 }
 
 void LevelMenu::Init()
 {
-    if (!Main::Instance())
+    PlayerStats* records = Service<PlayerStats>::Get();
+    const ScreenFlow* screens = Service<ScreenFlow>::Get();
+    if (!records || !screens)
         return;
-    PlayerStats& stats = Main::PlayerStats();
+    PlayerStats& stats = *records;
     int unlockedAct = Props::LEVEL_GetActByLevel(stats.unlockedLevel);
     if (stats.ActEnabled(unlockedAct) && !stats.ActUnlocked(unlockedAct))
     {
@@ -85,7 +90,7 @@ void LevelMenu::Init()
     }
     else
     {
-        int selected = Main::ScreenManager().SelectedLevel();
+        int selected = screens->SelectedLevel();
         preselectedLevel = selected != 0 ? selected : stats.unlockedLevel;
     }
 
@@ -109,8 +114,12 @@ void LevelMenu::Init()
 
 void LevelMenu::initTexts(std::vector<Ref<ButtonHandler>>& focusList)
 {
-    XpathHelper& xpath = Main::XPath();
-    PlayerStats& stats = Main::PlayerStats();
+    XpathHelper* texts = Service<XpathHelper>::Get();
+    PlayerStats* records = Service<PlayerStats>::Get();
+    if (!texts || !records)
+        return;
+    XpathHelper& xpath = *texts;
+    PlayerStats& stats = *records;
     std::array<Ref<UiLabel>*, 5> headings{&prologueLabel, &act1Label, &act2Label, &act3Label, &act4Label};
     std::array<std::vector<Ref<LevelButton>>*, 5> sections{&prologueButtons, &act1Buttons, &act2Buttons,
                                                            &act3Buttons, &act4Buttons};
@@ -211,8 +220,8 @@ float LevelMenu::ScrollTarget(int actIndex, bool& springsBack) const
 
 void LevelMenu::ScrollToAct(int actIndex, float speed, bool)
 {
-    if (actIndex != currentActIndex && Main::Instance())
-        Main::SoundManager().PlayClip(SoundEffectClip::GUI_SCROLL, 0.8f);
+    if (SoundManager* sounds = Service<SoundManager>::Get(); sounds && actIndex != currentActIndex)
+        sounds->PlayClip(SoundEffectClip::GUI_SCROLL, 0.8f);
     currentActIndex = actIndex;
     bool springsBack = false;
     float y = ScrollTarget(actIndex, springsBack);
@@ -262,8 +271,8 @@ void LevelMenu::Update()
 
 void LevelMenu::ClickedExit()
 {
-    if (Main::Instance())
-        Main::ScreenManager().ChangeScreen(Screens::MainMenu);
+    if (ScreenFlow* screens = Service<ScreenFlow>::Get())
+        screens->ChangeScreen(Screens::MainMenu);
 }
 
 void LevelMenu::ClickedAct(int actIndex)
@@ -303,10 +312,12 @@ void LevelMenu::ClickedRandomGame()
 
 void LevelMenu::LoadLevel(int levelId)
 {
-    if (!Main::Instance())
+    SoundManager* sounds = Service<SoundManager>::Get();
+    ScreenFlow* flow = Service<ScreenFlow>::Get();
+    if (!sounds || !flow)
         return;
-    Main::SoundManager().StopAll(1.0f);
-    ScreenManager& screens = Main::ScreenManager();
+    sounds->StopAll(1.0f);
+    ScreenFlow& screens = *flow;
     screens.SetSelectedLevel(levelId);
     screens.ChangeScreen(levelId == Props::LEVEL_TUTORIAL || levelId == Props::LEVEL_LEGEND ? Screens::Story
                                                                                             : Screens::Game);
@@ -315,11 +326,13 @@ void LevelMenu::LoadLevel(int levelId)
 void LevelMenu::ClickedNewGamePlus()
 {
     SetUIEnabled(false);
-    if (!Main::Instance())
+    PlayerStats* stats = Service<PlayerStats>::Get();
+    ScreenFlow* screens = Service<ScreenFlow>::Get();
+    if (!stats || !screens)
         return;
-    Main::PlayerStats().GamePlus();
-    Main::ScreenManager().SetSelectedLevel(0);
-    Main::ScreenManager().ReloadScreen();
+    stats->GamePlus();
+    screens->SetSelectedLevel(0);
+    screens->ReloadScreen();
 }
 
 void LevelMenu::RemapReferences(const ObjectMap& map)

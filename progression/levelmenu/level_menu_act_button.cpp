@@ -1,7 +1,7 @@
 #include "progression/levelmenu/level_menu_act_button.h"
 
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
-#include "core/startup/main.h"
 #include "ui/button_handler.h"
 
 #include <array>
@@ -19,7 +19,8 @@ bool LevelMenuActButton::IsUnlocked(int actIndex, const PlayerStats& stats)
 
 bool LevelMenuActButton::IsUnlocked(int actIndex)
 {
-    return !Main::Instance() || IsUnlocked(actIndex, Main::PlayerStats());
+    const PlayerStats* stats = Service<PlayerStats>::Get();
+    return !stats || IsUnlocked(actIndex, *stats);
 }
 
 void LevelMenuActButton::Init(int index)

@@ -1,9 +1,9 @@
 #include "progression/levelmenu/level_menu_locked.h"
 
+#include "core/helpers/service.h"
 #include "core/records/options.h"
 #include "core/records/player_stats.h"
 #include "core/sound/sound_manager.h"
-#include "core/startup/main.h"
 #include "engine/anim/clip_player.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
@@ -56,9 +56,10 @@ void LevelMenuLocked::Start()
 {
     if (unlockButton)
         unlockButton->OnClickEvent = [this] { ClickedUnlock(); };
-    if (!Main::Instance())
+    PlayerStats* records = Service<PlayerStats>::Get();
+    if (!records)
         return;
-    PlayerStats& stats = Main::PlayerStats();
+    PlayerStats& stats = *records;
     if (stats.ActUnlocked(actIndex))
     {
         GetGameObject()->SetActive(false);
@@ -80,9 +81,10 @@ void LevelMenuLocked::Start()
 
 void LevelMenuLocked::ClickedUnlock()
 {
-    if (!Main::Instance() || unlocking)
+    PlayerStats* records = Service<PlayerStats>::Get();
+    if (!records || unlocking)
         return;
-    PlayerStats& stats = Main::PlayerStats();
+    PlayerStats& stats = *records;
     if (stats.ActEnabled(actIndex) && !stats.ActUnlocked(actIndex))
         StartRoutine(Unlock());
 }
@@ -101,11 +103,13 @@ Routine LevelMenuLocked::Unlock()
 {
     unlocking = true;
     setMenuEnabled(false);
-    if (Main::Instance())
+    PlayerStats* stats = Service<PlayerStats>::Get();
+    SoundManager* sounds = Service<SoundManager>::Get();
+    if (stats && sounds)
     {
         // Recorded at once: leaving during the animation keeps the act unlocked.
-        Main::PlayerStats().UnlockAct(actIndex);
-        Main::SoundManager().PlayClip(SoundEffectClip::GUI_ACTUNLOCK, 0.8f);
+        stats->UnlockAct(actIndex);
+        sounds->PlayClip(SoundEffectClip::GUI_ACTUNLOCK, 0.8f);
     }
     if (unlockButton)
         unlockButton->GetGameObject()->SetActive(false);
@@ -129,7 +133,7 @@ Routine LevelMenuLocked::Unlock()
         unlockAnimation->Play("LevelUnlocks");
     co_await WaitForRealSeconds{0.1f};
 
-    if (Main::Instance())
+    if (Service<Options>::Get())
         if (CameraShaker* shaker = GetGameObject()->GetWorld()->FindObjectOfType<CameraShaker>())
             shaker->Shake(3.0f, 0.07f);
     if (lockParticles)

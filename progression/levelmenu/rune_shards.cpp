@@ -1,8 +1,8 @@
 #include "progression/levelmenu/rune_shards.h"
 
+#include "core/helpers/service.h"
 #include "core/records/options.h"
 #include "core/records/player_stats.h"
-#include "core/startup/main.h"
 #include "engine/anim/clip_player.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_label.h"
@@ -17,9 +17,10 @@ void RuneShards::Start()
     if (Transform* parent = GetTransform()->Parent();
         parent && Options::DisplayAspect() == Options::Aspect::Narrow)
         parent->SetLocalScale(parent->LocalScale() * NARROW_SCALE);
-    if (!Main::Instance())
+    PlayerStats* records = Service<PlayerStats>::Get();
+    if (!records)
         return;
-    PlayerStats& stats = Main::PlayerStats();
+    PlayerStats& stats = *records;
     shardsAnimated = stats.RuneFragments_anim();
     runeFragments = std::min(stats.runeFragments, int(shards.size()));
     shardsAnimated = std::clamp(shardsAnimated, 0, int(shards.size()));
@@ -78,7 +79,8 @@ void RuneShards::RemapReferences(const ObjectMap& map)
 
 void LevelMenuPrestige::UpdatePrestige()
 {
-    int prestige = Main::Instance() ? Main::PlayerStats().prestige : 0;
+    const PlayerStats* stats = Service<PlayerStats>::Get();
+    int prestige = stats ? stats->prestige : 0;
     if (layerCamera)
         layerCamera->SetActive(prestige > 0);
     if (prestigeLabel && prestige > 0)

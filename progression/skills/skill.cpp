@@ -1,9 +1,9 @@
 #include "progression/skills/skill.h"
 
 #include "core/data/xpath_helper.h"
+#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "core/records/saved_attributes.h"
-#include "core/startup/main.h"
 #include "engine/core/log.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/skills/skill_manager.h"
@@ -86,8 +86,8 @@ bool Skill::RequirementsMet() const
 
 bool Skill::UpgradeAvailable() const
 {
-    return upgradeLevel > 0 && Main::Instance() && Main::PlayerStats().skillPoints > 0 &&
-           upgradeLevel < MaxUpgradeLevel();
+    const PlayerStats* stats = Service<PlayerStats>::Get();
+    return upgradeLevel > 0 && stats && stats->skillPoints > 0 && upgradeLevel < MaxUpgradeLevel();
 }
 
 std::string Skill::Requirements() const
