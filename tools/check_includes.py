@@ -3,8 +3,9 @@
 
 Folders, earliest first: engine < core < world < units < enemies < levels < ui
 < progression; each may include its own and earlier ones. core/startup is the
-top and may include everything. Usage: check_includes.py [ROOT] (the checkout
-holding this script by default).
+top: it may include everything, and only it may include core/startup (the
+others reach the root and the level driver through Service<T> lookups).
+Usage: check_includes.py [ROOT] (the checkout holding this script by default).
 """
 import os
 import re
@@ -33,6 +34,8 @@ def violations(root):
                         target = m.group(1).split("/", 1)[0] if m else None
                         if target in ORDER and ORDER.index(target) > rank:
                             found.append(f'{rel}:{number}: {folder}/ may not include "{m.group(1)}"')
+                        elif m and m.group(1).startswith(TOP):
+                            found.append(f'{rel}:{number}: only core/startup/ may include "{m.group(1)}"')
     return found
 
 

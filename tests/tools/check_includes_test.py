@@ -20,7 +20,11 @@ CASES = [
     ("progression/shop.cpp", "units/services/progression_services.h", True),
     ("units/parts/part.cpp", "units/parts/other.h", True),
     ("core/startup/game.cpp", "progression/shop_manager.h", True),
-    ("world/build/builder.cpp", "core/startup/game.h", True),
+    ("core/startup/main.cpp", "core/startup/game.h", True),
+    ("world/build/builder.cpp", "core/startup/game.h", False),
+    ("units/hero/player.cpp", "core/startup/main.h", False),
+    ("core/records/save.cpp", "core/startup/main.h", False),
+    ("units/hero/player.cpp", "core/helpers/service.h", True),
     ("ui/menu.cpp", "engine/ui/label.h", True),
 ]
 
@@ -48,10 +52,16 @@ class CheckIncludes(unittest.TestCase):
     def test_one_planted_include_fails_a_clean_tree(self):
         clean = [(p, i) for p, i, ok in CASES if ok]
         self.assertEqual(run_on(clean)[0], 0)
-        code, out = run_on(clean + [("world/lights/light_manager.cpp", "units/hero/player.h")])
-        self.assertEqual(code, 1)
-        self.assertEqual(out.strip().splitlines(),
-                         ['world/lights/light_manager.cpp:1: world/ may not include "units/hero/player.h"'])
+        plants = [
+            ("world/lights/light_manager.cpp", "units/hero/player.h", 'world/ may not include "units/hero/player.h"'),
+            ("units/loot/drop_manager.cpp", "core/startup/game.h",
+             'only core/startup/ may include "core/startup/game.h"'),
+        ]
+        for path, include, message in plants:
+            with self.subTest(include=include):
+                code, out = run_on(clean + [(path, include)])
+                self.assertEqual(code, 1)
+                self.assertEqual(out.strip().splitlines(), [f"{path}:1: {message}"])
 
 
 if __name__ == "__main__":
