@@ -106,13 +106,6 @@ void LevelDesertBase::setupMusic()
     ambientSound = "Sounds/Sfx/Atmos/DustyPaths";
 }
 
-std::shared_ptr<items::Key> LevelDesertBase::standardKey()
-{
-    if (!silverKey)
-        silverKey = std::make_shared<items::Key>(_KeySilver);
-    return silverKey;
-}
-
 std::shared_ptr<TerrainTexture> LevelDesertBase::makeTexture(int layer, float mapVal, Vec2 tilesetPos,
                                                              bool isBase, SoundType soundType)
 {

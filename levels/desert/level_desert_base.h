@@ -1,8 +1,8 @@
 #pragma once
 
 #include "levels/level_drops.h"
-#include "world/loot/inventory.h"
 #include "world/build/level_abstract.h"
+#include "world/loot/inventory.h"
 #include "world/scenery/doodad_group.h"
 
 #include <initializer_list>
@@ -43,9 +43,6 @@ public:
     std::shared_ptr<TerrainTexture> texturePathSand;
     std::shared_ptr<TerrainTexture> textureYellowSand;
 
-    // The level's silver key, made on first use; one per definition.
-    std::shared_ptr<items::Key> standardKey();
-
     // The models of a folder by name, each below "Models/"; a missing one
     // keeps its slot empty, a name listed twice stands twice.
     static DoodadGroup::Models models(const std::string& folder, const std::vector<std::string>& names);
@@ -84,8 +81,6 @@ protected:
 
 private:
     void setupDesertMaterial(const std::string& terrain);
-
-    std::shared_ptr<items::Key> silverKey;
 };
 
 } // namespace qg

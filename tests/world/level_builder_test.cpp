@@ -2,7 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "world/loot/inventory.h"
 #include "world/scenery/doodad_generator.h"
+#include "world/scenery/doodad_group.h"
 #include "world/terrain/terrain_manager.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@ class HelperLevel : public test::TestLevel
 {
 public:
     HelperLevel() : TestLevel("helper", [](TestLevel&) {}) {}
+    using LevelAbstract::adaptGroupSize;
     using LevelAbstract::GetQuestSetup;
     using LevelAbstract::GetRandomAreas;
     using LevelAbstract::pickRandom;
@@ -137,6 +140,38 @@ TEST(LevelAbstract, RandomHelpersDrawOncePerUse)
     EXPECT_TRUE(std::count(items.begin(), items.end(), level.pickRandom(items)));
     EXPECT_FALSE(level.random(0.0f));
     EXPECT_EQ(Random::Global().Draws() - beforePick, 2u);
+}
+
+TEST(LevelAbstract, AdaptGroupSizeRoundsTheScaledCountsUp)
+{
+    // A forest level's fifteen rules scaled by 4 / 3, in single precision.
+    const std::vector<int> counts{1, 6, 3, 9, 18, 18, 12, 2, 12, 20, 35, 30, 65, 45, 8};
+    const std::vector<int> scaled{2, 8, 4, 12, 24, 24, 16, 3, 16, 27, 47, 40, 87, 60, 11};
+    std::vector<std::shared_ptr<DoodadGroup>> groups;
+    for (int count : counts)
+        groups.push_back(std::make_shared<DoodadGroup>(DoodadGroup::Models{}, MapBlockMaterial::Natural,
+                                                       DoodadCategory::Foliage, false, 1, 0, count, 1, 1.0f,
+                                                       2.0f, false, false));
+    HelperLevel::adaptGroupSize(groups, 4, 3);
+    std::vector<int> got;
+    for (const auto& g : groups)
+        got.push_back(g->groupsToSpawn);
+    EXPECT_EQ(got, scaled);
+
+    LogCapture log;
+    HelperLevel::adaptGroupSize(groups, 4, 0);
+    EXPECT_EQ(groups[0]->groupsToSpawn, 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "adaptGroupSize"));
+}
+
+TEST(LevelAbstract, TheStandardKeyIsMadeOnceASilverKey)
+{
+    HelperLevel level;
+    auto key = level.standardKey();
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->Path(), "Gameitems/Keys/KeySilver");
+    EXPECT_EQ(level.standardKey(), key);
+    EXPECT_NE(HelperLevel().standardKey(), key);
 }
 
 TEST(LevelBuilder, IdlesThenRunsEveryStepOnce)

@@ -30,6 +30,10 @@ class MonsterTemplate;
 class PerforationOptions;
 class Quest;
 class QuestItemManager;
+namespace items
+{
+class Key;
+}
 
 // Base of every level definition. Its setup operations fill the generator's
 // inputs; the build writes its outputs (cells, nodes, path, start position,
@@ -79,6 +83,9 @@ public:
     static void RegisterLevel(Level id, LevelMaker maker);
     static void ClearRegisteredLevels();
     static bool HasLevel(Level id);
+
+    // The level's silver key, made on first use and the same on every call.
+    std::shared_ptr<items::Key> standardKey();
 
     static constexpr int numOfWorlds = 4;
     static constexpr int levelPerWorld = 2;
@@ -182,6 +189,11 @@ protected:
     virtual void setupMusic() = 0;
     virtual void setupShape() = 0;
 
+    // Scales every group's count by origSize / targetSize, rounded up (in
+    // single precision); a target size that is not positive changes nothing.
+    static void adaptGroupSize(const std::vector<std::shared_ptr<DoodadGroup>>& groups, int origSize,
+                               int targetSize);
+
     // The element at a random index (one draw); the items must not be empty.
     template <typename T> const T& pickRandom(const std::vector<T>& items)
     {
@@ -193,6 +205,9 @@ protected:
     std::vector<int> GetRandomAreas(int count, const std::vector<int>& types);
     // numAreas + 1 entries, None but at one drawn index (two draws).
     std::vector<QuestType> GetQuestSetup(int numAreas);
+
+private:
+    std::shared_ptr<items::Key> silverKey;
 };
 
 } // namespace qg
