@@ -120,6 +120,31 @@ TEST_F(LootInLevel, AStruckBreakableBreaksDropsItsKeyAndPaysItsGoldOnce)
     EXPECT_FALSE(vase->GetInventory().HasItems());
 }
 
+// Each kind of breakable counts for its own destruction counter.
+TEST_F(LootInLevel, EachBreakableKindCountsForItsAchievement)
+{
+    const std::pair<const char*, const char*> kinds[] = {
+        {"Doodads/Destructibles/Barrel/BarrelSet1", AchievementProperty::DESTROYED_BARRELS},
+        {"Doodads/Deco/Desert/Rocks/DestrRock2", AchievementProperty::DESRTOYED_STONES},
+        {"Doodads/Deco/Desert/Vases/VaseSet2", AchievementProperty::DESTROYED_VASES},
+        {"Doodads/Deco/Forest/Foliage/Trunk1", AchievementProperty::DESTROYED_WOOD},
+        {"Doodads/Deco/Forest/Foliage/Trunk2", AchievementProperty::DESTROYED_WOOD},
+        {"Doodads/Deco/Forest/Foliage/Trunk3", AchievementProperty::DESTROYED_WOOD},
+    };
+    for (const auto& [path, counter] : kinds)
+    {
+        SCOPED_TRACE(path);
+        ASSERT_NE(spawn(path, 1.5f), nullptr);
+        seconds(0.1f);
+        Destructable* breakable = Game::UnitManager()->Destructables().back();
+        const int before = Main::AchievementManager().GetValue(counter);
+        breakable->monoHolder->attackable->applyDamage(1000.0f);
+        seconds(1.0f);
+        EXPECT_EQ(breakable->state, Destructable::DestructedState::destructed);
+        EXPECT_EQ(Main::AchievementManager().GetValue(counter), before + 1);
+    }
+}
+
 TEST_F(LootInLevel, AHealthGlobeHealsItsShareAndIsUsedUpAtFullLife)
 {
     Attackable& life = *hero->attackable;
