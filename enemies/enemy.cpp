@@ -19,6 +19,10 @@
 #include "units/buffs/buffable_object.h"
 #include "units/camera/gameplay_cam.h"
 #include "units/combat/attackable.h"
+#include "units/combat/die_silhouette_effect.h"
+#include "units/combat/hit_effect.h"
+#include "units/combat/material_color_data.h"
+#include "units/combat/push_up_effect.h"
 #include "units/movement/animated_object.h"
 #include "units/movement/moving_object.h"
 #include "units/parts/interactive_object.h"
@@ -45,10 +49,14 @@ bool isEnginePart(const Component& part)
            dynamic_cast<const Camera*>(&part);
 }
 
+// The hit flash and lift go on playing on the body, so they and the colours
+// the flash returns to stay too.
 bool keptOnBody(const Component& part)
 {
     return isEnginePart(part) || dynamic_cast<const MovingObject*>(&part) ||
-           dynamic_cast<const Enemy*>(&part) || dynamic_cast<const MonoHolder*>(&part);
+           dynamic_cast<const Enemy*>(&part) || dynamic_cast<const MonoHolder*>(&part) ||
+           dynamic_cast<const HitEffect*>(&part) || dynamic_cast<const PushUpEffect*>(&part) ||
+           dynamic_cast<const MaterialColorData*>(&part);
 }
 } // namespace
 
@@ -157,6 +165,7 @@ void Enemy::EnterDeath()
         removeAllScripts();
         StartRoutine(destroyControllerLater());
     }
+    GetGameObject()->AddComponent<DieSilhouetteEffect>();
     if (AchievementCounters* achievements = Service<AchievementCounters>::Get())
         achievements->AddValue("EnemiesDefeated", 1);
 }

@@ -4,12 +4,13 @@
 #include "enemies/flight/panical_object.h"
 #include "engine/core/random.h"
 #include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "units/attack/attacking_object.h"
 #include "units/combat/attackable.h"
+#include "units/combat/material_color_data.h"
 #include "units/movement/moving_object.h"
 
 #include <algorithm>
@@ -29,13 +30,10 @@ void MiniBossConfig::SetAppearance()
     GameObject* object = GetGameObject();
     Transform& t = object->GetTransform();
     t.SetLocalScale(t.LocalScale() * scaleFactor);
-    // The stand-in models are plain meshes: the first renderer below the root
-    // carries the tint.
-    std::vector<Renderer*> renderers = object->GetComponentsInChildren<Renderer>();
-    if (renderers.empty() || !renderers.front()->SharedMaterial())
+    SkinnedMeshRenderer* model = MaterialColorData::ModelRenderer(*object);
+    if (!model || !model->SharedMaterial())
         return;
-    Renderer& body = *renderers.front();
-    const std::shared_ptr<Material>& material = body.GetMaterial();
+    const std::shared_ptr<Material>& material = model->GetMaterial();
     Color c = material->GetMainColor();
     Random& random = Random::Global();
     c.r += random.Range(-0.3f, 0.3f);

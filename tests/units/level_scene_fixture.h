@@ -40,7 +40,7 @@ protected:
         CommandLine options;
         options.headless = true;
         options.dataDir = dataDir.string();
-        options.level = 2;
+        options.level = levelId;
         options.seed = 99;
         BootGame(*world, options);
         for (int i = 0; i < 200 && !Game::IsRunning(); ++i)
@@ -59,6 +59,8 @@ protected:
             world->Step(1.0f / 30.0f);
     }
 
+    // Set in a derived fixture's constructor to build another level.
+    int levelId = 2;
     LogCapture log;
     std::filesystem::path dataDir;
     std::unique_ptr<World> world;

@@ -265,48 +265,47 @@ float PlayerAttackingObject::pressIdOf(int button) const
 
 void PlayerAttackingObject::action1PressedHandler(bool pressed)
 {
-    if (!monoHolder || inputBlocked() || heroIsHit())
-        return;
-    if (pressed)
-    {
-        action1Pressed = true;
-        action2Pressed = action3Pressed = false;
-        action1PressId = pressIdOf(0);
-    }
-    else if (action1PressId == pressIdOf(0))
-        action1Up = true;
+    if (takesPresses())
+        recordPress(0, pressed);
 }
 
 void PlayerAttackingObject::action2PressedHandler(bool pressed)
 {
-    if (!monoHolder || inputBlocked() || heroIsHit())
+    if (!takesPresses())
         return;
+    // A second dash press during a dash is taken in spite of the cooldown.
     bool dashing =
         monoHolder->interactiveObject && monoHolder->interactiveObject->CurrentAction() == ActionState::Dash;
     if (!dashing && curDashCooldown != 0.0f)
         return;
-    if (pressed)
-    {
-        action2Pressed = true;
-        action1Pressed = action3Pressed = false;
-        action2PressId = pressIdOf(1);
-    }
-    else if (action2PressId == pressIdOf(1))
-        action2Up = true;
+    recordPress(1, pressed);
 }
 
 void PlayerAttackingObject::action3PressedHandler(bool pressed)
 {
-    if (!monoHolder || inputBlocked() || heroIsHit())
-        return;
+    if (takesPresses())
+        recordPress(2, pressed);
+}
+
+bool PlayerAttackingObject::takesPresses() const
+{
+    return monoHolder && !inputBlocked() && !heroIsHit();
+}
+
+void PlayerAttackingObject::recordPress(int button, bool pressed)
+{
+    bool* waiting[] = {&action1Pressed, &action2Pressed, &action3Pressed};
+    bool* released[] = {&action1Up, &action2Up, &action3Up};
+    float* pressIds[] = {&action1PressId, &action2PressId, &action3PressId};
     if (pressed)
     {
-        action3Pressed = true;
-        action1Pressed = action2Pressed = false;
-        action3PressId = pressIdOf(2);
+        // A press replaces whatever the other buttons left waiting.
+        for (int i = 0; i < 3; ++i)
+            *waiting[i] = i == button;
+        *pressIds[button] = pressIdOf(button);
     }
-    else if (action3PressId == pressIdOf(2))
-        action3Up = true;
+    else if (*pressIds[button] == pressIdOf(button))
+        *released[button] = true;
 }
 
 void PlayerAttackingObject::throwButtonPressed(bool)

@@ -106,6 +106,11 @@ private:
     void playMoveSound(const std::string& state);
     bool heroIsHit() const;
     bool inputBlocked() const;
+    // Not in a cutscene, not pushed, not hit.
+    bool takesPresses() const;
+    // Button 0 to 2: a press waits alone with its press number; a release
+    // counts only for the press it ends.
+    void recordPress(int button, bool pressed);
     float pressIdOf(int button) const;
     ControlManager* input() const;
     // A clip's length; the fallback return time when it has none.
