@@ -21,12 +21,15 @@
 #include "progression/achievements/achievement_manager.h"
 #include "progression/connect_progression.h"
 #include "progression/forge/forge_news.h"
+#include "progression/sets/set_collection.h"
 #include "progression/sets/set_collection_manager.h"
 #include "progression/shop/shop_manager.h"
 #include "progression/skills/skill_manager.h"
 #include "progression/upgrades/upgrade_manager.h"
+#include "progression/weapons/weapon.h"
 #include "progression/weapons/weapon_manager.h"
 #include "ui/exclamation.h"
+#include "units/services/progression_services.h"
 
 namespace qg
 {
@@ -224,6 +227,20 @@ HeroBoosts& Main::Boosts()
 HeroUpgrades& Main::Upgrades()
 {
     return UpgradeManager();
+}
+HeroOutfit Main::Outfit()
+{
+    HeroOutfit outfit;
+    if (!Instance())
+        return outfit;
+    if (const SetCollection* set = SetCollectionManager().CurrentSet())
+        outfit.setId = set->id;
+    if (const Weapon* weapon = WeaponManager().CurrentWeapon())
+    {
+        outfit.weaponType = weapon->Type();
+        outfit.weaponModel = weapon->Model();
+    }
+    return outfit;
 }
 qg::SoundManager& Main::SoundManager()
 {

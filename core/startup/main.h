@@ -13,6 +13,7 @@ class CharacterStatsManager;
 class FadingSequence;
 class HeroBoosts;
 class HeroUpgrades;
+struct HeroOutfit;
 class Options;
 class PlayerStats;
 class SaveGame;
@@ -57,6 +58,8 @@ public:
     static AchievementCounters* Achievements();
     static HeroBoosts& Boosts();
     static HeroUpgrades& Upgrades();
+    // The current armour set and weapon; the starting ones without a root.
+    static HeroOutfit Outfit();
     static qg::SoundManager& SoundManager();
     static qg::FadingSequence& FadingSequence();
     // While a level driver exists.

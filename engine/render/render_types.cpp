@@ -248,7 +248,8 @@ void RegisterRenderComponents(ComponentRegistry& registry)
 {
     rendererProperties(registry.Register<MeshRenderer>("MeshRenderer"));
     rendererProperties(registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer")
-                           .Field("combineChildren", &SkinnedMeshRenderer::combineChildren));
+                           .Field("combineChildren", &SkinnedMeshRenderer::combineChildren)
+                           .Reference("parts", &SkinnedMeshRenderer::parts));
 
     registry.Register<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)

@@ -11,7 +11,8 @@ namespace qg
 {
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(const SkinnedMeshRenderer& other)
-    : Renderer(other), combineChildren(other.combineChildren), bones(other.bones), bindPoses(other.bindPoses)
+    : Renderer(other), combineChildren(other.combineChildren), parts(other.parts), bones(other.bones),
+      bindPoses(other.bindPoses)
 {
 }
 
@@ -25,12 +26,13 @@ int SkinnedMeshRenderer::CombineChildren()
 {
     auto combined = std::make_shared<Mesh>(Name() + " parts");
     std::vector<uint16_t> boneOf;
-    std::vector<Ref<GameObject>> parts;
+    std::vector<Ref<GameObject>> partObjects;
     std::vector<Color> colors;
     std::shared_ptr<Material> firstMaterial;
-    for (MeshRenderer* part : GetGameObject()->GetComponentsInChildren<MeshRenderer>(true))
+    GameObject* root = parts ? parts.Get() : GetGameObject();
+    for (MeshRenderer* part : root->GetComponentsInChildren<MeshRenderer>(true))
     {
-        if (!part->GetMesh() || parts.size() >= 0xFFFF)
+        if (!part->GetMesh() || partObjects.size() >= 0xFFFF)
             continue;
         const Mesh& m = *part->GetMesh();
         Color tint = part->SharedMaterial() ? part->SharedMaterial()->GetMainColor() : Color::White();
@@ -40,11 +42,11 @@ int SkinnedMeshRenderer::CombineChildren()
         combined->Append(m, Mat4(1.0f));
         for (size_t i = 0; i < m.VertexCount(); ++i)
         {
-            boneOf.push_back(uint16_t(parts.size()));
+            boneOf.push_back(uint16_t(partObjects.size()));
             Color c = i < m.Colors().size() ? m.Colors()[i] : Color::White();
             colors.push_back(c * tint);
         }
-        parts.emplace_back(part->GetGameObject());
+        partObjects.emplace_back(part->GetGameObject());
         part->SetEnabled(false);
     }
     combined->SetColors(std::move(colors));
@@ -56,8 +58,8 @@ int SkinnedMeshRenderer::CombineChildren()
         m->SetMainColor(Color::White());
         SetSharedMaterial(m);
     }
-    std::vector<Mat4> poses(parts.size(), Mat4(1.0f));
-    SetBones(std::move(parts), std::move(poses));
+    std::vector<Mat4> poses(partObjects.size(), Mat4(1.0f));
+    SetBones(std::move(partObjects), std::move(poses));
     return int(bones.size());
 }
 
@@ -113,9 +115,26 @@ const Mesh* SkinnedMeshRenderer::DrawMesh() const
         if (v < srcNormals.size())
             normals[v] = glm::normalize(normalPose[b] * srcNormals[v]);
     }
-    if (skinnedSourceVersion != m->Version())
+    // A mirrored bone (a model scaled by -1 on one axis) turns its triangles
+    // inside out; their winding is turned back so culling keeps the outside.
+    bool mirrorChanged = mirroredBones.size() != pose.size();
+    mirroredBones.resize(pose.size(), false);
+    for (size_t i = 0; i < pose.size(); ++i)
     {
-        skinnedMesh.SetTriangles(m->Triangles());
+        bool mirrored = glm::determinant(glm::mat3(pose[i])) < 0.0f;
+        mirrorChanged = mirrorChanged || mirroredBones[i] != mirrored;
+        mirroredBones[i] = mirrored;
+    }
+    if (skinnedSourceVersion != m->Version() || mirrorChanged)
+    {
+        std::vector<uint32_t> triangles = m->Triangles();
+        for (size_t t = 0; t + 2 < triangles.size(); t += 3)
+        {
+            size_t b = boneOf[triangles[t]] < pose.size() ? boneOf[triangles[t]] : 0;
+            if (mirroredBones[b])
+                std::swap(triangles[t + 1], triangles[t + 2]);
+        }
+        skinnedMesh.SetTriangles(std::move(triangles));
         skinnedMesh.SetColors(m->Colors());
         for (int c = 0; c < Mesh::MaxUvSets; ++c)
             skinnedMesh.SetUv(c, m->Uv(c));
@@ -134,6 +153,7 @@ Mat4 SkinnedMeshRenderer::DrawMatrix() const
 
 void SkinnedMeshRenderer::RemapReferences(const ObjectMap& map)
 {
+    map.Remap(parts);
     for (auto& b : bones)
         map.Remap(b);
 }

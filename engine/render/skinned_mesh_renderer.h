@@ -25,10 +25,13 @@ public:
     // Set in templates: on Awake the MeshRenderers below become parts of this
     // one mesh, each its own bone, coloured by its material's "_Color".
     bool combineChildren = false;
+    // Whose MeshRenderers are combined: this object's when unset. Several
+    // renderers may share one set of parts (a body in different outfits).
+    Ref<GameObject> parts;
     void Awake() override;
     // Merges the MeshRenderers below (switching them off) and returns how
-    // many there were. The first part's material, white, becomes this
-    // renderer's unless it has one.
+    // many there were; parts already switched off by another renderer count. The first part's material,
+    // white, becomes this renderer's unless it has one.
     int CombineChildren();
 
     // Bind poses are each bone's world-to-local matrix at the moment of binding.
@@ -49,6 +52,7 @@ private:
     mutable Mesh skinnedMesh;
     mutable uint64_t skinnedFrame = UINT64_MAX;
     mutable uint64_t skinnedSourceVersion = 0;
+    mutable std::vector<bool> mirroredBones;
 };
 
 } // namespace qg

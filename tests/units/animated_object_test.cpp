@@ -7,11 +7,11 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "units/hero/player_animated_object.h"
 #include "units/movement/animation_handler.h"
+#include "units/movement/moving_object.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
-#include "units/movement/moving_object.h"
-#include "units/hero/player_animated_object.h"
 
 #include <gtest/gtest.h>
 
@@ -175,7 +175,7 @@ TEST_F(AnimatedUnit, StrikeAndTrailEventsFilterByTheRunningComboState)
     GameObject* tip = world->CreateObject("Tip", &model->GetTransform());
     WeaponTrail* trail = tip->AddComponent<WeaponTrail>();
     auto* handler = model->AddComponent<PlayerAnimationHandler>();
-    ASSERT_EQ(handler->trail, trail);
+    ASSERT_EQ(handler->trail.Get(), trail);
     EXPECT_EQ(handler->monoholder, MonoHolder::Of(*root));
     int strikes = 0;
     std::string combo = "combo_1A";

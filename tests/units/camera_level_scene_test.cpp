@@ -17,8 +17,8 @@
 #include "engine/scene/world.h"
 #include "ui/ingame_gui.h"
 #include "units/camera/camera_shaker.h"
-#include "units/hero/control_manager.h"
 #include "units/camera/gameplay_cam.h"
+#include "units/hero/control_manager.h"
 
 #include "level_scene_fixture.h"
 

@@ -1,8 +1,8 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "unit_fixture.h"
 #include "units/movement/game_object_grounder.h"
 #include "units/movement/grounded_object.h"
-#include "unit_fixture.h"
 
 namespace qg::test
 {

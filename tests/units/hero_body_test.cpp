@@ -6,13 +6,13 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "units/combat/damage_calculator.h"
-#include "units/parts/interactive_object.h"
-#include "units/parts/mono_holder.h"
 #include "units/hero/player.h"
 #include "units/hero/player_animated_object.h"
 #include "units/hero/player_attackable.h"
 #include "units/hero/player_behaviour.h"
 #include "units/hero/player_moving_object.h"
+#include "units/parts/interactive_object.h"
+#include "units/parts/mono_holder.h"
 #include "world/terrain/terrain_manager.h"
 
 #include <gtest/gtest.h>

@@ -3,13 +3,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "level_scene_fixture.h"
-#include "units/movement/animation_handler.h"
 #include "units/hero/control_manager.h"
 #include "units/hero/player.h"
 #include "units/hero/player_animated_object.h"
 #include "units/hero/player_attackable.h"
 #include "units/hero/player_behaviour.h"
 #include "units/hero/player_moving_object.h"
+#include "units/movement/animation_handler.h"
 #include "units/parts/unit_manager.h"
 #include "world/build/level_abstract.h"
 
@@ -48,9 +48,9 @@ TEST_F(HeroInLevel, TheHeroStandsAtTheStartAndWalksWhereItIsSteered)
     EXPECT_EQ(clips.AttackClips(), std::vector<std::string>{"attack1"});
     EXPECT_TRUE(clips.AnimatedModel()->IsPlaying("Dwarf_stand"));
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "has no animation"));
-    const auto* events = object->GetComponentInChildren<PlayerAnimationHandler>();
+    auto* events = object->GetComponentInChildren<PlayerAnimationHandler>();
     ASSERT_NE(events, nullptr);
-    EXPECT_NE(events->trail, nullptr);
+    EXPECT_NE(events->Trail(), nullptr) << "the weapon in the hand carries it";
 
     // The input layer's steering reaches the hero once the intro is over.
     ControlManager* control = Game::ControllManager();

@@ -1,7 +1,7 @@
 #include "enemies/follow_behaviour.h"
+#include "unit_fixture.h"
 #include "world/grid/path_request.h"
 #include "world/grid/tile.h"
-#include "unit_fixture.h"
 
 #include <cmath>
 
@@ -16,7 +16,8 @@ protected:
     MovingObject* Walker(const Vec3& p, bool controller = true)
     {
         if (!walker)
-            walker = &Template("Walker", {.moving = true, .controller = controller, .attackable = true, .gridRadius = 0.1f});
+            walker = &Template(
+                "Walker", {.moving = true, .controller = controller, .attackable = true, .gridRadius = 0.1f});
         GameObject* o = Spawn(*walker, p);
         return o->GetComponent<MovingObject>();
     }

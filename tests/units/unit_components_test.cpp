@@ -13,9 +13,9 @@ TEST(UnitComponents, TemplatesSetBodyAndMovementValues)
 {
     ComponentRegistry registry;
     RegisterUnitComponents(registry);
-    for (const char* name : {"MonoHolder", "InteractiveObject", "StandingObject", "MovingObject",
-                             "PlayerMovingObject", "Spawnable", "SpritePicker", "GroundedObject",
-                             "GameObjectRotation", "GameObjectGrounder"})
+    for (const char* name :
+         {"MonoHolder", "InteractiveObject", "StandingObject", "MovingObject", "PlayerMovingObject",
+          "Spawnable", "SpritePicker", "GroundedObject", "GameObjectRotation", "GameObjectGrounder"})
         EXPECT_TRUE(registry.Has(name)) << name;
     std::unique_ptr<Component> made = registry.Create("PlayerMovingObject");
     auto* moving = dynamic_cast<MovingObject*>(made.get());

@@ -1,11 +1,11 @@
+#include "core/startup/game_services.h"
 #include "enemies/follow_behaviour.h"
 #include "enemies/mini_boss_config.h"
 #include "engine/physics/capsule_collider.h"
-#include "units/loot/item_container.h"
-#include "world/monsters/monster_template.h"
 #include "unit_fixture.h"
-#include "core/startup/game_services.h"
+#include "units/loot/item_container.h"
 #include "world/loot/inventory.h"
+#include "world/monsters/monster_template.h"
 
 #include <algorithm>
 
@@ -77,8 +77,8 @@ TEST_F(Registry, SpawnsWithinThirtyAndRemovesBeyondFifty)
         const char* name;
         Vec3 position;
         bool persistent, miniBoss, gatekeeper;
-        bool spawnedNear;   // hero at the origin
-        bool removedFar;    // hero then at (-20.5, 0, 0.5), just beyond 50 of the first
+        bool spawnedNear; // hero at the origin
+        bool removedFar;  // hero then at (-20.5, 0, 0.5), just beyond 50 of the first
     };
     const Case cases[] = {
         {"inside", Vec3(29.5f, 0, 0), false, false, false, true, true},
@@ -153,7 +153,8 @@ TEST_F(Registry, MiniBossesGoToTheMarkerAndOthersAreMirrored)
     EXPECT_TRUE(made->isBoss);
     EXPECT_TRUE(made->IsMiniBoss());
     EXPECT_EQ(units->Boss(), made);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Boss Grunt has no MiniBossConfig applied! - adding default."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Boss Grunt has no MiniBossConfig applied! - adding default."));
     EXPECT_NE(made->GetComponent<MiniBossConfig>(), nullptr);
     EXPECT_EQ(made->GetGameObject()->Name(), "Boss");
     Vec3 at = made->GetTransform()->Position();
@@ -272,8 +273,10 @@ TEST_F(Queries, AreaSkipsDeadEmptyAndTheOriginAndMeasuresToRoundEdges)
     for (const Case& c : cases)
     {
         EXPECT_EQ(units->GetAttackableInDirection(origin, c.rot, 10.0f), c.direction) << c.rot;
-        EXPECT_EQ(units->GetAttackableInDirectionSection(origin, c.rot, 10.0f, c.degrees), c.section) << c.rot;
-        EXPECT_EQ(units->getNearestAttackableInSectionOfCircle(origin, c.rot, c.degrees, 10.0f), c.nearestInSection)
+        EXPECT_EQ(units->GetAttackableInDirectionSection(origin, c.rot, 10.0f, c.degrees), c.section)
+            << c.rot;
+        EXPECT_EQ(units->getNearestAttackableInSectionOfCircle(origin, c.rot, c.degrees, 10.0f),
+                  c.nearestInSection)
             << c.rot;
     }
 }
@@ -301,7 +304,8 @@ TEST_F(Queries, ClearingAnAttackableStopsItsFollowers)
 {
     Attackable* prey = Add(Vec3(3, 0, 0));
     Attackable* other = Add(Vec3(0, 0, 3));
-    auto follow = [&](Attackable* who, Attackable* whom) {
+    auto follow = [&](Attackable* who, Attackable* whom)
+    {
         auto* f = who->GetGameObject()->AddComponent<FollowBehaviour>();
         f->targetObject = whom->GetComponent<StandingObject>();
         return f;

@@ -2,16 +2,16 @@
 #include "core/state/state_bridge.h"
 #include "core/state/state_machine.h"
 #include "enemies/spawners/mob_spawner.h"
-#include "units/movement/animated_object.h"
+#include "unit_fixture.h"
 #include "units/loot/item_container.h"
+#include "units/movement/animated_object.h"
 #include "units/parts/spawnable.h"
 #include "units/parts/unit_behaviour.h"
+#include "world/grid/tile.h"
 #include "world/layout/level_section.h"
 #include "world/layout/map_block.h"
 #include "world/layout/map_block_template.h"
-#include "world/grid/tile.h"
 #include "world/layout/section_manager.h"
-#include "unit_fixture.h"
 #include "world/loot/inventory.h"
 
 namespace qg::test
@@ -23,7 +23,8 @@ using UnitParts = UnitTest;
 
 TEST_F(UnitParts, ACopyFindsItsOwnModelAndParts)
 {
-    GameObject& tmpl = Template("Grunt", {.moving = true, .controller = true, .attackable = true, .enemy = true});
+    GameObject& tmpl =
+        Template("Grunt", {.moving = true, .controller = true, .attackable = true, .enemy = true});
     tmpl.AddComponent<AnimatedObject>();
     GameObject* unit = Spawn(tmpl, Vec3(4, 0, 4));
     MonoHolder* table = unit->GetComponent<MonoHolder>();

@@ -10,6 +10,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/log.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "units/camera/camera_action_effects.h"
@@ -18,6 +19,7 @@
 #include "units/hero/control_manager.h"
 #include "units/hero/dwarf_attacking_object.h"
 #include "units/hero/player_animated_object.h"
+#include "units/hero/player_appearance.h"
 #include "units/hero/player_behaviour.h"
 #include "units/hero/player_blood_effects.h"
 #include "units/hero/player_moving_object.h"
@@ -57,6 +59,10 @@ void Player::RegisterComponents(ComponentRegistry& registry)
         .Field("fatalFX", &PlayerBloodEffects::fatalFX)
         .Field("bloodDropFX", &PlayerBloodEffects::bloodDropFX)
         .Field("decalFX", &PlayerBloodEffects::decalFX);
+    registry.Register<PlayerAppearance>("PlayerAppearance")
+        .ReferenceList("playerMesh", &PlayerAppearance::playerMesh)
+        .Reference("weaponBone", &PlayerAppearance::weaponBone)
+        .Field("isMainMenu", &PlayerAppearance::isMainMenu);
     registry.Register<CastedRocksAnimationHandler>("CastedRocksAnimationHandler")
         .Field("blockHandler", &CastedRocksAnimationHandler::blockHandler);
 }

@@ -7,8 +7,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"
-#include "units/parts/mono_holder.h"
 #include "units/movement/moving_object.h"
+#include "units/parts/mono_holder.h"
 
 #include <string>
 
@@ -70,7 +70,14 @@ void AnimationHandler::HandleFootstep()
 void PlayerAnimationHandler::Awake()
 {
     AnimationHandler::Awake();
-    trail = GetGameObject()->GetComponentInChildren<WeaponTrail>();
+    trail.Reset(GetGameObject()->GetComponentInChildren<WeaponTrail>());
+}
+
+WeaponTrail* PlayerAnimationHandler::Trail()
+{
+    if (!trail)
+        trail.Reset(GetGameObject()->GetComponentInChildren<WeaponTrail>());
+    return trail.Get();
 }
 
 void PlayerAnimationHandler::registerEvents()
@@ -86,20 +93,22 @@ void PlayerAnimationHandler::startTrailHandler(std::string_view combo)
 {
     if (!combo.empty() && curComboState && combo == curComboState())
         return;
-    if (blockHandler || !trail)
+    WeaponTrail* ribbon = Trail();
+    if (blockHandler || !ribbon)
         return;
-    trail->SetTime(0.05f);
-    trail->SetDesiredTime(0.6f);
-    trail->SetTransitionSpeed(1.2f);
-    trail->SetEmit(true);
+    ribbon->SetTime(0.05f);
+    ribbon->SetDesiredTime(0.6f);
+    ribbon->SetTransitionSpeed(1.2f);
+    ribbon->SetEmit(true);
 }
 
 void PlayerAnimationHandler::endTrailHandler()
 {
-    if (blockHandler || !trail)
+    WeaponTrail* ribbon = Trail();
+    if (blockHandler || !ribbon)
         return;
-    trail->SetDesiredTime(0.3f);
-    trail->SetEmit(false);
+    ribbon->SetDesiredTime(0.3f);
+    ribbon->SetEmit(false);
 }
 
 void PlayerAnimationHandler::HandleStepLeft()

@@ -58,8 +58,11 @@ public:
     void endTrailHandler();
     void HandleStepLeft();
     void HandleStepRight();
+    // The trail of the weapon in the model's hand; the weapon may be put
+    // there after this part woke.
+    WeaponTrail* Trail();
 
-    WeaponTrail* trail = nullptr;
+    Ref<WeaponTrail> trail;
 
 protected:
     void registerEvents() override;

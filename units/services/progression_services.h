@@ -46,6 +46,15 @@ protected:
     ~HeroBoosts() = default;
 };
 
+// What the hero wears into a level: the current armour set and the equipped
+// weapon. The defaults are what a new player starts with.
+struct HeroOutfit
+{
+    std::string setId = "grimbard";
+    std::string weaponType = "hammer";
+    std::string weaponModel = "grimbard";
+};
+
 // What the upgrades (the equipped weapon) add to the hero.
 class HeroUpgrades
 {

@@ -154,5 +154,37 @@ TEST(SkinnedMeshRenderer, PartsBecomeBonesOfOneMeshThatFollowsThem)
     EXPECT_EQ(skin->DrawMatrix(), Mat4(1.0f));
 }
 
+TEST(SkinnedMeshRenderer, OutfitsShareOnePartSetAndAMirroredModelKeepsItsOutsideFacing)
+{
+    World world;
+    GameObject* unit = world.CreateObject("Unit");
+    GameObject* body = world.CreateObject("Body", &unit->GetTransform());
+    AddPrimitiveRenderer(*body, PrimitiveType::Box, Color::Red());
+    GameObject* outfits[2] = {world.CreateObject("A", &unit->GetTransform()),
+                              world.CreateObject("B", &unit->GetTransform())};
+    SkinnedMeshRenderer* skins[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        skins[i] = outfits[i]->AddComponent<SkinnedMeshRenderer>();
+        skins[i]->parts.Reset(unit);
+        EXPECT_EQ(skins[i]->CombineChildren(), 1) << "a part switched off by the first still counts";
+    }
+    EXPECT_EQ(skins[1]->DrawMesh()->VertexCount(), 24u);
+
+    // A triangle's face normal (its winding) agrees with its vertex normals.
+    auto outward = [](const Mesh& m)
+    {
+        const auto& v = m.Vertices();
+        const auto& t = m.Triangles();
+        Vec3 face = glm::cross(v[t[1]] - v[t[0]], v[t[2]] - v[t[0]]);
+        return glm::dot(face, m.Normals()[t[0]]);
+    };
+    const float before = outward(*skins[0]->DrawMesh());
+    unit->GetTransform().SetLocalScale({-1, 1, 1});
+    Time::Advance(1.0f / 30);
+    const float after = outward(*skins[0]->DrawMesh());
+    EXPECT_GT(before * after, 0.0f) << "the winding turned with the mirror";
+}
+
 } // namespace
 } // namespace qg
