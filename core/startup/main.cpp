@@ -228,20 +228,6 @@ HeroUpgrades& Main::Upgrades()
 {
     return UpgradeManager();
 }
-HeroOutfit Main::Outfit()
-{
-    HeroOutfit outfit;
-    if (!Instance())
-        return outfit;
-    if (const SetCollection* set = SetCollectionManager().CurrentSet())
-        outfit.setId = set->id;
-    if (const Weapon* weapon = WeaponManager().CurrentWeapon())
-    {
-        outfit.weaponType = weapon->Type();
-        outfit.weaponModel = weapon->Model();
-    }
-    return outfit;
-}
 qg::SoundManager& Main::SoundManager()
 {
     return *Instance()->managers->soundManager;
@@ -261,6 +247,24 @@ template <class T> T* rawPointer(T* pointer)
 {
     return pointer;
 }
+
+// What the hero wears, from the set and weapon managers.
+class EquippedOutfit final : public HeroWardrobe
+{
+public:
+    HeroOutfit CurrentOutfit() const override
+    {
+        HeroOutfit outfit;
+        if (const SetCollection* set = Main::SetCollectionManager().CurrentSet())
+            outfit.setId = set->id;
+        if (const Weapon* weapon = Main::WeaponManager().CurrentWeapon())
+        {
+            outfit.weaponType = weapon->Type();
+            outfit.weaponModel = weapon->Model();
+        }
+        return outfit;
+    }
+};
 } // namespace
 
 // Each lookup reads null once the root is gone.
@@ -292,6 +296,13 @@ void Main::provideServices()
     QG_ROOT_SERVICE(AchievementCounters, achievementManager);
     QG_ROOT_SERVICE(qg::SoundManager, soundManager);
     QG_ROOT_SERVICE(ScreenFader, fadingSequence);
+    Service<HeroWardrobe>::Provide(
+        []() -> HeroWardrobe*
+        {
+            static EquippedOutfit outfit;
+            Main* root = Instance();
+            return root && root->managers ? &outfit : nullptr;
+        });
 }
 #undef QG_ROOT_SERVICE
 

@@ -13,7 +13,6 @@ class CharacterStatsManager;
 class FadingSequence;
 class HeroBoosts;
 class HeroUpgrades;
-struct HeroOutfit;
 class Options;
 class PlayerStats;
 class SaveGame;
@@ -58,8 +57,6 @@ public:
     static AchievementCounters* Achievements();
     static HeroBoosts& Boosts();
     static HeroUpgrades& Upgrades();
-    // The current armour set and weapon; the starting ones without a root.
-    static HeroOutfit Outfit();
     static qg::SoundManager& SoundManager();
     static qg::FadingSequence& FadingSequence();
     // While a level driver exists.

@@ -1,6 +1,6 @@
 #include "units/hero/player_appearance.h"
 
-#include "core/startup/main.h"
+#include "core/helpers/service.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
@@ -20,7 +20,8 @@ namespace qg
 
 void PlayerAppearance::Start()
 {
-    HeroOutfit outfit = Main::Outfit();
+    const HeroWardrobe* wardrobe = Service<HeroWardrobe>::Get();
+    HeroOutfit outfit = wardrobe ? wardrobe->CurrentOutfit() : HeroOutfit{};
     bool king = outfit.weaponType == "kingsaxe";
     dressWeapon(outfit.weaponModel);
     dressBody(king ? "model_king" : "model_" + outfit.setId,

@@ -11,7 +11,7 @@ namespace qg
 
 // What the unit parts and the hero call of the progression managers. The
 // managers provide it; the root object hands them out (Service<AchievementCounters>,
-// Service<HeroBoosts>, Service<HeroUpgrades>).
+// Service<HeroBoosts>, Service<HeroUpgrades>, Service<HeroWardrobe>).
 
 // What the shop's boosts add to the hero for one level.
 struct BoostSummary
@@ -53,6 +53,15 @@ struct HeroOutfit
     std::string setId = "grimbard";
     std::string weaponType = "hammer";
     std::string weaponModel = "grimbard";
+};
+
+class HeroWardrobe
+{
+public:
+    virtual HeroOutfit CurrentOutfit() const = 0;
+
+protected:
+    ~HeroWardrobe() = default;
 };
 
 // What the upgrades (the equipped weapon) add to the hero.
