@@ -30,9 +30,9 @@ class HeroAppearance : public LevelScene
 protected:
     void SetUp() override
     {
-        // The set's texture is served once a renderer has started.
-        if (!ResourceStore::Instance().HasLoader<Texture>())
-            RegisterRenderResources(ResourceStore::Instance());
+        // The set's texture is served once a renderer has started (an
+        // earlier level may have stored its atlas without one).
+        RegisterRenderResources(ResourceStore::Instance());
         LevelScene::SetUp();
     }
     // The names of the body meshes still switched on below the model.
