@@ -11,9 +11,14 @@
 #include "units/loot/collecting_object.h"
 #include "units/loot/destructable.h"
 #include "units/loot/drop_manager.h"
+#include "units/loot/item_container.h"
 #include "world/monsters/monster_template.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
 
 namespace qg
 {
@@ -50,16 +55,46 @@ protected:
 // went into its waiting monsters and breakables.
 TEST_F(LootInLevel, TheLevelsLootLiesInItsContainers)
 {
-    int withGold = 0;
-    for (Destructable* d : Game::UnitManager()->Destructables())
-        withGold += d->GetInventory().Has<Gold>() ? 1 : 0;
+    // Every container holds at most one item; the totals follow the level's
+    // balance record.
+    const DropManager& drops = *Game::DropManager();
+    const LootBudget& budget = drops.budget;
+    int containers = 0, emblems = 0, globes = 0, gold = 0, bags = 0;
+    auto count = [&](Inventory& inventory)
+    {
+        ++containers;
+        EXPECT_LE(inventory.Items().size(), 1u);
+        for (const auto& item : inventory.Items())
+            if (const auto* bag = dynamic_cast<const Gold*>(item.get()))
+            {
+                gold += bag->Amount();
+                ++bags;
+            }
+            else if (item->Path() == DropManager::HEALTH_GLOBE)
+                ++globes;
+            else if (item->Path().find("Gameitems/PowerUps/Emblem") == 0)
+                ++emblems;
+    };
+    // Breakables and the monsters already spawned carry theirs in item
+    // containers; the monsters still waiting in their templates.
+    for (ItemContainer* container : world->FindObjectsOfType<ItemContainer>(true))
+        count(container->GetInventory());
     for (const auto& monster : Game::UnitManager()->Templates())
-        if (monster->inventory)
-        {
-            EXPECT_LE(monster->inventory->Items().size(), 1u);
-            withGold += monster->inventory->Has<Gold>() ? 1 : 0;
-        }
-    EXPECT_GT(withGold, 0);
+        if (monster->inventory && !monster->spawnedEnemy)
+            count(*monster->inventory);
+    ASSERT_GT(containers, 0);
+    const int expectedGlobes = int(budget.healthDrop / drops.healthPerDrop());
+    std::cout << "loot of level 2 (seed 777): " << containers << " containers; emblems " << emblems << " of "
+              << budget.emblemDrop << ", globes " << globes << " of " << expectedGlobes << " ("
+              << budget.healthDrop << " lives), gold " << gold << " in " << bags << " bags for a budget of "
+              << budget.goldDrop << "\n";
+    EXPECT_EQ(emblems, budget.emblemTypes.empty() ? 0 : budget.emblemDrop);
+    EXPECT_EQ(globes, expectedGlobes);
+    EXPECT_GT(bags, 0);
+    // Each bag is the average (at least 5) times 0.7 to 1.3, rounded.
+    const float average = std::max(float(budget.goldDrop) / float(bags), DropManager::minimumGoldAverage);
+    EXPECT_GE(gold, int(std::floor(average * 0.7f * float(bags))));
+    EXPECT_LE(gold, int(std::ceil(average * 1.3f * float(bags))));
 }
 
 TEST_F(LootInLevel, TheLevelsDropTableIsRegisteredAndNormalised)
