@@ -18,6 +18,8 @@
 #include "units/parts/unit_manager.h"
 #include "units/services/ui_services.h"
 
+#include <set>
+
 namespace qg
 {
 
@@ -190,24 +192,41 @@ void Buff::notifyHealthBar()
             display->PlayerHealthBar().buffChanged(*t);
 }
 
+namespace
+{
+
+// The visual template at a path; a path that serves none, or a template
+// without a visual, is reported once and skipped from then on (a range buff
+// starts every frame).
+const GameObject* visualTemplate(const std::string& path)
+{
+    static std::set<std::string> unusable;
+    if (unusable.count(path))
+        return nullptr;
+    AssetLibrary* library = AssetLibrary::Current();
+    const GameObject* original = library ? library->Get(path, "") : nullptr;
+    if (original && !original->GetComponent<BuffVisualisation>())
+    {
+        LogError("no BuffVisualisation on " + path);
+        original = nullptr;
+    }
+    if (!original && library)
+        unusable.insert(path);
+    return original;
+}
+
+} // namespace
+
 void Buff::startVisualisation()
 {
     BuffableObject* t = target.Get();
     if (buffProjection.empty() || !t)
         return;
-    AssetLibrary* library = AssetLibrary::Current();
-    const GameObject* original = library ? library->Get(buffProjection, "") : nullptr;
-    if (!original)
-        return;
-    GameObject* copy = Instantiate(*original);
+    const GameObject* original = visualTemplate(buffProjection);
+    GameObject* copy = original ? Instantiate(*original) : nullptr;
     BuffVisualisation* visual = copy ? copy->GetComponent<BuffVisualisation>() : nullptr;
     if (!visual)
-    {
-        LogError("no BuffVisualisation on " + buffProjection);
-        if (copy)
-            Destroy(copy);
         return;
-    }
     buffProjectionInstance = visual;
     visual->StartVisualisation(*t->GetGameObject());
 }
