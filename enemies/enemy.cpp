@@ -1,6 +1,7 @@
 #include "enemies/enemy.h"
 
 #include "core/helpers/service.h"
+#include "core/records/options.h"
 #include "enemies/enemy_behaviour.h"
 #include "enemies/follow_behaviour.h"
 #include "engine/anim/clip_player.h"
@@ -10,8 +11,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -216,6 +219,23 @@ void Enemy::SetDifficultyScale(float scale)
         attacker->attackDamage *= scale;
     }
     difficultyScale = scale;
+}
+
+const char* Enemy::ShaderForQuality(bool low)
+{
+    return low ? "VertexLit" : "Outlined/Silhouetted Diffuse";
+}
+
+void Enemy::SwapShader()
+{
+    SkinnedMeshRenderer* model = MaterialColorData::ModelRenderer(*GetGameObject());
+    Material* material = model ? model->SharedMaterial().get() : nullptr;
+    if (!material)
+        return;
+    bool low = Main::Instance() && Main::Options().qualitySetting == Options::Quality::Low;
+    const char* wanted = ShaderForQuality(low);
+    if (material->GetShader().name != wanted)
+        material->SetShader(wanted);
 }
 
 bool Enemy::WasSpawnedByMobSpawner() const

@@ -30,6 +30,10 @@ public:
     // The last step of the decision machine's death.
     void EnterDeath();
     void SetDifficultyScale(float scale) override;
+    // The model's shared material takes "VertexLit" at quality Low, else the
+    // outlined shader; nothing without a skinned model.
+    void SwapShader();
+    static const char* ShaderForQuality(bool low);
     float DifficultyScale() const override { return difficultyScale.value_or(1.0f); }
 
     bool IsAlive() const { return !isDead; }

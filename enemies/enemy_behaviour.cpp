@@ -120,6 +120,17 @@ std::shared_ptr<StateBridge> EnemyBehaviour::addBridge(const std::shared_ptr<Sta
     return bridge;
 }
 
+std::shared_ptr<StateBridge> EnemyBehaviour::addBridge(const std::shared_ptr<State>& from,
+                                                       const std::shared_ptr<State>& to,
+                                                       std::function<bool()> condition, float lifeTime)
+{
+    auto bridge = std::make_shared<StateBridge>(from, to, false, 0.0f, lifeTime);
+    if (condition)
+        bridge->AddCondition([c = std::move(condition)](StateBridge&) { return c(); });
+    stateMachine->AddBridge(bridge);
+    return bridge;
+}
+
 void EnemyBehaviour::removeBridge(const std::shared_ptr<State>& from, const std::shared_ptr<State>& to)
 {
     if (auto bridge = stateMachine->FindBridge(from.get(), to.get()))

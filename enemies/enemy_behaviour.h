@@ -3,6 +3,7 @@
 #include "engine/core/handle.h"
 #include "units/parts/unit_behaviour.h"
 
+#include <functional>
 #include <memory>
 
 namespace qg
@@ -79,6 +80,9 @@ protected:
                                            const std::shared_ptr<State>& to,
                                            bool (EnemyBehaviour::*condition)(StateBridge&),
                                            float blockTime = 0.0f);
+    // The same with any condition; a life time alone fires without one.
+    std::shared_ptr<StateBridge> addBridge(const std::shared_ptr<State>& from, const std::shared_ptr<State>& to,
+                                           std::function<bool()> condition, float lifeTime = 0.0f);
     void removeBridge(const std::shared_ptr<State>& from, const std::shared_ptr<State>& to);
     FollowBehaviour* follow() const;
     Enemy* root() const;

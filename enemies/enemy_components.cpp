@@ -9,7 +9,10 @@
 #include "enemies/mini_boss_config.h"
 #include "enemies/spawners/mob_spawner.h"
 #include "enemies/variants/mage_behaviour.h"
+#include "enemies/variants/ogre_slave_behaviour.h"
 #include "enemies/variants/rager_behaviour.h"
+#include "enemies/variants/spawned_enemy_behaviour.h"
+#include "enemies/variants/troll_shaman_behaviour.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/property_values.h"
 #include "engine/render/particle_system.h"
@@ -27,6 +30,14 @@ template <class T> ComponentRegistry::Builder<T>& machineValues(ComponentRegistr
 {
     return builder.template Field<float>("maxDetectRange", &EnemyBehaviour::maxDetectRange)
         .template Field<bool>("startWithIdleInsteadOfSleep", &EnemyBehaviour::startWithIdleInsteadOfSleep);
+}
+
+template <class T> void reviverValues(ComponentRegistry::Builder<T>&& builder)
+{
+    machineValues(std::move(builder))
+        .template Field<float>("maxReviveDistance", &TrollShamanBehaviour::maxReviveDistance)
+        .template Field<float>("maxReviveCooldown", &TrollShamanBehaviour::maxReviveCooldown)
+        .template Field<float>("maxReviveDuration", &TrollShamanBehaviour::maxReviveDuration);
 }
 
 template <class T> void spawnerValues(ComponentRegistry::Builder<T>&& builder)
@@ -78,6 +89,12 @@ void RegisterEnemyComponents(ComponentRegistry& registry)
         .Field<int>("attacksUntilRageActive", &RagerBehaviour::attacksUntilRageActive);
     machineValues(registry.Register<MageBehaviour>("MageBehaviour"))
         .Reference<ParticleSystem>("emiter", &MageBehaviour::emiter);
+    reviverValues(registry.Register<TrollShamanBehaviour>("TrollShamanBehaviour"));
+    reviverValues(registry.Register<TrollDruidBehaviour>("TrollDruidBehaviour"));
+    machineValues(registry.Register<OgreSlaveBehaviour>("OgreSlaveBehaviour"))
+        .Field<float>("startDistance", &OgreSlaveBehaviour::startDistance)
+        .Reference("slaveBase", &OgreSlaveBehaviour::slaveBase);
+    machineValues(registry.Register<SpawnedEnemyBehaviour>("SpawnedEnemyBehaviour"));
     registry.Register<FollowBehaviour>("FollowBehaviour")
         .Field<float>("maxDetectRange", &FollowBehaviour::maxDetectRange)
         .Field<float>("maxFollowDistance", &FollowBehaviour::maxFollowDistance)

@@ -17,6 +17,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_scheme.h"
 #include "core/records/statistic.h"
+#include "enemies/enemy.h"
 #include "enemies/level_parameters.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -501,6 +502,14 @@ void Game::startPlay()
         if (Main::Instance())
             watch->SetOptions(&Main::Options());
         watch->StopAmbience = [this] { StopAmbience(); };
+        watch->UpdateUnitShaders = [this]
+        {
+            if (!managers->unitManager)
+                return;
+            for (EnemyRoot* root : managers->unitManager->Enemies())
+                if (auto* enemy = dynamic_cast<qg::Enemy*>(root))
+                    enemy->SwapShader();
+        };
         watch->Optimize();
     }
     // 6. The developer checkpoint log's level-start hook has no effect.

@@ -1,9 +1,16 @@
 #include "enemies/variants/mage_behaviour.h"
 
 #include "engine/render/particle_system.h"
+#include "engine/scene/object_map.h"
 
 namespace qg
 {
+
+void MageBehaviour::RemapReferences(const ObjectMap& map)
+{
+    EnemyBehaviour::RemapReferences(map);
+    map.Remap(emiter);
+}
 
 void MageBehaviour::enterHit()
 {

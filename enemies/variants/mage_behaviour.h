@@ -13,6 +13,7 @@ class MageBehaviour : public EnemyBehaviour
 {
 public:
     QG_COMPONENT(MageBehaviour)
+    void RemapReferences(const ObjectMap& map) override;
 
     void enterHit() override;
     void enterRun() override;

@@ -66,6 +66,8 @@ public:
     qg::EnemyRoot* Boss() const { return boss.Get(); }
     const TemplateList& Templates() const { return templates; }
     void SetTemplates(TemplateList value) override { templates = std::move(value); }
+    // The template waits to be spawned again like a placed one.
+    void AddTemplate(std::shared_ptr<MonsterTemplate> monster) { templates.push_back(std::move(monster)); }
     void SpawnSecretKeyInDestructable() override;
     const std::vector<qg::EnemyRoot*>& Enemies() const { return enemies; }
     const std::vector<Attackable*>& Attackables() const { return attackables; }
