@@ -221,19 +221,19 @@ void Enemy::SetDifficultyScale(float scale)
     difficultyScale = scale;
 }
 
-const char* Enemy::ShaderForQuality(bool low)
+void Enemy::SwapShader()
 {
-    return low ? "VertexLit" : "Outlined/Silhouetted Diffuse";
+    const Options* options = Service<Options>::Get();
+    SwapShader(options && options->qualitySetting == Options::Quality::Low);
 }
 
-void Enemy::SwapShader()
+void Enemy::SwapShader(bool lowQuality)
 {
     SkinnedMeshRenderer* model = MaterialColorData::ModelRenderer(*GetGameObject());
     Material* material = model ? model->SharedMaterial().get() : nullptr;
     if (!material)
         return;
-    bool low = Main::Instance() && Main::Options().qualitySetting == Options::Quality::Low;
-    const char* wanted = ShaderForQuality(low);
+    const char* wanted = lowQuality ? "VertexLit" : "Outlined/Silhouetted Diffuse";
     if (material->GetShader().name != wanted)
         material->SetShader(wanted);
 }

@@ -33,7 +33,7 @@ public:
     // The model's shared material takes "VertexLit" at quality Low, else the
     // outlined shader; nothing without a skinned model.
     void SwapShader();
-    static const char* ShaderForQuality(bool low);
+    void SwapShader(bool lowQuality);
     float DifficultyScale() const override { return difficultyScale.value_or(1.0f); }
 
     bool IsAlive() const { return !isDead; }

@@ -122,11 +122,18 @@ std::shared_ptr<StateBridge> EnemyBehaviour::addBridge(const std::shared_ptr<Sta
 
 std::shared_ptr<StateBridge> EnemyBehaviour::addBridge(const std::shared_ptr<State>& from,
                                                        const std::shared_ptr<State>& to,
-                                                       std::function<bool()> condition, float lifeTime)
+                                                       std::function<bool()> condition)
+{
+    auto bridge = std::make_shared<StateBridge>(from, to, false);
+    bridge->AddCondition([c = std::move(condition)](StateBridge&) { return c(); });
+    stateMachine->AddBridge(bridge);
+    return bridge;
+}
+
+std::shared_ptr<StateBridge> EnemyBehaviour::addTimedBridge(const std::shared_ptr<State>& from,
+                                                            const std::shared_ptr<State>& to, float lifeTime)
 {
     auto bridge = std::make_shared<StateBridge>(from, to, false, 0.0f, lifeTime);
-    if (condition)
-        bridge->AddCondition([c = std::move(condition)](StateBridge&) { return c(); });
     stateMachine->AddBridge(bridge);
     return bridge;
 }

@@ -80,9 +80,12 @@ protected:
                                            const std::shared_ptr<State>& to,
                                            bool (EnemyBehaviour::*condition)(StateBridge&),
                                            float blockTime = 0.0f);
-    // The same with any condition; a life time alone fires without one.
-    std::shared_ptr<StateBridge> addBridge(const std::shared_ptr<State>& from, const std::shared_ptr<State>& to,
-                                           std::function<bool()> condition, float lifeTime = 0.0f);
+    // The same with any condition.
+    std::shared_ptr<StateBridge> addBridge(const std::shared_ptr<State>& from,
+                                           const std::shared_ptr<State>& to, std::function<bool()> condition);
+    // A transition without a condition that fires once the life time has passed.
+    std::shared_ptr<StateBridge> addTimedBridge(const std::shared_ptr<State>& from,
+                                                const std::shared_ptr<State>& to, float lifeTime);
     void removeBridge(const std::shared_ptr<State>& from, const std::shared_ptr<State>& to);
     FollowBehaviour* follow() const;
     Enemy* root() const;

@@ -27,8 +27,10 @@ void ProvideGameServices()
         const auto* ogre = unit.GetGameObject()->GetComponent<OgreSlaveBehaviour>();
         return ogre && ogre->isBirthState;
     };
-    DwarfAttackingObject::StrikeLinks().isSummonedEnemy = [](const MonoHolder& target)
-    { return target.trans && target.trans->GetGameObject()->GetComponent<SpawnedEnemyBehaviour>() != nullptr; };
+    DwarfAttackingObject::StrikeLinks().isSummonedEnemy = [](const MonoHolder& target) {
+        return target.trans &&
+               target.trans->GetGameObject()->GetComponent<SpawnedEnemyBehaviour>() != nullptr;
+    };
     LevelServices::Links().findCutscene = [](World& world, LevelServices::SceneCutscene kind) -> Cutscene*
     {
         if (kind == LevelServices::SceneCutscene::Chest)

@@ -53,7 +53,7 @@ void OgreSlaveBehaviour::StartUnit()
     removeBridge(sleep, idle);
     addBridge(sleep, birth, [this] { return ConditionForBirth(); });
     AnimatedObject* anim = monoHolder->animatedObject;
-    addBridge(birth, idle, nullptr, anim ? anim->GetLength("birth") : 0.0f);
+    addTimedBridge(birth, idle, anim ? anim->GetLength("birth") : 0.0f);
 }
 
 bool OgreSlaveBehaviour::ConditionForBirth() const

@@ -23,7 +23,7 @@ void SpawnedEnemyBehaviour::StartUnit()
 {
     birth = std::make_shared<State>("birth");
     AnimatedObject* anim = monoHolder->animatedObject;
-    addBridge(birth, idle, nullptr, anim ? anim->GetLength("birth") : 0.0f);
+    addTimedBridge(birth, idle, anim ? anim->GetLength("birth") : 0.0f);
     birth->OnEnter.Add(
         [this]
         {

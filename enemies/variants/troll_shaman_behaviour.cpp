@@ -128,6 +128,8 @@ void TrollShamanBehaviour::leaveRevive()
                 audio->Play(SoundType::SpellEffect, target->position);
     }
     curReviveCooldown = maxReviveCooldown;
+    // Without this the troll would stand idle until the hero came to it.
+    resumeFollowing();
 }
 
 } // namespace qg

@@ -3,7 +3,14 @@
 #include "core/state/state.h"
 #include "enemies/flight/panical_object.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/material.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "units/combat/damage_calculator.h"
+#include "units/combat/die_silhouette_effect.h"
+#include "units/combat/hit_effect.h"
+#include "units/combat/hit_effect_links.h"
+#include "units/combat/material_color_data.h"
+#include "units/combat/push_up_effect.h"
 
 namespace qg
 {
@@ -134,6 +141,51 @@ TEST_F(Enemies, ADeadEnemyIsStrippedAtTheEndOfTheFrameAndLosesItsControllerLater
     for (int i = 0; i < 62; ++i)
         Tick();
     EXPECT_EQ(body->GetComponent<CharacterController>(), nullptr) << "gone 2 s later";
+}
+
+TEST_F(Enemies, AStruckBodyKeepsItsFlashAndLiftAndFadesItsOutlineOverASecond)
+{
+    Attackable::Hooks saved = Attackable::Links();
+    ProvideHitEffectLinks();
+    Enemy* e = Place(troll, Vec3(6.0f, 0.0f, 10.0f));
+    GameObject* body = e->GetGameObject();
+    SkinnedMeshRenderer* model = MaterialColorData::ModelRenderer(*body);
+    ASSERT_NE(model, nullptr) << "the model is one skinned mesh";
+    ASSERT_TRUE(model->SharedMaterial()->HasProperty("_OutlineColor"));
+    Tick();
+    Attackable* life = e->GetComponent<Attackable>();
+    life->hit(nullptr, DamageReport{}, true);
+    life->SetLife(0.0f);
+    Tick();
+    ASSERT_TRUE(e->IsDead());
+    EXPECT_NE(body->GetComponent<HitEffect>(), nullptr) << "kept by the stripping";
+    EXPECT_NE(body->GetComponent<PushUpEffect>(), nullptr);
+    ASSERT_NE(body->GetComponent<DieSilhouetteEffect>(), nullptr);
+    const float start = model->GetMaterial()->GetColor("_OutlineColor").a;
+    EXPECT_GT(start, 0.5f);
+    for (int i = 0; i < 15; ++i)
+        Tick();
+    const float half = model->GetMaterial()->GetColor("_OutlineColor").a;
+    EXPECT_GT(half, 0.2f);
+    EXPECT_LT(half, 0.8f);
+    for (int i = 0; i < 20; ++i)
+        Tick();
+    EXPECT_FLOAT_EQ(model->GetMaterial()->GetColor("_OutlineColor").a, 0.0f);
+    EXPECT_EQ(body->GetComponent<DieSilhouetteEffect>(), nullptr) << "removed once faded";
+    Attackable::Links() = saved;
+}
+
+TEST_F(Enemies, TheShaderSwapFollowsTheQualityOnTheSharedMaterial)
+{
+    Enemy* e = Place(troll, Vec3(6.0f, 0.0f, 30.0f));
+    Material& shared = *MaterialColorData::ModelRenderer(*e->GetGameObject())->SharedMaterial();
+    EXPECT_EQ(shared.GetShader().name, "Outlined/Silhouetted Diffuse");
+    e->SwapShader(true);
+    EXPECT_EQ(shared.GetShader().name, "VertexLit");
+    e->SwapShader(true);
+    EXPECT_EQ(shared.GetShader().name, "VertexLit");
+    e->SwapShader(false);
+    EXPECT_EQ(shared.GetShader().name, "Outlined/Silhouetted Diffuse");
 }
 
 TEST_F(Enemies, AMiniBossKeepsItsPartsAndIsNeverRevivable)

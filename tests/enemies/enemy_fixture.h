@@ -14,6 +14,7 @@
 #include "tests/units/unit_fixture.h"
 #include "units/attack/attacking_object.h"
 #include "units/parts/interactive_object.h"
+#include "world/monsters/monster_template.h"
 
 #include <fstream>
 #include <iterator>
@@ -38,6 +39,7 @@ protected:
         RegisterGameComponents(registry);
         world->CreateObject("Enemies");
         world->CreateObject("DeadEnemies");
+        world->CreateObject("Doodads");
         GameObject& heroTemplate =
             Template("Hero", {.moving = true, .controller = true, .attackable = true, .hero = true});
         hero = Spawn(heroTemplate, Vec3(6.0f, 0.0f, 6.0f));
@@ -85,6 +87,31 @@ protected:
             return nullptr;
         enemy->Components()->movingObject->gridManager = &grid;
         follow(*enemy)->maxWaitTime = -1.0f;
+        return enemy;
+    }
+    // A monster of that template waiting at the position; the registry
+    // spawns it within its spawning distance of the hero.
+    std::shared_ptr<MonsterTemplate> Waiting(const std::string& path, const Vec3& position)
+    {
+        auto monster = std::make_shared<MonsterTemplate>();
+        monster->model = const_cast<GameObject*>(&Shipped(path));
+        monster->modelPath = path;
+        monster->position = position;
+        LevelUnits::TemplateList list = units->Templates();
+        list.push_back(monster);
+        units->SetTemplates(std::move(list));
+        return monster;
+    }
+    // The live enemy of a spawned template, made to follow at once and on the fixture's grid.
+    Enemy* Live(const MonsterTemplate& monster)
+    {
+        GameObject* object = monster.spawnedObject.Get();
+        Enemy* enemy = object ? object->GetComponent<Enemy>() : nullptr;
+        if (enemy && enemy->Components()->movingObject)
+        {
+            enemy->Components()->movingObject->gridManager = &grid;
+            follow(*enemy)->maxWaitTime = -1.0f;
+        }
         return enemy;
     }
     static FollowBehaviour* follow(const Enemy& enemy) { return enemy.GetComponent<FollowBehaviour>(); }
