@@ -85,15 +85,15 @@ void EnemyBehaviour::AwakeUnit()
     addBridge(cooldown, attack, &E::ConditionForAttack);
     addBridge(idle, cooldown, &E::ConditionForCooldown);
     if (cooldownWhenReachingTarget)
-        addBridge(run, cooldown, &E::ConditionForCooldownFromRun)
-            ->Triggers.Add([this](StateBridge& b) { enterCooldownFromRun(b); });
+        addBridge(run, cooldown, &E::ConditionForCooldownFromRun, 0.0f,
+                  [this](StateBridge& b) { enterCooldownFromRun(b); });
     else
         addBridge(run, attack, &E::ConditionForAttack);
     addBridge(attack, cooldown, &E::ConditionForCooldown);
     addBridge(idle, run, &E::ConditionForRun);
     addBridge(cooldown, run, &E::ConditionForRun, 0.35f);
-    addBridge(attack, run, &E::ConditionForRunFromAttack)
-        ->Triggers.Add([this](StateBridge& b) { enterRunFromAttack(b); });
+    addBridge(attack, run, &E::ConditionForRunFromAttack, 0.0f,
+              [this](StateBridge& b) { enterRunFromAttack(b); });
     addBridge(hit, idle, &E::ConditionForIdleFromHit);
     addBridge(attack, idle, &E::ConditionForIdle);
     addBridge(run, idle, &E::ConditionForIdle);
@@ -105,17 +105,21 @@ void EnemyBehaviour::AwakeUnit()
     for (const auto& from : {idle, run, attack, hit, cooldown, panic})
         addBridge(from, freeze, &E::ConditionForFreeze);
     addBridge(freeze, idle, &E::ConditionForIdleFromFreeze);
-    addBridge(freeze, dead, &E::ConditionForDeath)
-        ->Triggers.Add([this](StateBridge& b) { StateChangeFromFreezeToDeath(b); });
+    addBridge(freeze, dead, &E::ConditionForDeath, 0.0f,
+              [this](StateBridge& b) { StateChangeFromFreezeToDeath(b); });
 }
 
 std::shared_ptr<StateBridge> EnemyBehaviour::addBridge(const std::shared_ptr<State>& from,
                                                        const std::shared_ptr<State>& to,
                                                        bool (EnemyBehaviour::*condition)(StateBridge&),
-                                                       float blockTime)
+                                                       float blockTime,
+                                                       std::function<void(StateBridge&)> trigger)
 {
     auto bridge = std::make_shared<StateBridge>(from, to, false, blockTime);
     bridge->AddCondition([this, condition](StateBridge& b) { return (this->*condition)(b); });
+    // Triggers run before the switch the machine adds, so they come first.
+    if (trigger)
+        bridge->Triggers.Add(std::move(trigger));
     stateMachine->AddBridge(bridge);
     return bridge;
 }

@@ -79,7 +79,8 @@ protected:
     std::shared_ptr<StateBridge> addBridge(const std::shared_ptr<State>& from,
                                            const std::shared_ptr<State>& to,
                                            bool (EnemyBehaviour::*condition)(StateBridge&),
-                                           float blockTime = 0.0f);
+                                           float blockTime = 0.0f,
+                                           std::function<void(StateBridge&)> trigger = nullptr);
     // The same with any condition.
     std::shared_ptr<StateBridge> addBridge(const std::shared_ptr<State>& from,
                                            const std::shared_ptr<State>& to, std::function<bool()> condition);
