@@ -186,8 +186,8 @@ void FollowBehaviour::steerTo(const Vec3& point)
     if (!movingObj)
         return;
     movingObj->setRunningDirection(groundDirectionTo(point));
-    ActionState action =
-        monoHolder->interactiveObject ? monoHolder->interactiveObject->CurrentAction() : ActionState::Idle;
+    ActionState action = monoHolder->interactiveObject ? monoHolder->interactiveObject->CurrentAction()
+                                                       : ActionState::Idle;
     if (action == ActionState::Run || action == ActionState::Panic)
         movingObj->SetAccelerate(true);
 }
