@@ -11,7 +11,6 @@
 #include "core/records/statistic.h"
 #include "core/sound/sound_manager.h"
 #include "core/startup/fading_sequence.h"
-#include "core/startup/game.h"
 #include "core/startup/screen_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -216,18 +215,6 @@ qg::AchievementManager& Main::AchievementManager()
 {
     return *Instance()->managers->achievementManager;
 }
-AchievementCounters* Main::Achievements()
-{
-    return Instance() ? &AchievementManager() : nullptr;
-}
-HeroBoosts& Main::Boosts()
-{
-    return ShopManager();
-}
-HeroUpgrades& Main::Upgrades()
-{
-    return UpgradeManager();
-}
 qg::SoundManager& Main::SoundManager()
 {
     return *Instance()->managers->soundManager;
@@ -305,10 +292,5 @@ void Main::provideServices()
         });
 }
 #undef QG_ROOT_SERVICE
-
-bool Main::IsGameLevel()
-{
-    return Game::Instance() != nullptr;
-}
 
 } // namespace qg

@@ -7,12 +7,9 @@
 namespace qg
 {
 
-class AchievementCounters;
 class AchievementManager;
 class CharacterStatsManager;
 class FadingSequence;
-class HeroBoosts;
-class HeroUpgrades;
 class Options;
 class PlayerStats;
 class SaveGame;
@@ -52,15 +49,8 @@ public:
     static qg::ShopManager& ShopManager();
     static Statistic& GlobalStatistic();
     static qg::AchievementManager& AchievementManager();
-    // What earlier parts of the game see of the managers above; the counters
-    // are null without a root object.
-    static AchievementCounters* Achievements();
-    static HeroBoosts& Boosts();
-    static HeroUpgrades& Upgrades();
     static qg::SoundManager& SoundManager();
     static qg::FadingSequence& FadingSequence();
-    // While a level driver exists.
-    static bool IsGameLevel();
 
     void Awake() override;
     void OnDestroy() override;
