@@ -105,11 +105,27 @@ void BuffableObject::CheckSourceBuffsByRange()
 
 void BuffableObject::apply(const SourceBuff& definition, BuffableObject& target)
 {
+    // A twin already running is refreshed; the new buff would only be dropped
+    // (range definitions land here every frame).
+    if (std::shared_ptr<Buff> twin = target.findTwin(definition.type, definition.value))
+    {
+        twin->resetBuff();
+        return;
+    }
     auto buff = std::make_shared<Buff>(target, definition);
     buff->AddBuffProjection(definition.buffProjection);
     buff->AddStatusIcon(definition.iconAtlas, definition.iconName);
     buff->checkTransport(*this);
     target.TryAddOperatingBuff(std::move(buff));
+}
+
+std::shared_ptr<Buff> BuffableObject::findTwin(BuffType type, float value) const
+{
+    auto sign = [](float v) { return v < 0.0f ? -1 : 1; };
+    for (const auto& running : operatingBuffs)
+        if (running->type == type && sign(running->value) == sign(value))
+            return running;
+    return nullptr;
 }
 
 void BuffableObject::UpdateUnit()
@@ -139,14 +155,11 @@ void BuffableObject::updateOperatingBuffs()
 
 void BuffableObject::TryAddOperatingBuff(std::shared_ptr<Buff> buff)
 {
-    auto sign = [](float v) { return v < 0.0f ? -1 : 1; };
-    for (const auto& running : operatingBuffs)
-        if (running->type == buff->type && sign(running->value) == sign(buff->value))
-        {
-            std::shared_ptr<Buff> held = running;
-            held->resetBuff();
-            return;
-        }
+    if (std::shared_ptr<Buff> twin = findTwin(buff->type, buff->value))
+    {
+        twin->resetBuff();
+        return;
+    }
     operatingBuffs.push_back(buff);
     buff->Start(false);
 }

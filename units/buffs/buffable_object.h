@@ -65,6 +65,8 @@ private:
     // Makes, links and adds the running buff of one definition.
     void apply(const SourceBuff& definition, BuffableObject& target);
     void updateOperatingBuffs();
+    // The first running buff of the kind whose value has the same sign.
+    std::shared_ptr<Buff> findTwin(BuffType type, float value) const;
 
     BuffList operatingBuffs;
 };
