@@ -1,9 +1,12 @@
+#include "core/data/props.h"
 #include "core/helpers/asset_library.h"
 #include "core/records/player_stats.h"
 #include "core/records/statistic.h"
 #include "core/startup/level_manager.h"
 #include "core/startup/main.h"
 #include "enemies/chest_quest.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "hero_fight_fixture.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/achievements/achievement_property.h"
@@ -11,6 +14,7 @@
 #include "units/loot/collecting_object.h"
 #include "units/loot/destructable.h"
 #include "units/loot/drop_manager.h"
+#include "units/loot/dropping_object.h"
 #include "units/loot/item_container.h"
 #include "world/monsters/monster_template.h"
 
@@ -38,6 +42,18 @@ protected:
     void placeAhead(GameObject& object, float distance)
     {
         object.GetTransform().SetPosition(hero->GetTransform()->Position() + ahead * distance);
+    }
+    // A pick-up made on the spot at the hero: a trigger box, a model child
+    // and the given kind.
+    template <class T> T& pickUpAtHero()
+    {
+        GameObject* object = world->CreateObject("PickUp");
+        object->GetTransform().SetPosition(hero->GetTransform()->Position());
+        auto* box = object->AddComponent<BoxCollider>();
+        box->SetTrigger(true);
+        box->SetSize(Vec3(0.8f, 1.2f, 0.8f));
+        world->CreateObject("Model", &object->GetTransform())->AddComponent<MeshRenderer>();
+        return *object->AddComponent<T>();
     }
     GameObject* spawn(const char* path, float distance)
     {
@@ -227,6 +243,41 @@ TEST_F(LootInLevel, AnEmblemIsStoredAndSwitchedOffInsteadOfUsed)
     seconds(1.5f);
     ASSERT_TRUE(kept);
     EXPECT_FALSE(emblem->ActiveSelf());
+}
+
+TEST_F(LootInLevel, ARuneQuestItemSetsEveryFragmentAndWinsTheLevel)
+{
+    Main::PlayerStats().runeFragments = 5;
+    auto& rune = pickUpAtHero<CollectableQuestItem>();
+    rune.questType = CollectableQuestItem::QuestType::RUNE;
+    Ref<GameObject> kept(rune.GetGameObject());
+    seconds(0.5f);
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(Main::PlayerStats().runeFragments, Props::LEVELRUNES_MAX());
+    EXPECT_TRUE(Game::LevelManager()->LevelWon());
+}
+
+TEST_F(LootInLevel, AThrowingWeaponIsCarriedHiddenAndShownAgainForItsThrow)
+{
+    LogCapture found;
+    auto& weapon = pickUpAtHero<CollectableWeapon>();
+    weapon.removeOnPickup = false;
+    GameObject* object = weapon.GetGameObject();
+    object->AddComponent<DroppingObject>();
+    seconds(1.5f);
+    ASSERT_TRUE(collector().HasThrowWeapon());
+    EXPECT_EQ(collector().ThrowWeapon(), &weapon);
+    EXPECT_TRUE(found.Contains(LogLevel::Message, "Found a weapon"));
+    EXPECT_FALSE(object->GetComponentInChildren<MeshRenderer>(true)->Enabled());
+    EXPECT_FALSE(object->GetComponent<BoxCollider>()->Enabled());
+
+    weapon.ThrowToTarget();
+    seconds(0.1f);
+    EXPECT_TRUE(object->GetComponentInChildren<MeshRenderer>(true)->Enabled());
+    EXPECT_TRUE(object->GetComponent<BoxCollider>()->Enabled());
+    EXPECT_EQ(object->GetComponent<CollectableWeapon>(), nullptr);
+    EXPECT_EQ(object->GetComponent<DroppingObject>(), nullptr);
+    EXPECT_FALSE(collector().HasThrowWeapon());
 }
 
 // The level is won through its chest: hits before a keeper fell only
