@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "units/buff_definition.h"
 #include "units/buffs/buffable_object.h"
 #include "units/combat/attackable.h"
 #include "units/movement/moving_object.h"
@@ -19,18 +20,6 @@
 namespace
 {
 
-std::shared_ptr<qg::SourceBuff> definition(qg::SourceBuff::BuffTriggerType trigger, qg::BuffType type,
-                                           float lifeTime, float interval, float value)
-{
-    auto d = std::make_shared<qg::SourceBuff>();
-    d->triggerType = trigger;
-    d->type = type;
-    d->maxLifeTime = lifeTime;
-    d->tickInterval = interval;
-    d->value = value;
-    return d;
-}
-
 // Units in a 12 by 12 field, each with four running buffs (a burn that
 // ticks every frame, a poison by the second, a haste and a frost), and three
 // auras that reach about a third of them each and refresh a slow every frame.
@@ -41,13 +30,13 @@ struct BuffedField
         units = std::make_unique<qg::UnitManager>();
         world = std::make_unique<qg::World>();
         using T = qg::SourceBuff::BuffTriggerType;
-        auto burn = definition(T::TriggerOnUse, qg::BuffType::FireDot, 1e6f, 0.0f, 1e6f);
+        auto burn = qg::test::Definition(T::TriggerOnUse, qg::BuffType::FireDot, 1e6f, 0.0f, 1e6f);
         burn->isContinuous = true;
         const std::vector<std::shared_ptr<qg::SourceBuff>> own = {
             burn,
-            definition(T::TriggerOnUse, qg::BuffType::Vampire, 1e6f, 1.0f, 1e6f),
-            definition(T::TriggerOnUse, qg::BuffType::Speed, 1e6f, 0.0f, 0.3f),
-            definition(T::TriggerOnUse, qg::BuffType::Frost, 1e6f, 0.0f, 0.0f),
+            qg::test::Definition(T::TriggerOnUse, qg::BuffType::Vampire, 1e6f, 1.0f, 1e6f),
+            qg::test::Definition(T::TriggerOnUse, qg::BuffType::Speed, 1e6f, 0.0f, 0.3f),
+            qg::test::Definition(T::TriggerOnUse, qg::BuffType::Frost, 1e6f, 0.0f, 0.0f),
         };
         qg::GameObject* source = world->CreateObject("Source");
         auto* carrier = source->AddComponent<qg::BuffableObject>();
@@ -76,7 +65,7 @@ struct BuffedField
             qg::GameObject* o = world->CreateObject("Aura");
             o->GetTransform().SetPosition(qg::Vec3(2.0f + 4.0f * float(i), 0.0f, 6.0f));
             auto* aura = o->AddComponent<qg::BuffableObject>();
-            auto slow = definition(T::TriggerOnRange, qg::BuffType::Speed, 2.0f, 0.0f, -0.2f);
+            auto slow = qg::test::Definition(T::TriggerOnRange, qg::BuffType::Speed, 2.0f, 0.0f, -0.2f);
             slow->areaRange = 4.0f;
             aura->AddSourceBuff(slow);
             auras.push_back(aura);

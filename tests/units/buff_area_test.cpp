@@ -1,3 +1,4 @@
+#include "buff_definition.h"
 #include "damage_fixture.h"
 #include "hero_fight_fixture.h"
 
@@ -25,12 +26,7 @@ namespace
 
 std::shared_ptr<SourceBuff> Collide(BuffType type, float lifeTime, float value)
 {
-    auto d = std::make_shared<SourceBuff>();
-    d->triggerType = SourceBuff::BuffTriggerType::TriggerOnCollide;
-    d->type = type;
-    d->maxLifeTime = lifeTime;
-    d->value = value;
-    return d;
+    return Definition(SourceBuff::BuffTriggerType::TriggerOnCollide, type, lifeTime, 0.0f, value);
 }
 
 // An area and units whose bodies are handed to it as the physics would.

@@ -1,3 +1,4 @@
+#include "buff_definition.h"
 #include "damage_fixture.h"
 
 #include "core/data/props.h"
@@ -18,18 +19,6 @@ namespace
 {
 
 using Trigger = SourceBuff::BuffTriggerType;
-
-std::shared_ptr<SourceBuff> Definition(Trigger trigger, BuffType type, float lifeTime, float interval,
-                                       float value)
-{
-    auto d = std::make_shared<SourceBuff>();
-    d->triggerType = trigger;
-    d->type = type;
-    d->maxLifeTime = lifeTime;
-    d->tickInterval = interval;
-    d->value = value;
-    return d;
-}
 
 class BuffTest : public DamageTest
 {
