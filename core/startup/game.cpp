@@ -42,7 +42,7 @@
 #include "world/grid/pathfinder.h"
 #include "world/layout/section_manager.h"
 #include "world/terrain/terrain_manager.h"
-#include "levels/quest_manager.h"
+#include "levels/quests/quest_manager.h"
 
 #include <chrono>
 #include <ctime>
@@ -395,7 +395,7 @@ void Game::SetupLevel()
     bool low = haveMain && Main::Options().qualitySetting == Options::Quality::Low;
     if (level && !low && !level->reverbZonePath.empty() && m.assetLibrary)
         if (GameObject* zone = m.assetLibrary->Get("ReverbZones/" + level->reverbZonePath, ""))
-            GetGameObject()->GetWorld()->Instantiate(*zone);
+            reverbZone.Reset(GetGameObject()->GetWorld()->Instantiate(*zone));
     if (level && haveMain && level->music != SoundEffectClip::UNDEFINED && level->music != SoundEffectClip::NONE)
         Main::SoundManager().PlayMusic(level->music, true, 5.0f, false);
     // 3. Difficulty.
@@ -588,6 +588,8 @@ void Game::Restart()
                              "Enemies", "DeadEnemies", "Drops", "Shrines", "Water"})
         while (GameObject* object = world->Find(name))
             world->DestroyImmediate(object);
+    if (GameObject* zone = reverbZone.Get())
+        world->DestroyImmediate(zone);
     if (m.dropManager)
         m.dropManager->Reset();
     TerrainManager::Instance().Reset();

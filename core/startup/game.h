@@ -153,6 +153,7 @@ private:
     LevelSound levelSound;
     Driver driver{*this};
     Ref<SoundFader> ambientSound; // the level's ambience loop, made once
+    Ref<GameObject> reverbZone;   // made by each build, removed by a restart
     std::unique_ptr<LevelAbstract> level;
     std::unique_ptr<qg::LevelBuilder> levelBuilder;
     int levelId = 0;

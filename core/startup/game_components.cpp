@@ -20,6 +20,7 @@
 #include "engine/physics/physics_components.h"
 #include "engine/ui/ui_components.h"
 #include "levels/cutscene.h"
+#include "levels/quests/quest_components.h"
 #include "levels/story/story_components.h"
 #include "progression/achievements/achievement_updater.h"
 #include "progression/levelmenu/level_menu_components.h"
@@ -30,6 +31,7 @@
 #include "ui/display/display_components.h"
 #include "ui/screen_components.h"
 #include "ui/screens/statistic_components.h"
+#include "ui/tutorial/tutorial_joystick_zone.h"
 #include "ui/windows/help_screen.h"
 #include "ui/windows/window_components.h"
 #include "units/attack/attacking_object.h"
@@ -80,6 +82,8 @@ void RegisterGameComponents(ComponentRegistry& registry)
         .Field("inCorner", &PlaceholderScreen::inCorner);
     registry.Register<LevelEndingKeys>("LevelEndingKeys");
     RegisterScreenComponents(registry);
+    RegisterQuestComponents(registry);
+    registry.Register<TutorialJoystickZone>("TutorialJoystickZone");
     RegisterLevelMenuComponents(registry);
     RegisterControlComponents(registry);
     RegisterDisplayComponents(registry);

@@ -1,20 +1,41 @@
 #include "core/startup/game_services.h"
 
+#include "core/startup/game.h"
 #include "enemies/mini_boss_config.h"
 #include "enemies/variants/ogre_slave_behaviour.h"
 #include "enemies/variants/spawned_enemy_behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "levels/cutscene.h"
+#include "levels/quests/quest_item_generator.h"
+#include "levels/quests/quest_manager.h"
 #include "units/combat/attackable.h"
 #include "units/combat/hit_effect_links.h"
 #include "units/hero/dwarf_attacking_object.h"
 #include "units/parts/mono_holder.h"
 #include "units/services/enemy_services.h"
 #include "units/services/level_services.h"
+#include "world/build/level_abstract.h"
+#include "world/services/quest_links.h"
 
 namespace qg
 {
+
+namespace
+{
+void provideQuestLinks()
+{
+    QuestLinks& links = QuestLinks::Links();
+    links.placeQuestItems = &QuestItemGenerator::PlaceQuestItems;
+    links.blockQuestItemAreas = &QuestItemGenerator::BlockQuestItemAreas;
+    links.spawnQuestItems = &QuestItemGenerator::SpawnQuestItems;
+    links.initQuests = [](LevelAbstract& level)
+    {
+        if (QuestManager* quests = Game::QuestManager())
+            quests->InitQuests(level.quests);
+    };
+}
+} // namespace
 
 void ProvideGameServices()
 {
@@ -37,6 +58,7 @@ void ProvideGameServices()
             return world.FindObjectOfType<CutsceneChest>();
         return world.FindObjectOfType<CutsceneActIV_Intro>();
     };
+    provideQuestLinks();
 }
 
 } // namespace qg

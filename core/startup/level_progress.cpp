@@ -7,7 +7,7 @@
 #include "enemies/enemy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "levels/quest.h"
+#include "levels/quests/quest.h"
 #include "units/combat/attackable.h"
 #include "units/hero/player.h"
 #include "units/parts/unit_manager.h"

@@ -31,7 +31,7 @@ public:
     float Progress() const { return progress; }
     float FarthestProgress() const { return farthestProgress; }
     bool IsBacktracking() const;
-    void ShowQuestGoal(Quest& quest);
+    void ShowQuestGoal(Quest& quest) override;
     Vec3 GetStartGoalPosition() override;
     std::optional<Vec3> GetGoalPosition();
 

@@ -170,7 +170,7 @@ void LevelDesertCastle::setupShape()
             addButton("Gameitems/Misc/SwitchDesert", builder.Last(), 4);
             builder.Add({castleGate});
             addDoor(desertGate, builder.Last(), 12);
-            quests.push_back(std::make_shared<LeverQuest>(*builder.Last(), ""));
+            quests.push_back(std::make_shared<LeverQuest>(builder.Last(), ""));
         }
         else if (questSetup[size_t(i)] == QuestType::Key)
         {
@@ -180,7 +180,7 @@ void LevelDesertCastle::setupShape()
             builder.AddMob({banditsB});
             builder.Add({castleGate});
             addDoor(desertGate, builder.Last(), 12);
-            quests.push_back(std::make_shared<KeyQuest>(standardKey(), *builder.Last(), ""));
+            quests.push_back(std::make_shared<KeyQuest>(standardKey(), builder.Last(), ""));
         }
     }
     builder.Add({court});

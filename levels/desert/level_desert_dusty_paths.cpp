@@ -178,7 +178,7 @@ void LevelDesertDustyPaths::setupShape()
             addButton("Gameitems/Misc/SwitchDesert", builder.Last(), 4);
             builder.Add({t.gate});
             addDoor(_Door, builder.Last(), 8);
-            quests.push_back(std::make_shared<LeverQuest>(*builder.Last(), ""));
+            quests.push_back(std::make_shared<LeverQuest>(builder.Last(), ""));
         }
         else if (questSetup[size_t(i)] == QuestType::Key)
         {
@@ -186,7 +186,7 @@ void LevelDesertDustyPaths::setupShape()
             builder.AddItem(standardKey());
             builder.Add({t.gate});
             addDoor(_Door, builder.Last(), 4);
-            quests.push_back(std::make_shared<KeyQuest>(standardKey(), *builder.Last(), ""));
+            quests.push_back(std::make_shared<KeyQuest>(standardKey(), builder.Last(), ""));
         }
     }
     builder.Add({t.boss});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/quest.h"
+#include "levels/quests/quest.h"
 #include "world/loot/inventory.h"
 
 #include <memory>
@@ -9,17 +9,33 @@
 namespace qg
 {
 
-class LevelSection;
-
-// Carry the level's key to the gate of the target section.
+// Carry the level's key to the gate of the target section: the hero holding
+// it closer than 4 to a receiver opens the gate.
 class KeyQuest : public Quest
 {
 public:
-    KeyQuest(std::shared_ptr<items::Key> key, const LevelSection& section,
+    static constexpr float minDistanceToUnlock = 4.0f;
+
+    KeyQuest(std::shared_ptr<items::Key> key, std::shared_ptr<LevelSection> section,
              std::string testFlightCheckpointText);
 
+    void InitQuest() override;
+    bool IsQuestTargetComplete() override;
+    void SucceedQuest() override;
+    // While a monster or a pick-up holds the key: where it is.
+    bool HasGoalPosition() const override;
+    Vec3 GoalPosition() const override;
+    std::string ToString() const override { return "KeyQuest"; }
+
+    const std::shared_ptr<items::Key>& Key() const { return key; }
+
+protected:
+    std::string GetHelpText() const override { return helpText; }
+
+private:
     std::shared_ptr<items::Key> key;
-    std::string testFlightCheckpointText;
+    std::string helpText;
+    std::string succeedText;
 };
 
 } // namespace qg

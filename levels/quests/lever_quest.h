@@ -1,21 +1,19 @@
 #pragma once
 
-#include "levels/quest.h"
-
-#include <string>
+#include "levels/quests/button_quest.h"
 
 namespace qg
 {
 
-class LevelSection;
-
-// Pull every switch before the gate of the target section.
-class LeverQuest : public Quest
+// A switch quest whose help speaks of levers.
+class LeverQuest : public ButtonQuest
 {
 public:
-    LeverQuest(const LevelSection& section, std::string testFlightCheckpointText);
+    using ButtonQuest::ButtonQuest;
+    std::string ToString() const override { return "LeverQuest"; }
 
-    std::string testFlightCheckpointText;
+protected:
+    const char* helpKey() const override { return "leverQuestHelp"; }
 };
 
 } // namespace qg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/maths.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +9,9 @@
 namespace qg
 {
 
+class GameObject;
 class LevelSection;
+class MapBlock;
 class TerrainTexture;
 
 // A gate, switch or shrine a level definition lists for its section; the
@@ -27,6 +31,10 @@ public:
     {
     }
 
+    // The object template from the level's asset library, looked up on
+    // first use; null when nothing serves the path (logged there).
+    GameObject* Asset();
+
     // The object template's resource path below "Models/".
     std::string assetPath;
     std::shared_ptr<LevelSection> section;
@@ -34,7 +42,16 @@ public:
     int areaSize = 0;
     std::shared_ptr<TerrainTexture> groundTexture;
     float virtualHeight = 0.0f;
+    // For gates: the block of the section at whose entrance the gate stands.
     int blockIndex = 0;
+    // Chosen by the placement.
+    Vec3 position{0.0f};
+    Vec3 rotation{0.0f};
+    std::shared_ptr<MapBlock> block;
+
+private:
+    GameObject* asset = nullptr;
+    bool lookedUp = false;
 };
 
 // The gates, switches and shrines of one level definition.

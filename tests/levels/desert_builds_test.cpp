@@ -3,6 +3,7 @@
 // many seeds with no error line.
 // Regenerate the fixtures with QG_UPDATE_GOLDEN=1 ./qg_tests_levels --gtest_filter='*DesertGolden*'
 
+#include "tests/levels/quest_item_dump.h"
 #include "tests/world/build_invariants.h"
 #include "tests/world/golden_file.h"
 #include "tests/world/level_dump.h"
@@ -13,6 +14,7 @@
 #include "levels/desert/level_desert_library_of_stones.h"
 #include "levels/tutorial/level_desert_tutorial.h"
 
+#include "core/startup/game_services.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "world/terrain/terrain_manager.h"
@@ -45,12 +47,13 @@ const DesertCase desertLevels[] = {
 
 std::string buildAndDump(const DesertCase& c, uint32_t seed)
 {
+    ProvideGameServices();
     World world;
     auto level = c.make();
     LevelBuilder builder;
     test::AttachLevel(builder, *level, seed, c.levelId);
     EXPECT_TRUE(builder.RunToEnd());
-    std::string dump = test::DumpLevel(*level) + test::DumpBuild(*level);
+    std::string dump = test::DumpLevel(*level) + test::DumpBuild(*level) + test::DumpQuestItems(*level);
     TerrainManager::Reset();
     return dump;
 }

@@ -129,7 +129,7 @@ TEST(DesertDustyPaths, EachQuestKindShapesItsArea)
         const LevelSection& gate = *items.doors[0].section;
         const LevelSection& area = *s[size_t(gate.id - 1)];
         EXPECT_TRUE(gate.blockTemplates.front().isGate);
-        EXPECT_EQ(level->quests[0]->targetSection, gate.id);
+        EXPECT_EQ(level->quests[0]->TargetSectionId(), gate.id);
         if (dynamic_cast<LeverQuest*>(level->quests[0].get()))
         {
             seen.insert("lever");
@@ -152,8 +152,8 @@ TEST(DesertDustyPaths, EachQuestKindShapesItsArea)
             ASSERT_NE(quest, nullptr);
             EXPECT_EQ(items.doors[0].areaSize, 4);
             EXPECT_TRUE(carriesKey(*area.mobs.back()));
-            EXPECT_EQ(quest->key, level->standardKey());
-            EXPECT_EQ(quest->key->Path(), "Gameitems/Keys/KeySilver");
+            EXPECT_EQ(quest->Key(), level->standardKey());
+            EXPECT_EQ(quest->Key()->Path(), "Gameitems/Keys/KeySilver");
         }
     }
     EXPECT_EQ(seen, (std::set<std::string>{"none", "lever", "lever in the shrine area", "key"}));
@@ -175,7 +175,7 @@ TEST(DesertCastle, GateAfterTheFirstCourtAndAKeyPassage)
         EXPECT_EQ(firstGate->assetPath, "Gameitems/Doors/Desert/DesertGate");
         EXPECT_EQ(firstGate->areaSize, 12);
         for (const auto& quest : level->quests)
-            EXPECT_NE(quest->targetSection, 2) << "the first gate opens on approach";
+            EXPECT_NE(quest->TargetSectionId(), 2) << "the first gate opens on approach";
         EXPECT_EQ(level->pathTextureManmade, level->textureCastleFloor);
         EXPECT_EQ(level->goldDrop.max, 20.0f);
         if (s.size() == 8u)
@@ -183,8 +183,8 @@ TEST(DesertCastle, GateAfterTheFirstCourtAndAKeyPassage)
             sawKey = true;
             auto* quest = dynamic_cast<KeyQuest*>(level->quests.at(0).get());
             ASSERT_NE(quest, nullptr);
-            const LevelSection& locked = *s[size_t(quest->targetSection)];
-            const LevelSection& passage = *s[size_t(quest->targetSection - 1)];
+            const LevelSection& locked = *s[size_t(quest->TargetSectionId())];
+            const LevelSection& passage = *s[size_t(quest->TargetSectionId() - 1)];
             EXPECT_TRUE(passage.blockTemplates.front().isGate);
             EXPECT_EQ(doorOf(*level, passage), nullptr);
             EXPECT_NE(doorOf(*level, locked), nullptr);

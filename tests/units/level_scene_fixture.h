@@ -41,7 +41,7 @@ protected:
         options.headless = true;
         options.dataDir = dataDir.string();
         options.level = levelId;
-        options.seed = 99;
+        options.seed = levelSeed;
         BootGame(*world, options);
         for (int i = 0; i < 200 && !Game::IsRunning(); ++i)
             world->Step(1.0f / 30.0f);
@@ -59,8 +59,9 @@ protected:
             world->Step(1.0f / 30.0f);
     }
 
-    // Set in a derived fixture's constructor to build another level.
+    // The level and seed booted; a fixture may choose others before SetUp.
     int levelId = 2;
+    int levelSeed = 99;
     LogCapture log;
     std::filesystem::path dataDir;
     std::unique_ptr<World> world;

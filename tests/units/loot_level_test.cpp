@@ -129,12 +129,18 @@ TEST_F(LootInLevel, TheSecretKeyGoesIntoABreakable)
     ASSERT_NE(spawn("Doodads/Deco/Desert/Vases/VaseSet1", 5.0f), nullptr);
     seconds(0.1f);
     ASSERT_FALSE(Game::UnitManager()->Destructables().empty());
+    // The build may already have hidden one in a breakable of the level.
+    auto keys = []
+    {
+        int count = 0;
+        for (Destructable* d : Game::UnitManager()->Destructables())
+            for (const auto& item : d->GetInventory())
+                count += item->Path() == "Gameitems/Keys/KeySecret" ? 1 : 0;
+        return count;
+    };
+    const int before = keys();
     Game::UnitManager()->SpawnSecretKeyInDestructable();
-    int keys = 0;
-    for (Destructable* d : Game::UnitManager()->Destructables())
-        for (const auto& item : d->GetInventory())
-            keys += item->Path() == "Gameitems/Keys/KeySecret" ? 1 : 0;
-    EXPECT_EQ(keys, 1);
+    EXPECT_EQ(keys(), before + 1);
 }
 
 TEST_F(LootInLevel, AStruckBreakableBreaksDropsItsKeyAndPaysItsGoldOnce)

@@ -6,6 +6,7 @@ namespace qg
 {
 
 class EnemyRoot;
+class Quest;
 
 // What the units call of the level's flow. The top's level endings and
 // progress provide it while a level runs (Service<LevelEndings>,
@@ -30,6 +31,8 @@ class LevelGoals
 public:
     // The first goal from the level's start.
     virtual Vec3 GetStartGoalPosition() = 0;
+    // The compass follows the quest's goal until the quest succeeds.
+    virtual void ShowQuestGoal(Quest& quest) = 0;
 
 protected:
     ~LevelGoals() = default;

@@ -4,7 +4,9 @@
 #include "core/helpers/service.h"
 #include "core/records/options.h"
 #include "core/records/player_stats.h"
+#include "core/records/statistic.h"
 #include "engine/assets/resource_store.h"
+#include "engine/assets/template.h"
 #include "engine/core/log.h"
 #include "engine/platform/screensaver.h"
 #include "engine/render/texture.h"
@@ -21,12 +23,15 @@
 #include "world/scenery/ao_baker.h"
 #include "world/scenery/doodad_generator.h"
 #include "world/scenery/doodad_manager.h"
+#include "world/services/level_driver.h"
 #include "world/services/level_units.h"
+#include "world/services/quest_links.h"
 #include "world/terrain/terrain_builder.h"
 #include "world/terrain/terrain_generator.h"
 #include "world/terrain/terrain_manager.h"
 #include "world/water/water_generator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -188,7 +193,8 @@ void LevelBuilder::generatePathAndQuestItems()
 {
     restartTimer();
     PathGenerator::GeneratePath(*level);
-    // Quest items are placed here.
+    if (QuestLinks::Links().placeQuestItems)
+        QuestLinks::Links().placeQuestItems(*level);
     PerforationManager::PerforateSections(*level);
     logTimed("Generated Path, QuestItems, Perforations");
 }
@@ -210,7 +216,8 @@ void LevelBuilder::blockAreasAndCreateDoodadGenerator()
     doodads.BlockArea(level->startPosition, 12, nullptr);
     if (const MapBlock* chestBlock = chestBlockOf(*level))
         doodads.BlockArea(chestPosition(*chestBlock), 8, level->chestGroundTexture);
-    // Quest items block their own areas here.
+    if (QuestLinks::Links().blockQuestItemAreas)
+        QuestLinks::Links().blockQuestItemAreas(*level);
     logTimed("Created DoodadMap");
     restartTimer();
     doodadGenerator = std::make_unique<DoodadGenerator>(*level);
@@ -256,7 +263,10 @@ void LevelBuilder::generateWater()
 void LevelBuilder::spawnQuestItemsPlayerDoodads()
 {
     restartTimer();
-    // Quest items are created here.
+    if (QuestLinks::Links().spawnQuestItems)
+        QuestLinks::Links().spawnQuestItems(*level);
+    else if (World* world = World::Current())
+        world->CreateObject("QuestItems");
     spawnHero(*level);
     if (doodadGenerator)
         doodadGenerator->SpawnDoodads();
@@ -271,6 +281,20 @@ void LevelBuilder::spawnMonstersAndChest()
     MonsterSpawner::SpawnMobs(*level);
     if (const MapBlock* chestBlock = chestBlockOf(*level))
         spawnChest(*chestBlock);
+    if (levelId == 0)
+        SpawnTutorialJoystickZone();
+}
+
+void LevelBuilder::SpawnTutorialJoystickZone() const
+{
+    World* world = World::Current();
+    std::shared_ptr<Template> zone = ResourceStore::Instance().TryLoad<Template>("Tutorial/TutorialJoystick");
+    if (!zone || !world)
+        return;
+    // Under the quest items, so that a restart removes it with the build.
+    GameObject* questItems = world->Find("QuestItems");
+    world->Instantiate(zone->Root(), Vec3(level->startPosition.x, 0.0f, level->startPosition.y),
+                       Quat(1.0f, 0.0f, 0.0f, 0.0f), questItems ? &questItems->GetTransform() : nullptr);
 }
 
 void LevelBuilder::spawnChest(const MapBlock& chestBlock) const
@@ -301,16 +325,20 @@ Vec2 LevelBuilder::chestPosition(const MapBlock& chestBlock)
 
 void LevelBuilder::initLightsAndQuests()
 {
-    // Quests start here.
     if (LightManager* lights = Service<LightManager>::Get())
         lights->InitLights(*level);
-    if (LevelUnits* units = Service<LevelUnits>::Get())
-    {
+    LevelUnits* units = Service<LevelUnits>::Get();
+    if (units)
         units->SetTemplates(level->monsterTemplates);
-        const PlayerStats* stats = Service<PlayerStats>::Get();
-        if (level->dropsSecretKey && !level->isEndBossLevel && stats && stats->keys <= 3)
-            units->SpawnSecretKeyInDestructable();
-    }
+    if (QuestLinks::Links().initQuests)
+        QuestLinks::Links().initQuests(*level);
+    if (const LevelDriver* driver = Service<LevelDriver>::Get())
+        if (Statistic* statistic = driver->LevelStatistic())
+            std::copy(level->minComboPointsForMedal.begin(), level->minComboPointsForMedal.end(),
+                      statistic->minComboPointsForMedal.begin());
+    const PlayerStats* stats = Service<PlayerStats>::Get();
+    if (units && level->dropsSecretKey && !level->isEndBossLevel && stats && stats->keys <= 3)
+        units->SpawnSecretKeyInDestructable();
     StartView::LookAtStart(*level);
     DoodadManager::Deconstruct();
     if (doodadGenerator)

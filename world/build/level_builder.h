@@ -69,6 +69,8 @@ private:
     void spawnQuestItemsPlayerDoodads();
     void spawnMonstersAndChest();
     void spawnChest(const MapBlock& chestBlock) const;
+    // The tutorial's stick zone at the start; nothing when the store has none.
+    void SpawnTutorialJoystickZone() const;
     // The chest's block: none in end-boss levels and without a chest section.
     static const MapBlock* chestBlockOf(const LevelAbstract& level);
     static Vec2 chestPosition(const MapBlock& chestBlock);

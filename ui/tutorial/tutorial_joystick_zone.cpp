@@ -1,0 +1,32 @@
+#include "ui/tutorial/tutorial_joystick_zone.h"
+
+#include "core/records/options.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "world/terrain/terrain_manager.h"
+
+namespace qg
+{
+
+void TutorialJoystickZone::Start()
+{
+    if (!Options::HasTouchControls)
+    {
+        GetGameObject()->GetWorld()->Destroy(GetGameObject());
+        return;
+    }
+    Transform& t = GetGameObject()->GetTransform();
+    const Vec3 at = t.Position();
+    t.SetPosition(Vec3(at.x, TerrainManager::Instance().HeightAt(at), at.z));
+}
+
+void TutorialJoystickZone::OnTriggerExit(Collider& other)
+{
+    if (other.GetGameObject()->Name() != "Player")
+        return;
+    // The lesson the zone ends comes with the tutorial panel.
+    GetGameObject()->GetWorld()->Destroy(GetGameObject());
+}
+
+} // namespace qg
