@@ -170,7 +170,9 @@ void ResourceStore::registerErased(std::type_index type, ResourceKind kind, Eras
 bool ResourceStore::hasType(std::type_index type) const
 {
     std::lock_guard lock(mutex);
-    return types.count(type) != 0;
+    // A resource added at run time makes an entry that loads nothing.
+    auto it = types.find(type);
+    return it != types.end() && (it->second.loader || it->second.standIn);
 }
 
 bool ResourceStore::hasFile(std::type_index type, const std::string& path) const

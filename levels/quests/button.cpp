@@ -44,11 +44,6 @@ Collider* Button::collider() const
     return QuestItemParts::ColliderOf(*GetGameObject());
 }
 
-bool Button::isHero(const Collider& other) const
-{
-    return QuestItemParts::IsHero(other);
-}
-
 void HitButton::startButton()
 {
     Button::startButton();
@@ -114,13 +109,20 @@ Routine HitButton::rewind()
     isResetting = false;
 }
 
-void HitLever::OnTriggerEnter(Collider& other)
+bool Button::pressByHero(const Collider& other)
 {
-    if (buttonPressed || !isHero(other))
-        return;
+    if (buttonPressed || !QuestItemParts::IsHero(other))
+        return false;
     if (Collider* body = collider())
         body->SetEnabled(false);
     buttonPressed = true;
+    return true;
+}
+
+void HitLever::OnTriggerEnter(Collider& other)
+{
+    if (!pressByHero(other))
+        return;
     if (AnimatedObject* animation = animated())
         animation->Play("hit1");
     if (SoundManager* sound = SoundManager::Instance())
@@ -136,11 +138,8 @@ void PushButton::startButton()
 
 void PushButton::OnTriggerEnter(Collider& other)
 {
-    if (buttonPressed || !isHero(other))
+    if (!pressByHero(other))
         return;
-    if (Collider* body = collider())
-        body->SetEnabled(false);
-    buttonPressed = true;
     GetTransform()->SetRotation(EulerRotation(Vec3(0.0f, 45.0f, 0.0f)));
 }
 

@@ -32,7 +32,8 @@ protected:
     virtual void startButton();
     AnimatedObject* animated() const;
     Collider* collider() const;
-    bool isHero(const Collider& other) const;
+    // Presses the switch when the collider is the hero's and it is armed.
+    bool pressByHero(const Collider& other);
 
     bool buttonPressed = false;
     bool questCompleted = false;

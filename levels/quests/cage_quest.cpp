@@ -77,7 +77,8 @@ void CageQuest::InitQuest()
 bool CageQuest::IsQuestTargetComplete()
 {
     GameObject* hero = QuestItemParts::Hero();
-    if (!playerCaged && hero && targetSection && targetSection->IsInsideSection(hero->GetTransform().Position()))
+    if (!playerCaged && hero && targetSection &&
+        targetSection->IsInsideSection(hero->GetTransform().Position()))
     {
         if (arenaIsClear())
         {

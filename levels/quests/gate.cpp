@@ -57,7 +57,8 @@ void Gate::playSound(bool opening)
 {
     if (monoHolder->audioHandler)
     {
-        monoHolder->audioHandler->Play(opening ? SoundType::Open : SoundType::Close, GetTransform()->Position());
+        monoHolder->audioHandler->Play(opening ? SoundType::Open : SoundType::Close,
+                                       GetTransform()->Position());
         return;
     }
     const SoundEffectClip clip = opening ? openSound : closeSound;
@@ -71,20 +72,7 @@ void Gate::openGate(bool withSound)
 {
     if (gateIsOpen)
         return;
-    if (monoHolder->animatedObject)
-        monoHolder->animatedObject->Play("open");
-    if (withSound)
-        playSound(true);
-    if (UnitManager* units = Service<UnitManager>::Get())
-    {
-        if (monoHolder->attackable)
-            units->removeFromAttackables(monoHolder->attackable);
-        if (monoHolder->standingObject)
-            units->RemoveFromUnits(monoHolder->standingObject);
-    }
-    if (monoHolder->attackable)
-        monoHolder->attackable->SetEnabled(false);
-    gateIsOpen = true;
+    switchGate(true, withSound);
     hasOpened = true;
     openedFromInside = heroInsideSection();
     curGateDelay = colliderRemoveDelay;
@@ -94,22 +82,30 @@ void Gate::closeGate(bool withSound)
 {
     if (!gateIsOpen)
         return;
-    if (monoHolder->animatedObject)
-        monoHolder->animatedObject->Play("close");
-    if (withSound)
-        playSound(false);
-    if (UnitManager* units = Service<UnitManager>::Get())
-    {
-        if (monoHolder->attackable)
-            units->addToAttackables(monoHolder->attackable);
-        if (monoHolder->standingObject)
-            units->AddToUnits(monoHolder->standingObject);
-    }
-    if (monoHolder->attackable)
-        monoHolder->attackable->SetEnabled(true);
+    switchGate(false, withSound);
     if (Collider* body = QuestItemParts::ColliderOf(*GetGameObject()))
         body->SetEnabled(true);
-    gateIsOpen = false;
+}
+
+// An open gate is neither a unit nor a target of the registry.
+void Gate::switchGate(bool open, bool withSound)
+{
+    if (monoHolder->animatedObject)
+        monoHolder->animatedObject->Play(open ? "open" : "close");
+    if (withSound)
+        playSound(open);
+    Attackable* life = monoHolder->attackable;
+    StandingObject* body = monoHolder->standingObject;
+    if (UnitManager* units = Service<UnitManager>::Get())
+    {
+        if (life)
+            open ? units->removeFromAttackables(life) : units->addToAttackables(life);
+        if (body)
+            open ? units->RemoveFromUnits(body) : units->AddToUnits(body);
+    }
+    if (life)
+        life->SetEnabled(!open);
+    gateIsOpen = open;
 }
 
 void Gate::SucceedQuest()

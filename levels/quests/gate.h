@@ -53,6 +53,7 @@ protected:
     float heroDistance() const;
     bool heroInsideSection() const;
     void playSound(bool opening);
+    void switchGate(bool open, bool withSound);
 
     float playerDistance = 4.0f;
     Ref<GameObject> playerTransform; // the hero

@@ -1,8 +1,8 @@
 #include "levels/quests/key_quest.h"
 
+#include "engine/scene/game_object.h"
 #include "levels/quests/quest_item.h"
 #include "levels/quests/quest_texts.h"
-#include "engine/scene/game_object.h"
 
 namespace qg
 {
@@ -27,7 +27,8 @@ bool KeyQuest::IsQuestTargetComplete()
     for (const Ref<QuestItem>& receiver : receivers)
     {
         QuestItem* item = receiver.Get();
-        if (!item || glm::distance(item->GetGameObject()->GetTransform().Position(), keyPosition) >= minDistanceToUnlock)
+        if (!item || glm::distance(item->GetGameObject()->GetTransform().Position(), keyPosition) >=
+                         minDistanceToUnlock)
             continue;
         key->RemoveFromInventory();
         key.reset();

@@ -68,7 +68,8 @@ void QuestItemGenerator::PlaceButtons()
             LogError("Map Definition: .isButtonBlock missing!");
             continue;
         }
-        const std::shared_ptr<MapBlock>& chosen = candidates[size_t(Random::Global().Range(0, int(candidates.size())))];
+        const std::shared_ptr<MapBlock>& chosen =
+            candidates[size_t(Random::Global().Range(0, int(candidates.size())))];
         chosen->canPlaceQuestitem = false;
         const glm::ivec2 g = truncatedCentre(*chosen);
         button.position = Vec3(cellToWorld(g.x), 0.0f, cellToWorld(g.y));
@@ -183,7 +184,8 @@ void QuestItemGenerator::SpawnQuestItems(LevelAbstract& level)
             // hilly levels.
             Vec3 at = item.position;
             at.y = TerrainManager::Instance().HeightAt(at) + item.virtualHeight;
-            GameObject* object = world->Instantiate(*model, at, EulerRotation(item.rotation), &parent->GetTransform());
+            GameObject* object =
+                world->Instantiate(*model, at, EulerRotation(item.rotation), &parent->GetTransform());
             if (QuestItem* questItem = object->GetComponent<QuestItem>())
                 questItem->SetSection(item.section);
         }

@@ -95,7 +95,9 @@ TEST_P(DesertBuilds, SameSeedBuildsTheSameLevelTwice)
 
 TEST_P(DesertBuilds, InvariantsHoldForFiftySeedsWithoutErrors)
 {
+    ProvideGameServices();
     int monsters = 0;
+    int questItems = 0;
     for (uint32_t seed = 1; seed <= 50; ++seed)
     {
         const std::string where = std::string(GetParam().name) + " seed " + std::to_string(seed);
@@ -111,6 +113,7 @@ TEST_P(DesertBuilds, InvariantsHoldForFiftySeedsWithoutErrors)
         ASSERT_NE(builder.SceneryPlacer(), nullptr);
         const bool bossWarned = log.Contains(LogLevel::Warning, "No free position for the boss");
         test::checkBuild(*level, *builder.SceneryPlacer(), bossWarned, where);
+        questItems += test::checkQuestItems(*level, where);
         // Every section got the blocks of its templates.
         for (const auto& section : level->sections)
             EXPECT_EQ(section->blocks.size(),
@@ -123,6 +126,8 @@ TEST_P(DesertBuilds, InvariantsHoldForFiftySeedsWithoutErrors)
             break;
     }
     EXPECT_GE(monsters, 50); // every level places at least its boss
+    // Every level but the boss level has its shrine.
+    EXPECT_GE(questItems, GetParam().levelId == 4 ? 0 : 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desert, DesertBuilds, ::testing::ValuesIn(desertLevels),

@@ -1,6 +1,7 @@
 // Gates opening by quest, by proximity or by a director and shutting behind
 // the hero; switches pressed by hits or touch and re-armed.
 
+#include "tests/levels/bare_level.h"
 #include "tests/levels/quest_scene_fixture.h"
 
 #include "engine/physics/collider.h"
@@ -24,7 +25,6 @@ constexpr const char* door = "Gameitems/Doors/Door/Door";
 class GatesAndSwitches : public test::QuestScene
 {
 protected:
-    Vec3 at(float x, float z = 0.0f) const { return origin + Vec3(x, 0.0f, z); }
     // The section behind a gate 10 east of the hero.
     std::shared_ptr<LevelSection> behind() { return section(102, at(20.0f), 9.5f); }
     // Whether the gate was open in each of the frames.
@@ -161,7 +161,8 @@ TEST_F(GatesAndSwitches, ADirectorOpensAndClosesAnyGate)
 // and it counts as not pressed only once the rewind has ended.
 TEST_F(GatesAndSwitches, AHitSwitchTakesThreeHitsAndRearmsAfterItsRewind)
 {
-    auto* button = spawnPart<HitButton>("Gameitems/Misc/SwitchStronghold", section(101, at(0.0f), 8.0f), at(3.0f));
+    auto* button =
+        spawnPart<HitButton>("Gameitems/Misc/SwitchStronghold", section(101, at(0.0f), 8.0f), at(3.0f));
     seconds(0.1f);
     Attackable* life = button->GetComponent<Attackable>();
     const DamageReport report{};
@@ -190,7 +191,8 @@ TEST_F(GatesAndSwitches, AHitSwitchTakesThreeHitsAndRearmsAfterItsRewind)
 
 TEST_F(GatesAndSwitches, APushButtonTiltsOnceWhenTheHeroStepsOnIt)
 {
-    auto* button = spawnPart<PushButton>("Gameitems/Misc/ButtonForest", section(101, at(0.0f), 8.0f), at(0.0f, 5.0f));
+    auto* button =
+        spawnPart<PushButton>("Gameitems/Misc/ButtonForest", section(101, at(0.0f), 8.0f), at(0.0f, 5.0f));
     seconds(0.1f);
     EXPECT_TRUE(button->GetComponent<Collider>()->IsTrigger());
     moveHero(at(0.0f, 5.0f));
@@ -203,18 +205,7 @@ TEST_F(GatesAndSwitches, APushButtonTiltsOnceWhenTheHeroStepsOnIt)
 // that the hero's distance to them holds on hilly levels.
 TEST_F(GatesAndSwitches, QuestItemsAreMadeOnTheGround)
 {
-    struct Definition : LevelAbstract
-    {
-        void setupFog() override {}
-        void setupTextures() override {}
-        void setupDrops() override {}
-        void setupDoodads() override {}
-        void setupPath() override {}
-        void setupLight() override {}
-        void setupMusic() override {}
-        void setupShape() override {}
-    } level;
-    level.questItemManager = std::make_shared<QuestItemManager>();
+    test::BareLevel level;
     QuestItemTemplate gate(door, behind(), 4, 0);
     gate.position = Vec3(at(10.0f).x, 0.0f, at(10.0f).z);
     level.questItemManager->doors.push_back(gate);
@@ -231,7 +222,8 @@ TEST_F(GatesAndSwitches, QuestItemsAreMadeOnTheGround)
     {
         const Vec3 p = parent->GetTransform().GetChild(i)->Position();
         EXPECT_FLOAT_EQ(p.y, TerrainManager::Instance().HeightAt(p));
-        EXPECT_NE(parent->GetTransform().GetChild(i)->GetGameObject()->GetComponent<QuestItem>()->Section(), nullptr);
+        EXPECT_NE(parent->GetTransform().GetChild(i)->GetGameObject()->GetComponent<QuestItem>()->Section(),
+                  nullptr);
     }
 }
 

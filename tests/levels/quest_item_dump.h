@@ -1,12 +1,16 @@
 #pragma once
 
-// The placed gates, switches and shrines of a built level as text, for the
-// golden fixtures.
+// The placed gates, switches and shrines of a built level: as text for the
+// golden fixtures, and their invariants.
 
 #include "levels/quests/quest_item_manager.h"
 #include "tests/world/level_dump.h"
 #include "world/build/level_abstract.h"
+#include "world/scenery/doodad_manager.h"
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -26,9 +30,59 @@ inline std::string DumpQuestItems(const LevelAbstract& level)
             out << kind << " " << item.assetPath << " section " << (item.section ? item.section->id : -1)
                 << " at " << formatFloat(item.position.x) << " " << formatFloat(item.position.y) << " "
                 << formatFloat(item.position.z) << " rotation " << formatFloat(item.rotation.x) << " "
-                << formatFloat(item.rotation.y) << " " << formatFloat(item.rotation.z) << " area " << item.areaSize
-                << (item.block ? "" : " unplaced") << "\n";
+                << formatFloat(item.rotation.y) << " " << formatFloat(item.rotation.z) << " area "
+                << item.areaSize << (item.block ? "" : " unplaced") << "\n";
     return out.str();
+}
+
+// Checks the build stopped before step 19, while the scenery grid holds its
+// data: every item was placed on a reachable tile kept free of props, and
+// the ground under gates (5 by 5 nodes) and shrines (3 by 3) is flat and
+// left whole by the perforation.
+// Returns how many items it checked.
+inline int checkQuestItems(const LevelAbstract& level, const std::string& where)
+{
+    SCOPED_TRACE(where);
+    int checked = 0;
+    if (!level.questItemManager)
+        return checked;
+    DoodadManager& grid = DoodadManager::Instance();
+    const QuestItemManager& items = *level.questItemManager;
+    const auto flat = [&level](const Vec3& at, int range)
+    {
+        const Vec2 node = TerrainNode::World2Grid(at);
+        const int x = int(node.x), y = int(node.y);
+        const float height = (*level.nodes)(y, x).position.y;
+        for (int r = y - range; r <= y + range; ++r)
+            for (int c = x - range; c <= x + range; ++c)
+            {
+                if (!level.nodes->Contains(r, c))
+                    continue;
+                EXPECT_FLOAT_EQ((*level.nodes)(r, c).position.y, height) << "node " << c << "," << r;
+                EXPECT_TRUE((*level.nodes)(r, c).denyPerforate);
+            }
+    };
+    const std::pair<const std::vector<QuestItemTemplate>*, int> lists[] = {
+        {&items.buttons, -1}, {&items.shrines, 1}, {&items.doors, 2}};
+    for (const auto& [list, range] : lists)
+        for (const QuestItemTemplate& item : *list)
+        {
+            SCOPED_TRACE(item.assetPath);
+            ++checked;
+            EXPECT_NE(item.block, nullptr) << "not placed";
+            const DoodadTile* tile =
+                grid.TileAt(int(std::trunc(item.position.x + 3.0f)), int(std::trunc(item.position.z + 3.0f)));
+            if (!tile)
+            {
+                ADD_FAILURE() << "outside the scenery grid";
+                continue;
+            }
+            EXPECT_TRUE(tile->reachable);
+            EXPECT_TRUE(tile->blockAllDoodads) << "props kept off";
+            if (range > 0)
+                flat(item.position, range);
+        }
+    return checked;
 }
 
 } // namespace qg::test

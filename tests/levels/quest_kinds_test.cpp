@@ -41,7 +41,7 @@ class QuestKinds : public test::QuestScene, public ::testing::WithParamInterface
 
 Vec3 east(const test::QuestScene& scene, float x, float z = 0.0f)
 {
-    return scene.origin + Vec3(x, 0.0f, z);
+    return scene.at(x, z);
 }
 
 // A gate 10 east of the hero closing the section behind it.
@@ -74,8 +74,7 @@ const QuestCase questCases[] = {
          s.quests.push_back(std::make_shared<LeverQuest>(gate->Section(), ""));
          return gate;
      },
-     [](test::QuestScene& scene) { scene.moveHero(east(scene, 0.0f, 5.0f)); },
-     "doorUnlocked"},
+     [](test::QuestScene& scene) { scene.moveHero(east(scene, 0.0f, 5.0f)); }, "doorUnlocked"},
     {"ButtonQuest",
      [](test::QuestScene& s)
      {
@@ -124,8 +123,7 @@ const QuestCase questCases[] = {
          s.quests.push_back(std::make_shared<KillQuest>(gate->Section(), ""));
          return gate;
      },
-     [](test::QuestScene&) { Game::UnitManager()->SetTemplates({}); },
-     "monstersKilled"},
+     [](test::QuestScene&) { Game::UnitManager()->SetTemplates({}); }, "monstersKilled"},
 };
 
 TEST_P(QuestKinds, CompletesOnceOpensItsGateAndTellsTheHero)

@@ -26,8 +26,10 @@ constexpr const char* door = "Gameitems/Doors/Door/Door";
 class QuestRules : public test::QuestScene
 {
 protected:
-    Vec3 at(float x, float z = 0.0f) const { return origin + Vec3(x, 0.0f, z); }
-    Inventory& heroInventory() { return hero->GetComponentInChildren<CollectingObject>(true)->GetInventory(); }
+    Inventory& heroInventory()
+    {
+        return hero->GetComponentInChildren<CollectingObject>(true)->GetInventory();
+    }
 };
 
 // Carried within 4 of the gate the key opens it; at 4 exactly, or lying on
@@ -70,7 +72,8 @@ TEST_F(QuestRules, SwitchesAreCountedAcrossTheSectionsBeforeTheTarget)
     auto* a = spawnPart<PushButton>("Gameitems/Misc/ButtonForest", first, at(0.0f, 5.0f));
     auto* b = spawnPart<PushButton>("Gameitems/Misc/ButtonForest", first, at(0.0f, -5.0f));
     auto* c = spawnPart<PushButton>("Gameitems/Misc/ButtonForest", second, at(5.0f, 30.0f));
-    auto* own = spawnPart<PushButton>("Gameitems/Misc/ButtonForest", section(104, at(40.0f), 5.0f), at(40.0f));
+    auto* own =
+        spawnPart<PushButton>("Gameitems/Misc/ButtonForest", section(104, at(40.0f), 5.0f), at(40.0f));
     auto early = std::make_shared<ButtonQuest>(section(102, at(60.0f), 5.0f), "");
     auto late = std::make_shared<ButtonQuest>(section(104, at(80.0f), 5.0f), "");
     quests = {early, late};

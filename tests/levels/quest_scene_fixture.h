@@ -64,26 +64,27 @@ public:
         return made;
     }
 
-    static Vec3 onGround(const Vec3& at)
-    {
-        return Vec3(at.x, TerrainManager::Instance().HeightAt(at), at.z);
-    }
+    // That far east (x) and north (z) of where the hero started.
+    Vec3 at(float x, float z = 0.0f) const { return origin + Vec3(x, 0.0f, z); }
+
+    static Vec3 onGround(const Vec3& at) { return Vec3(at.x, TerrainManager::Instance().HeightAt(at), at.z); }
 
     // The object template at that point on the ground.
-    GameObject* spawn(const std::string& path, std::shared_ptr<LevelSection> of, const Vec3& at)
+    GameObject* spawn(const std::string& path, std::shared_ptr<LevelSection> of, const Vec3& where)
     {
         GameObject* original = AssetLibrary::Current()->Get(path);
         EXPECT_NE(original, nullptr) << path;
         if (!original)
             return nullptr;
-        GameObject* copy = world->Instantiate(*original, onGround(at), Quat(1.0f, 0.0f, 0.0f, 0.0f));
+        GameObject* copy = world->Instantiate(*original, onGround(where), Quat(1.0f, 0.0f, 0.0f, 0.0f));
         if (QuestItem* item = copy->GetComponent<QuestItem>())
             item->SetSection(std::move(of));
         return copy;
     }
-    template <class T> T* spawnPart(const std::string& path, std::shared_ptr<LevelSection> of, const Vec3& at)
+    template <class T>
+    T* spawnPart(const std::string& path, std::shared_ptr<LevelSection> of, const Vec3& where)
     {
-        GameObject* made = spawn(path, std::move(of), at);
+        GameObject* made = spawn(path, std::move(of), where);
         return made ? made->GetComponent<T>() : nullptr;
     }
 

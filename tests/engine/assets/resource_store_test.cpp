@@ -96,6 +96,22 @@ TEST_F(ResourceStoreTest, CachesUntilClearedOrTheFoldersChange)
     EXPECT_EQ(first->source, "user"); // handed-out resources stay valid
 }
 
+// A resource made at run time is served from the cache, but it registers no
+// way of loading its kind: code that sets the loaders up only when missing
+// must still do so.
+TEST_F(ResourceStoreTest, AResourceAddedAtRunTimeIsNoLoader)
+{
+    struct Made
+    {
+    };
+    EXPECT_FALSE(store.HasLoader<Made>());
+    auto made = std::make_shared<Made>();
+    store.Add<Made>("Made/One", made);
+    EXPECT_EQ(store.Load<Made>("Made/One"), made);
+    EXPECT_FALSE(store.HasLoader<Made>());
+    EXPECT_TRUE(store.HasLoader<Thing>());
+}
+
 TEST_F(ResourceStoreTest, ReadsTextResources)
 {
     EXPECT_EQ(store.ReadText("Things/A").value_or(""), "user");

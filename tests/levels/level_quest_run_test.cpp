@@ -1,0 +1,91 @@
+// A built level's own quest played through, and a restart of the build.
+
+#include "tests/units/level_scene_fixture.h"
+
+#include "core/startup/game.h"
+#include "enemies/chest_quest.h"
+#include "engine/scene/game_object.h"
+#include "levels/quests/button.h"
+#include "levels/quests/gate.h"
+#include "levels/quests/lever_quest.h"
+#include "levels/quests/quest_manager.h"
+#include "units/parts/unit_manager.h"
+#include "world/build/level_abstract.h"
+#include "world/terrain/terrain_manager.h"
+
+namespace qg
+{
+namespace
+{
+
+// Dusty Paths with seed 2 guards its passage with a lever.
+class LeverLevel : public test::LevelScene
+{
+protected:
+    LeverLevel() { levelSeed = 2; }
+};
+
+TEST_F(LeverLevel, PullingTheLevelsLeverOpensItsGate)
+{
+    ASSERT_TRUE(Game::IsRunning());
+    seconds(2.0f);
+    const QuestManager::QuestList* quests = Game::QuestManager()->Quests();
+    ASSERT_NE(quests, nullptr);
+    ASSERT_EQ(quests->size(), 1u);
+    auto quest = std::dynamic_pointer_cast<LeverQuest>(quests->front());
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(quest->AllButtons().size(), 1u);
+    Button* lever = quest->AllButtons().front().Get();
+    Gate* gate = nullptr;
+    for (Gate* candidate : world->FindObjectsOfType<Gate>())
+        if (candidate->GetQuest() == quest.get())
+            gate = candidate;
+    ASSERT_NE(gate, nullptr) << "the quest's gate is bound to it";
+    // The placed items hang under the build's parent, on the ground.
+    for (Component* item : {static_cast<Component*>(lever), static_cast<Component*>(gate)})
+    {
+        EXPECT_EQ(item->GetTransform()->Parent()->GetGameObject()->Name(), "QuestItems");
+        const Vec3 p = item->GetTransform()->Position();
+        EXPECT_NEAR(p.y, TerrainManager::Instance().HeightAt(p), 1e-3f);
+    }
+    EXPECT_FALSE(gate->IsOpen());
+
+    GameObject* hero = Game::UnitManager()->HeroObject();
+    hero->GetTransform().SetPosition(lever->GetTransform()->Position());
+    seconds(0.5f);
+    EXPECT_TRUE(lever->ButtonPressed());
+    EXPECT_TRUE(quest->IsFinished());
+    EXPECT_TRUE(gate->IsOpen());
+    EXPECT_TRUE(log.Contains(LogLevel::Message, "Quest Completed: LeverQuest"));
+    EXPECT_TRUE(quests->empty());
+}
+
+// A restart removes everything the build made: the level comes back with
+// one chest and one reverb zone.
+TEST_F(LeverLevel, ARestartLeavesOneChestAndOneReverbZone)
+{
+    ASSERT_TRUE(Game::IsRunning());
+    // The zone is known by its template's name: its part may be missing
+    // from a template read before the audio parts were registered.
+    const std::string zone = Game::Instance()->Level()->reverbZonePath;
+    ASSERT_FALSE(zone.empty());
+    auto count = [this, zone]
+    {
+        size_t zones = 0;
+        for (GameObject* object : world->Objects())
+            zones += object->Name() == zone ? 1 : 0;
+        return std::pair{world->FindObjectsOfType<ChestQuest>(true).size(), zones};
+    };
+    ASSERT_EQ(count(), (std::pair<size_t, size_t>{1, 1}));
+    const size_t gates = world->FindObjectsOfType<Gate>(true).size();
+    ASSERT_GT(gates, 0u);
+    Game::Instance()->Restart();
+    for (int i = 0; i < 300 && !Game::IsRunning(); ++i)
+        world->Step(1.0f / 30.0f);
+    ASSERT_TRUE(Game::IsRunning());
+    EXPECT_EQ(count(), (std::pair<size_t, size_t>{1, 1}));
+    EXPECT_EQ(world->FindObjectsOfType<Gate>(true).size(), gates);
+}
+
+} // namespace
+} // namespace qg
