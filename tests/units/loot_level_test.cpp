@@ -79,7 +79,11 @@ TEST_F(LootInLevel, TheLevelsLootLiesInItsContainers)
     auto count = [&](Inventory& inventory)
     {
         ++containers;
-        EXPECT_LE(inventory.Items().size(), 1u);
+        // The secret key the build hid comes on top of the loot.
+        const auto loot =
+            std::count_if(inventory.Items().begin(), inventory.Items().end(),
+                          [](const auto& item) { return item->Path() != DropManager::SECRET_KEY; });
+        EXPECT_LE(loot, 1);
         for (const auto& item : inventory.Items())
             if (const auto* bag = dynamic_cast<const Gold*>(item.get()))
             {
