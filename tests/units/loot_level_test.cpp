@@ -163,6 +163,7 @@ TEST_F(LootInLevel, AStruckBreakableBreaksDropsItsKeyAndPaysItsGoldOnce)
     const int money = Main::PlayerStats().money;
     const int objects = Main::AchievementManager().GetValue(AchievementProperty::DESTRUCTABLES_DESTROYED);
     const int collected = Game::Statistic()->collectedMoney;
+    const int earned = Main::AchievementManager().GetValue(AchievementProperty::GOLD_EARNED);
 
     vase->monoHolder->attackable->applyDamage(1000.0f);
     seconds(1.0f);
@@ -173,6 +174,7 @@ TEST_F(LootInLevel, AStruckBreakableBreaksDropsItsKeyAndPaysItsGoldOnce)
     // 7 x 1.5 = 10.5 rounds to the even 10.
     EXPECT_EQ(Main::PlayerStats().money - money, 10);
     EXPECT_EQ(Game::Statistic()->collectedMoney - collected, 10);
+    EXPECT_EQ(Main::AchievementManager().GetValue(AchievementProperty::GOLD_EARNED) - earned, 10);
     EXPECT_EQ(Main::AchievementManager().GetValue(AchievementProperty::DESTRUCTABLES_DESTROYED), objects + 1);
     EXPECT_EQ(Main::AchievementManager().GetValue(AchievementProperty::DESTROYED_VASES), vases + 1);
     GameObject* drops = world->Find("Drops");
