@@ -1,4 +1,5 @@
 #include "core/helpers/custom_time.h"
+#include "core/helpers/service.h"
 #include "core/records/character_level.h"
 #include "core/records/energy.h"
 #include "engine/ui/ui_label.h"
@@ -7,9 +8,11 @@
 #include "ui/display/health_bar.h"
 #include "ui/display/lifebar_manager.h"
 #include "ui/display/mana_bar.h"
+#include "units/buffs/buffable_object.h"
 #include "units/combat/attackable.h"
 #include "units/hero/player_spells.h"
 #include "units/parts/sprite_picker.h"
+#include "units/services/ui_services.h"
 
 #include <string>
 #include <vector>
@@ -292,6 +295,70 @@ TEST_F(HeroHealthBarTest, BuffIconsStandInARowFromThePlaceholder)
     EXPECT_EQ(c->GetTransform()->LocalPosition(), Vec3(70, -34, 0));
     bar->actBuffs(); // the hero has no buffs: the row empties
     EXPECT_TRUE(bar->buffIcons.empty());
+}
+
+// A level display that is only the health bar, provided while it lives.
+struct BarOnlyDisplay final : LevelDisplay
+{
+    struct Provided
+    {
+        explicit Provided(HealthBar* shown)
+        {
+            bar = shown;
+            Service<LevelDisplay>::Provide(&BarOnlyDisplay::Get);
+        }
+        ~Provided()
+        {
+            bar = nullptr;
+            Service<LevelDisplay>::Provide(nullptr);
+        }
+    };
+    static inline HealthBar* bar = nullptr;
+    static LevelDisplay* Get()
+    {
+        static BarOnlyDisplay display;
+        return bar ? &display : nullptr;
+    }
+    HeroHealthBar& PlayerHealthBar() override { return *bar; }
+    void ShowInterface() override {}
+    void ShowComboCounter(int, int, const std::string&, float) override {}
+    void HideComboCounter() override {}
+    void ShowGoldPopup(const Transform&, const std::string&) override {}
+    void ShowNotification(const std::string&, const std::string&) override {}
+};
+
+TEST_F(HeroHealthBarTest, TheRowShowsTheIconsOfTheShownUnitsRunningBuffs)
+{
+    UiAtlas::Register(atlas);
+    BarOnlyDisplay::Provided display(bar);
+    Attackable* hero = Unit(100);
+    auto* buffs = hero->GetGameObject()->AddComponent<BuffableObject>();
+    Attackable* other = Unit(100);
+    auto* otherBuffs = other->GetGameObject()->AddComponent<BuffableObject>();
+    bar->SetCurTarget(hero);
+    GameObject* shrine = world.CreateObject("Shrine");
+    auto* carrier = shrine->AddComponent<BuffableObject>();
+    for (const char* icon : {"button", "", "hilite"})
+    {
+        auto d = std::make_shared<SourceBuff>();
+        d->triggerType = SourceBuff::BuffTriggerType::TriggerOnUse;
+        d->type = *icon == 'b' ? BuffType::Frost : *icon ? BuffType::FireWeapon : BuffType::IceWeapon1;
+        d->maxLifeTime = 1.0f;
+        d->iconAtlas = "Test";
+        d->iconName = icon;
+        carrier->AddSourceBuff(d);
+    }
+    // Buffs on another unit leave the row alone.
+    carrier->CheckSourceBuffByUse(*otherBuffs);
+    EXPECT_TRUE(bar->buffIcons.empty());
+    carrier->CheckSourceBuffByUse(*buffs);
+    ASSERT_EQ(bar->buffIcons.size(), 2u);
+    EXPECT_EQ(bar->buffIcons[0]->spriteName, "button");
+    EXPECT_EQ(bar->buffIcons[1]->spriteName, "hilite");
+    buffs->RemoveOperatingBuff(std::shared_ptr<Buff>(buffs->ActiveBuffs()[0]));
+    Frame();
+    ASSERT_EQ(bar->buffIcons.size(), 1u);
+    EXPECT_EQ(bar->buffIcons[0]->spriteName, "hilite");
 }
 
 } // namespace
