@@ -239,11 +239,42 @@ TEST_F(BuffsInCutsceneTest, BuffsDoNotAgeWhileACutsceneRuns)
 }
 
 // The hero in the level, with the level's lights.
-class WeaponVisualTest : public HeroFight
+class BuffsInLevel : public HeroFight
 {
 };
 
-TEST_F(WeaponVisualTest, AnEnchantmentFlashesTheLevelsLightAndTintsTheHerosUntilItEnds)
+// The hero's strike hands its melee buffs to the struck; the struck hands its
+// on-hit buffs back to the hero.
+TEST_F(BuffsInLevel, AStrikeHandsOnMeleeBuffsAndTheStruckHandsBackItsHitBuffs)
+{
+    Attackable* dummy = placeDummy(1.2f);
+    auto* struck = dummy->GetGameObject()->AddComponent<BuffableObject>();
+    MonoHolder::Of(*dummy->GetGameObject())->Fill();
+    struck->AddSourceBuff(
+        Definition(SourceBuff::BuffTriggerType::TriggerOnHit, BuffType::Speed, 2.0f, 0.0f, -0.25f));
+    BuffableObject& heroBuffs = *hero->GetGameObject()->GetComponent<BuffableObject>();
+    heroBuffs.AddSourceBuff(
+        Definition(SourceBuff::BuffTriggerType::TriggerOnMeleeAttack, BuffType::FireDot, 3.0f, 1.0f, 300.0f));
+    const float speed = hero->movingObj->BaseSpeedMultiplier();
+    Step();
+    play("0 key down J\n2 key up J\n");
+    seconds(0.6f);
+    ASSERT_LT(dummy->CurLife(), dummy->MaxLife());
+    EXPECT_TRUE(struck->HasBuffType(BuffType::FireDot));
+    EXPECT_NEAR(hero->movingObj->BaseSpeedMultiplier(), speed - 0.25f, 1e-5f);
+    const float afterStrike = dummy->CurLife();
+    // The dummy's owner drives only its body: its buffs age here.
+    for (int f = 0; f < 105; ++f)
+    {
+        Step();
+        struck->UpdateUnit();
+    }
+    EXPECT_NEAR(afterStrike - dummy->CurLife(), 300.0f, 1.0f);
+    EXPECT_FALSE(struck->HasBuffType(BuffType::FireDot));
+    EXPECT_NEAR(hero->movingObj->BaseSpeedMultiplier(), speed, 1e-5f);
+}
+
+TEST_F(BuffsInLevel, AnEnchantmentFlashesTheLevelsLightAndTintsTheHerosUntilItEnds)
 {
     LightManager* lights = Service<LightManager>::Get();
     ASSERT_NE(lights, nullptr);
@@ -280,7 +311,7 @@ TEST_F(WeaponVisualTest, AnEnchantmentFlashesTheLevelsLightAndTintsTheHerosUntil
 
 // A definition whose visual is missing, or is no visual, still buffs; each
 // bad path is reported once however often the buff starts.
-TEST_F(WeaponVisualTest, AMissingVisualIsReportedOnceAndTheBuffStillRuns)
+TEST_F(BuffsInLevel, AMissingVisualIsReportedOnceAndTheBuffStillRuns)
 {
     BuffableObject& buffs = *hero->GetGameObject()->GetComponent<BuffableObject>();
     GameObject* shrine = world->CreateObject("Shrine");
@@ -305,7 +336,7 @@ TEST_F(WeaponVisualTest, AMissingVisualIsReportedOnceAndTheBuffStillRuns)
 }
 
 // A ticking area in the level keeps the hero's buff fresh while it stands inside.
-TEST_F(WeaponVisualTest, TheHeroStandingInATickingAreaKeepsItsBuff)
+TEST_F(BuffsInLevel, TheHeroStandingInATickingAreaKeepsItsBuff)
 {
     GameObject* object = world->CreateObject("Beam");
     object->GetTransform().SetPosition(hero->GetTransform()->Position());
