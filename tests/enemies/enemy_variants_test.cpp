@@ -4,9 +4,11 @@
 #include "core/state/state.h"
 #include "enemies/flight/panical_object.h"
 #include "enemies/mini_boss_config.h"
+#include "enemies/variants/mage_behaviour.h"
 #include "enemies/variants/ogre_slave_behaviour.h"
 #include "enemies/variants/rager_behaviour.h"
 #include "enemies/variants/troll_shaman_behaviour.h"
+#include "engine/render/particle_system.h"
 #include "units/combat/damage_calculator.h"
 #include "units/hero/dwarf_attacking_object.h"
 
@@ -52,6 +54,22 @@ namespace qg::test
 {
 namespace
 {
+
+// A copy's casting particles are its own, so a struck mage stops only its own.
+TEST_F(Variants, EachMageStopsItsOwnCastingParticles)
+{
+    const GameObject& mage = Variant("Units/Enemys/Trolls/Troll", "<Component type=\"EnemyBehaviour\"/>",
+                                     "<Component type=\"MageBehaviour\" emiter=\"Sparks\"/>"
+                                     "<Object name=\"Sparks\"><Component type=\"ParticleSystem\"/></Object>");
+    Enemy* first = Place(mage, Vec3(6.0f, 0.0f, 30.0f));
+    Enemy* second = Place(mage, Vec3(8.0f, 0.0f, 30.0f));
+    for (Enemy* e : {first, second})
+    {
+        ParticleSystem* sparks = e->GetComponent<MageBehaviour>()->emiter.Get();
+        ASSERT_NE(sparks, nullptr);
+        EXPECT_EQ(sparks->GetTransform()->Parent(), e->GetTransform());
+    }
+}
 
 TEST_F(Variants, AMiniBossGrowsHitsHarderWaitsLongerCritsHalfAsOftenAndNeverPanics)
 {
