@@ -2,8 +2,13 @@
 #include "damage_fixture.h"
 
 #include "core/data/props.h"
+#include "engine/assets/component_registry.h"
+#include "engine/assets/resource_store.h"
+#include "engine/assets/template.h"
+#include "engine/assets/template_file.h"
 #include "engine/core/log.h"
 #include "units/attack/attacking_object_melee.h"
+#include "units/buffs/buff_components.h"
 #include "units/buffs/buffable_object.h"
 #include "units/hero/player.h"
 #include "units/movement/moving_object.h"
@@ -310,6 +315,55 @@ TEST_F(BuffTest, ATickThatKillsEndsTheListSafely)
     EXPECT_TRUE(unit.IsDead());
     EXPECT_TRUE(Buffs(unit).ActiveBuffs().empty());
     EXPECT_NEAR(Moving(unit).BaseSpeedMultiplier(), 1.0f, 1e-5f);
+}
+
+// Definitions as template files write them; a copy of the carrier gets its
+// own definitions with the transport link pointing into its own list.
+TEST_F(BuffTest, DefinitionsComeFromTemplatesAndCopiesOwnTheirs)
+{
+    ComponentRegistry registry;
+    RegisterBuffComponents(registry);
+    ResourceStore store;
+    LogCapture log;
+    auto emblem = TemplateFile::Parse("Emblem.xml", R"(
+<Template>
+  <Component type="BuffableObject">
+    <SourceBuff triggerType="TriggerOnUse" type="IceWeapon1" maxLifeTime="20" isTransportBuff="true"
+                transportBuffIndex="1" iconAtlas="Ingame" iconName="buffIce"/>
+    <SourceBuff triggerType="TriggerOnMeleeAttack" type="Frost" maxLifeTime="4" layerMask="0x10"/>
+    <SourceBuff triggerType="3" type="230" maxLifeTime="permanent" areaRange="2.5"/>
+    <SourceBuff triggerType="TriggerSometimes" type="Frost"/>
+  </Component>
+</Template>)",
+                                      "Gameitems/Emblem", store, registry);
+    ASSERT_NE(emblem, nullptr);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "buff definition with unreadable triggerType=\"TriggerSometimes\""));
+    GameObject* copy = world->Instantiate(emblem->Root());
+    auto* buffs = copy->GetComponent<BuffableObject>();
+    ASSERT_EQ(buffs->sourceBuffs.size(), 3u);
+    const SourceBuff& weapon = *buffs->sourceBuffs[0];
+    EXPECT_EQ(weapon.type, BuffType::IceWeapon1);
+    EXPECT_EQ(weapon.Name(), "IceWeapon1Buff");
+    EXPECT_EQ(weapon.iconName, "buffIce");
+    EXPECT_EQ(weapon.transportBuff, buffs->sourceBuffs[1]);
+    EXPECT_EQ(buffs->sourceBuffs[1]->layerMask, 0x10u);
+    EXPECT_EQ(buffs->sourceBuffs[2]->triggerType, Trigger::TriggerOnRange);
+    EXPECT_EQ(buffs->sourceBuffs[2]->maxLifeTime, SourceBuff::PERMANENT);
+    // The copy's definitions are its own: rewriting them leaves the template's.
+    buffs->GetSourceBuff(BuffType::Frost)->maxLifeTime = 8.0f;
+    EXPECT_FLOAT_EQ(
+        emblem->Root().GetComponent<BuffableObject>()->GetSourceBuff(BuffType::Frost)->maxLifeTime, 4.0f);
+
+    // A permanent buff never ages and stays until the list is ended.
+    Attackable& unit = BuffedUnit("Unit");
+    unit.GetTransform()->SetPosition(copy->GetTransform().Position() + Vec3(1, 0, 0));
+    Buffs(unit).TryAddOperatingBuff(std::make_shared<Buff>(Buffs(unit), *buffs->sourceBuffs[2]));
+    AgeUntil(Buffs(unit), 3.0f);
+    ASSERT_TRUE(Buffs(unit).HasBuffType(BuffType::Frost));
+    EXPECT_TRUE(Buffs(unit).GetOperatingBuff(BuffType::Frost)->isPermanent);
+    Buffs(unit).RemoveAllOperatingBuffs();
+    EXPECT_FALSE(Buffs(unit).HasBuffType(BuffType::Frost));
 }
 
 } // namespace

@@ -108,7 +108,7 @@ bool readSourceBuff(BuffableObject& buffs, const pugi::xml_node& node, const Xml
         {
             source.Error(node, std::string("buff definition with unreadable ") + a.name() + "=\"" +
                                    a.value() + "\" left out");
-            return false;
+            return true; // the rest of the template still loads
         }
     buffs.sourceBuffs.push_back(definition);
     // A transport index may point at a definition read later: link them all again.
