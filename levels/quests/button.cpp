@@ -1,8 +1,8 @@
 #include "levels/quests/button.h"
 
+#include "core/helpers/service.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
-#include "core/helpers/service.h"
 #include "engine/anim/clip_player.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
