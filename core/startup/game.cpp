@@ -20,6 +20,7 @@
 #include "enemies/enemy.h"
 #include "enemies/level_parameters.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
@@ -311,6 +312,15 @@ void Game::Update()
         creationStage();
 }
 
+void Game::showWorld(bool visible)
+{
+    // The loading screen covers the whole screen while the level is built:
+    // drawing the level behind it would only cost the frame.
+    qg::GameplayCam* rig = managers->gameplayCam.Get();
+    if (Camera* camera = rig ? rig->Cam() : nullptr)
+        camera->SetEnabled(visible || !managers->loadingScreen);
+}
+
 void Game::creationStage()
 {
     Managers& m = *managers;
@@ -337,6 +347,7 @@ void Game::creationStage()
     m.gameplayCam.Reset(findInScene<qg::GameplayCam>());
     m.cameraShaker.Reset(m.gameplayCam ? m.gameplayCam->GetGameObject()->GetComponentInChildren<qg::CameraShaker>(true)
                                        : nullptr);
+    showWorld(false);
     m.ingameGui.Reset(findInScene<qg::IngameGui>());
     m.lifebarManager.Reset(findInScene<qg::LifebarManager>());
     if (!self->GetComponent<qg::AudioHandler>())
@@ -470,6 +481,7 @@ void Game::startPlay()
         m.ingameGui->GetGameObject()->SetActive(true);
     if (m.loadingScreen)
         m.loadingScreen->GetGameObject()->SetActive(false);
+    showWorld(true);
     if (m.ingameGui)
     {
         if (m.controlManager)
@@ -596,6 +608,7 @@ void Game::Restart()
     m.pathfinder.reset();
     levelGenerationFinished = false;
     levelBuilder.reset();
+    showWorld(false);
     if (qg::LoadingScreen* loading = m.loadingScreen.Get())
     {
         loading->GetGameObject()->SetActive(true);

@@ -140,6 +140,8 @@ private:
     // driver and its managers.
     static void provideServices();
 
+    // The level camera draws only once no loading screen covers it.
+    void showWorld(bool visible);
     void creationStage();
     void buildStage();
     void startPlay();

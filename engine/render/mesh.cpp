@@ -12,6 +12,19 @@ void Mesh::SetVertices(std::vector<Vec3> positions)
     MarkChanged();
 }
 
+void Mesh::SwapVertices(std::vector<Vec3>& positions)
+{
+    vertices.swap(positions);
+    RecalculateBounds();
+    MarkChanged();
+}
+
+void Mesh::SwapNormals(std::vector<Vec3>& values)
+{
+    normals.swap(values);
+    MarkChanged();
+}
+
 void Mesh::SetNormals(std::vector<Vec3> values)
 {
     normals = std::move(values);
@@ -41,6 +54,31 @@ void Mesh::SetTriangles(std::vector<uint32_t> indices)
 void Mesh::SetBoneIndices(std::vector<uint16_t> values)
 {
     boneIndices = std::move(values);
+    MarkChanged();
+}
+
+void DynamicGeometry::AddQuad(const Vec3& center, const Vec3& halfRight, const Vec3& halfUp,
+                              const Color& color)
+{
+    uint32_t base = uint32_t(positions.size());
+    positions.insert(positions.end(), {center - halfRight - halfUp, center + halfRight - halfUp,
+                                       center + halfRight + halfUp, center - halfRight + halfUp});
+    colors.insert(colors.end(), {color, color, color, color});
+    uvs.insert(uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    indices.insert(indices.end(), {base, base + 3, base + 2, base, base + 2, base + 1});
+}
+
+void Mesh::Assign(const DynamicGeometry& geometry)
+{
+    vertices.assign(geometry.positions.begin(), geometry.positions.end());
+    normals.clear();
+    colors.assign(geometry.colors.begin(), geometry.colors.end());
+    uvs[0].assign(geometry.uvs.begin(), geometry.uvs.end());
+    for (int c = 1; c < MaxUvSets; ++c)
+        uvs[c].clear();
+    triangles.assign(geometry.indices.begin(), geometry.indices.end());
+    boneIndices.clear();
+    RecalculateBounds();
     MarkChanged();
 }
 

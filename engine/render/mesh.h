@@ -12,6 +12,27 @@
 namespace qg
 {
 
+// Geometry rebuilt every frame (billboards, ribbons): filled in place and
+// copied into a mesh with Mesh::Assign, both keeping their storage, so a
+// steady frame allocates nothing.
+struct DynamicGeometry
+{
+    std::vector<Vec3> positions;
+    std::vector<Color> colors;
+    std::vector<Vec2> uvs;
+    std::vector<uint32_t> indices;
+
+    void Clear()
+    {
+        positions.clear();
+        colors.clear();
+        uvs.clear();
+        indices.clear();
+    }
+    // One camera-facing quad (corners counter-clockwise from bottom left).
+    void AddQuad(const Vec3& center, const Vec3& halfRight, const Vec3& halfUp, const Color& color);
+};
+
 // Geometry built at run time and held on the CPU: positions, normals,
 // colours, up to four texture coordinate sets and triangle indices. Triangles
 // wind clockwise seen from their front. Backends upload it again after any
@@ -36,6 +57,13 @@ public:
     void SetTriangles(std::vector<uint32_t> indices);
     // One bone per vertex for rigid skinning (SkinnedMeshRenderer).
     void SetBoneIndices(std::vector<uint16_t> values);
+    // Exchange the array with the caller's, so that one rebuilt every frame
+    // reuses the storage of the frame before.
+    void SwapVertices(std::vector<Vec3>& positions);
+    void SwapNormals(std::vector<Vec3>& values);
+    // Takes a copy of the geometry into the arrays this mesh already has
+    // (no normals, one coordinate set, no bones).
+    void Assign(const DynamicGeometry& geometry);
     void Clear();
 
     const std::vector<Vec3>& Vertices() const { return vertices; }

@@ -322,30 +322,17 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
             !layerVisible(camera.cullingMask, ps->GetGameObject()->Layer()))
             continue;
         Mesh& mesh = scratchMesh();
-        std::vector<Vec3> positions;
-        std::vector<Color> colors;
-        std::vector<Vec2> uvs;
-        std::vector<uint32_t> indices;
+        geometry.Clear();
         Bounds bounds{ps->Particles()[0].position, ps->Particles()[0].position};
         for (const Particle& p : ps->Particles())
         {
-            uint32_t base = uint32_t(positions.size());
-            Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-            positions.insert(positions.end(), {p.position - r - u, p.position + r - u, p.position + r + u,
-                                               p.position - r + u});
             Color c = p.color;
             if (ps->fadeOut)
                 c.a *= 1.0f - Clamp01(p.age / p.lifetime);
-            colors.insert(colors.end(), {c, c, c, c});
-            uvs.insert(uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-            indices.insert(indices.end(), {base, base + 3, base + 2, base, base + 2, base + 1});
+            geometry.AddQuad(p.position, right * (p.size * 0.5f), up * (p.size * 0.5f), c);
             bounds.Encapsulate(Bounds{p.position - Vec3(p.size), p.position + Vec3(p.size)});
         }
-        mesh.SetVertices(std::move(positions));
-        mesh.SetNormals({});
-        mesh.SetColors(std::move(colors));
-        mesh.SetUv(0, std::move(uvs));
-        mesh.SetTriangles(std::move(indices));
+        mesh.Assign(geometry);
         if (!frustum.Intersects(bounds))
             continue;
         add(&mesh, ps->DrawMaterial().get(), Mat4(1.0f), bounds, false, false);
@@ -356,7 +343,7 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
         if (!inWorld(trail, world) || !layerVisible(camera.cullingMask, trail->GetGameObject()->Layer()))
             continue;
         Mesh& mesh = scratchMesh();
-        if (!trail->BuildMesh(mesh))
+        if (!trail->BuildMesh(mesh, geometry))
         {
             --scratchUsed;
             continue;

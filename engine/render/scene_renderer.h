@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mesh.h"
 #include "engine/render/render_device.h"
 #include "engine/render/static_batcher.h"
 
@@ -82,6 +83,7 @@ private:
     std::vector<Camera*> cameras;
     std::vector<DrawItem> opaque, transparent, casters;
     std::vector<OverlayQuad> overlay;
+    DynamicGeometry geometry; // particles and trails are built in it
     ViewState view;
     std::string screenshotPath;
     int screenshotFrame = -1;

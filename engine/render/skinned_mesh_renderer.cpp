@@ -94,8 +94,8 @@ const Mesh* SkinnedMeshRenderer::DrawMesh() const
     if (skinnedFrame == Time::FrameCount() && skinnedMesh.VertexCount() == m->VertexCount())
         return &skinnedMesh;
     skinnedFrame = Time::FrameCount();
-    std::vector<Mat4> pose(bones.size());
-    std::vector<glm::mat3> normalPose(bones.size());
+    pose.resize(bones.size());
+    normalPose.resize(bones.size());
     Mat4 fallback = GetTransform()->LocalToWorld();
     for (size_t i = 0; i < bones.size(); ++i)
     {
@@ -106,8 +106,8 @@ const Mesh* SkinnedMeshRenderer::DrawMesh() const
     const auto& src = m->Vertices();
     const auto& srcNormals = m->Normals();
     const auto& boneOf = m->BoneIndices();
-    std::vector<Vec3> positions(src.size());
-    std::vector<Vec3> normals(src.size(), Vec3(0, 1, 0));
+    positions.resize(src.size());
+    normals.assign(src.size(), Vec3(0, 1, 0));
     for (size_t v = 0; v < src.size(); ++v)
     {
         size_t b = boneOf[v] < pose.size() ? boneOf[v] : 0;
@@ -140,8 +140,8 @@ const Mesh* SkinnedMeshRenderer::DrawMesh() const
             skinnedMesh.SetUv(c, m->Uv(c));
         skinnedSourceVersion = m->Version();
     }
-    skinnedMesh.SetVertices(std::move(positions));
-    skinnedMesh.SetNormals(std::move(normals));
+    skinnedMesh.SwapVertices(positions);
+    skinnedMesh.SwapNormals(normals);
     return &skinnedMesh;
 }
 

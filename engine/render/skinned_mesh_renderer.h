@@ -53,6 +53,10 @@ private:
     mutable uint64_t skinnedFrame = UINT64_MAX;
     mutable uint64_t skinnedSourceVersion = 0;
     mutable std::vector<bool> mirroredBones;
+    // Kept between frames, so that skinning allocates nothing.
+    mutable std::vector<Mat4> pose;
+    mutable std::vector<glm::mat3> normalPose;
+    mutable std::vector<Vec3> positions, normals;
 };
 
 } // namespace qg

@@ -5,6 +5,8 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/transform.h"
 
+#include <algorithm>
+
 namespace qg
 {
 
@@ -29,41 +31,32 @@ void WeaponTrail::Advance(float dt)
         const Transform* t = GetTransform();
         segments.push_back({t->Position(), t->TransformPoint(tipOffset), clock});
     }
-    while (!segments.empty() && segments.front().time < clock - double(time))
-        segments.pop_front();
+    auto fresh = std::find_if(segments.begin(), segments.end(),
+                              [&](const Segment& s) { return s.time >= clock - double(time); });
+    segments.erase(segments.begin(), fresh);
 }
 
-bool WeaponTrail::BuildMesh(Mesh& mesh) const
+bool WeaponTrail::BuildMesh(Mesh& mesh, DynamicGeometry& scratch) const
 {
     if (segments.size() < 2)
         return false;
-    std::vector<Vec3> positions;
-    std::vector<Color> colors;
-    std::vector<Vec2> uvs;
-    std::vector<uint32_t> indices;
+    scratch.Clear();
     double span = std::max(1e-6, clock - segments.front().time);
     for (size_t i = 0; i < segments.size(); ++i)
     {
         const Segment& s = segments[i];
         float age = float((clock - s.time) / span); // 0 at the blade, 1 at the end
         Color c = Color::Lerp(startColor, endColor, age);
-        positions.push_back(s.base);
-        positions.push_back(s.tip);
-        colors.push_back(c);
-        colors.push_back(c);
-        uvs.push_back({age, 0.0f});
-        uvs.push_back({age, 1.0f});
+        scratch.positions.insert(scratch.positions.end(), {s.base, s.tip});
+        scratch.colors.insert(scratch.colors.end(), {c, c});
+        scratch.uvs.insert(scratch.uvs.end(), {{age, 0.0f}, {age, 1.0f}});
         if (i > 0)
         {
             uint32_t a = uint32_t(2 * (i - 1));
-            indices.insert(indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+            scratch.indices.insert(scratch.indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
         }
     }
-    mesh.SetVertices(std::move(positions));
-    mesh.SetNormals({});
-    mesh.SetColors(std::move(colors));
-    mesh.SetUv(0, std::move(uvs));
-    mesh.SetTriangles(std::move(indices));
+    mesh.Assign(scratch);
     return true;
 }
 

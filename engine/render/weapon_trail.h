@@ -5,14 +5,15 @@
 #include "engine/render/active_list.h"
 #include "engine/scene/component.h"
 
-#include <deque>
 #include <memory>
+#include <vector>
 
 namespace qg
 {
 
 class Material;
 class Mesh;
+struct DynamicGeometry;
 
 // A ribbon drawn behind a moving blade: each frame while on, the segment from
 // the object's position to its tip (tipOffset in the object's space) is
@@ -51,7 +52,7 @@ public:
     void Advance(float seconds);
     size_t SegmentCount() const { return segments.size(); }
     // The ribbon as a world-space strip (empty with fewer than two segments).
-    bool BuildMesh(Mesh& mesh) const;
+    bool BuildMesh(Mesh& mesh, DynamicGeometry& scratch) const;
     std::shared_ptr<Material> DrawMaterial() const;
 
     static const std::vector<WeaponTrail*>& AllTrails() { return ActiveList<WeaponTrail>::Items(); }
@@ -63,7 +64,8 @@ private:
         Vec3 tip;
         double time;
     };
-    std::deque<Segment> segments;
+    // Oldest first; a vector keeps its storage as segments come and go.
+    std::vector<Segment> segments;
     float time = 0.0f;
     float desiredTime = 0.0f;
     float transitionSpeed = 1.0f;

@@ -8,12 +8,16 @@
 #include "enemies/chest_quest.h"
 #include "enemies/enemy.h"
 #include "engine/app/command_line.h"
+#include "engine/assets/component_registry.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/scene_file.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_types.h"
 #include "engine/scene/world.h"
 #include "progression/achievements/achievement_manager.h"
+#include "units/camera/gameplay_cam.h"
 #include "world/grid/pathfinder.h"
 
 #include <filesystem>
@@ -129,6 +133,45 @@ TEST_F(GameFlow, LevelRunsItsThreeStagesAndLogsTheSeed)
     frames(30);
     EXPECT_GT(Game::Statistic()->timeInSec, before);
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "No Gameplay Camera found!"));
+}
+
+// The level camera draws nothing while the loading screen covers the build,
+// and again after a restart.
+TEST_F(GameFlow, TheLevelIsDrawnOnlyOnceTheLoadingScreenIsGone)
+{
+    // The scene's camera exists once the renderer's parts are registered
+    // (and the scene is read again with them).
+    if (!ComponentRegistry::Instance().Has("Camera"))
+        RegisterRenderComponents(ComponentRegistry::Instance());
+    ResourceStore::Instance().Unload<SceneDefinition>("Game");
+    options.level = 2;
+    options.seed = 777;
+    BootGame(*world, options);
+    auto levelCamera = []() -> Camera*
+    {
+        GameplayCam* rig = Game::GameplayCam();
+        return rig ? rig->Cam() : nullptr;
+    };
+    int coveredFrames = 0;
+    for (int i = 0; i < 200 && !Game::IsRunning(); ++i)
+    {
+        frames(1);
+        if (Camera* camera = levelCamera(); camera && !Game::IsRunning())
+        {
+            EXPECT_FALSE(camera->Enabled()) << "build frame " << i;
+            ++coveredFrames;
+        }
+    }
+    ASSERT_TRUE(Game::IsRunning());
+    EXPECT_GT(coveredFrames, 10);
+    ASSERT_NE(levelCamera(), nullptr);
+    EXPECT_TRUE(levelCamera()->Enabled());
+    Game::Instance()->Restart();
+    frames(1);
+    EXPECT_FALSE(levelCamera()->Enabled()) << "the rebuild is covered too";
+    for (int i = 0; i < 200 && !Game::IsRunning(); ++i)
+        frames(1);
+    EXPECT_TRUE(levelCamera()->Enabled());
 }
 
 TEST_F(GameFlow, DeathRunsSlowMotionAndLeadsToTheStatistic)

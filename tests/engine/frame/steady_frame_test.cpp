@@ -9,8 +9,11 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/null_render_device.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/primitive_mesh.h"
 #include "engine/render/scene_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/weapon_trail.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_atlas.h"
 #include "engine/ui/ui_label.h"
@@ -61,14 +64,17 @@ struct Ticker : Component
 };
 
 // A small level: a camera, a sun and a point light, static ground and posts
-// with colliders, units that walk and animate, a trigger, and an interface
-// with a clipping panel, sprites and labels, drawn by the null renderer.
+// with colliders, units that walk and animate, a skinned figure with a
+// weapon trail, particles, a trigger, and an interface with a clipping
+// panel, sprites and labels, drawn by the null renderer.
 struct FixtureScene
 {
     World world;
     std::unique_ptr<SceneRenderer> renderer =
         std::make_unique<SceneRenderer>(std::make_unique<NullRenderDevice>());
     std::vector<Walker*> walkers;
+    WeaponTrail* trail = nullptr;
+    ParticleSystem* particles = nullptr;
 
     FixtureScene()
     {
@@ -116,6 +122,33 @@ struct FixtureScene
             walkers.push_back(unit->AddComponent<Walker>());
             unit->AddComponent<Ticker>();
         }
+        // A unit whose model is one skinned mesh, swinging a weapon with a
+        // trail, beside a looping particle emitter.
+        GameObject* figure = world.CreateObject("Figure");
+        figure->GetTransform().SetPosition({12, 0, 9});
+        GameObject* arm = world.CreateObject("Arm", &figure->GetTransform());
+        AddPrimitiveRenderer(*world.CreateObject("Torso", &figure->GetTransform()), PrimitiveType::Capsule,
+                             Color(0.2f, 0.3f, 0.8f));
+        AddPrimitiveRenderer(*arm, PrimitiveType::Box, Color(0.2f, 0.3f, 0.8f));
+        figure->AddComponent<SkinnedMeshRenderer>()->CombineChildren();
+        auto swing = std::make_shared<AnimationClip>("swing", 0.6f, WrapMode::Loop);
+        swing->transformCurves.push_back(
+            {"Arm",
+             {{0.0f, Vec3(0.5f, 1, 0)}, {0.3f, Vec3(0.5f, 1.5f, 0.5f)}, {0.6f, Vec3(0.5f, 1, 0)}},
+             {},
+             {}});
+        auto* swinger = figure->AddComponent<ClipPlayer>();
+        swinger->AddClip(swing);
+        swinger->Play("swing");
+        trail = arm->AddComponent<WeaponTrail>();
+        trail->SetTime(0.3f);
+        trail->SetDesiredTime(0.3f);
+        trail->SetEmit(true);
+        GameObject* fountain = world.CreateObject("Fountain");
+        fountain->GetTransform().SetPosition({8, 0, 8});
+        particles = fountain->AddComponent<ParticleSystem>();
+        particles->rateOverTime = 60.0f;
+        particles->startLifetime = 1.0f;
 
         auto atlas = UiAtlas::CreateStandIn("Frame", {"widget", "icon"});
         GameObject* rootObject = world.CreateObject("UI Root");
@@ -158,6 +191,10 @@ TEST(SteadyFrame, AllocatesNothingOnTheHeap)
     EXPECT_GT(scene.renderer->LastFrame().renderers, 0);
     EXPECT_GT(scene.renderer->LastFrame().staticBatches, 0);
     EXPECT_GT(scene.walkers.front()->blocked, 0);
+    EXPECT_GT(scene.renderer->LastFrame().particleSystems, 0);
+    EXPECT_GT(scene.renderer->LastFrame().trails, 0);
+    EXPECT_GT(scene.trail->SegmentCount(), 2u);
+    EXPECT_GT(scene.particles->ParticleCount(), 30);
 }
 
 } // namespace

@@ -178,7 +178,8 @@ TEST(WeaponTrail, LengthFollowsTheDesiredTimeAndSwitchingOffFadesTheRibbon)
     // Segments of the last Time() seconds remain.
     EXPECT_NEAR(float(trail->SegmentCount()), trail->Time() / dt + 1, 1.5f);
     Mesh ribbon;
-    ASSERT_TRUE(trail->BuildMesh(ribbon));
+    DynamicGeometry scratch;
+    ASSERT_TRUE(trail->BuildMesh(ribbon, scratch));
     EXPECT_TRUE(ribbon.IsConsistent());
     EXPECT_EQ(ribbon.VertexCount(), trail->SegmentCount() * 2);
 
@@ -187,7 +188,7 @@ TEST(WeaponTrail, LengthFollowsTheDesiredTimeAndSwitchingOffFadesTheRibbon)
     for (int i = 0; i < 30; ++i)
         trail->Advance(dt);
     EXPECT_EQ(trail->SegmentCount(), 0u);
-    EXPECT_FALSE(trail->BuildMesh(ribbon));
+    EXPECT_FALSE(trail->BuildMesh(ribbon, scratch));
 }
 
 } // namespace
