@@ -48,9 +48,8 @@ AOBaker* AOBaker::Instance()
 {
     if (World* world = World::Current())
     {
-        const std::vector<AOBaker*> bakers = world->FindObjectsOfType<AOBaker>();
-        if (!bakers.empty())
-            return bakers.front();
+        if (AOBaker* baker = world->FindObjectOfType<AOBaker>())
+            return baker;
     }
     LogWarning("Warning! No AOBaker in Scene but something tries to access it!");
     return nullptr;

@@ -8,14 +8,14 @@
 #include "engine/core/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "world/build/level_abstract.h"
+#include "world/layout/map_block.h"
 #include "world/scenery/ao_baker.h"
 #include "world/scenery/doodad_group.h"
 #include "world/scenery/doodad_manager.h"
 #include "world/scenery/doodad_template.h"
-#include "world/build/level_abstract.h"
-#include "world/layout/map_block.h"
-#include "world/terrain/terrain_builder.h"
 #include "world/services/level_driver.h"
+#include "world/terrain/terrain_builder.h"
 #include "world/terrain/terrain_manager.h"
 
 #include <algorithm>
@@ -384,6 +384,8 @@ void DoodadGenerator::SpawnDoodads()
         return;
     GameObject* parent = world->CreateObject("Doodads");
     TerrainManager& terrain = TerrainManager::Instance();
+    // Looked up once: the search walks every part of the scene.
+    AOBaker* baker = bakeShading ? AOBaker::Instance() : nullptr;
     for (const auto& prop : doodads)
     {
         if (!prop->gameObject)
@@ -399,9 +401,8 @@ void DoodadGenerator::SpawnDoodads()
         if (!instance)
             continue;
         prop->assignCustomValues(*instance);
-        if (bakeShading)
-            if (AOBaker* baker = AOBaker::Instance())
-                baker->BakeToMap(*instance);
+        if (baker)
+            baker->BakeToMap(*instance);
     }
 }
 
