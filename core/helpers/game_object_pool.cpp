@@ -66,9 +66,10 @@ IPooledObject* GameObjectPool::Pop(std::optional<Vec3> position)
         Subscriptions& s = subscriptions[object];
         s.object = object;
         s.destroyed = object->SubscribeIsDestroyed([this](IPooledObject* item) { onDestroyed(item); });
+        s.disabled = object->SubscribeIsDisabled([this](IPooledObject* item) { onDisabled(item); });
     }
     _activeObjects.emplace_back(object);
-    subscriptions[object].disabled = object->SubscribeIsDisabled([this](IPooledObject* item) { Push(item); });
+    subscriptions[object].lent = true;
     return object;
 }
 
@@ -78,16 +79,19 @@ void GameObjectPool::Push(IPooledObject* item)
     if (!object || !object->Alive())
         return;
     object->ToggleOff();
-    auto it = subscriptions.find(object);
-    if (it != subscriptions.end() && it->second.disabled)
-    {
-        object->UnsubscribeIsDisabled(it->second.disabled);
-        it->second.disabled = 0;
-    }
+    if (auto it = subscriptions.find(object); it != subscriptions.end())
+        it->second.lent = false;
     removeFrom(_activeObjects, object);
     if (std::none_of(_pool.begin(), _pool.end(),
                      [&](const Ref<PooledObject>& r) { return r.Get() == object; }))
         _pool.emplace_back(object);
+}
+
+void GameObjectPool::onDisabled(IPooledObject* item)
+{
+    auto it = subscriptions.find(dynamic_cast<PooledObject*>(item));
+    if (it != subscriptions.end() && it->second.lent)
+        Push(item);
 }
 
 void GameObjectPool::onDestroyed(IPooledObject* item)

@@ -34,14 +34,18 @@ public:
     size_t LentCount() const { return _activeObjects.size(); }
 
 private:
+    // The pool's handlers stay on an object for its whole life, so lending
+    // and returning allocate nothing; a return raised while idle is ignored.
     struct Subscriptions
     {
         Ref<PooledObject> object;
-        HandlerId disabled = 0; // 0 while idle
+        HandlerId disabled = 0;
         HandlerId destroyed = 0;
+        bool lent = false;
     };
 
     PooledObject* createObject(std::optional<Vec3> position);
+    void onDisabled(IPooledObject* item);
     void onDestroyed(IPooledObject* item);
     static void removeFrom(std::vector<Ref<PooledObject>>& list, const PooledObject* object);
 

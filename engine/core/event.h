@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -55,6 +57,18 @@ public:
 
     void Raise(Args... args) const
     {
+        // A short list is copied onto the stack: raising allocates nothing.
+        constexpr size_t INLINE = 8;
+        size_t count = handlers.size();
+        if (count <= INLINE)
+        {
+            std::array<std::shared_ptr<Entry>, INLINE> copy;
+            std::copy(handlers.begin(), handlers.end(), copy.begin());
+            for (size_t i = 0; i < count; ++i)
+                if (copy[i]->live)
+                    copy[i]->fn(args...);
+            return;
+        }
         auto copy = handlers;
         for (auto& entry : copy)
             if (entry->live)
