@@ -12,6 +12,7 @@
 #include "engine/physics/physics_components.h"
 #include "engine/render/render_types.h"
 #include "units/attack/attacking_object_range.h"
+#include "units/buffs/buff_components.h"
 #include "units/projectiles/projectile.h"
 #include "units/projectiles/projectile_components.h"
 
@@ -33,6 +34,7 @@ protected:
         RegisterPhysicsComponents(registry);
         RegisterRenderComponents(registry);
         RegisterProjectileComponents(registry);
+        RegisterBuffComponents(registry);
         RegisterAssetTypes(store, registry);
         store.SetDataDir(std::filesystem::path(QG_SOURCE_DATA));
         library = world->CreateObject("Game")->AddComponent<AssetLibrary>();
@@ -80,6 +82,7 @@ protected:
     static AttackingObject* Attacker(GameObject* unit) { return unit->GetComponent<AttackingObjectRange>(); }
     static Attackable* Life(GameObject* unit) { return unit->GetComponent<Attackable>(); }
 
+    LogCapture log;
     ComponentRegistry registry;
     ResourceStore store;
     AssetLibrary* library = nullptr;

@@ -3,6 +3,7 @@
 #include "core/helpers/game_object_factory.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
+#include "units/buffs/buffable_object.h"
 #include "units/projectiles/arc_projectiles.h"
 #include "units/projectiles/explodable.h"
 #include "units/projectiles/ground_effect.h"
@@ -151,6 +152,17 @@ TEST_F(GroundEffectTest, BurnsItsLifetimeThenFadesBackToItsPoolAndBurnsFullyAgai
     EXPECT_GT(frames, 1);
     EXPECT_EQ(Fire(Vec3(4, 0, 4)), fire);
     EXPECT_FLOAT_EQ(fire->maxLifeTime, 4.0f);
+}
+
+TEST_F(GroundEffectTest, WhileItBurnsItSetsTheHeroStandingInItAlight)
+{
+    GameObject* hero = Unit("Hero", Vec3(3, 0, 3), true);
+    auto* buffs = hero->AddComponent<BuffableObject>();
+    MonoHolder::Of(*hero)->Fill();
+    GroundEffect* fire = Fire(Vec3(3, 0, 3));
+    Frames(2);
+    EXPECT_TRUE(buffs->HasBuffType(BuffType::FireDot));
+    EXPECT_TRUE(fire->isActive());
 }
 
 TEST_F(GroundEffectTest, APropPutsItOutButAUnitDoesNot)

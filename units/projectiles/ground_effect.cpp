@@ -5,6 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "units/buffs/buffable_object.h"
 #include "units/parts/mono_holder.h"
 #include "units/parts/standing_object.h"
 
@@ -14,6 +15,7 @@ namespace qg
 void GroundEffect::Awake()
 {
     savedMaxLifeTime = maxLifeTime;
+    buffableObj = GetGameObject()->GetComponent<BuffableObject>();
     emiters.clear();
     GameObject* object = GetGameObject();
     std::vector<ParticleSystem*> own = object->GetComponents<ParticleSystem>();
@@ -30,6 +32,8 @@ void GroundEffect::Update()
     if (maxLifeTime > 0.0f)
     {
         maxLifeTime -= Time::DeltaTime();
+        if (buffableObj)
+            buffableObj->UpdateUnit();
         return;
     }
     setEmission(false);

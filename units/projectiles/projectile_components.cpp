@@ -7,6 +7,7 @@
 #include "units/projectiles/ground_effect.h"
 #include "units/projectiles/lich_caster_projectile.h"
 #include "units/projectiles/line_spawn_projectile.h"
+#include "units/projectiles/spawn_projectiles.h"
 
 namespace qg
 {
@@ -16,6 +17,25 @@ namespace
 template <class T> ComponentRegistry::Builder<T> projectile(ComponentRegistry& registry, const char* name)
 {
     return registry.Register<T>(name).template Field<bool>("hitOnlyPlayer", &T::hitOnlyPlayer);
+}
+
+template <class T> bool buffType(T& spawner, std::string_view text)
+{
+    std::optional<BuffType> type = ParseBuffType(text);
+    if (type)
+        spawner.objectBuff = *type;
+    return type.has_value();
+}
+
+// The fan and the wall.
+template <class T> ComponentRegistry::Builder<T> fanValues(ComponentRegistry::Builder<T> builder)
+{
+    return builder.template Field<std::string>("spawnedObject", &T::spawnedObject)
+        .template Field<float>("maxLifeTime", &T::maxLifeTime)
+        .Property("objectBuff", buffType<T>)
+        .template Field<float>("objectValue", &T::objectValue)
+        .template Field<float>("minDistance", &T::minDistance)
+        .template Field<int>("spawnObjectsNum", &T::spawnObjectsNum);
 }
 } // namespace
 
@@ -42,6 +62,18 @@ void RegisterProjectileComponents(ComponentRegistry& registry)
         .Field("targetingTime", &LichCasterProjectile::targetingTime)
         .Reference("targetFXContainer", &LichCasterProjectile::targetFXContainer)
         .Reference("castFXContainer", &LichCasterProjectile::castFXContainer);
+    projectile<CircleSpawnProjectile>(registry, "CircleSpawnProjectile")
+        .Field<std::string>("spawnedObject", &CircleSpawnProjectile::spawnedObject)
+        .Field<float>("maxLifeTime", &CircleSpawnProjectile::maxLifeTime)
+        .Property("objectBuff", buffType<CircleSpawnProjectile>)
+        .Field<float>("objectValue", &CircleSpawnProjectile::objectValue)
+        .Field("minRadius", &CircleSpawnProjectile::minRadius)
+        .Field("objectsToSpawn", &CircleSpawnProjectile::objectsToSpawn)
+        .Field("objectLifeTime", &CircleSpawnProjectile::objectLifeTime);
+    fanValues(projectile<MultiSpawnProjectile>(registry, "MultiSpawnProjectile"))
+        .Field("offsetDeg", &MultiSpawnProjectile::offsetDeg);
+    fanValues(projectile<WallSpawnProjectile>(registry, "WallSpawnProjectile"))
+        .Field("offset", &WallSpawnProjectile::offset);
     projectile<LineSpawnProjectile>(registry, "LineSpawnProjectile")
         .Field("spawnedObject", &LineSpawnProjectile::spawnedObject)
         .Field("maxLifeTime", &LineSpawnProjectile::maxLifeTime)
