@@ -208,6 +208,9 @@ void LevelBuilder::generateDoodadMap(int pass)
         doodads.CreateDoodadMap(*level);
     }
     doodads.GenerateMap(pass);
+    // The last pass is light: the ground atlas of step 15 is painted here.
+    if (pass == 9)
+        TerrainBuilder::PrepareGroundAtlas(*level);
 }
 
 void LevelBuilder::blockAreasAndCreateDoodadGenerator()

@@ -100,7 +100,13 @@ TerrainBuilder::TerrainBuilder(LevelAbstract& level, const Settings& settings)
 
 TerrainBuilder::~TerrainBuilder() = default;
 
-std::vector<const TerrainTexture*> TerrainBuilder::levelTextures() const
+void TerrainBuilder::PrepareGroundAtlas(const LevelAbstract& level)
+{
+    if (!ResourceStore::Instance().HasFile<Material>("Terrain/" + level.materialName))
+        TerrainStandIns::Atlas(levelTextures(level));
+}
+
+std::vector<const TerrainTexture*> TerrainBuilder::levelTextures(const LevelAbstract& level)
 {
     std::vector<const TerrainTexture*> out;
     auto add = [&out](const TerrainTexture* t)
@@ -135,7 +141,7 @@ void TerrainBuilder::loadMaterials()
         const std::string message = "Terrain-Material not found: " + level.materialName;
         if (firstReport(message))
             LogWarning(message + " (drawing with a painted stand-in atlas)");
-        terrainMaterial = TerrainStandIns::GroundMaterial(levelTextures());
+        terrainMaterial = TerrainStandIns::GroundMaterial(levelTextures(level));
     }
     material2Layer = std::make_shared<Material>(*terrainMaterial);
     material3Layer = std::make_shared<Material>(*terrainMaterial);

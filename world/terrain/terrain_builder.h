@@ -49,6 +49,9 @@ public:
 
     // Build step 15, once the terrain service holds the level's nodes and cells.
     static void BuildTerrain(LevelAbstract& level);
+    // Paints the stand-in ground atlas ahead of step 15 when the level's
+    // terrain material is missing, so that step's frame does not pay for it.
+    static void PrepareGroundAtlas(const LevelAbstract& level);
     // The settings from the game's options and selected level.
     static Settings CurrentSettings();
 
@@ -97,7 +100,8 @@ private:
     void addColliders(GameObject& piece, const TerrainObject& match, const TerrainTile& tile);
     bool addColliderAt(const Vec3& position, const Vec2& offset, int r);
     void applyTerrainMaterialTo(Renderer& renderer, std::shared_ptr<Material> material) const;
-    std::vector<const TerrainTexture*> levelTextures() const;
+    // The distinct textures of the level and its nodes, in first-use order.
+    static std::vector<const TerrainTexture*> levelTextures(const LevelAbstract& level);
 
     LevelAbstract& level;
     Settings settings;
