@@ -13,6 +13,9 @@
 #include "world/build/level_abstract.h"
 #include "world/terrain/terrain_manager.h"
 
+#include <set>
+#include <string>
+
 namespace qg
 {
 namespace
@@ -79,12 +82,21 @@ TEST_F(LeverLevel, ARestartLeavesOneChestAndOneReverbZone)
     ASSERT_EQ(count(), (std::pair<size_t, size_t>{1, 1}));
     const size_t gates = world->FindObjectsOfType<Gate>(true).size();
     ASSERT_GT(gates, 0u);
+    auto rootNames = [this]
+    {
+        std::multiset<std::string> names;
+        for (GameObject* object : world->RootObjects())
+            names.insert(object->Name());
+        return names;
+    };
+    const auto before = rootNames();
     Game::Instance()->Restart();
     for (int i = 0; i < 300 && !Game::IsRunning(); ++i)
         world->Step(1.0f / 30.0f);
     ASSERT_TRUE(Game::IsRunning());
     EXPECT_EQ(count(), (std::pair<size_t, size_t>{1, 1}));
     EXPECT_EQ(world->FindObjectsOfType<Gate>(true).size(), gates);
+    EXPECT_EQ(rootNames(), before) << "nothing of the first build is left over";
 }
 
 } // namespace

@@ -88,7 +88,7 @@ TEST(QuestItemPlacement, ASwitchWithoutItsBlockIsLoggedAndLeftAtTheOrigin)
 // nodes around it share one height and the node under it wears the ground.
 TEST(QuestItemPlacement, AShrineTakesOneOfTheShrineBlocksOnFlattenedGround)
 {
-    std::set<const MapBlock*> used;
+    std::set<size_t> used; // which of the three blocks, by index
     for (uint64_t seed = 1; seed <= 30; ++seed)
     {
         Random::Global().Seed(seed);
@@ -105,7 +105,9 @@ TEST(QuestItemPlacement, AShrineTakesOneOfTheShrineBlocksOnFlattenedGround)
         QuestItemGenerator::PlaceQuestItems(level);
         const QuestItemTemplate& shrine = level.questItemManager->shrines[0];
         ASSERT_NE(shrine.block, nullptr);
-        used.insert(shrine.block.get());
+        for (size_t i = 0; i < area->blocks.size(); ++i)
+            if (area->blocks[i] == shrine.block)
+                used.insert(i);
         const Vec2 g = shrine.block->GridCenter();
         const TerrainNode& under = (*level.nodes)(int(g.y), int(g.x));
         EXPECT_EQ(shrine.position, under.position);

@@ -53,17 +53,17 @@ void Destructable::Start()
     StartUnit();
     if (UnitManager* units = UnitManager::Active())
         if (Player* hero = units->Hero())
-            playerTransform = hero->GetTransform();
+            player.Reset(hero->GetGameObject());
 }
 
 void Destructable::Update()
 {
-    if (!playerTransform)
+    if (!player)
         if (UnitManager* units = UnitManager::Active())
             if (Player* hero = units->Hero())
-                playerTransform = hero->GetTransform();
-    if (!playerTransform ||
-        glm::distance(playerTransform->Position(), GetTransform()->Position()) > distanceToPlayerForWakeUp)
+                player.Reset(hero->GetGameObject());
+    if (!player || glm::distance(player->GetTransform().Position(), GetTransform()->Position()) >
+                       distanceToPlayerForWakeUp)
         return;
     Attackable* life = monoHolder ? monoHolder->attackable : nullptr;
     if (state == DestructedState::normal && life && !life->HasHealth())

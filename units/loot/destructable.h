@@ -32,7 +32,7 @@ public:
     Ref<GameObject> destroy;
     Ref<GameObject> destructed;
     DestructedState state = DestructedState::normal;
-    Transform* playerTransform = nullptr;
+    Ref<GameObject> player; // the hero, which may go first
 
     // The item container's, which is added on first use.
     Inventory& GetInventory() override;
