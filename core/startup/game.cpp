@@ -1,5 +1,6 @@
 #include "core/startup/game.h"
 
+#include "core/devtools/checkpoint_logger.h"
 #include "core/helpers/asset_library.h"
 #include "core/sound/audio_handler.h"
 #include "core/helpers/custom_time.h"
@@ -19,6 +20,7 @@
 #include "core/records/statistic.h"
 #include "enemies/enemy.h"
 #include "enemies/level_parameters.h"
+#include "engine/audio/audio_reverb_zone.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/core/random.h"
@@ -39,6 +41,7 @@
 #include "world/grid/grid_manager.h"
 #include "world/build/level_abstract.h"
 #include "world/build/level_builder.h"
+#include "world/build/quality_shader_swaps.h"
 #include "world/lights/light_manager.h"
 #include "world/grid/pathfinder.h"
 #include "world/layout/section_manager.h"
@@ -100,6 +103,11 @@ template <class T> T* findInScene()
 {
     World* world = World::Current();
     return world ? world->FindObjectOfType<T>(true) : nullptr;
+}
+
+Options::Quality currentQuality()
+{
+    return Main::Instance() ? Main::Options().qualitySetting : Options::Quality::Fantastic;
 }
 } // namespace
 
@@ -513,7 +521,22 @@ void Game::startPlay()
     {
         if (Main::Instance())
             watch->SetOptions(&Main::Options());
-        watch->StopAmbience = [this] { StopAmbience(); };
+        watch->SwapFoliageShaders = []
+        {
+            if (World* world = World::Current())
+                SwapFoliageShaders(*world, currentQuality());
+        };
+        watch->SwapTerrainShaders = []
+        {
+            if (World* world = World::Current())
+                SwapTerrainShaders(*world, currentQuality());
+        };
+        watch->StopAmbience = [this]
+        {
+            StopAmbience();
+            if (auto* reverb = findInScene<AudioReverbZone>())
+                reverb->SetEnabled(false);
+        };
         watch->UpdateUnitShaders = [this]
         {
             if (!managers->unitManager)
@@ -524,7 +547,11 @@ void Game::startPlay()
         };
         watch->Optimize();
     }
-    // 6. The developer checkpoint log's level-start hook has no effect.
+    // 6.
+    if (LevelId() == 0)
+        CheckpointLogger::OnStartTutorial();
+    else
+        CheckpointLogger::OnStartLevel(LevelId());
     // 7.
     gameStarted.Raise();
 }

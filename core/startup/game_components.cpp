@@ -1,6 +1,7 @@
 #include "core/startup/game_components.h"
 
 #include "core/data/font_localizer.h"
+#include "core/devtools/devtools_components.h"
 #include "core/helpers/asset_library.h"
 #include "core/helpers/custom_time.h"
 #include "core/records/performance_optimizer.h"
@@ -36,6 +37,7 @@
 #include "ui/windows/window_components.h"
 #include "units/attack/attacking_object.h"
 #include "units/camera/camera_action_effects.h"
+#include "units/camera/camera_components.h"
 #include "units/camera/camera_shaker.h"
 #include "units/camera/gameplay_cam.h"
 #include "units/combat/attackable.h"
@@ -101,6 +103,8 @@ void RegisterGameComponents(ComponentRegistry& registry)
         .Field("shakeRotation", &CameraShaker::shakeRotation)
         .Field("shakeInLateUpdate", &CameraShaker::shakeInLateUpdate);
     registry.Register<GUICameraShaker>("GUICameraShaker");
+    RegisterCameraComponents(registry);
+    RegisterDevtoolsComponents(registry);
     registry.Register<CameraActionEffects>("CameraActionEffects");
     registry.Register<CutsceneChest>("CutsceneChest").Field("duration", &CutsceneChest::duration);
     registry.Register<CutsceneActIV_Intro>("CutsceneActIV_Intro")

@@ -1,5 +1,6 @@
 #include "core/startup/game_services.h"
 
+#include "core/devtools/developer_links.h"
 #include "core/startup/game.h"
 #include "enemies/mini_boss_config.h"
 #include "enemies/variants/ogre_slave_behaviour.h"
@@ -9,6 +10,8 @@
 #include "levels/cutscene.h"
 #include "levels/quests/quest_item_generator.h"
 #include "levels/quests/quest_manager.h"
+#include "ui/ingame_gui.h"
+#include "units/camera/gameplay_cam.h"
 #include "units/combat/attackable.h"
 #include "units/combat/hit_effect_links.h"
 #include "units/hero/dwarf_attacking_object.h"
@@ -23,6 +26,26 @@ namespace qg
 
 namespace
 {
+void provideDeveloperLinks()
+{
+    DeveloperLinks& links = DeveloperLinks::Links();
+    links.restartLevel = []
+    {
+        if (Game* game = Game::Instance())
+            game->Restart();
+    };
+    links.applyCameraPreset = []
+    {
+        if (GameplayCam* cam = Game::GameplayCam())
+            cam->ApplyCameraPreset();
+    };
+    links.updateOnScreenControls = [](bool show)
+    {
+        if (IngameGui* gui = Game::IngameGui())
+            gui->UpdateOnScreenControls(show);
+    };
+}
+
 void provideQuestLinks()
 {
     QuestLinks& links = QuestLinks::Links();
@@ -59,6 +82,7 @@ void ProvideGameServices()
         return world.FindObjectOfType<CutsceneActIV_Intro>();
     };
     provideQuestLinks();
+    provideDeveloperLinks();
 }
 
 } // namespace qg

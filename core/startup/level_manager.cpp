@@ -1,5 +1,6 @@
 #include "core/startup/level_manager.h"
 
+#include "core/devtools/checkpoint_logger.h"
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
 #include "core/records/statistic.h"
@@ -58,7 +59,9 @@ void LevelManager::LostGame()
     if (levelId == 15)
         Main::PlayerStats().LostStreak();
     Main::SaveGame().Save();
-    // The developer checkpoint hooks for deaths have no effect.
+    if (levelId == 0)
+        CheckpointLogger::OnDeathTutorial();
+    CheckpointLogger::TrackTotalDeaths(Main::GlobalStatistic().totalDeaths);
     if (IngameGui* gui = Game::IngameGui())
         gui->ShowGameOverScreen();
     Main::SoundManager().TriggerEventPlayerDeath();
@@ -94,7 +97,10 @@ bool LevelManager::FinishGame()
         stat->unlockedNewLevel = unlocked;
         Main::GlobalStatistic().Add(*stat, true);
     }
-    // The developer checkpoint hooks for a finished level have no effect.
+    if (Game::LevelId() == 0)
+        CheckpointLogger::OnFinishTutorial();
+    else
+        CheckpointLogger::OnFinishLevel(Game::LevelId(), stat ? int(stat->timeInSec) : 0);
     if (!Game::IsBossLevel())
         Main::PlayerStats().RebalanceDifficultyModifier(true);
     return true;

@@ -3,6 +3,7 @@
 #include "core/data/font_localizer.h"
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
+#include "core/devtools/checkpoint_logger.h"
 #include "core/helpers/service.h"
 #include "core/records/character_stats_manager.h"
 #include "core/records/options.h"
@@ -148,7 +149,8 @@ void Main::Awake()
     m.saveGame->AddToSaves(*m.globalStatistic);
     m.saveGame->Load();
     m.options->ApplyQualityLevel(false);
-    // 16. The developer checkpoint log's start hook has no effect.
+    // 16.
+    CheckpointLogger::OnStart();
 }
 
 void Main::OnDestroy()

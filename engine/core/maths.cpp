@@ -1,5 +1,7 @@
 #include "engine/core/maths.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -92,6 +94,15 @@ float MoveTowardsAngle(float current, float target, float maxDelta)
     if (std::abs(d) <= maxDelta)
         return target;
     return current + (d > 0 ? maxDelta : -maxDelta);
+}
+
+Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDelta)
+{
+    const Vec3 step = target - current;
+    const float length = glm::length(step);
+    if (length <= maxDelta || length <= 0.0f)
+        return target;
+    return current + step * (maxDelta / length);
 }
 
 float Clamp01(float v)

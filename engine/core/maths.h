@@ -32,6 +32,8 @@ Vec3 EulerAngles(const Quat& rotation);       // degrees, each in [0, 360)
 // be; a zero direction gives the identity.
 Quat LookRotation(const Vec3& direction, const Vec3& up = Vec3(0, 1, 0));
 float MoveTowardsAngle(float current, float target, float maxDelta);
+// Steps from current towards target by at most maxDelta, never past it.
+Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDelta);
 float Lerp(float a, float b, float t); // t clamped to [0, 1]
 float InverseLerp(float a, float b, float v);
 float Clamp01(float v);

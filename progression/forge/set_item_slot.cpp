@@ -1,6 +1,7 @@
 #include "progression/forge/set_item_slot.h"
 
 #include "core/data/xpath_helper.h"
+#include "core/devtools/checkpoint_logger.h"
 #include "core/helpers/service.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
@@ -143,6 +144,7 @@ void SetItemSlot::ClickedEquip()
     if (!set || !set->Unlocked() || !sets)
         return;
     sets->currentSetIndex = set->Index();
+    CheckpointLogger::OnEquipSet();
     UpdatePanel();
 }
 

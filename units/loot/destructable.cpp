@@ -1,5 +1,6 @@
 #include "units/loot/destructable.h"
 
+#include "core/devtools/shadow_fx.h"
 #include "core/helpers/service.h"
 #include "engine/anim/clip_player.h"
 #include "engine/scene/game_object.h"
@@ -147,6 +148,8 @@ void DestructableSet::Start()
     Transform* parent = doodads ? &doodads->GetTransform() : nullptr;
     for (Destructable* breakable : GetGameObject()->GetComponentsInChildren<Destructable>(true))
         breakable->GetTransform()->SetParent(parent, true);
+    for (ShadowFX* shadow : GetGameObject()->GetComponentsInChildren<ShadowFX>(true))
+        shadow->GetTransform()->SetParent(parent, true);
     Destroy(GetGameObject());
 }
 

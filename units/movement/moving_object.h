@@ -59,6 +59,7 @@ public:
     void FaceToAutoFollowTarget() {}
 
     bool IsRunning() const { return currentSpeed > minRunningSpeed && !isStepping; }
+    bool IsStepping() const { return isStepping; }
     bool IsWaiting() const { return waitingTime > 0.0f; }
     bool IsPushed() const { return pushSpeed > 0.0f; }
     const Vec3& CurrentDirection() const { return currentWalkDirection; }

@@ -1,0 +1,140 @@
+#include "core/devtools/debug_drawer.h"
+#include "core/devtools/debug_game.h"
+#include "core/devtools/developer_links.h"
+#include "core/devtools/gif_capture.h"
+#include "core/devtools/screenshot_maker.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/input_system.h"
+#include "engine/platform/data_folder.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace qg::test
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+class DeveloperTools : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Time::Reset();
+        saved = DeveloperLinks::Links();
+        DeveloperLinks::Links() = {};
+    }
+    void TearDown() override
+    {
+        DeveloperLinks::Links() = saved;
+        Input::Global().Reset();
+        DataFolder::ClearOverride();
+    }
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            world.Step(1.0f / 30.0f);
+    }
+
+    DeveloperLinks saved;
+    World world;
+    InputSystem inputs{world, Input::Global()};
+};
+
+TEST_F(DeveloperTools, F9RestartsTheLevelOncePerPress)
+{
+    world.CreateObject("Debug")->AddComponent<DebugGame>();
+    int restarts = 0;
+    DeveloperLinks::Links().restartLevel = [&] { ++restarts; };
+    frames(2);
+    EXPECT_EQ(restarts, 0);
+    Input::Global().Queue(InputEvent::KeyDown(Key::F9));
+    frames(3);
+    EXPECT_EQ(restarts, 1) << "held down, the key restarts only once";
+    Input::Global().Queue(InputEvent::KeyUp(Key::F9));
+    Input::Global().Queue(InputEvent::KeyDown(Key::F9));
+    frames(1);
+    EXPECT_EQ(restarts, 2);
+    // Without a level driver, nothing.
+    DeveloperLinks::Links().restartLevel = {};
+    Input::Global().Queue(InputEvent::KeyUp(Key::F9));
+    Input::Global().Queue(InputEvent::KeyDown(Key::F9));
+    frames(1);
+}
+
+TEST_F(DeveloperTools, TheDrawerActsOnItsFirstFrameAndRemovesItself)
+{
+    GameObject* object = world.CreateObject("Drawer");
+    auto* drawer = object->AddComponent<DebugDrawer>();
+    drawer->refreshCamera = true;
+    drawer->onScreenControls = true;
+    int presets = 0;
+    std::vector<bool> shown;
+    DeveloperLinks::Links().applyCameraPreset = [&] { ++presets; };
+    DeveloperLinks::Links().updateOnScreenControls = [&](bool show) { shown.push_back(show); };
+    Ref<GameObject> handle = object;
+    frames(3);
+    EXPECT_EQ(presets, 1);
+    EXPECT_EQ(shown, std::vector<bool>{true});
+    EXPECT_EQ(handle.Get(), nullptr);
+}
+
+TEST_F(DeveloperTools, TheInterfaceHidesAndShowsByName)
+{
+    GameObject* root = world.CreateObject("UI Root (2D)");
+    ScreenshotMaker::ToggleInterface();
+    EXPECT_FALSE(root->ActiveSelf());
+    ScreenshotMaker::ToggleInterface();
+    EXPECT_TRUE(root->ActiveSelf());
+    // An interface already hidden is not remembered, so it stays hidden.
+    root->SetActive(false);
+    ScreenshotMaker::HideInterface();
+    ScreenshotMaker::ShowInterface();
+    EXPECT_FALSE(root->ActiveSelf());
+}
+
+TEST_F(DeveloperTools, OneCaptureASceneAndEachRecordingInAFolderOfItsOwn)
+{
+    const fs::path data =
+        fs::path(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") / "gif" / "a" / "b";
+    fs::remove_all(data.parent_path().parent_path());
+    DataFolder::SetOverride(data);
+    LogCapture log;
+    GifCapture::ToggleCapture();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "No GifCapture setting found!"));
+
+    auto* first = world.CreateObject("Capture")->AddComponent<GifCapture>();
+    GameObject* secondObject = world.CreateObject("Capture2");
+    secondObject->AddComponent<GifCapture>()->stopAfter = 0.0f;
+    Ref<GameObject> second = secondObject;
+    frames(2);
+    EXPECT_EQ(GifCapture::instance.Get(), first);
+    EXPECT_EQ(second.Get(), nullptr);
+    const fs::path location = (data / "../../GifCaptures").lexically_normal();
+    EXPECT_EQ(first->captureLocation, location.string());
+    EXPECT_TRUE(fs::is_directory(location));
+
+    const std::string day = ScreenshotMaker::LocalTime("%Y-%m-%d_");
+    GifCapture::ToggleCapture();
+    EXPECT_TRUE(GifCapture::isRecording);
+    EXPECT_EQ(first->targetFolder, (location / (day + "1")).string());
+    GifCapture::ToggleCapture();
+    EXPECT_FALSE(GifCapture::isRecording);
+    GifCapture::ToggleCapture();
+    EXPECT_EQ(first->targetFolder, (location / (day + "2")).string());
+    // Without a renderer no frame is written and the recording ends.
+    frames(1);
+    EXPECT_FALSE(GifCapture::isRecording);
+    EXPECT_EQ(first->currentCaptureFrame, 0);
+}
+
+} // namespace
+} // namespace qg::test

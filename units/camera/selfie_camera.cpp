@@ -1,0 +1,14 @@
+#include "units/camera/selfie_camera.h"
+
+#include "engine/render/camera.h"
+
+namespace qg
+{
+
+void SelfieCamera::Start()
+{
+    if (Camera* camera = cam.Get())
+        camera->SetEnabled(false);
+}
+
+} // namespace qg

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/records/options.h"
+
+namespace qg
+{
+
+class World;
+
+// The cheaper shaders the frame-rate watch puts on the level's scenery when
+// the quality drops to Low. Both do nothing at any other quality.
+
+// Foliage below "Doodads": "Custom/Foliage" becomes "Custom/SimpleTint",
+// "Custom/FoliageTrees" becomes "Custom/AlphaShader".
+void SwapFoliageShaders(World& world, Options::Quality quality);
+// The ground under "Terrain2Layer" gets "Terrain/GroundShader2Pass", the one
+// under "Terrain4Layer" "Terrain/GroundShader3Pass".
+void SwapTerrainShaders(World& world, Options::Quality quality);
+
+} // namespace qg
