@@ -9,6 +9,7 @@
 #include "levels/quests/gate.h"
 #include "levels/quests/lever_quest.h"
 #include "levels/quests/quest_manager.h"
+#include "ui/tutorial/tutorial_joystick_zone.h"
 #include "units/parts/unit_manager.h"
 #include "world/build/level_abstract.h"
 #include "world/terrain/terrain_manager.h"
@@ -97,6 +98,31 @@ TEST_F(LeverLevel, ARestartLeavesOneChestAndOneReverbZone)
     EXPECT_EQ(count(), (std::pair<size_t, size_t>{1, 1}));
     EXPECT_EQ(world->FindObjectsOfType<Gate>(true).size(), gates);
     EXPECT_EQ(rootNames(), before) << "nothing of the first build is left over";
+}
+
+class TutorialLevel : public test::LevelScene
+{
+protected:
+    TutorialLevel() { levelId = 0; }
+};
+
+// The tutorial's stick zone stands at the start, on the ground, and goes once
+// the hero has walked out of it.
+TEST_F(TutorialLevel, TheStickZoneStandsAtTheStartUntilTheHeroLeavesIt)
+{
+    ASSERT_TRUE(Game::IsRunning());
+    auto zones = world->FindObjectsOfType<TutorialJoystickZone>(true);
+    ASSERT_EQ(zones.size(), 1u);
+    const Vec2 start = Game::Instance()->Level()->startPosition;
+    const Vec3 at = zones.front()->GetTransform()->Position();
+    EXPECT_FLOAT_EQ(at.x, start.x);
+    EXPECT_FLOAT_EQ(at.z, start.y);
+    EXPECT_NEAR(at.y, TerrainManager::Instance().HeightAt(at), 1e-3f);
+    EXPECT_EQ(zones.front()->GetTransform()->Parent()->GetGameObject()->Name(), "QuestItems");
+    GameObject* hero = Game::UnitManager()->HeroObject();
+    hero->GetTransform().SetPosition(at + Vec3(12.0f, 0.0f, 0.0f));
+    seconds(0.3f);
+    EXPECT_TRUE(world->FindObjectsOfType<TutorialJoystickZone>(true).empty());
 }
 
 } // namespace
