@@ -22,8 +22,29 @@ void SkinnedMeshRenderer::Awake()
         CombineChildren();
 }
 
+bool SkinnedMeshRenderer::shareCombined()
+{
+    // Another renderer of the same parts has merged them already: its mesh
+    // and bones serve this one too (outfits of one body).
+    for (SkinnedMeshRenderer* other : parts->GetComponentsInChildren<SkinnedMeshRenderer>(true))
+    {
+        if (other == this || other->parts.Get() != parts.Get() || !other->skinned())
+            continue;
+        SetMesh(other->GetMesh());
+        bones = other->bones;
+        bindPoses = other->bindPoses;
+        skinnedFrame = UINT64_MAX;
+        if (!SharedMaterial() && other->SharedMaterial())
+            SetSharedMaterial(std::make_shared<Material>(*other->SharedMaterial()));
+        return true;
+    }
+    return false;
+}
+
 int SkinnedMeshRenderer::CombineChildren()
 {
+    if (parts && shareCombined())
+        return int(bones.size());
     auto combined = std::make_shared<Mesh>(Name() + " parts");
     std::vector<uint16_t> boneOf;
     std::vector<Ref<GameObject>> partObjects;

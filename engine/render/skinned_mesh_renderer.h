@@ -46,6 +46,7 @@ public:
 
 private:
     bool skinned() const;
+    bool shareCombined();
 
     std::vector<Ref<GameObject>> bones;
     std::vector<Mat4> bindPoses;

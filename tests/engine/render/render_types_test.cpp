@@ -167,8 +167,10 @@ TEST(SkinnedMeshRenderer, OutfitsShareOnePartSetAndAMirroredModelKeepsItsOutside
     {
         skins[i] = outfits[i]->AddComponent<SkinnedMeshRenderer>();
         skins[i]->parts.Reset(unit);
-        EXPECT_EQ(skins[i]->CombineChildren(), 1) << "a part switched off by the first still counts";
+        EXPECT_EQ(skins[i]->CombineChildren(), 1);
     }
+    EXPECT_EQ(skins[1]->GetMesh(), skins[0]->GetMesh()) << "the second shares what the first merged";
+    EXPECT_NE(skins[1]->SharedMaterial(), skins[0]->SharedMaterial());
     EXPECT_EQ(skins[1]->DrawMesh()->VertexCount(), 24u);
 
     // A triangle's face normal (its winding) agrees with its vertex normals.
