@@ -317,6 +317,25 @@ TEST_F(BuffTest, ATickThatKillsEndsTheListSafely)
     EXPECT_NEAR(Moving(unit).BaseSpeedMultiplier(), 1.0f, 1e-5f);
 }
 
+// A buff whose first effect kills its unit ends with the unit's other buffs
+// and leaves no visual or transported definition behind.
+TEST_F(BuffTest, ABuffThatKillsAsItStartsEndsCleanly)
+{
+    Attackable& unit = BuffedUnit("Unit");
+    Frame();
+    unit.OnDeath.Add([](Attackable& dying) { dying.die(true); });
+    auto blow = Definition(Trigger::TriggerOnUse, BuffType::CurHealth, 1, 0, 500);
+    blow->isTransportBuff = true;
+    blow->transportBuffIndex = 1;
+    blow->buffProjection = "Effects/Buffs/NotLoadedHere";
+    BuffableObject& carrier = Carrier(blow);
+    carrier.AddSourceBuff(Definition(Trigger::TriggerOnMeleeAttack, BuffType::Frost, 1, 0, 0));
+    carrier.CheckSourceBuffByUse(Buffs(unit));
+    EXPECT_FLOAT_EQ(unit.CurLife(), 0.0f);
+    EXPECT_TRUE(Buffs(unit).ActiveBuffs().empty());
+    EXPECT_TRUE(Buffs(unit).sourceBuffs.empty());
+}
+
 // Definitions as template files write them; a copy of the carrier gets its
 // own definitions with the transport link pointing into its own list.
 TEST_F(BuffTest, DefinitionsComeFromTemplatesAndCopiesOwnTheirs)

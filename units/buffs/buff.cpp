@@ -40,6 +40,9 @@ void Buff::Start(bool reset)
 {
     if (tickInterval == 0.0f && !isContinuous)
         processEffect(value);
+    // The effect may have killed the unit, which ends all its buffs at once.
+    if (finished)
+        return;
     if (!reset)
         startVisualisation();
     if (!iconName.empty())
@@ -56,6 +59,7 @@ void Buff::End(bool reset)
     notifyHealthBar();
     if (reset)
         return;
+    finished = true;
     if (BuffVisualisation* visual = buffProjectionInstance.Get())
         visual->EndVisualisation();
     if (isTransporting && transportBuff)

@@ -67,6 +67,8 @@ public:
 
 private:
     void processEffect(float amount);
+    // Set by a full end; a start cut short by it stops there.
+    bool finished = false;
     void damage(float amount, bool flash);
     void notifyHealthBar();
     void startVisualisation();
