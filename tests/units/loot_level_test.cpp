@@ -104,7 +104,7 @@ TEST_F(LootInLevel, TheLevelsLootLiesInItsContainers)
             count(*monster->inventory);
     ASSERT_GT(containers, 0);
     const int expectedGlobes = int(budget.healthDrop / drops.healthPerDrop());
-    std::cout << "loot of level 2 (seed 777): " << containers << " containers; emblems " << emblems << " of "
+    std::cout << "loot of level 2 (seed 99): " << containers << " containers; emblems " << emblems << " of "
               << budget.emblemDrop << ", globes " << globes << " of " << expectedGlobes << " ("
               << budget.healthDrop << " lives), gold " << gold << " in " << bags << " bags for a budget of "
               << budget.goldDrop << "\n";
