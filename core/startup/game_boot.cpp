@@ -12,6 +12,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/scene/world.h"
 #include "levels/desert/desert_levels.h"
+#include "levels/forest/forest_levels.h"
 #include "levels/level_stand_in.h"
 #include "world/grid/pathfinder.h"
 
@@ -27,6 +28,7 @@ void BootGame(World& world, const CommandLine& options)
         RegisterGameResources(ResourceStore::Instance());
         ProvideGameServices();
         RegisterDesertLevels();
+        RegisterForestLevels();
         LevelStandIn::RegisterForMissingLevels();
         registered = true;
     }

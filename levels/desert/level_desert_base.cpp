@@ -1,10 +1,8 @@
 #include "levels/desert/level_desert_base.h"
 
-#include "core/helpers/asset_library.h"
 #include "engine/render/render_settings.h"
+#include "levels/level_recipe.h"
 #include "levels/quests/quest_item_manager.h"
-#include "world/layout/level_section_builder.h"
-#include "world/monsters/monster_unit.h"
 
 namespace qg
 {
@@ -80,11 +78,7 @@ void LevelDesertBase::setupStoneTextures(std::shared_ptr<TerrainTexture>& textur
 void LevelDesertBase::setPathOptions(float distortion, bool closeHoles, bool forceThroughConnector,
                                      bool doubleWidth)
 {
-    pathOptions = PathOptions();
-    pathOptions.pathDistortion = distortion;
-    pathOptions.closePathHoles = closeHoles;
-    pathOptions.forcePathTroughConnector = forceThroughConnector;
-    pathOptions.doubleWidth = doubleWidth;
+    pathOptions = recipe::pathOptions(distortion, closeHoles, forceThroughConnector, doubleWidth);
 }
 
 void LevelDesertBase::setupDrops()
@@ -109,22 +103,17 @@ void LevelDesertBase::setupMusic()
 std::shared_ptr<TerrainTexture> LevelDesertBase::makeTexture(int layer, float mapVal, Vec2 tilesetPos,
                                                              bool isBase, SoundType soundType)
 {
-    return std::make_shared<TerrainTexture>(layer, mapVal, tilesetPos, isBase, soundType);
+    return recipe::texture(layer, mapVal, tilesetPos, isBase, soundType);
 }
 
 DoodadGroup::Models LevelDesertBase::models(const std::string& folder, const std::vector<std::string>& names)
 {
-    if (AssetLibrary* library = AssetLibrary::Current())
-        return library->GetAllFromFolder(folder, names);
-    return DoodadGroup::Models(names.size(), nullptr);
+    return recipe::models(folder, names);
 }
 
 void LevelDesertBase::setGateSettings(MapBlockTemplate& gate)
 {
-    gate.maxChilds = 1;
-    gate.connectSize = 1;
-    gate.connectOnOppositeFace = true;
-    gate.isGate = true;
+    recipe::setGateSettings(gate);
 }
 
 MapBlockTemplate LevelDesertBase::stoneRoom(int width, int length)
@@ -136,34 +125,33 @@ MapBlockTemplate LevelDesertBase::stoneRoom(int width, int length)
 
 std::shared_ptr<MonsterUnit> LevelDesertBase::unit(const std::string& path, int min, int max, bool isBoss)
 {
-    return std::make_shared<MonsterUnit>(path, min, max, isBoss);
+    return recipe::unit(path, min, max, isBoss);
 }
 
 std::shared_ptr<MonsterMob> LevelDesertBase::mob(std::initializer_list<std::shared_ptr<MonsterUnit>> units)
 {
-    return std::make_shared<MonsterMob>(std::vector<std::shared_ptr<MonsterUnit>>(units));
+    return recipe::mob(units);
 }
 
 void LevelDesertBase::addDoor(const std::string& path, std::shared_ptr<LevelSection> section, int areaSize)
 {
-    questItemManager->doors.emplace_back(path, std::move(section), areaSize, 0);
+    recipe::addDoor(*this, path, std::move(section), areaSize);
 }
 
 void LevelDesertBase::addButton(const std::string& path, std::shared_ptr<LevelSection> section, int areaSize)
 {
-    questItemManager->buttons.emplace_back(path, std::move(section), areaSize, 0);
+    recipe::addButton(*this, path, std::move(section), areaSize);
 }
 
 void LevelDesertBase::addShrine(const std::string& path, std::shared_ptr<LevelSection> section,
                                 std::shared_ptr<TerrainTexture> groundTexture)
 {
-    questItemManager->shrines.emplace_back(path, std::move(section), 8, 0.0f, std::move(groundTexture), 0);
+    recipe::addShrine(*this, path, std::move(section), std::move(groundTexture));
 }
 
 void LevelDesertBase::finishShape(const LevelSectionBuilder& builder)
 {
-    chestSection = builder.Last();
-    sections = builder.Sections();
+    recipe::finishShape(*this, builder);
 }
 
 } // namespace qg

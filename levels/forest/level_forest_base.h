@@ -1,0 +1,57 @@
+#pragma once
+
+#include "levels/level_drops.h"
+#include "world/build/level_abstract.h"
+#include "world/scenery/doodad_group.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qg
+{
+
+// The forest act: its height values, chest, fog, water, lights, stingers and
+// ground textures.
+class LevelForestBase : public LevelAbstract
+{
+public:
+    LevelForestBase();
+
+    void Setup() override;
+
+    // The loot entries this definition registers.
+    LevelDrops drops;
+
+    std::shared_ptr<TerrainTexture> textureGreenLeafs;
+    std::shared_ptr<TerrainTexture> textureBrightGras;
+    std::shared_ptr<TerrainTexture> textureBrownEarth;
+    std::shared_ptr<TerrainTexture> textureStones;
+
+    static constexpr const char* forestGate = "Gameitems/Doors/Forest/ForestGate";
+    static constexpr const char* shrineForest = "Gameitems/Misc/ShrineForest";
+    static constexpr const char* foliageFolder = "Doodads/Deco/Forest/Foliage/";
+    static constexpr const char* rocksFolder = "Doodads/Deco/Forest/Rocks/";
+    static constexpr const char* stonesFolder = "Doodads/Deco/Forest/Stones/";
+
+protected:
+    void setupFog() override;
+    void setupTextures() override;
+    void setupLiquid() override;
+    void setupDrops() override;
+    void setupLight() override;
+    void setupMusic() override;
+
+    // The temple floor textures of the levels with stone buildings.
+    void setupTempleTextures();
+    // Appends a scenery group built from one row of a level's table.
+    std::shared_ptr<DoodadGroup> addGroup(DoodadGroup::Models models, MapBlockMaterial material,
+                                          DoodadCategory category, bool reach, int size, int protection,
+                                          int count, int maxGroup, float minDistance, float maxDistance,
+                                          bool overlap, bool block);
+
+private:
+    void setupWoodMaterial(const std::string& terrain);
+};
+
+} // namespace qg

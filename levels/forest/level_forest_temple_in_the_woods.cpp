@@ -1,0 +1,253 @@
+#include "levels/forest/level_forest_temple_in_the_woods.h"
+
+#include "levels/level_recipe.h"
+#include "levels/quests/button_quest.h"
+#include "levels/quests/key_quest.h"
+#include "world/layout/level_section_builder.h"
+#include "world/monsters/monster_unit.h"
+
+namespace qg
+{
+
+namespace
+{
+
+// A stone room on the temple's raised floor.
+MapBlockTemplate templeRoom(MapBlockTemplate room)
+{
+    room.material = MapBlockMaterial::Manmade;
+    room.heightThreshold = 1.0f;
+    return room;
+}
+
+// A temple wing: open to the wood on two sides, above deep chasms on the others.
+MapBlockTemplate wing(int width, int length)
+{
+    MapBlockTemplate room(width, length, {0, 0, 0, 0}, {0, 0, 16, 16});
+    room.borderTypes = {MapCellType::BorderVisible, MapCellType::BorderVisible, MapCellType::BorderHidden,
+                        MapCellType::BorderHidden};
+    return templeRoom(room);
+}
+
+} // namespace
+
+void LevelForestTempleInTheWoods::Setup()
+{
+    LevelForestBase::Setup();
+    heightFactor = 5.0f;
+    heightPersistence = 0.2f;
+}
+
+void LevelForestTempleInTheWoods::setupLight()
+{
+    globalLight = "GlobalLightForest";
+    playerLight = "PlayerLightForest";
+}
+
+void LevelForestTempleInTheWoods::setupDrops()
+{
+    LevelForestBase::setupDrops();
+}
+
+void LevelForestTempleInTheWoods::setupTextures()
+{
+    setupTempleTextures();
+}
+
+void LevelForestTempleInTheWoods::setupMusic()
+{
+    music = SoundEffectClip::MUSIC_ACTII_TempleInTheWoods;
+    music_stingerWin = SoundEffectClip::MUSIC_ACTII_Stinger_win;
+    music_stingerDeath = SoundEffectClip::MUSIC_ACTII_Stinger_death;
+    ambientSound = "Sounds/Sfx/Atmos/TempleInTheWoods";
+    reverbZonePath = "TempleInTheWoodsReverbZone";
+}
+
+void LevelForestTempleInTheWoods::setupPath()
+{
+    pathOptions = recipe::pathOptions(0.3f, true, true, false);
+}
+
+void LevelForestTempleInTheWoods::setupDoodads()
+{
+    using C = DoodadCategory;
+    using recipe::models;
+    const auto natural = MapBlockMaterial::Natural;
+    const auto manmade = MapBlockMaterial::Manmade;
+    const auto both = MapBlockMaterial::Both;
+    const auto path = pathTextureNatural;
+
+    auto floor = addGroup(models(stonesFolder, {"StoneFloorEmpty"}), natural, C::Isle, false, 4, 0, 5, 8, 2.0f,
+                          3.0f, true, false);
+    floor->markedAsReachable = true;
+    floor->groundTexture = textureStones;
+    addGroup(models(foliageFolder, {"TreeGreen1", "TreeGreen2"}), natural, C::Tree, false, 3, 1, 25, 4, 2.0f,
+             4.0f, false, true)
+        ->setTexturesToAvoid({path});
+    addGroup(models(foliageFolder, {"TreeBlue1", "TreeBlue2"}), natural, C::Tree, false, 3, 1, 20, 3, 2.0f,
+             4.0f, false, true)
+        ->setTexturesToAvoid({path});
+    addGroup(models(rocksFolder, {"Rock1", "Rock2", "Rock3", "Rock4", "Rock5"}), natural, C::Rock, false, 2, 1,
+             50, 3, 2.0f, 4.0f, false, true)
+        ->setTexturesToAvoid({path, textureStones});
+    auto lamps = addGroup(models(stonesFolder, {"StoneLampSet1"}), manmade, C::Forest_StoneLamps, false, 18, 0,
+                          2, 1, 5.0f, 5.0f, false, true);
+    lamps->rotationSteps = 4;
+    lamps->isCentered = true;
+    lamps->markedAsReachable = true;
+    addGroup(models(stonesFolder, {"StoneBlock", "StoneRelic"}), both, C::Forest_StoneBlocks, false, 10, 0, 10,
+             2, 4.0f, 5.0f, false, true);
+    addGroup(models(foliageFolder, {"LargePlant1", "LargePlant2"}), manmade, C::Forest_LargePlant, false, 2, 1,
+             25, 3, 3.0f, 4.0f, false, true)
+        ->groundTexture = textureGreenLeafs;
+    addGroup(models(foliageFolder, {"LargePlant1", "LargePlant2"}), natural, C::Forest_LargePlant, false, 2, 0,
+             10, 3, 3.0f, 4.0f, false, true)
+        ->setTexturesToAvoid({path, textureStones});
+    addGroup(models(foliageFolder, {"Rootage"}), natural, C::Foliage, false, 3, 1, 30, 3, 2.0f, 3.0f, false,
+             false)
+        ->setTexturesToAvoid({path});
+    addGroup(models(foliageFolder, {"CurledRoots"}), both, C::Foliage, false, 3, 0, 40, 6, 2.0f, 3.0f, false,
+             false)
+        ->setTexturesToAvoid({textureBrightGras});
+    addGroup(models(foliageFolder, {"GroundPlants1", "GroundPlants2"}), both, C::Foliage, false, 5, 0, 60, 3,
+             3.0f, 4.0f, false, false);
+    addGroup(models(foliageFolder, {"BluePlant1", "BluePlant2"}), both, C::Foliage, false, 2, 0, 60, 6, 2.0f,
+             3.0f, false, true)
+        ->setTexturesToAvoid({path, pathTextureManmade, textureStones});
+    addGroup(models(foliageFolder, {"Mushrooms"}), natural, C::Foliage, false, 2, 0, 3, 2, 1.0f, 2.0f, false,
+             true)
+        ->setTexturesToAvoid({path, textureStones});
+    addGroup(models(stonesFolder, {"Relic1", "Relic2", "Relic3"}), manmade, C::Forest_Relics, true, 2, 0, 4, 4,
+             1.3f, 2.0f, true, true);
+    addGroup(models("Doodads/Deco/Forest/Vases/", {"Vase1", "Vase2", "Vase3", "Vase4"}), both, C::Vase, true, 1,
+             1, 7, 3, 0.8f, 1.8f, true, true)
+        ->setTexturesToAvoid({path});
+}
+
+void LevelForestTempleInTheWoods::setupShape()
+{
+    using recipe::mob;
+    using recipe::unit;
+    using Mobs = std::vector<std::shared_ptr<MonsterMob>>;
+    auto claws = mob({unit(pathSatyrClawFighter, 2, 3)});
+    auto mageGroup = mob({unit(pathSatyrMage, 2, 2), unit(pathSatyrClawFighter, 2, 2)});
+    auto ragerGroup = mob({unit(pathSatyrRager, 1, 2), unit(pathSatyrClawFighter, 2, 2)});
+    auto keyCarrier = mob({unit(pathSatyrRager, 1)});
+    auto mageBoss = mob({unit(pathSatyrMage, 1, 1, true), unit(pathSatyrClawFighter, 2, 3)});
+    auto ragerBoss = mob({unit(pathSatyrRager, 1, 1, true), unit(pathSatyrClawFighter, 2, 3)});
+
+    MapBlockTemplate start(3, 3, 4, 0);
+    start.connectSize = 2;
+    start.maxChilds = 1;
+    const MapBlockTemplate pond(3, 3, 3, 8);
+    MapBlockTemplate pondEnd(3, 3, 3, 8);
+    pondEnd.maxChilds = 0;
+    const MapBlockTemplate waterWood(6, 6, 7, 5);
+    const MapBlockTemplate wingRoom = wing(4, 3);
+    MapBlockTemplate wingEnd = wing(4, 4);
+    wingEnd.maxChilds = 0;
+    MapBlockTemplate stair = templeRoom(MapBlockTemplate(2, 4, 0, 20));
+    stair.maxChilds = 1;
+    stair.connectOnOppositeFace = true;
+    const MapBlockTemplate templeHall = templeRoom(MapBlockTemplate(6, 6, 0, 20));
+    MapBlockTemplate templeGate = templeRoom(MapBlockTemplate(2, 0, 0, 0));
+    templeGate.connectOnOppositeFace = true;
+    templeGate.isGate = true;
+    templeGate.connectSize = 3;
+    MapBlockTemplate woodGate(2, 0, 3, 0);
+    woodGate.connectSize = 3;
+    woodGate.connectOnOppositeFace = true;
+    woodGate.isGate = true;
+    MapBlockTemplate shrineBlock(2, 2, 0, 20);
+    shrineBlock.material = MapBlockMaterial::Manmade;
+    shrineBlock.connectSize = 1;
+    shrineBlock.maxChilds = 0;
+    shrineBlock.isShrineBlock = true;
+    MapBlockTemplate buttonHall(6, 6, 0, 20);
+    buttonHall.material = MapBlockMaterial::Manmade;
+    buttonHall.connectSize = 3;
+    buttonHall.isGate = true;
+    MapBlockTemplate buttonBlock(2, 2, 0, 20);
+    buttonBlock.material = MapBlockMaterial::Manmade;
+    buttonBlock.maxChilds = 0;
+    buttonBlock.isButtonBlock = true;
+    buttonBlock.connectSize = 1;
+    MapBlockTemplate bossStair = templeRoom(MapBlockTemplate(2, 1, 0, 20));
+    bossStair.maxChilds = 1;
+    bossStair.connectOnOppositeFace = true;
+    bossStair.isGate = true;
+    bossStair.connectSize = 3;
+
+    LevelSectionBuilder builder(start);
+    builder.Add({pond});
+    std::vector<int> areas = GetRandomAreas(2, {Area::Temple, Area::Temple, Area::Temple, Area::WaterWood});
+    areas.push_back(Area::Boss);
+    const int shrineArea = Random::Global().Range(0, 2);
+    SetupQuest(QuestType::Key, 1.0f);
+    SetupQuest(QuestType::Button, 1.0f);
+    const std::vector<QuestType> questSetup = GetQuestSetup(2);
+
+    const auto gatedDoor = [&](const MapBlockTemplate& gate)
+    {
+        builder.Add({gate});
+        recipe::addDoor(*this, forestGate, builder.Last(), 12);
+    };
+    std::shared_ptr<LevelSection> shrineSection;
+    for (int i = 0; i < 2; ++i)
+    {
+        const int kind = areas[size_t(i)];
+        const int next = areas[size_t(i) + 1];
+        if (kind == Area::Temple)
+        {
+            builder.Add({wingRoom, stair, templeHall, templeHall, wingEnd});
+            builder.AddMob({claws, mageGroup, mageGroup, ragerGroup, pickRandom(Mobs{mageGroup, ragerGroup})});
+        }
+        else
+        {
+            builder.Add({pond, waterWood, waterWood, pondEnd});
+            const auto x = pickRandom(Mobs{mageGroup, ragerGroup});
+            const auto c = pickRandom(Mobs{mageGroup, ragerGroup, x});
+            builder.AddMob({claws, claws, c});
+        }
+        if (i == shrineArea)
+        {
+            builder.Last()->Add(shrineBlock);
+            builder.Last()->shuffleTemplates = false;
+            shrineSection = builder.Last();
+        }
+        switch (questSetup[size_t(i)])
+        {
+        case QuestType::Button:
+            builder.Add({buttonHall, buttonBlock, buttonBlock});
+            builder.Last()->shuffleTemplates = false;
+            recipe::addButton(*this, "Gameitems/Misc/ButtonForest", builder.Last(), 2);
+            recipe::addButton(*this, "Gameitems/Misc/ButtonForest", builder.Last(), 2);
+            gatedDoor(next == Area::WaterWood ? woodGate : templeGate);
+            quests.push_back(std::make_shared<ButtonQuest>(builder.Last(), ""));
+            break;
+        case QuestType::Key:
+            builder.Add({templeGate});
+            builder.AddMob({keyCarrier});
+            builder.AddItem(standardKey());
+            gatedDoor(templeGate);
+            quests.push_back(std::make_shared<KeyQuest>(standardKey(), builder.Last(), ""));
+            break;
+        default:
+            // Doors without a quest open as the hero comes near.
+            if (kind == Area::WaterWood)
+                gatedDoor(templeGate);
+            else if (next == Area::Boss)
+                gatedDoor(templeGate);
+            else if (next == Area::WaterWood)
+                gatedDoor(woodGate);
+            break;
+        }
+    }
+    builder.Add({bossStair});
+    builder.Add({templeHall});
+    builder.AddMob({pickRandom(Mobs{mageBoss, ragerBoss})});
+    recipe::addShrine(*this, shrineForest, shrineSection, nullptr);
+    recipe::finishShape(*this, builder);
+}
+
+} // namespace qg
