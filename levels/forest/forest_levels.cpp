@@ -9,7 +9,8 @@ namespace qg
 
 void RegisterForestLevels()
 {
-    LevelAbstract::RegisterLevel(Level::ForestOfThorns, [] { return std::make_unique<LevelForestOfThorns>(); });
+    LevelAbstract::RegisterLevel(Level::ForestOfThorns,
+                                 [] { return std::make_unique<LevelForestOfThorns>(); });
     LevelAbstract::RegisterLevel(Level::TempleInTheWoods,
                                  [] { return std::make_unique<LevelForestTempleInTheWoods>(); });
     LevelAbstract::RegisterLevel(Level::TheMagicFountain,

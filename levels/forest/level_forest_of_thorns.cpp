@@ -36,23 +36,23 @@ void LevelForestOfThorns::setupDoodads()
     const auto natural = MapBlockMaterial::Natural;
     const auto path = pathTextureNatural;
 
-    auto campfire = addGroup(models("Doodads/Deco/Shared/", {"Campfire2"}), natural, C::Shared_Campfire, false,
-                             12, 0, 1, 0, 1.0f, 1.0f, false, true);
+    auto campfire = addGroup(models("Doodads/Deco/Shared/", {"Campfire2"}), natural, C::Shared_Campfire,
+                             false, 12, 0, 1, 0, 1.0f, 1.0f, false, true);
     campfire->markedAsReachable = true;
     campfire->groundTexture = path;
     addGroup(models(foliageFolder, {"TreeGreen1", "TreeGreen2"}), natural, C::Forest_InnerTrees, false, 12, 0,
              6, 3, 1.5f, 3.0f, true, true)
         ->markedAsReachable = true;
-    addGroup(models(foliageFolder, {"TreeBlue1", "TreeBlue2"}), natural, C::Forest_InnerTrees, false, 12, 0, 3,
-             3, 1.5f, 3.0f, true, true)
+    addGroup(models(foliageFolder, {"TreeBlue1", "TreeBlue2"}), natural, C::Forest_InnerTrees, false, 12, 0,
+             3, 3, 1.5f, 3.0f, true, true)
         ->markedAsReachable = true;
     auto destrRocks =
         addGroup(models(rocksFolder, {"DestrRock1", "DestrRock2", "DestrRock3", "Rock1", "Rock2", "Rock3"}),
                  natural, C::Forest_DestrRock, true, 6, 0, 9, 4, 1.0f, 2.0f, true, true);
     destrRocks->setTexturesToAvoid({path});
     destrRocks->groundTexture = path;
-    addGroup(models(foliageFolder, {"TreeGreen1", "TreeGreen2"}), natural, C::Forest_Trees, false, 2, 1, 18, 4,
-             2.0f, 4.0f, false, true)
+    addGroup(models(foliageFolder, {"TreeGreen1", "TreeGreen2"}), natural, C::Forest_Trees, false, 2, 1, 18,
+             4, 2.0f, 4.0f, false, true)
         ->setTexturesToAvoid({path});
     addGroup(models(foliageFolder, {"TreeBlue1", "TreeBlue2"}), natural, C::Forest_Trees, false, 2, 1, 18, 3,
              2.0f, 4.0f, false, true)
@@ -66,18 +66,18 @@ void LevelForestOfThorns::setupDoodads()
                     {"Trunk1", "Trunk2", "Trunk3", "ForestGrass1", "ForestGrass2", "Rootage", "Rootage"}),
              natural, C::Forest_Trunk, true, 1, 0, 12, 2, 1.0f, 2.0f, false, true)
         ->setTexturesToAvoid({path});
-    addGroup(models(foliageFolder, {"LargePlant1", "LargePlant2"}), natural, C::Tree, false, 2, 1, 20, 3, 3.0f,
-             4.0f, false, true)
+    addGroup(models(foliageFolder, {"LargePlant1", "LargePlant2"}), natural, C::Tree, false, 2, 1, 20, 3,
+             3.0f, 4.0f, false, true)
         ->setTexturesToAvoid({path});
     addGroup(models(foliageFolder, {"Rootage"}), natural, C::Foliage, false, 2, 1, 35, 3, 2.0f, 3.0f, false,
              false)
         ->setTexturesToAvoid({path});
-    addGroup(models(foliageFolder, {"CurledRoots"}), natural, C::Foliage, false, 3, 0, 30, 3, 2.5f, 4.0f, false,
-             false);
+    addGroup(models(foliageFolder, {"CurledRoots"}), natural, C::Foliage, false, 3, 0, 30, 3, 2.5f, 4.0f,
+             false, false);
     addGroup(models(foliageFolder, {"ForestGrass1", "ForestGrass2"}), natural, C::Foliage, false, 2, 0, 65, 8,
              0.5f, 1.0f, false, false);
-    addGroup(models(foliageFolder, {"BluePlant1", "BluePlant2"}), natural, C::Foliage, false, 1, 0, 45, 6, 2.0f,
-             3.0f, false, true)
+    addGroup(models(foliageFolder, {"BluePlant1", "BluePlant2"}), natural, C::Foliage, false, 1, 0, 45, 6,
+             2.0f, 3.0f, false, true)
         ->setTexturesToAvoid({path});
     addGroup(models(foliageFolder, {"Mushrooms"}), natural, C::Foliage, false, 1, 1, 8, 3, 1.0f, 2.0f, false,
              true)

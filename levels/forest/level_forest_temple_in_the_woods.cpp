@@ -77,8 +77,8 @@ void LevelForestTempleInTheWoods::setupDoodads()
     const auto both = MapBlockMaterial::Both;
     const auto path = pathTextureNatural;
 
-    auto floor = addGroup(models(stonesFolder, {"StoneFloorEmpty"}), natural, C::Isle, false, 4, 0, 5, 8, 2.0f,
-                          3.0f, true, false);
+    auto floor = addGroup(models(stonesFolder, {"StoneFloorEmpty"}), natural, C::Isle, false, 4, 0, 5, 8,
+                          2.0f, 3.0f, true, false);
     floor->markedAsReachable = true;
     floor->groundTexture = textureStones;
     addGroup(models(foliageFolder, {"TreeGreen1", "TreeGreen2"}), natural, C::Tree, false, 3, 1, 25, 4, 2.0f,
@@ -87,21 +87,21 @@ void LevelForestTempleInTheWoods::setupDoodads()
     addGroup(models(foliageFolder, {"TreeBlue1", "TreeBlue2"}), natural, C::Tree, false, 3, 1, 20, 3, 2.0f,
              4.0f, false, true)
         ->setTexturesToAvoid({path});
-    addGroup(models(rocksFolder, {"Rock1", "Rock2", "Rock3", "Rock4", "Rock5"}), natural, C::Rock, false, 2, 1,
-             50, 3, 2.0f, 4.0f, false, true)
+    addGroup(models(rocksFolder, {"Rock1", "Rock2", "Rock3", "Rock4", "Rock5"}), natural, C::Rock, false, 2,
+             1, 50, 3, 2.0f, 4.0f, false, true)
         ->setTexturesToAvoid({path, textureStones});
-    auto lamps = addGroup(models(stonesFolder, {"StoneLampSet1"}), manmade, C::Forest_StoneLamps, false, 18, 0,
-                          2, 1, 5.0f, 5.0f, false, true);
+    auto lamps = addGroup(models(stonesFolder, {"StoneLampSet1"}), manmade, C::Forest_StoneLamps, false, 18,
+                          0, 2, 1, 5.0f, 5.0f, false, true);
     lamps->rotationSteps = 4;
     lamps->isCentered = true;
     lamps->markedAsReachable = true;
-    addGroup(models(stonesFolder, {"StoneBlock", "StoneRelic"}), both, C::Forest_StoneBlocks, false, 10, 0, 10,
-             2, 4.0f, 5.0f, false, true);
-    addGroup(models(foliageFolder, {"LargePlant1", "LargePlant2"}), manmade, C::Forest_LargePlant, false, 2, 1,
-             25, 3, 3.0f, 4.0f, false, true)
+    addGroup(models(stonesFolder, {"StoneBlock", "StoneRelic"}), both, C::Forest_StoneBlocks, false, 10, 0,
+             10, 2, 4.0f, 5.0f, false, true);
+    addGroup(models(foliageFolder, {"LargePlant1", "LargePlant2"}), manmade, C::Forest_LargePlant, false, 2,
+             1, 25, 3, 3.0f, 4.0f, false, true)
         ->groundTexture = textureGreenLeafs;
-    addGroup(models(foliageFolder, {"LargePlant1", "LargePlant2"}), natural, C::Forest_LargePlant, false, 2, 0,
-             10, 3, 3.0f, 4.0f, false, true)
+    addGroup(models(foliageFolder, {"LargePlant1", "LargePlant2"}), natural, C::Forest_LargePlant, false, 2,
+             0, 10, 3, 3.0f, 4.0f, false, true)
         ->setTexturesToAvoid({path, textureStones});
     addGroup(models(foliageFolder, {"Rootage"}), natural, C::Foliage, false, 3, 1, 30, 3, 2.0f, 3.0f, false,
              false)
@@ -117,10 +117,10 @@ void LevelForestTempleInTheWoods::setupDoodads()
     addGroup(models(foliageFolder, {"Mushrooms"}), natural, C::Foliage, false, 2, 0, 3, 2, 1.0f, 2.0f, false,
              true)
         ->setTexturesToAvoid({path, textureStones});
-    addGroup(models(stonesFolder, {"Relic1", "Relic2", "Relic3"}), manmade, C::Forest_Relics, true, 2, 0, 4, 4,
-             1.3f, 2.0f, true, true);
-    addGroup(models("Doodads/Deco/Forest/Vases/", {"Vase1", "Vase2", "Vase3", "Vase4"}), both, C::Vase, true, 1,
-             1, 7, 3, 0.8f, 1.8f, true, true)
+    addGroup(models(stonesFolder, {"Relic1", "Relic2", "Relic3"}), manmade, C::Forest_Relics, true, 2, 0, 4,
+             4, 1.3f, 2.0f, true, true);
+    addGroup(models("Doodads/Deco/Forest/Vases/", {"Vase1", "Vase2", "Vase3", "Vase4"}), both, C::Vase, true,
+             1, 1, 7, 3, 0.8f, 1.8f, true, true)
         ->setTexturesToAvoid({path});
 }
 
@@ -200,7 +200,8 @@ void LevelForestTempleInTheWoods::setupShape()
         if (kind == Area::Temple)
         {
             builder.Add({wingRoom, stair, templeHall, templeHall, wingEnd});
-            builder.AddMob({claws, mageGroup, mageGroup, ragerGroup, pickRandom(Mobs{mageGroup, ragerGroup})});
+            builder.AddMob(
+                {claws, mageGroup, mageGroup, ragerGroup, pickRandom(Mobs{mageGroup, ragerGroup})});
         }
         else
         {

@@ -47,10 +47,10 @@ void LevelForestTheMagicFountain::setupDoodads()
     const auto both = MapBlockMaterial::Both;
     const auto path = pathTextureNatural;
 
-    addGroup(models(foliageFolder, {"GroundPlants1", "GroundPlants2"}), both, C::Foliage, true, 5, 0, 5, 3, 3.0f,
-             4.0f, false, false);
-    addGroup(models(foliageFolder, {"GroundPlants1", "GroundPlants2"}), natural, C::Foliage, false, 3, 0, 5, 3,
+    addGroup(models(foliageFolder, {"GroundPlants1", "GroundPlants2"}), both, C::Foliage, true, 5, 0, 5, 3,
              3.0f, 4.0f, false, false);
+    addGroup(models(foliageFolder, {"GroundPlants1", "GroundPlants2"}), natural, C::Foliage, false, 3, 0, 5,
+             3, 3.0f, 4.0f, false, false);
     auto fountain = addGroup(models("Doodads/Deco/Forest/Fountain/", {"FountainSet"}), both,
                              C::Forest_StoneBlocks, true, 16, 0, 1, 1, 99.0f, 99.0f, false, true);
     fountain->isCentered = true;
@@ -59,13 +59,13 @@ void LevelForestTheMagicFountain::setupDoodads()
     addGroup(models(foliageFolder, {"TreeGreen1", "TreeGreen2"}), natural, C::Tree, false, 3, 2, 2, 3, 2.0f,
              4.0f, false, true)
         ->setTexturesToAvoid({path});
-    addGroup(models(foliageFolder, {"TreeBlue1", "TreeBlue2"}), natural, C::Tree, false, 3, 2, 3, 3, 2.0f, 4.0f,
-             false, true)
+    addGroup(models(foliageFolder, {"TreeBlue1", "TreeBlue2"}), natural, C::Tree, false, 3, 2, 3, 3, 2.0f,
+             4.0f, false, true)
         ->setTexturesToAvoid({path});
-    addGroup(models(rocksFolder, {"Rock1", "Rock2", "Rock3", "Rock4", "Rock5"}), natural, C::Rock, false, 2, 1,
-             30, 3, 2.0f, 4.0f, false, true);
-    addGroup(models(foliageFolder, {"LargePlant1", "LargePlant2"}), both, C::Forest_LargePlant, true, 3, 2, 3, 3,
-             3.0f, 4.0f, false, true)
+    addGroup(models(rocksFolder, {"Rock1", "Rock2", "Rock3", "Rock4", "Rock5"}), natural, C::Rock, false, 2,
+             1, 30, 3, 2.0f, 4.0f, false, true);
+    addGroup(models(foliageFolder, {"LargePlant1", "LargePlant2"}), both, C::Forest_LargePlant, true, 3, 2, 3,
+             3, 3.0f, 4.0f, false, true)
         ->groundTexture = textureGreenLeafs;
     addGroup(models(foliageFolder, {"CurledRoots"}), both, C::Foliage, true, 3, 0, 20, 3, 2.0f, 3.0f, false,
              false);

@@ -3,21 +3,13 @@
 // many seeds with no error line.
 // Regenerate the fixtures with QG_UPDATE_GOLDEN=1 ./qg_tests_levels --gtest_filter='*DesertGolden*'
 
-#include "tests/levels/quest_item_dump.h"
-#include "tests/world/build_invariants.h"
+#include "tests/levels/level_build_checks.h"
 #include "tests/world/golden_file.h"
-#include "tests/world/level_dump.h"
-#include "tests/world/test_levels.h"
 
 #include "levels/desert/level_desert_castle.h"
 #include "levels/desert/level_desert_dusty_paths.h"
 #include "levels/desert/level_desert_library_of_stones.h"
 #include "levels/tutorial/level_desert_tutorial.h"
-
-#include "core/startup/game_services.h"
-#include "engine/core/log.h"
-#include "engine/scene/world.h"
-#include "world/terrain/terrain_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -26,37 +18,16 @@ namespace qg
 namespace
 {
 
-struct DesertCase
-{
-    const char* name;
-    int levelId;
-    std::unique_ptr<LevelAbstract> (*make)();
-};
-
-template <class L> std::unique_ptr<LevelAbstract> make()
-{
-    return std::make_unique<L>();
-}
+using DesertCase = test::LevelCase;
+using test::buildAndDump;
+using test::makeLevel;
 
 const DesertCase desertLevels[] = {
-    {"DesertTutorial", 0, &make<LevelDesertTutorial>},
-    {"DustyPaths", 2, &make<LevelDesertDustyPaths>},
-    {"DesertCastle", 3, &make<LevelDesertCastle>},
-    {"LibraryOfStones", 4, &make<LevelDesertLibraryOfStones>},
+    {"DesertTutorial", 0, &makeLevel<LevelDesertTutorial>},
+    {"DustyPaths", 2, &makeLevel<LevelDesertDustyPaths>},
+    {"DesertCastle", 3, &makeLevel<LevelDesertCastle>},
+    {"LibraryOfStones", 4, &makeLevel<LevelDesertLibraryOfStones>},
 };
-
-std::string buildAndDump(const DesertCase& c, uint32_t seed)
-{
-    ProvideGameServices();
-    World world;
-    auto level = c.make();
-    LevelBuilder builder;
-    test::AttachLevel(builder, *level, seed, c.levelId);
-    EXPECT_TRUE(builder.RunToEnd());
-    std::string dump = test::DumpLevel(*level) + test::DumpBuild(*level) + test::DumpQuestItems(*level);
-    TerrainManager::Reset();
-    return dump;
-}
 
 class DesertGolden : public ::testing::TestWithParam<std::pair<DesertCase, uint32_t>>
 {
@@ -95,37 +66,7 @@ TEST_P(DesertBuilds, SameSeedBuildsTheSameLevelTwice)
 
 TEST_P(DesertBuilds, InvariantsHoldForFiftySeedsWithoutErrors)
 {
-    ProvideGameServices();
-    int monsters = 0;
-    int questItems = 0;
-    for (uint32_t seed = 1; seed <= 50; ++seed)
-    {
-        const std::string where = std::string(GetParam().name) + " seed " + std::to_string(seed);
-        LogCapture log;
-        World world;
-        auto level = GetParam().make();
-        LevelBuilder builder;
-        test::AttachLevel(builder, *level, seed, GetParam().levelId);
-        while (builder.LevelProcessingStep() < 19 &&
-               builder.WaitFrames() + builder.LevelProcessingStep() < 400)
-            builder.ProcessLevelGeneration();
-        ASSERT_EQ(builder.LevelProcessingStep(), 19) << where;
-        ASSERT_NE(builder.SceneryPlacer(), nullptr);
-        const bool bossWarned = log.Contains(LogLevel::Warning, "No free position for the boss");
-        test::checkBuild(*level, *builder.SceneryPlacer(), bossWarned, where);
-        questItems += test::checkQuestItems(*level, where);
-        // Every section got the blocks of its templates.
-        for (const auto& section : level->sections)
-            EXPECT_EQ(section->blocks.size(),
-                      section == level->sections.front() ? 1u : section->blockTemplates.size())
-                << where << " section " << section->id;
-        EXPECT_EQ(log.Count(LogLevel::Error), 0) << where;
-        monsters += int(level->monsterTemplates.size());
-        TerrainManager::Reset();
-        if (HasFailure())
-            break;
-    }
-    EXPECT_GE(monsters, 50); // every level places at least its boss
+    const int questItems = test::checkFiftySeeds(GetParam());
     // Every level but the boss level has its shrine.
     EXPECT_GE(questItems, GetParam().levelId == 4 ? 0 : 50);
 }

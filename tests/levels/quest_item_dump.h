@@ -48,18 +48,31 @@ inline int checkQuestItems(const LevelAbstract& level, const std::string& where)
         return checked;
     DoodadManager& grid = DoodadManager::Instance();
     const QuestItemManager& items = *level.questItemManager;
-    const auto flat = [&level](const Vec3& at, int range)
+    // The gates level their ground after the shrines: a shrine beside a gate
+    // keeps its own level (its height) but where the gate's ground covers it.
+    const auto underGate = [&items](int r, int c)
     {
-        const Vec2 node = TerrainNode::World2Grid(at);
+        for (const QuestItemTemplate& door : items.doors)
+            if (door.block && std::abs(int(door.block->connectPos.x) - c) <= 2 &&
+                std::abs(int(door.block->connectPos.y) - r) <= 2)
+                return true;
+        return false;
+    };
+    const auto flat = [&level, &underGate](const QuestItemTemplate& item, int range, bool isGate)
+    {
+        const Vec2 node =
+            isGate || !item.block ? TerrainNode::World2Grid(item.position) : item.block->GridCenter();
         const int x = int(node.x), y = int(node.y);
-        const float height = (*level.nodes)(y, x).position.y;
+        const float height = isGate ? (*level.nodes)(y, x).position.y : item.position.y;
         for (int r = y - range; r <= y + range; ++r)
             for (int c = x - range; c <= x + range; ++c)
             {
                 if (!level.nodes->Contains(r, c))
                     continue;
-                EXPECT_FLOAT_EQ((*level.nodes)(r, c).position.y, height) << "node " << c << "," << r;
                 EXPECT_TRUE((*level.nodes)(r, c).denyPerforate);
+                if (!isGate && underGate(r, c))
+                    continue;
+                EXPECT_FLOAT_EQ((*level.nodes)(r, c).position.y, height) << "node " << c << "," << r;
             }
     };
     const std::pair<const std::vector<QuestItemTemplate>*, int> lists[] = {
@@ -80,7 +93,7 @@ inline int checkQuestItems(const LevelAbstract& level, const std::string& where)
             EXPECT_TRUE(tile->reachable);
             EXPECT_TRUE(tile->blockAllDoodads) << "props kept off";
             if (range > 0)
-                flat(item.position, range);
+                flat(item, range, list == &items.doors);
         }
     return checked;
 }

@@ -81,15 +81,8 @@ inline void checkBuild(const LevelAbstract& level, const DoodadGenerator& placer
     // Props: every footprint tile is a room tile of a block, outside blocked
     // areas; each cluster's first prop keeps the rule's distance to every
     // earlier prop of its category.
-    std::map<DoodadCategory, const DoodadGroup*> rules;
-    for (const auto& rule : level.doodadGroups)
-        rules[rule->category] = rule.get();
-    // Several rules may share a category; the tile a prop stands on names its rule.
-    const auto ruleOf = [&rules](const DoodadTemplate& prop) -> const DoodadGroup&
-    {
-        const DoodadGroup* placed = prop.center->placedGroup;
-        return placed && placed->category == prop.category ? *placed : *rules.at(prop.category);
-    };
+    // Several rules may share a category; each prop names the rule that placed it.
+    const auto ruleOf = [](const DoodadTemplate& prop) -> const DoodadGroup& { return *prop.group; };
     const auto& props = placer.Doodads();
     ASSERT_EQ(props.size(), level.doodads.size());
     for (const auto& prop : props)

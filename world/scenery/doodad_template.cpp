@@ -13,6 +13,7 @@ DoodadTemplate::DoodadTemplate(GameObject* model, const DoodadGroup& group, cons
 {
     const Vec2 offset = Random::Global().InsideUnitCircle() * maxRandomOffset;
     gameObject = model;
+    this->group = &group;
     category = group.category;
     markedAsReachable = group.markedAsReachable;
     center = &tile;

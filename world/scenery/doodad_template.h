@@ -24,6 +24,8 @@ public:
     virtual void assignCustomValues(GameObject& instance) { (void)instance; }
 
     GameObject* gameObject = nullptr;
+    // The rule that placed it; valid while the level definition is.
+    const DoodadGroup* group = nullptr;
     DoodadCategory category = DoodadCategory::Desert_Tree;
     bool markedAsReachable = false;
     float x = 0.0f;
