@@ -85,6 +85,16 @@ void LevelForestBase::setupMusic()
     music_stingerDeath = SoundEffectClip::MUSIC_ACTII_Stinger_death;
 }
 
+void LevelForestBase::setLevelMusic(SoundEffectClip levelMusic, SoundEffectClip stingerDeath,
+                                    const std::string& ambience, const std::string& reverbZone)
+{
+    music = levelMusic;
+    music_stingerWin = SoundEffectClip::MUSIC_ACTII_Stinger_win;
+    music_stingerDeath = stingerDeath;
+    ambientSound = ambience;
+    reverbZonePath = reverbZone;
+}
+
 std::shared_ptr<DoodadGroup> LevelForestBase::addGroup(DoodadGroup::Models models, MapBlockMaterial material,
                                                        DoodadCategory category, bool reach, int size,
                                                        int protection, int count, int maxGroup,

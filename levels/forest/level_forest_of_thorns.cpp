@@ -22,11 +22,8 @@ void LevelForestOfThorns::setupLight()
 
 void LevelForestOfThorns::setupMusic()
 {
-    music = SoundEffectClip::MUSIC_ACTII_ForestOfThornes;
-    music_stingerWin = SoundEffectClip::MUSIC_ACTII_Stinger_win;
-    music_stingerDeath = SoundEffectClip::MUSIC_ACTII_Stinger_death;
-    ambientSound = "Sounds/Sfx/Atmos/ForestOfThorns";
-    reverbZonePath = "ForestOfThornsReverbZone";
+    setLevelMusic(SoundEffectClip::MUSIC_ACTII_ForestOfThornes, SoundEffectClip::MUSIC_ACTII_Stinger_death,
+                  "Sounds/Sfx/Atmos/ForestOfThorns", "ForestOfThornsReverbZone");
 }
 
 void LevelForestOfThorns::setupDoodads()

@@ -56,11 +56,8 @@ void LevelForestTempleInTheWoods::setupTextures()
 
 void LevelForestTempleInTheWoods::setupMusic()
 {
-    music = SoundEffectClip::MUSIC_ACTII_TempleInTheWoods;
-    music_stingerWin = SoundEffectClip::MUSIC_ACTII_Stinger_win;
-    music_stingerDeath = SoundEffectClip::MUSIC_ACTII_Stinger_death;
-    ambientSound = "Sounds/Sfx/Atmos/TempleInTheWoods";
-    reverbZonePath = "TempleInTheWoodsReverbZone";
+    setLevelMusic(SoundEffectClip::MUSIC_ACTII_TempleInTheWoods, SoundEffectClip::MUSIC_ACTII_Stinger_death,
+                  "Sounds/Sfx/Atmos/TempleInTheWoods", "TempleInTheWoodsReverbZone");
 }
 
 void LevelForestTempleInTheWoods::setupPath()

@@ -27,11 +27,9 @@ void LevelForestTheMagicFountain::setupTextures()
 
 void LevelForestTheMagicFountain::setupMusic()
 {
-    music = SoundEffectClip::MUSIC_ACTII_MagicFountain;
-    music_stingerWin = SoundEffectClip::MUSIC_ACTII_Stinger_win;
-    music_stingerDeath = SoundEffectClip::MUSIC_ACTII_MagicFountain_death;
-    ambientSound = "Sounds/Sfx/Atmos/TheMagicFountain";
-    reverbZonePath = "TheMagicFountainReverbZone";
+    setLevelMusic(SoundEffectClip::MUSIC_ACTII_MagicFountain,
+                  SoundEffectClip::MUSIC_ACTII_MagicFountain_death, "Sounds/Sfx/Atmos/TheMagicFountain",
+                  "TheMagicFountainReverbZone");
 }
 
 void LevelForestTheMagicFountain::setupPath()

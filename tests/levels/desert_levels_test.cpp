@@ -15,6 +15,8 @@
 #include "engine/core/random.h"
 #include "world/monsters/monster_unit.h"
 
+#include "tests/levels/level_setup.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,13 +26,8 @@ namespace qg
 namespace
 {
 
-template <class L> std::unique_ptr<L> setUp(uint32_t seed)
-{
-    Random::Global().Seed(seed);
-    auto level = std::make_unique<L>();
-    level->Setup();
-    return level;
-}
+using test::carriesKey;
+using test::setUp;
 
 const QuestItemTemplate* doorOf(const LevelAbstract& level, const LevelSection& section)
 {
@@ -46,12 +43,6 @@ std::vector<std::string> unitPaths(const MonsterMob& mob)
     for (const auto& unit : mob.units)
         paths.push_back(unit->modelPath + (unit->isBoss ? " boss" : ""));
     return paths;
-}
-
-bool carriesKey(const MonsterMob& mob)
-{
-    const auto& first = mob.units.front();
-    return first->inventory && first->inventory->Has<items::Key>();
 }
 
 TEST(DesertLevels, FactoryMakesEachLevelForItsId)

@@ -14,6 +14,8 @@
 #include "world/monsters/monster_unit.h"
 #include "world/scenery/doodad_group.h"
 
+#include "tests/levels/level_setup.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -23,19 +25,8 @@ namespace qg
 namespace
 {
 
-template <class L> std::unique_ptr<L> setUp(uint32_t seed)
-{
-    Random::Global().Seed(seed);
-    auto level = std::make_unique<L>();
-    level->Setup();
-    return level;
-}
-
-bool carriesKey(const MonsterMob& mob)
-{
-    const auto& first = mob.units.front();
-    return first->inventory && first->inventory->Has<items::Key>();
-}
+using test::carriesKey;
+using test::setUp;
 
 bool isGateSection(const LevelSection& section)
 {
@@ -44,12 +35,10 @@ bool isGateSection(const LevelSection& section)
 
 TEST(ForestLevels, FactoryMakesEachLevelForItsId)
 {
-    LevelAbstract::ClearRegisteredLevels();
     RegisterForestLevels();
     EXPECT_NE(dynamic_cast<LevelForestOfThorns*>(LevelAbstract::GetLevel(5).get()), nullptr);
     EXPECT_NE(dynamic_cast<LevelForestTempleInTheWoods*>(LevelAbstract::GetLevel(6).get()), nullptr);
     EXPECT_NE(dynamic_cast<LevelForestTheMagicFountain*>(LevelAbstract::GetLevel(7).get()), nullptr);
-    LevelAbstract::ClearRegisteredLevels();
 }
 
 TEST(ForestOfThorns, NoneGivesSixSectionsAndKeyAddsTheCarrierAndTheGate)
