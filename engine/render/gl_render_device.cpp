@@ -944,7 +944,7 @@ void GlRenderDevice::Draw(const DrawItem& item)
         glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
     };
     pass("", shader.blend, shader.cull, shader.zWrite);
-    if (shader.outlinePass && item.material->GetColor("_OutlineColor").a > 0.0f)
+    if (shader.outlinePass && d.view.outlines && item.material->GetColor("_OutlineColor").a > 0.0f)
     {
         // The shell grown along the normals shows around the model's edge.
         pass("OUTLINE", BlendMode::Alpha, CullMode::Front, false);

@@ -9,9 +9,9 @@ namespace qg
 const std::vector<QualityLevel>& QualitySettings::Levels()
 {
     static const std::vector<QualityLevel> levels = {
-        {"MobileLow", 0, false, 0, 64, 0.6f},
-        {"MobileHigh", 2, false, 0, 256, 1.0f},
-        {"MobileFantastic", 4, true, 2048, 1000, 1.0f},
+        {"MobileLow", 0, false, 0, 64, 0.6f, false},
+        {"MobileHigh", 2, false, 0, 256, 1.0f, true},
+        {"MobileFantastic", 4, true, 2048, 1000, 1.0f, true},
     };
     return levels;
 }

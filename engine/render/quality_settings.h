@@ -16,6 +16,7 @@ struct QualityLevel
     int shadowResolution;  // texels on a side
     int maxParticles;      // per particle system
     float resolutionScale; // of the 3D picture (the interface stays sharp)
+    bool outlines;         // the outline pass of outlined models
 };
 
 // The named quality levels "MobileLow", "MobileHigh" and "MobileFantastic",

@@ -42,6 +42,7 @@ struct ViewState
     float fogEnd = 1.0f;
     float resolutionScale = 1.0f; // of the 3D picture against the screen's, the quality's
     bool shadows = false;         // a shadow map was drawn for this view
+    bool outlines = true;         // outlined models draw their outline pass
     Mat4 shadowMatrix{1.0f};      // world to shadow map clip space
 };
 

@@ -231,6 +231,7 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
 
     view.pointLights.clear();
     view.resolutionScale = quality.resolutionScale;
+    view.outlines = quality.outlines;
     view.hasDirectional = false;
     view.shadows = false;
     view.view = camera.ViewMatrix();

@@ -290,9 +290,10 @@ TEST_F(SceneRendererTest, TheGamesQualityChoiceReachesTheRenderer)
         const char* level;
         bool shadows;
         bool fullResolution;
+        bool outlines;
     };
-    for (const Case& c : {Case{"MobileFantastic", true, true}, Case{"MobileHigh", false, true},
-                          Case{"MobileLow", false, false}})
+    for (const Case& c : {Case{"MobileFantastic", true, true, true}, Case{"MobileHigh", false, true, true},
+                          Case{"MobileLow", false, false, false}})
     {
         QualityLevels::Set(QualitySettings::Find(c.level), true);
         EXPECT_EQ(QualitySettings::Current().name, c.level);
@@ -300,6 +301,7 @@ TEST_F(SceneRendererTest, TheGamesQualityChoiceReachesTheRenderer)
         ASSERT_EQ(null->Views().size(), 1u) << c.level;
         EXPECT_EQ(null->Views()[0].shadows, c.shadows) << c.level;
         EXPECT_EQ(null->Views()[0].resolutionScale == 1.0f, c.fullResolution) << c.level;
+        EXPECT_EQ(null->Views()[0].outlines, c.outlines) << c.level;
     }
     const auto& levels = QualitySettings::Levels();
     for (size_t i = 1; i < levels.size(); ++i)
