@@ -70,6 +70,23 @@ TEST_F(Registry, ChecksEveryHalfSecondOfTheGameClock)
     EXPECT_EQ(units->Enemies(), std::vector<EnemyRoot*>{Spawned(*near)});
 }
 
+TEST_F(Registry, AUnitStartedTwiceIsListedOnceAndLeavesNoStaleEntry)
+{
+    GameObject* live = Spawn(*grunt, Vec3(5, 0, 0));
+    Frame();
+    auto* body = live->GetComponent<StandingObject>();
+    body->StartUnit();
+    auto count = [&](const auto& list, const void* item) { return std::count(list.begin(), list.end(), item); };
+    EXPECT_EQ(count(units->Units(), body), 1);
+    EXPECT_EQ(count(units->Enemies(), live->GetComponent<Enemy>()), 1);
+    Destroy(live);
+    Frame();
+    EXPECT_EQ(count(units->Units(), body), 0);
+    EXPECT_TRUE(units->Enemies().empty());
+    // The blocking pass reads every listed unit; none is gone.
+    units->BlockAllUnitPositionsInRange(Vec2(5.0f, 0.0f));
+}
+
 TEST_F(Registry, SpawnsWithinThirtyAndRemovesBeyondFifty)
 {
     struct Case

@@ -36,6 +36,14 @@ template <class T> void eraseFirst(std::vector<T*>& list, const T* item)
         list.erase(it);
 }
 
+// A unit started twice is still listed once, so its removal leaves no stale
+// entry behind.
+template <class T> void addOnce(std::vector<T*>& list, T* item)
+{
+    if (std::find(list.begin(), list.end(), item) == list.end())
+        list.push_back(item);
+}
+
 bool isDead(const Component& part)
 {
     const InteractiveObject* io = part.GetComponent<InteractiveObject>();
@@ -256,9 +264,9 @@ void UnitManager::AddToUnits(StandingObject* unit)
 {
     if (!unit)
         return;
-    units.push_back(unit);
+    addOnce(units, unit);
     if (EnemyRoot* root = unit->Enemy())
-        enemies.push_back(root);
+        addOnce(enemies, root);
 }
 
 void UnitManager::RemoveFromUnits(StandingObject* unit)
@@ -273,7 +281,7 @@ void UnitManager::RemoveFromUnits(StandingObject* unit)
 void UnitManager::addToAttackables(Attackable* obj)
 {
     if (obj)
-        attackables.push_back(obj);
+        addOnce(attackables, obj);
 }
 
 void UnitManager::removeFromAttackables(Attackable* obj)
@@ -284,7 +292,7 @@ void UnitManager::removeFromAttackables(Attackable* obj)
 void UnitManager::AddToDestructables(Destructable* d)
 {
     if (d)
-        destructables.push_back(d);
+        addOnce(destructables, d);
 }
 
 void UnitManager::SpawnSecretKeyInDestructable()
