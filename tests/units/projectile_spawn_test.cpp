@@ -2,7 +2,9 @@
 
 #include "units/buffs/buffable_object.h"
 #include "units/projectiles/ground_effect.h"
+#include "units/projectiles/line_spawn_projectile.h"
 #include "units/projectiles/spawn_projectiles.h"
+#include "world/scenery/doodad_manager.h"
 
 namespace qg::test
 {
@@ -120,6 +122,55 @@ TEST_F(SpawnProjectileTest, AWallPayloadOfAKindTheObjectLacksIsLoggedAndLeftOut)
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Cant find buff : Frost"));
     EXPECT_EQ(wall->SpawnedObjects().size(), 2u);
     EXPECT_FLOAT_EQ(payload(wall->SpawnedObjects()[0]), 15.0f);
+}
+
+// A scenery grid over world -4..36 whose tiles from world x 10 on cannot be reached.
+class LineSpawnProjectileTest : public ProjectileTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjectileTest::SetUp();
+        DoodadManager& doodads = DoodadManager::Instance();
+        doodads.DoodadMap() = TileGrid<DoodadTile>(40, 40);
+        MapCell cell;
+        cell.type = MapCellType::Reserved;
+        for (int x = 0; x < 40; ++x)
+            for (int y = 0; y < 40; ++y)
+            {
+                DoodadTile& t = doodads.DoodadMap()(x, y);
+                t = DoodadTile(Vec2(float(x - 4), float(y - 4)), Vec2(float(x), float(y)), cell);
+                t.reachable = x < 14;
+            }
+        doodads.buildDataInfoMap();
+    }
+    void TearDown() override
+    {
+        DoodadManager::Instance().DoodadMap() = TileGrid<DoodadTile>();
+        DoodadManager::Instance().buildDataInfoMap();
+        ProjectileTest::TearDown();
+    }
+};
+
+TEST_F(LineSpawnProjectileTest, ALineLeavesFireEveryIntervalAndStopsAtTheFirstUnreachableTile)
+{
+    GameObject& t = Shot<LineSpawnProjectile>("Line");
+    auto* line = Lend<LineSpawnProjectile>(t, Vec3(2, 0, 6));
+    line->spawnedObject = "Effects/Projectiles/FirePatch";
+    line->spawnedLifeTime = 2.5f;
+    line->initTarget(nullptr, nullptr, Vec3(30, 0, 6), DamageEntity(), 0.0f, 5.0f);
+    Frames(60);
+    // At x 4.2, 6.3 and 8.5; the next step would be at x 10.7, beyond the reach.
+    std::vector<GroundEffect*> fires = world->FindObjectsOfType<GroundEffect>();
+    ASSERT_EQ(fires.size(), 3u);
+    EXPECT_FALSE(line->IsActivated());
+    EXPECT_LT(line->CurLifeTime(), 2.0f);
+    EXPECT_LT(line->GetTransform()->Position().x, 11.0f);
+    for (GroundEffect* fire : fires)
+    {
+        EXPECT_LT(fire->GetTransform()->Position().x, 10.0f);
+        EXPECT_LE(fire->maxLifeTime, 2.5f);
+    }
 }
 
 } // namespace
