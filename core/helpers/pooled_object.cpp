@@ -1,6 +1,7 @@
 #include "core/helpers/pooled_object.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 
 namespace qg
 {
@@ -16,6 +17,18 @@ void PooledObject::ToggleOff()
     StopAllRoutines();
     GetGameObject()->SetActive(false);
     _isActive = false;
+}
+
+void PooledObject::ReturnOrDestroy()
+{
+    if (_isUseByObjectPool)
+    {
+        NotifyDisabled();
+        return;
+    }
+    _isActive = false;
+    if (World* world = GetGameObject()->GetWorld())
+        world->Destroy(GetGameObject());
 }
 
 void PooledObject::OnDestroy()

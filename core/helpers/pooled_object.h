@@ -58,6 +58,9 @@ public:
 
 protected:
     void NotifyDisabled() { isDisabled.Raise(this); }
+    // Done: back to the pool that made it, or, for a copy made without a
+    // pool, destroyed at the end of the frame.
+    void ReturnOrDestroy();
     void NotifyDestroyed() { isDestroyed.Raise(this); }
 
     bool _isActive = true;

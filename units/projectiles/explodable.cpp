@@ -6,7 +6,6 @@
 #include "engine/core/time.h"
 #include "engine/render/light.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/world.h"
 #include "units/camera/camera_shaker.h"
 #include "units/combat/attackable.h"
 #include "units/movement/moving_object.h"
@@ -65,25 +64,12 @@ void Explodable::CheckParticles()
         light->intensity = std::clamp(left, 0.0f, 1.0f) * lightStartIntensity;
     }
     if (curExplosionTime >= explosionDuration)
-        finish();
+        ReturnOrDestroy();
 }
 
 void Explodable::RemoveExplosion()
 {
-    finish();
-}
-
-void Explodable::finish()
-{
-    if (_isUseByObjectPool)
-    {
-        NotifyDisabled();
-        return;
-    }
-    // A copy made without a pool ends for good.
-    _isActive = false;
-    if (World* world = GetGameObject()->GetWorld())
-        world->Destroy(GetGameObject());
+    ReturnOrDestroy();
 }
 
 } // namespace qg

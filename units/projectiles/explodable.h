@@ -33,8 +33,6 @@ public:
 
 private:
     void explode();
-    // Back to its pool, or destroyed when no pool made it.
-    void finish();
 
     float curExplosionTime = 0.0f;
     Ref<Light> lightRef;

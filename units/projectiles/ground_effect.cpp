@@ -4,7 +4,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/world.h"
 #include "units/buffs/buffable_object.h"
 #include "units/parts/mono_holder.h"
 #include "units/parts/standing_object.h"
@@ -38,7 +37,7 @@ void GroundEffect::Update()
     }
     setEmission(false);
     if (!anyParticleAlive())
-        finish();
+        ReturnOrDestroy();
 }
 
 void GroundEffect::OnTriggerEnter(Collider& other)
@@ -91,18 +90,6 @@ void GroundEffect::setEmission(bool on)
     for (const Ref<ParticleSystem>& e : emiters)
         if (ParticleSystem* s = e.Get())
             s->emissionEnabled = on;
-}
-
-void GroundEffect::finish()
-{
-    if (_isUseByObjectPool)
-    {
-        NotifyDisabled();
-        return;
-    }
-    _isActive = false;
-    if (World* world = GetGameObject()->GetWorld())
-        world->Destroy(GetGameObject());
 }
 
 } // namespace qg

@@ -36,7 +36,6 @@ public:
 private:
     bool anyParticleAlive() const;
     void setEmission(bool on);
-    void finish();
 
     BuffableObject* buffableObj = nullptr;
     std::vector<Ref<ParticleSystem>> emiters;
