@@ -138,5 +138,27 @@ TEST_F(ProjectileHitTest, ALichCastStrikesOneUnitInsideDuringItsHalfSecondAndRet
     EXPECT_FALSE(cast->isActive());
 }
 
+TEST_F(ProjectileHitTest, AThrowerWhoseProjectileIsMissingLogsOnceAndThrowsNothing)
+{
+    GameObject* thrower = Unit("Thrower", Vec3(2, 0, 2));
+    GameObject* hero = Unit("Hero", Vec3(8, 0, 2), true);
+    auto* attacker = thrower->GetComponent<AttackingObjectRange>();
+    attacker->projectilePath = "Models/Projectiles/Nothing";
+    attacker->InitNewTarget(Life(hero));
+    log.Clear();
+    for (int i = 0; i < 3; ++i)
+        attacker->attackTrigger();
+    EXPECT_EQ(log.Count(LogLevel::Error), 2); // the lookup and the attacker, once each
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Thrower has no attached Projectile"));
+    EXPECT_EQ(attacker->NumOfSuccessfulAttacks(), 0);
+    // A path that names a projectile throws it.
+    auto* other = Unit("Other", Vec3(2, 0, 4))->GetComponent<AttackingObjectRange>();
+    other->projectilePath = "Models/Projectiles/Axe";
+    other->InitNewTarget(Life(hero));
+    other->attackTrigger();
+    EXPECT_EQ(other->NumOfSuccessfulAttacks(), 1);
+    EXPECT_EQ(world->FindObjectsOfType<AxeProjectile>().size(), 1u);
+}
+
 } // namespace
 } // namespace qg::test

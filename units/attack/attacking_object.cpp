@@ -236,7 +236,7 @@ void AttackingObject::fireProjectile(const GameObject* projectile, const GameObj
         return;
     if (!projectile)
     {
-        LogError(GetGameObject()->Name() + " has no attached Projectile");
+        logMissingProjectile();
         return;
     }
     ++numOfSuccessfullAttacks;
@@ -254,12 +254,24 @@ void AttackingObject::fireProjectile(const GameObject* projectile, const GameObj
     shot->initTarget(this, t->attackable, to + Vec3(0.0f, raise, 0.0f), damage, height, projectileSpeed);
 }
 
-const GameObject* AttackingObject::projectileTemplate(const Ref<GameObject>& object, const std::string& path)
+const GameObject* AttackingObject::projectileTemplate(Ref<GameObject>& object, const std::string& path)
 {
-    if (const GameObject* set = object.Get())
-        return set;
     AssetLibrary* library = AssetLibrary::Current();
-    return library && !path.empty() ? library->Get(path, "") : nullptr;
+    // A path that names nothing is asked (and logged) once, not at every attack.
+    if (!object.Get() && !projectileLookedUp && library && !path.empty())
+    {
+        projectileLookedUp = true;
+        object = library->Get(path, "");
+    }
+    return object.Get();
+}
+
+void AttackingObject::logMissingProjectile()
+{
+    if (projectileMissingLogged)
+        return;
+    projectileMissingLogged = true;
+    LogError(GetGameObject()->Name() + " has no attached Projectile");
 }
 
 void AttackingObject::checkBuffsByMeleeAttack(MonoHolder& targetObj)

@@ -103,8 +103,11 @@ protected:
     // hero as target, its hit reaction and the given buffs.
     void strikeTarget(bool rangedBuffs);
     // The projectile template: the object set in code, else the template at
-    // the resource path from the unit's template; null when neither is there.
-    static const GameObject* projectileTemplate(const Ref<GameObject>& object, const std::string& path);
+    // the resource path from the unit's template, looked up once and kept in
+    // object; null when neither is there.
+    const GameObject* projectileTemplate(Ref<GameObject>& object, const std::string& path);
+    // " has no attached Projectile", once per attacker.
+    void logMissingProjectile();
     // Fires a projectile of the template from its pool at the target,
     // raised by raise; logs without a template.
     void fireProjectile(const GameObject* projectile, const GameObject* weaponBone, float raise,
@@ -119,6 +122,8 @@ protected:
     float curAttackCooldown = 0.0f;
     float attackAnimationTime = 0.0f;
     bool attackTriggered = true;
+    bool projectileLookedUp = false;
+    bool projectileMissingLogged = false;
 };
 
 } // namespace qg

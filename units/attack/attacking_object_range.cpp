@@ -15,7 +15,7 @@ void AttackingObjectRange::attackTrigger()
     const GameObject* shot = projectileTemplate(projectile, projectilePath);
     if (!shot)
     {
-        LogError(GetGameObject()->Name() + " has no attached Projectile");
+        logMissingProjectile();
         return;
     }
     if (canCancelAttack)
