@@ -77,8 +77,12 @@ TEST_F(ProjectileHitTest, WhoIsHitOnTheWay)
         // Never the unit that fired it.
         EXPECT_FLOAT_EQ(Life(thrower)->CurLife(), throwerLife);
         EXPECT_FALSE(shot->IsActivated());
+        // Out of the way of the next case (the registry keeps its units).
         for (GameObject* o : {thrower, other, hero})
-            world->DestroyImmediate(o);
+        {
+            o->GetTransform().SetPosition(Vec3(40, -50, 40));
+            o->SetActive(false);
+        }
         Physics::ResetLayerCollisions();
     }
 }
