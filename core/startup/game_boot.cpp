@@ -13,7 +13,8 @@
 #include "engine/scene/world.h"
 #include "levels/desert/desert_levels.h"
 #include "levels/forest/forest_levels.h"
-#include "levels/level_stand_in.h"
+#include "levels/ice/ice_levels.h"
+#include "levels/stronghold/stronghold_levels.h"
 #include "world/grid/pathfinder.h"
 
 namespace qg
@@ -29,7 +30,8 @@ void BootGame(World& world, const CommandLine& options)
         ProvideGameServices();
         RegisterDesertLevels();
         RegisterForestLevels();
-        LevelStandIn::RegisterForMissingLevels();
+        RegisterStrongholdLevels();
+        RegisterIceLevels();
         registered = true;
     }
     if (!options.dataDir.empty())

@@ -48,18 +48,28 @@ inline int checkQuestItems(const LevelAbstract& level, const std::string& where)
         return checked;
     DoodadManager& grid = DoodadManager::Instance();
     const QuestItemManager& items = *level.questItemManager;
-    // The gates level their ground after the shrines: a shrine beside a gate
-    // keeps its own level (its height) but where the gate's ground covers it.
-    const auto underGate = [&items](int r, int c)
+    // Gates level their ground after the shrines and in their list order: a
+    // node under a later gate's ground takes that gate's level.
+    const auto underLaterGate = [&items](const QuestItemTemplate& item, int r, int c)
     {
+        bool later = &item < items.doors.data() || &item >= items.doors.data() + items.doors.size();
         for (const QuestItemTemplate& door : items.doors)
-            if (door.block && std::abs(int(door.block->connectPos.x) - c) <= 2 &&
+        {
+            if (&door == &item)
+            {
+                later = true;
+                continue;
+            }
+            if (later && door.block && std::abs(int(door.block->connectPos.x) - c) <= 2 &&
                 std::abs(int(door.block->connectPos.y) - r) <= 2)
                 return true;
+        }
         return false;
     };
-    const auto flat = [&level, &underGate](const QuestItemTemplate& item, int range, bool isGate)
+    const auto flat = [&level, &items, &underLaterGate](const QuestItemTemplate& item, int range)
     {
+        const bool isGate = !items.doors.empty() && &item >= items.doors.data() &&
+                            &item < items.doors.data() + items.doors.size();
         const Vec2 node =
             isGate || !item.block ? TerrainNode::World2Grid(item.position) : item.block->GridCenter();
         const int x = int(node.x), y = int(node.y);
@@ -70,9 +80,8 @@ inline int checkQuestItems(const LevelAbstract& level, const std::string& where)
                 if (!level.nodes->Contains(r, c))
                     continue;
                 EXPECT_TRUE((*level.nodes)(r, c).denyPerforate);
-                if (!isGate && underGate(r, c))
-                    continue;
-                EXPECT_FLOAT_EQ((*level.nodes)(r, c).position.y, height) << "node " << c << "," << r;
+                if (!underLaterGate(item, r, c))
+                    EXPECT_FLOAT_EQ((*level.nodes)(r, c).position.y, height) << "node " << c << "," << r;
             }
     };
     const std::pair<const std::vector<QuestItemTemplate>*, int> lists[] = {
@@ -93,7 +102,7 @@ inline int checkQuestItems(const LevelAbstract& level, const std::string& where)
             EXPECT_TRUE(tile->reachable);
             EXPECT_TRUE(tile->blockAllDoodads) << "props kept off";
             if (range > 0)
-                flat(item, range, list == &items.doors);
+                flat(item, range);
         }
     return checked;
 }

@@ -1,0 +1,197 @@
+#include "levels/ice/level_iceworld_frozen_fortress.h"
+
+#include "levels/level_doodad_rows.h"
+#include "levels/level_recipe.h"
+#include "levels/quests/cage_quest.h"
+#include "levels/quests/key_quest.h"
+#include "world/layout/level_section_builder.h"
+#include "world/monsters/monster_unit.h"
+
+namespace qg
+{
+
+void LevelIceworldFrozenFortress::Setup()
+{
+    LevelIceworldBase::Setup();
+    heightFactor = 2.0f;
+    heightPersistence = 0.2f;
+}
+
+void LevelIceworldFrozenFortress::setupTextures()
+{
+    makeFortressTextures();
+    pathTextureManmade = textureGreyFloor;
+    pathTextureNatural = textureGravel;
+    naturalTextures = {textureSnow, textureIce};
+    manmadeTextures = {textureSnow, textureIce, textureGreyFloor};
+}
+
+void LevelIceworldFrozenFortress::setupMusic()
+{
+    setLevelMusic(SoundEffectClip::MUSIC_ACTIV_FrozenFortress, "Sounds/Sfx/Atmos/FrozenFortress",
+                  "FrozenFortressReverbZone");
+}
+
+void LevelIceworldFrozenFortress::setupPath()
+{
+    pathOptions = recipe::pathOptions(0.65f, true, false, false);
+}
+
+void LevelIceworldFrozenFortress::setupDoodads()
+{
+    using C = DoodadCategory;
+    using recipe::models;
+    const auto manmade = MapBlockMaterial::Manmade;
+    const std::string sets = "Doodads/Deco/Iceworld/Buildings/Sets/";
+    const std::string buildings = "Doodads/Deco/Iceworld/Buildings/";
+    // Sets stand centred on their own floor, turned in quarter steps.
+    const auto set = [](const std::shared_ptr<DoodadGroup>& group)
+    {
+        group->rotationSteps = 4;
+        group->isCentered = true;
+        group->markedAsReachable = true;
+        return group;
+    };
+
+    recipe::addGroup(*this, models("Doodads/Deco/Iceworld/Rocks/", {"Rock1", "Rock2", "Rock3"}),
+                     MapBlockMaterial::Natural, C::Iceworld_InnerRocks, false, 3, 1, 2, 4, 5.0f, 10.0f, true,
+                     true);
+    set(recipe::addGroup(*this, models(sets, {"FenceLabyrinth2"}), manmade, C::Iceworld_Fences, false, 28, 0,
+                         2, 1, 1.0f, 1.0f, false, true));
+    set(recipe::addGroup(*this, models(sets, {"FenceCage1"}), manmade, C::Iceworld_Fences, false, 18, 0, 2, 1,
+                         1.0f, 1.0f, false, true));
+    set(recipe::addGroup(*this, models(sets, {"FencesSmall1"}), manmade, C::Iceworld_Fences, false, 16, 0, 2,
+                         1, 1.0f, 1.0f, false, false));
+    set(recipe::addGroup(*this, models(sets, {"GhostFlames", "AltarSet"}), manmade, C::Iceworld_Buildings,
+                         false, 16, 0, 4, 1, 1.0f, 1.0f, false, true));
+    set(recipe::addGroup(*this, models(buildings, {"Claw", "Obelisk"}), manmade, C::Iceworld_Buildings, false,
+                         14, 0, 3, 1, 1.0f, 1.0f, false, true));
+    auto graves = recipe::addGroup(*this, models(buildings, {"Sets/GraveSet1", "Grave"}), manmade,
+                                   C::Iceworld_Graves, false, 11, 0, 3, 4, 6.0f, 12.0f, true, true);
+    graves->markedAsReachable = true;
+    graves->rotationSteps = 4;
+    recipe::addGroup(*this, models("Doodads/Deco/Iceworld/Urns/", {"Urn1", "Urn2", "Urn3"}), manmade,
+                     C::Iceworld_Vase, true, 3, 0, 5, 4, 1.5f, 2.5f, true, true)
+        ->rotationSteps = 6;
+    recipe::addGroup(*this, models("Doodads/Deco/Iceworld/Vases/", {"Vase1", "Vase2", "Vase3", "Vase4"}),
+                     manmade, C::Iceworld_Vase, true, 2, 1, 7, 3, 0.8f, 1.8f, true, true);
+    recipe::addGroup(*this, models("Doodads/Deco/Shared/", {"Bones1", "Bones2", "Bones3"}),
+                     MapBlockMaterial::Both, C::Iceworld_Graves, false, 4, 0, 3, 8, 0.8f, 3.5f, true, false)
+        ->markedAsReachable = true;
+}
+
+void LevelIceworldFrozenFortress::setupShape()
+{
+    using recipe::mob;
+    using recipe::unit;
+    const std::string ghoul = "Units/Enemys/Ghoul/Ghoul";
+    const std::string wizard = "Units/Enemys/Lichs/LichWizard";
+    const std::string caster = "Units/Enemys/Lichs/LichCaster";
+    const std::string swordFighter = "Units/Enemys/Skeletons/SkeletonSwordFighter";
+    const std::string warrior = "Units/Enemys/Skeletons/SkeletonWarrior";
+    auto ghouls = mob({unit(ghoul, 2, 4)});
+    auto liches = mob({unit(wizard, 1, 2), unit(caster, 1, 2)});
+    auto skeletons =
+        mob({unit(wizard, 0, 1), unit(caster, 0, 1), unit(swordFighter, 1, 2), unit(warrior, 2, 3)});
+    auto ghoulCarrier = mob({unit(ghoul, 1)});
+    auto skeletonCarrier = mob({unit(swordFighter, 1)});
+    auto ghoulBoss = mob({unit(ghoul, 1, 1, true), unit(ghoul, 3, 4)});
+    auto skeletonBoss = mob({unit(swordFighter, 1, 1, true), unit(warrior, 3, 4)});
+    auto wizardBoss = mob({unit(wizard, 1, 1, true), unit(warrior, 3, 4)});
+    auto casterBoss = mob({unit(caster, 1, 1, true), unit(caster, 3, 4)});
+
+    const auto room = [](int width, int length, int d)
+    {
+        MapBlockTemplate block(width, length, 0, d);
+        block.material = MapBlockMaterial::Manmade;
+        return block;
+    };
+    MapBlockTemplate start(2, 0, 0, 16);
+    start.maxChilds = 1;
+    MapBlockTemplate corridor = room(2, 1, 16);
+    corridor.maxChilds = 1;
+    corridor.connectOnOppositeFace = true;
+    MapBlockTemplate hall = room(6, 6, 16);
+    hall.connectSize = 3;
+    MapBlockTemplate longHall = room(6, 2, 16);
+    longHall.connectSize = 3;
+    MapBlockTemplate greatHall = room(8, 8, 16);
+    greatHall.connectSize = 3;
+    MapBlockTemplate shrineHall = room(4, 4, 16);
+    shrineHall.connectSize = 3;
+    shrineHall.maxChilds = 0;
+    shrineHall.isShrineBlock = true;
+    MapBlockTemplate gate = room(2, 0, 16);
+    gate.connectSize = 3;
+    gate.maxChilds = 1;
+    gate.isGate = true;
+    gate.connectOnOppositeFace = true;
+    MapBlockTemplate keyBridge = room(4, 1, 0);
+    keyBridge.connectSize = 3;
+    keyBridge.maxChilds = 1;
+    keyBridge.connectOnOppositeFace = true;
+    keyBridge.heightThreshold = 0.1f;
+    MapBlockTemplate cage = room(3, 3, 16);
+    cage.connectSize = 1;
+    cage.connectOnOppositeFace = true;
+    cage.isGate = true;
+    cage.heightThreshold = 0.1f;
+
+    LevelSectionBuilder builder(start);
+    builder.Add({corridor});
+    builder.Add({gate});
+    recipe::addDoor(*this, darkGate, builder.Last(), 8);
+
+    std::vector<int> areas = GetRandomAreas(2, {Area::Platforms, Area::Platforms, Area::Huge, Area::Huge});
+    areas.push_back(Area::Boss);
+    SetupQuest(QuestType::Iceworld_Cage, 1.0f);
+    SetupQuest(QuestType::Key, 1.0f);
+    const std::vector<QuestType> questSetup = GetQuestSetup(2);
+
+    for (int i = 0; i < 2; ++i)
+    {
+        if (areas[size_t(i)] == Area::Huge)
+        {
+            builder.Add({corridor, greatHall, hall, hall, longHall});
+            builder.AddMob({skeletons, skeletons, liches, liches, ghouls});
+        }
+        else
+        {
+            builder.Add({corridor, hall, shrineHall});
+            builder.Last()->shuffleTemplates = false;
+            builder.AddMob({skeletons, skeletons, liches, liches, ghouls});
+            builder.Add({corridor, hall, longHall, shrineHall});
+            builder.AddMob({skeletons, liches, ghouls});
+        }
+        switch (questSetup[size_t(i)])
+        {
+        case QuestType::Key:
+            builder.Add({keyBridge});
+            builder.AddMob({pickRandom(std::vector{ghoulCarrier, skeletonCarrier})});
+            builder.AddItem(standardKey());
+            builder.Add({keyBridge});
+            recipe::addDoor(*this, darkGate, builder.Last(), 12);
+            quests.push_back(std::make_shared<KeyQuest>(standardKey(), builder.Last(), ""));
+            break;
+        case QuestType::Iceworld_Cage:
+            builder.Add({corridor, cage});
+            builder.Last()->shuffleTemplates = false;
+            builder.AddMob({ghouls, skeletons});
+            recipe::addDoor(*this, darkGate, builder.Last(), 8);
+            quests.push_back(std::make_shared<CageQuest>(builder.Last(), ""));
+            builder.Add({gate, corridor});
+            recipe::addDoor(*this, darkGate, builder.Last(), 8);
+            break;
+        default:
+            builder.Add({gate});
+            recipe::addDoor(*this, darkGate, builder.Last(), 2);
+            break;
+        }
+    }
+    builder.Add({corridor});
+    builder.Add({hall});
+    builder.AddMob({pickRandom(std::vector{ghoulBoss, skeletonBoss, wizardBoss, casterBoss})});
+    recipe::finishShape(*this, builder);
+}
+
+} // namespace qg

@@ -1,0 +1,17 @@
+#include "levels/level_doodad_rows.h"
+
+namespace qg::recipe
+{
+
+std::shared_ptr<DoodadGroup> addGroup(LevelAbstract& level, DoodadGroup::Models models,
+                                      MapBlockMaterial material, DoodadCategory category, bool reach,
+                                      int size, int protection, int count, int maxGroup, float minDistance,
+                                      float maxDistance, bool overlap, bool block)
+{
+    auto group = std::make_shared<DoodadGroup>(std::move(models), material, category, reach, size, protection,
+                                               count, maxGroup, minDistance, maxDistance, overlap, block);
+    level.doodadGroups.push_back(group);
+    return group;
+}
+
+} // namespace qg::recipe
