@@ -89,9 +89,11 @@ const Color palette[] = {
 
 // The ground a footstep sound names, so that sand looks like sand and stone
 // like stone; a second texture of one sound gets the next shade of its
-// family. Textures of other sounds take the palette in layer order.
-const Color* groundColour(SoundType sound, int occurrence)
+// family. Textures of other sounds take the palette in layer order. Among
+// grass, gravel is dark forest earth rather than sand.
+const Color* groundColour(SoundType sound, int occurrence, bool amongGrass)
 {
+    static const Color earth[] = {{0.42f, 0.31f, 0.20f}, {0.36f, 0.27f, 0.18f}};
     static const Color sand[] = {{0.84f, 0.72f, 0.50f}, {0.88f, 0.78f, 0.55f}};
     static const Color stone[] = {{0.58f, 0.47f, 0.36f}, {0.74f, 0.68f, 0.58f}};
     static const Color gravel[] = {{0.70f, 0.57f, 0.39f}, {0.64f, 0.52f, 0.36f}};
@@ -105,7 +107,7 @@ const Color* groundColour(SoundType sound, int occurrence)
     case SoundType::Footstep_Concrete:
         return &stone[i];
     case SoundType::Footstep_Gravel:
-        return &gravel[i];
+        return amongGrass ? &earth[i] : &gravel[i];
     case SoundType::Footstep_Grass:
         return &grass[i];
     case SoundType::Footstep_Snow:
@@ -214,9 +216,12 @@ std::shared_ptr<Texture> TerrainStandIns::Atlas(const std::vector<const TerrainT
                      [](const TerrainTexture* a, const TerrainTexture* b) { return a->layer < b->layer; });
     AtlasPixels pixels{atlas->Pixels()};
     std::map<SoundType, int> seen;
+    const bool amongGrass =
+        std::any_of(byLayer.begin(), byLayer.end(),
+                    [](const TerrainTexture* t) { return t->soundType == SoundType::Footstep_Grass; });
     for (size_t i = 0; i < byLayer.size(); ++i)
     {
-        const Color* own = groundColour(byLayer[i]->soundType, seen[byLayer[i]->soundType]++);
+        const Color* own = groundColour(byLayer[i]->soundType, seen[byLayer[i]->soundType]++, amongGrass);
         paintTexture(pixels, *byLayer[i], own ? *own : palette[i % std::size(palette)]);
     }
     // Rock quarter: opaque rock left, clear right (ground shows through),
