@@ -5,15 +5,6 @@
 namespace qg
 {
 
-// The act III arena director: its progress is the opened gates / 3.
-class OgerLordQuest : public Component
-{
-public:
-    QG_COMPONENT(OgerLordQuest)
-    float QuestProgress() const { return float(openedGates) / 3.0f; }
-    int openedGates = 0;
-};
-
 // The act IV fight director: its progress is its counter / 3.
 class DarkMageQuest : public Component
 {

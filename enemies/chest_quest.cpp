@@ -58,7 +58,10 @@ void ChestQuest::KeeperDefeated()
 {
     chestkeeperDead = true;
     notify(messageLootChest);
-    StartRoutine(watchArea());
+    // One check for the rest of the level, however many keepers fall.
+    if (!watching)
+        StartRoutine(watchArea());
+    watching = true;
 }
 
 Routine ChestQuest::watchArea()
@@ -112,6 +115,9 @@ void ChestQuest::HandleChestGotHit()
         monoHolder->attackable->die(false);
     if (ParticleSystem* shine = sparkles.Get())
     {
+        shine->startSpeed = 7.0f;
+        shine->velocityOverLifetimeEnabled = true;
+        shine->velocityOverLifetime.y = 0.0f;
         shine->Play();
         StartRoutine(endBurst());
     }

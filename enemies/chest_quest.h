@@ -45,6 +45,7 @@ private:
     Routine endBurst();
     HandlerId hitHandler = 0;
     bool subscribed = false;
+    bool watching = false;
 };
 
 } // namespace qg

@@ -27,9 +27,9 @@ public:
 
     void Init();
     void FadeOut(float duration) override { FadeOut(duration, Color::Black()); }
-    void FadeOut(float duration, const Color& color);
+    void FadeOut(float duration, const Color& color) override;
     void FadeIn(float duration) override { FadeIn(duration, Color::Black()); }
-    void FadeIn(float duration, const Color& color);
+    void FadeIn(float duration, const Color& color) override;
     void SetColor(const Color& color);
     void WaitForNextLevel() { waitForNextLevel = true; }
 

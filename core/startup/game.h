@@ -133,6 +133,7 @@ private:
         float MobDensity() const override { return Game::MobDensity(); }
         qg::Statistic* LevelStatistic() const override { return Game::Statistic(); }
         Transform& Root() const override;
+        void PlayMusic() override { game.PlayMusic(); }
 
         Game& game;
     };

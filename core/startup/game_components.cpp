@@ -15,12 +15,14 @@
 #include "core/startup/main.h"
 #include "core/startup/placeholder_screen.h"
 #include "core/startup/splash_intro.h"
+#include "enemies/bosses/boss_components.h"
 #include "enemies/enemy_components.h"
+#include "enemies/traps/trap_components.h"
 #include "engine/anim/animation_components.h"
 #include "engine/assets/component_registry.h"
 #include "engine/physics/physics_components.h"
 #include "engine/ui/ui_components.h"
-#include "levels/cutscene.h"
+#include "levels/cutscenes/cutscene_components.h"
 #include "levels/quests/quest_components.h"
 #include "levels/story/story_components.h"
 #include "progression/achievements/achievement_updater.h"
@@ -106,9 +108,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     RegisterCameraComponents(registry);
     RegisterDevtoolsComponents(registry);
     registry.Register<CameraActionEffects>("CameraActionEffects");
-    registry.Register<CutsceneChest>("CutsceneChest").Field("duration", &CutsceneChest::duration);
-    registry.Register<CutsceneActIV_Intro>("CutsceneActIV_Intro")
-        .Field("duration", &CutsceneActIV_Intro::duration);
+    RegisterCutsceneComponents(registry);
     registry.Register<ControlManager>("ControlManager");
     AssetLibrary::RegisterComponents(registry);
     SoundManager::RegisterComponents(registry);
@@ -119,6 +119,8 @@ void RegisterGameComponents(ComponentRegistry& registry)
     RegisterProjectileComponents(registry);
     RegisterBuffComponents(registry);
     RegisterEnemyComponents(registry);
+    RegisterBossComponents(registry);
+    RegisterTrapComponents(registry);
     Player::RegisterComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterAnimationComponents(registry);

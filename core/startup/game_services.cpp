@@ -7,7 +7,7 @@
 #include "enemies/variants/spawned_enemy_behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "levels/cutscene.h"
+#include "levels/cutscenes/scene_cutscenes.h"
 #include "levels/quests/quest_item_generator.h"
 #include "levels/quests/quest_manager.h"
 #include "ui/ingame_gui.h"
@@ -75,12 +75,7 @@ void ProvideGameServices()
         return target.trans &&
                target.trans->GetGameObject()->GetComponent<SpawnedEnemyBehaviour>() != nullptr;
     };
-    LevelServices::Links().findCutscene = [](World& world, LevelServices::SceneCutscene kind) -> Cutscene*
-    {
-        if (kind == LevelServices::SceneCutscene::Chest)
-            return world.FindObjectOfType<CutsceneChest>();
-        return world.FindObjectOfType<CutsceneActIV_Intro>();
-    };
+    LevelServices::Links().findCutscene = &FindSceneCutscene;
     provideQuestLinks();
     provideDeveloperLinks();
 }

@@ -13,7 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "levels/cutscene.h"
+#include "levels/cutscenes/boss_outros.h"
 #include "progression/achievements/achievement_manager.h"
 #include "ui/ingame_gui.h"
 #include "units/camera/gameplay_cam.h"

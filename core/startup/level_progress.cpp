@@ -1,9 +1,10 @@
 #include "core/startup/level_progress.h"
 
+#include "core/sound/sound_manager.h"
 #include "core/startup/game.h"
 #include "core/startup/main.h"
-#include "core/sound/sound_manager.h"
 #include "enemies/boss_fight_quests.h"
+#include "enemies/bosses/oger_lord_quest.h"
 #include "enemies/enemy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -129,10 +130,12 @@ void LevelProgress::ShowQuestGoal(Quest& quest)
     // Each tracked quest keeps its own subscription; whichever succeeds
     // clears the tracking.
     auto id = std::make_shared<HandlerId>(0);
-    *id = quest.succeeded.Add([this, id](Quest& done) {
-        done.succeeded.Remove(*id);
-        currentTrackedQuest = nullptr;
-    });
+    *id = quest.succeeded.Add(
+        [this, id](Quest& done)
+        {
+            done.succeeded.Remove(*id);
+            currentTrackedQuest = nullptr;
+        });
 }
 
 MapBlock* LevelProgress::nextBlockOnMainPath(MapBlock* from)

@@ -10,6 +10,7 @@ void LevelDesertLibraryOfStones::Setup()
 {
     LevelDesertBase::Setup();
     isEndBossLevel = true;
+    setPiece = "Levels/SetPieces/LibraryOfStones";
     heightFactor = 1.0f;
     heightPersistence = 0.01f;
 }

@@ -11,6 +11,7 @@ void LevelForestTheMagicFountain::Setup()
 {
     LevelForestBase::Setup();
     isEndBossLevel = true;
+    setPiece = "Levels/SetPieces/TheMagicFountain";
     heightFactor = 2.0f;
     heightPersistence = 0.5f;
 }

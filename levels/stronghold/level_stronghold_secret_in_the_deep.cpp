@@ -12,6 +12,7 @@ void LevelStrongholdSecretInTheDeep::Setup()
 {
     LevelStrongholdBase::Setup();
     isEndBossLevel = true;
+    setPiece = "Levels/SetPieces/SecretInTheDeep";
     monsterSpread = 6.0f;
     monsterSpreadThreshold = 0.0f;
 }

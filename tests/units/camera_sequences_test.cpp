@@ -1,7 +1,8 @@
 #include "camera_rig_fixture.h"
 #include "core/startup/game_services.h"
 
-#include "levels/cutscene.h"
+#include "levels/cutscenes/act_iv_cutscenes.h"
+#include "levels/cutscenes/cutscene_chest.h"
 
 #include <memory>
 
@@ -209,7 +210,7 @@ TEST_F(CameraSequences, ChestSequencePlaysTheChestCutscene)
     rig->PlayChestSequence();
     EXPECT_TRUE(rig->IsInCutScene());
     EXPECT_TRUE(chest->IsPlaying());
-    seconds(0.9f);
+    seconds(4.4f);
     EXPECT_EQ(chestFinished, 0);
     seconds(0.2f);
     EXPECT_EQ(chestFinished, 1);

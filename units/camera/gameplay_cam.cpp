@@ -13,6 +13,7 @@
 #include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "units/camera/cutscene.h"
 #include "units/hero/control_manager.h"
 #include "units/hero/player.h"
 #include "units/parts/unit_manager.h"
@@ -97,6 +98,13 @@ void GameplayCam::setTimeScale(float scale, float duration)
         clock->SetTimeScale(scale);
     else
         Time::SetTimeScale(scale);
+}
+
+GameplayCam* GameplayCam::Find(const World* world)
+{
+    if (GameplayCam* rig = Service<GameplayCam>::Get())
+        return rig;
+    return world ? world->FindObjectOfType<GameplayCam>() : nullptr;
 }
 
 Transform* GameplayCam::Target() const

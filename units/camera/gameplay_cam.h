@@ -15,6 +15,7 @@ class ScreenFader;
 class GameObject;
 class Options;
 class Transform;
+class World;
 
 // The level's camera rig: the holder follows the hero with damping in real
 // time, its first child carries the camera at a distance along its local z
@@ -55,6 +56,9 @@ public:
     ScreenFader* fader = nullptr;
     // The level the sequences are for; the running level when negative.
     int levelId = -1;
+
+    // The level's rig: the level driver's, else the first in that world.
+    static GameplayCam* Find(const World* world);
 
     void StartUnit();
     void CutsceneIntro();

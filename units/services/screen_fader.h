@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
@@ -17,6 +18,9 @@ public:
     // Uncovers (in) or covers (out) the screen in black over the given seconds.
     virtual void FadeIn(float duration) = 0;
     virtual void FadeOut(float duration) = 0;
+    // The same in that colour.
+    virtual void FadeIn(float duration, const Color& color) = 0;
+    virtual void FadeOut(float duration, const Color& color) = 0;
 };
 
 } // namespace qg

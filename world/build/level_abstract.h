@@ -176,6 +176,9 @@ public:
     std::string musicEventPath;
     std::string reverbZonePath;
     bool isEndBossLevel = false;
+    // The end-boss level's set piece (a template path below "Models/"): its
+    // cutscenes and fight objects, placed where the boss stands. Empty: none.
+    std::string setPiece;
 
 protected:
     virtual void setupFog() = 0;

@@ -1,4 +1,5 @@
 #include "world/build/level_builder.h"
+#include "world/monsters/monster_template.h"
 
 #include "core/helpers/asset_library.h"
 #include "core/helpers/service.h"
@@ -286,6 +287,7 @@ void LevelBuilder::spawnMonstersAndChest()
         spawnChest(*chestBlock);
     if (levelId == 0)
         SpawnTutorialJoystickZone();
+    spawnSetPiece();
 }
 
 void LevelBuilder::SpawnTutorialJoystickZone() const
@@ -298,6 +300,26 @@ void LevelBuilder::SpawnTutorialJoystickZone() const
     GameObject* questItems = world->Find("QuestItems");
     world->Instantiate(zone->Root(), Vec3(level->startPosition.x, 0.0f, level->startPosition.y),
                        Quat(1.0f, 0.0f, 0.0f, 0.0f), questItems ? &questItems->GetTransform() : nullptr);
+}
+
+void LevelBuilder::spawnSetPiece() const
+{
+    if (level->setPiece.empty())
+        return;
+    AssetLibrary* library = AssetLibrary::Current();
+    World* world = World::Current();
+    GameObject* piece = library ? library->Get(level->setPiece) : nullptr;
+    if (!piece || !world)
+        return;
+    // Around the level's boss, else at the start.
+    Vec3 at(level->startPosition.x, 0.0f, level->startPosition.y);
+    for (const auto& monster : level->monsterTemplates)
+        if (monster->isMiniBoss)
+        {
+            at = monster->position;
+            break;
+        }
+    world->Instantiate(*piece, at, Quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void LevelBuilder::spawnChest(const MapBlock& chestBlock) const

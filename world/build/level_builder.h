@@ -71,6 +71,7 @@ private:
     void spawnChest(const MapBlock& chestBlock) const;
     // The tutorial's stick zone at the start; nothing when the store has none.
     void SpawnTutorialJoystickZone() const;
+    void spawnSetPiece() const;
     // The chest's block: none in end-boss levels and without a chest section.
     static const MapBlock* chestBlockOf(const LevelAbstract& level);
     static Vec2 chestPosition(const MapBlock& chestBlock);

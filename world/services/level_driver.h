@@ -21,6 +21,8 @@ public:
     virtual Statistic* LevelStatistic() const = 0;
     // The driver's own object, which carries the level's global light.
     virtual Transform& Root() const = 0;
+    // Starts the level's music (the boss levels' intros do).
+    virtual void PlayMusic() = 0;
 
 protected:
     ~LevelDriver() = default;

@@ -1,0 +1,54 @@
+#include "enemies/bosses/boss_satyr_behaviour.h"
+
+#include "core/sound/audio_handler.h"
+#include "engine/core/log.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/object_map.h"
+#include "engine/scene/transform.h"
+#include "units/parts/mono_holder.h"
+
+namespace qg
+{
+
+void BossSatyrBehaviour::AwakeUnit()
+{
+    BossFightBehaviour::AwakeUnit();
+    ActivateSummonEffect(false);
+}
+
+void BossSatyrBehaviour::enterSummoning()
+{
+    BossFightBehaviour::enterSummoning();
+    if (AudioHandler* audio = monoHolder->audioHandler)
+        audio->Play(SoundType::Spell, GetTransform()->Position());
+}
+
+void BossSatyrBehaviour::ActivateSummonEffect(bool on)
+{
+    if (ParticleSystem* fx = summonFX.Get())
+    {
+        if (on)
+            fx->Play();
+        else
+            fx->Stop();
+    }
+}
+
+void BossSatyrBehaviour::MobSpawnedHandler(GameObject*)
+{
+    LogMessage("Mob successfully spawned");
+}
+
+void BossSatyrBehaviour::enterDeath()
+{
+    EnemyBehaviour::enterDeath();
+    killAllMinions();
+    ActivateSummonEffect(false);
+}
+
+void BossSatyrBehaviour::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(summonFX);
+}
+
+} // namespace qg

@@ -1,0 +1,153 @@
+#include "levels/cutscenes/act_iv_cutscenes.h"
+
+#include "core/sound/sound_manager.h"
+#include "core/helpers/service.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene/object_map.h"
+#include "levels/cutscenes/cutscene_parts.h"
+#include "units/camera/gameplay_cam.h"
+#include "units/services/level_flow.h"
+#include "units/services/screen_fader.h"
+
+namespace qg
+{
+
+using namespace cutscene_parts;
+
+void CutsceneActIV_Intro::Awake()
+{
+    Show(introCam, false);
+}
+
+void CutsceneActIV_Intro::Play()
+{
+    isPlaying = true;
+    if (ScreenFader* f = fade())
+        f->FadeIn(3.0f);
+    RenderSettings& settings = RenderSettings::Current();
+    fogEndDist = settings.fogEndDistance;
+    fogColor = settings.fogColor;
+    float length = ClipLength(GetComponent<ClipPlayer>(), "CutsceneIV_Intro");
+    Show(introCam, true);
+    StartLevelMusic();
+    StartRoutine(Wait(length - 3.0f));
+}
+
+void CutsceneActIV_Intro::Stop()
+{
+    LogMessage("called stop");
+    Show(introCam, false);
+    bool wasPlaying = isPlaying;
+    Cutscene::Stop();
+    if (wasPlaying)
+        RenderSettings::Current().fogColor = fogColor;
+    if (qg::GameplayCam* cam = GameplayCam::Find(GetGameObject()->GetWorld()))
+        cam->CutsceneGameControl();
+}
+
+void CutsceneActIV_Intro::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(introCam);
+    map.Remap(introStage);
+}
+
+void CutsceneActIV_SpawnWyrm::Awake()
+{
+    Show(cutsceneCam, false);
+    Show(summonCircle, false);
+    if (ParticleSystem* flames = summonFlameFX.Get())
+    {
+        flames->Stop();
+        flames->GetGameObject()->SetActive(false);
+    }
+    ani = GetComponent<ClipPlayer>();
+}
+
+void CutsceneActIV_SpawnWyrm::Play()
+{
+    Cutscene::Play();
+    fogColor = RenderSettings::Current().fogColor;
+    Show(cutsceneCam, true);
+    PlayFirstClip(ani);
+    StartRoutine(sequence());
+    StartRoutine(Wait(13.0f));
+}
+
+Routine CutsceneActIV_SpawnWyrm::sequence()
+{
+    Show(summonCircle, true);
+    co_await WaitForSeconds{2.4f};
+    if (ScreenFader* f = fade())
+        f->FadeOut(0.1f, Color::White());
+    co_await WaitForSeconds{0.1f};
+    if (ParticleSystem* flames = summonFlameFX.Get())
+    {
+        flames->GetGameObject()->SetActive(true);
+        flames->Play();
+    }
+    if (ScreenFader* f = fade())
+        f->FadeIn(0.5f, Color::White());
+    co_await WaitForSeconds{4.0f};
+    if (ParticleSystem* flames = summonFlameFX.Get())
+        flames->Stop();
+    if (GameObject* circle = summonCircle.Get())
+        for (ParticleSystem* fx : circle->GetComponentsInChildren<ParticleSystem>(true))
+            fx->Stop();
+}
+
+void CutsceneActIV_SpawnWyrm::Stop()
+{
+    Show(cutsceneCam, false);
+    bool wasPlaying = isPlaying;
+    Cutscene::Stop();
+    if (wasPlaying)
+        RenderSettings::Current().fogColor = fogColor;
+}
+
+void CutsceneActIV_SpawnWyrm::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(cutsceneCam);
+    map.Remap(summonCircle);
+    map.Remap(summonFlameFX);
+}
+
+void CutsceneActIV_Salvation::Awake()
+{
+    Show(cutsceneCam, false);
+    ani = GetComponent<ClipPlayer>();
+}
+
+void CutsceneActIV_Salvation::Play()
+{
+    Cutscene::Play();
+    RenderSettings::Current().ambientLight = ambientLightColor;
+    Show(cutsceneCam, true);
+    PlayFirstClip(ani);
+    StartRoutine(sequence());
+}
+
+Routine CutsceneActIV_Salvation::sequence()
+{
+    if (SoundManager* sounds = Service<SoundManager>::Get())
+        sounds->PlayMusic(SoundEffectClip::MUSIC_CUTSCENE_ACTIV, false, 0.0f, true);
+    co_await WaitForSeconds{35.0f};
+    if (LevelEndings* endings = Service<LevelEndings>::Get())
+        endings->QuestComplete();
+}
+
+void CutsceneActIV_Salvation::Stop()
+{
+    StopAllRoutines();
+    Show(cutsceneCam, false);
+    Cutscene::Stop();
+}
+
+void CutsceneActIV_Salvation::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(cutsceneCam);
+}
+
+} // namespace qg

@@ -1,0 +1,25 @@
+#include "levels/cutscenes/cutscene_parts.h"
+
+#include "core/helpers/custom_time.h"
+#include "core/helpers/service.h"
+#include "engine/core/time.h"
+#include "world/services/level_driver.h"
+
+namespace qg::cutscene_parts
+{
+
+void ResetTimeScale()
+{
+    if (CustomTime* clock = CustomTime::Instance())
+        clock->SetTimeScale(1.0f);
+    else
+        Time::SetTimeScale(1.0f);
+}
+
+void StartLevelMusic()
+{
+    if (LevelDriver* level = Service<LevelDriver>::Get())
+        level->PlayMusic();
+}
+
+} // namespace qg::cutscene_parts
