@@ -2,12 +2,14 @@
 
 #include "core/helpers/asset_library.h"
 #include "core/sound/audio_handler.h"
+#include "enemies/bosses/shaman_boss_projectile.h"
 #include "enemies/enemy.h"
 #include "engine/core/random.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "units/loot/drop_manager.h"
 #include "units/loot/item_container.h"
 #include "units/movement/moving_object.h"
@@ -92,6 +94,9 @@ void BossBehaviour::enterDeath()
 {
     EnemyBehaviour::enterDeath();
     killAllMinions();
+    if (World* world = GetGameObject()->GetWorld())
+        for (ShamanBossProjectile* orb : world->FindObjectsOfType<ShamanBossProjectile>())
+            orb->Deactivate();
 }
 
 void BossBehaviour::checkDeathSequenceComplete()

@@ -7,6 +7,7 @@
 #include "enemies/bosses/boss_satyr_behaviour.h"
 #include "enemies/bosses/fountain_quest.h"
 #include "enemies/bosses/oger_lord_quest.h"
+#include "enemies/bosses/shaman_boss_projectile.h"
 #include "enemies/bosses/trigger_zone.h"
 #include "engine/assets/component_registry.h"
 #include "engine/render/mesh_renderer.h"
@@ -66,6 +67,20 @@ void RegisterBossComponents(ComponentRegistry& registry)
         .Reference("triggerZonePotion", &OgerLordQuest::triggerZonePotion)
         .Field("DamagePotion", &OgerLordQuest::DamagePotion);
     registry.Register<TriggerZone>("TriggerZone");
+    registry.Register<ShamanBossProjectile>("ShamanBossProjectile")
+        .Field<bool>("hitOnlyPlayer", &Projectile::hitOnlyPlayer)
+        .Field("followingDamp", &ShamanBossProjectile::followingDamp)
+        .Field("maxLifeTime", &ShamanBossProjectile::maxLifeTime)
+        .Field("fadeDur", &ShamanBossProjectile::fadeDur)
+        .Field("impactFX", &ShamanBossProjectile::impactFX)
+        .Property("soundFX",
+                  [](ShamanBossProjectile& orb, std::string_view text)
+                  {
+                      auto clip = SoundEffect::FromName(text);
+                      if (clip)
+                          orb.soundFX = *clip;
+                      return clip.has_value();
+                  });
 }
 
 } // namespace qg
