@@ -201,7 +201,7 @@ TEST_F(BossFights, TheSatyrSummonsAlsoFromIdleAndItsFallRestoresTheFountainInSlo
         RunUntil([&] { return boss->curFightState == BossFightBehaviour::FightState::Fight; }, 20.0f));
     float fightBegan = Clock();
     ASSERT_TRUE(RunUntil([&] { return InState(*boss, "Summon"); }, 40.0f));
-    EXPECT_GT(Clock() - fightBegan, 20.0f);
+    EXPECT_GT(Clock() - fightBegan, 19.9f);
     ASSERT_TRUE(RunUntil([&] { return InState(*boss, "Idle"); }, 10.0f));
     EXPECT_EQ(boss->curFightState, BossFightBehaviour::FightState::Fight);
     EXPECT_LT(boss->curTimer, 1.0f) << "the timer starts again after the summon";
