@@ -14,4 +14,12 @@ std::shared_ptr<DoodadGroup> addGroup(LevelAbstract& level, DoodadGroup::Models 
     return group;
 }
 
+std::shared_ptr<DoodadGroup> centredSet(std::shared_ptr<DoodadGroup> group)
+{
+    group->rotationSteps = 4;
+    group->isCentered = true;
+    group->markedAsReachable = true;
+    return group;
+}
+
 } // namespace qg::recipe

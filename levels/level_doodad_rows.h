@@ -14,4 +14,8 @@ std::shared_ptr<DoodadGroup> addGroup(LevelAbstract& level, DoodadGroup::Models 
                                       int size, int protection, int count, int maxGroup, float minDistance,
                                       float maxDistance, bool overlap, bool block);
 
+// A set that stands centred on its own floor, turned in quarter steps, and
+// counts as reachable ground.
+std::shared_ptr<DoodadGroup> centredSet(std::shared_ptr<DoodadGroup> group);
+
 } // namespace qg::recipe

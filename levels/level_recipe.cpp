@@ -75,6 +75,16 @@ void addShrine(LevelAbstract& level, const std::string& path, std::shared_ptr<Le
                                                  0);
 }
 
+void setLevelMusic(LevelAbstract& level, SoundEffectClip music, SoundEffectClip stingerWin,
+                   SoundEffectClip stingerDeath, const std::string& ambience, const std::string& reverbZone)
+{
+    level.music = music;
+    level.music_stingerWin = stingerWin;
+    level.music_stingerDeath = stingerDeath;
+    level.ambientSound = ambience;
+    level.reverbZonePath = reverbZone;
+}
+
 void finishShape(LevelAbstract& level, const LevelSectionBuilder& builder)
 {
     level.chestSection = builder.Last();

@@ -40,6 +40,9 @@ void addButton(LevelAbstract& level, const std::string& path, std::shared_ptr<Le
                int areaSize);
 void addShrine(LevelAbstract& level, const std::string& path, std::shared_ptr<LevelSection> section,
                std::shared_ptr<TerrainTexture> groundTexture);
+// A level's own music, stingers, ambience and reverb zone.
+void setLevelMusic(LevelAbstract& level, SoundEffectClip music, SoundEffectClip stingerWin,
+                   SoundEffectClip stingerDeath, const std::string& ambience, const std::string& reverbZone);
 // Stores the builder's sections and its last section as the chest's.
 void finishShape(LevelAbstract& level, const LevelSectionBuilder& builder);
 

@@ -78,11 +78,8 @@ void LevelIceworldBase::setupMusic()
 void LevelIceworldBase::setLevelMusic(SoundEffectClip clip, const std::string& ambience,
                                       const std::string& reverbZone)
 {
-    music = clip;
-    music_stingerWin = SoundEffectClip::MUSIC_ACTIV_Stinger_win;
-    music_stingerDeath = SoundEffectClip::MUSIC_ACTIV_Stinger_death;
-    ambientSound = ambience;
-    reverbZonePath = reverbZone;
+    recipe::setLevelMusic(*this, clip, SoundEffectClip::MUSIC_ACTIV_Stinger_win,
+                          SoundEffectClip::MUSIC_ACTIV_Stinger_death, ambience, reverbZone);
 }
 
 } // namespace qg

@@ -44,14 +44,7 @@ void LevelIceworldFrozenFortress::setupDoodads()
     const auto manmade = MapBlockMaterial::Manmade;
     const std::string sets = "Doodads/Deco/Iceworld/Buildings/Sets/";
     const std::string buildings = "Doodads/Deco/Iceworld/Buildings/";
-    // Sets stand centred on their own floor, turned in quarter steps.
-    const auto set = [](const std::shared_ptr<DoodadGroup>& group)
-    {
-        group->rotationSteps = 4;
-        group->isCentered = true;
-        group->markedAsReachable = true;
-        return group;
-    };
+    const auto set = recipe::centredSet;
 
     recipe::addGroup(*this, models("Doodads/Deco/Iceworld/Rocks/", {"Rock1", "Rock2", "Rock3"}),
                      MapBlockMaterial::Natural, C::Iceworld_InnerRocks, false, 3, 1, 2, 4, 5.0f, 10.0f, true,

@@ -90,11 +90,8 @@ void LevelStrongholdBase::setupMusic()
 void LevelStrongholdBase::setLevelMusic(SoundEffectClip clip, const std::string& ambience,
                                         const std::string& reverbZone)
 {
-    music = clip;
-    music_stingerWin = SoundEffectClip::MUSIC_ACTIII_Stinger_win;
-    music_stingerDeath = SoundEffectClip::MUSIC_ACTIII_Stinger_death;
-    ambientSound = ambience;
-    reverbZonePath = reverbZone;
+    recipe::setLevelMusic(*this, clip, SoundEffectClip::MUSIC_ACTIII_Stinger_win,
+                          SoundEffectClip::MUSIC_ACTIII_Stinger_death, ambience, reverbZone);
 }
 
 } // namespace qg

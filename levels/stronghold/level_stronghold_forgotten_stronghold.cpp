@@ -45,14 +45,7 @@ void LevelStrongholdForgottenStronghold::setupDoodads()
     const std::string pillars = "Doodads/Deco/Stronghold/Pillars/";
     const std::string pipeSets = "Doodads/Deco/Stronghold/Pipes/Sets/";
     const std::string pipes = "Doodads/Deco/Stronghold/Pipes/";
-    // Sets stand centred on their own floor, turned in quarter steps.
-    const auto set = [](const std::shared_ptr<DoodadGroup>& group)
-    {
-        group->rotationSteps = 4;
-        group->isCentered = true;
-        group->markedAsReachable = true;
-        return group;
-    };
+    const auto set = recipe::centredSet;
 
     set(recipe::addGroup(*this, models(pillars, {"StrongholdPillarSet3"}), manmade, C::Stronghold_PillarSet,
                          false, 32, 0, 2, 1, 1.0f, 1.0f, false, false));
