@@ -20,6 +20,14 @@
 namespace qg
 {
 
+void RegisterGameLevels()
+{
+    RegisterDesertLevels();
+    RegisterForestLevels();
+    RegisterStrongholdLevels();
+    RegisterIceLevels();
+}
+
 void BootGame(World& world, const CommandLine& options)
 {
     static bool registered = false;
@@ -28,10 +36,7 @@ void BootGame(World& world, const CommandLine& options)
         RegisterGameComponents(ComponentRegistry::Instance());
         RegisterGameResources(ResourceStore::Instance());
         ProvideGameServices();
-        RegisterDesertLevels();
-        RegisterForestLevels();
-        RegisterStrongholdLevels();
-        RegisterIceLevels();
+        RegisterGameLevels();
         registered = true;
     }
     if (!options.dataDir.empty())

@@ -11,4 +11,7 @@ class World;
 // once (through the main menu, so the screen flow stays whole).
 void BootGame(World& world, const CommandLine& options);
 
+// Registers the definition of every level id the game knows.
+void RegisterGameLevels();
+
 } // namespace qg

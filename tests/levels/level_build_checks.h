@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,7 +25,7 @@ struct LevelCase
 {
     const char* name;
     int levelId;
-    std::unique_ptr<LevelAbstract> (*make)();
+    std::function<std::unique_ptr<LevelAbstract>()> make;
 };
 
 template <class L> std::unique_ptr<LevelAbstract> makeLevel()
@@ -45,15 +46,15 @@ inline std::string buildAndDump(const LevelCase& c, uint32_t seed)
     return dump;
 }
 
-// Builds the level for seeds 1 to 50 and checks the build invariants, that
-// every section got the blocks of its templates and that no error was logged.
-// Gives the number of placed quest items over all seeds.
-inline int checkFiftySeeds(const LevelCase& c)
+// Builds the level for seeds 1 to `seeds` and checks the build invariants,
+// that every section got the blocks of its templates and that no error was
+// logged. Gives the number of placed quest items over all seeds.
+inline int checkSeeds(const LevelCase& c, uint32_t seeds)
 {
     ProvideGameServices();
     int monsters = 0;
     int questItems = 0;
-    for (uint32_t seed = 1; seed <= 50; ++seed)
+    for (uint32_t seed = 1; seed <= seeds; ++seed)
     {
         const std::string where = std::string(c.name) + " seed " + std::to_string(seed);
         LogCapture log;
@@ -80,8 +81,13 @@ inline int checkFiftySeeds(const LevelCase& c)
         if (::testing::Test::HasFailure())
             break;
     }
-    EXPECT_GE(monsters, 50) << c.name; // every level places at least its boss
+    EXPECT_GE(monsters, int(seeds)) << c.name; // every level places at least its boss
     return questItems;
+}
+
+inline int checkFiftySeeds(const LevelCase& c)
+{
+    return checkSeeds(c, 50);
 }
 
 } // namespace qg::test

@@ -84,6 +84,15 @@ bool LevelAbstract::HasLevel(Level id)
     return it != levelMakers().end() && it->second;
 }
 
+std::vector<Level> LevelAbstract::RegisteredLevels()
+{
+    std::vector<Level> ids;
+    for (const auto& [id, maker] : levelMakers())
+        if (maker)
+            ids.push_back(id);
+    return ids;
+}
+
 void LevelAbstract::ClearRegisteredLevels()
 {
     levelMakers().clear();

@@ -83,6 +83,8 @@ public:
     static void RegisterLevel(Level id, LevelMaker maker);
     static void ClearRegisteredLevels();
     static bool HasLevel(Level id);
+    // The ids with a registered definition, in id order.
+    static std::vector<Level> RegisteredLevels();
 
     // The level's silver key, made on first use and the same on every call.
     std::shared_ptr<items::Key> standardKey();
