@@ -1,10 +1,14 @@
-// Every level id the game registers builds with the build invariants and no
-// error line: a few seeds each here, fifty with QG_ALL_LEVEL_SEEDS=50 (CI).
-
-#include "tests/levels/level_build_checks.h"
+// Every level id the game registers builds to its end with no error line: a
+// few seeds each here, fifty with QG_ALL_LEVEL_SEEDS=50 (CI). The build
+// invariants of each level are checked by the act tests.
 
 #include "core/startup/game_boot.h"
+#include "core/startup/game_services.h"
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "tests/world/test_levels.h"
 #include "world/build/level_abstract.h"
+#include "world/terrain/terrain_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -23,21 +27,37 @@ uint32_t seedsPerLevel()
     return seeds > 0 ? uint32_t(seeds) : 3u;
 }
 
-TEST(EveryLevel, BuildsForItsSeedsWithoutErrors)
+// The arena's scenery list is empty by design, which the placer reports.
+bool expectedLine(Level id, const LogLine& line)
+{
+    return id == Level::Arena && line.text == "No Doodadgroups found in leveldefinition";
+}
+
+TEST(EveryLevel, BuildsForItsSeedsWithoutErrorLines)
 {
     RegisterGameLevels();
+    ProvideGameServices();
     const std::vector<Level> ids = LevelAbstract::RegisteredLevels();
-    ASSERT_FALSE(ids.empty());
+    ASSERT_GE(ids.size(), 14u);
     const uint32_t seeds = seedsPerLevel();
     for (Level id : ids)
-    {
-        const int levelId = int(id);
-        const std::string name = "level " + std::to_string(levelId);
-        test::LevelCase c{name.c_str(), levelId, [levelId] { return LevelAbstract::GetLevel(levelId); }};
-        test::checkSeeds(c, seeds);
-        if (::testing::Test::HasFailure())
-            break;
-    }
+        for (uint32_t seed = 1; seed <= seeds; ++seed)
+        {
+            const std::string where = "level " + std::to_string(int(id)) + " seed " + std::to_string(seed);
+            LogCapture log;
+            World world;
+            std::unique_ptr<LevelAbstract> level = LevelAbstract::GetLevel(int(id));
+            ASSERT_NE(level, nullptr) << where;
+            LevelBuilder builder;
+            test::AttachLevel(builder, *level, seed, int(id));
+            EXPECT_TRUE(builder.RunToEnd()) << where;
+            for (const LogLine& line : log.Lines())
+                EXPECT_TRUE(line.level != LogLevel::Error || expectedLine(id, line))
+                    << where << ": " << line.text;
+            TerrainManager::Reset();
+            if (::testing::Test::HasFailure())
+                return;
+        }
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,7 +24,7 @@ struct LevelCase
 {
     const char* name;
     int levelId;
-    std::function<std::unique_ptr<LevelAbstract>()> make;
+    std::unique_ptr<LevelAbstract> (*make)();
 };
 
 template <class L> std::unique_ptr<LevelAbstract> makeLevel()
@@ -46,15 +45,15 @@ inline std::string buildAndDump(const LevelCase& c, uint32_t seed)
     return dump;
 }
 
-// Builds the level for seeds 1 to `seeds` and checks the build invariants,
-// that every section got the blocks of its templates and that no error was
-// logged. Gives the number of placed quest items over all seeds.
-inline int checkSeeds(const LevelCase& c, uint32_t seeds)
+// Builds the level for seeds 1 to 50 and checks the build invariants, that
+// every section got the blocks of its templates and that no error was logged.
+// Gives the number of placed quest items over all seeds.
+inline int checkFiftySeeds(const LevelCase& c)
 {
     ProvideGameServices();
     int monsters = 0;
     int questItems = 0;
-    for (uint32_t seed = 1; seed <= seeds; ++seed)
+    for (uint32_t seed = 1; seed <= 50; ++seed)
     {
         const std::string where = std::string(c.name) + " seed " + std::to_string(seed);
         LogCapture log;
@@ -81,13 +80,8 @@ inline int checkSeeds(const LevelCase& c, uint32_t seeds)
         if (::testing::Test::HasFailure())
             break;
     }
-    EXPECT_GE(monsters, int(seeds)) << c.name; // every level places at least its boss
+    EXPECT_GE(monsters, 50) << c.name; // every level places at least its boss
     return questItems;
-}
-
-inline int checkFiftySeeds(const LevelCase& c)
-{
-    return checkSeeds(c, 50);
 }
 
 } // namespace qg::test
