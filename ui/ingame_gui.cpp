@@ -16,6 +16,7 @@
 #include "ui/controls/joystick.h"
 #include "ui/display/combo_display.h"
 #include "ui/display/compass.h"
+#include "ui/display/emblem_manager.h"
 #include "ui/display/health_bar.h"
 #include "ui/display/mana_bar.h"
 #include "ui/display/notification_manager.h"
@@ -46,6 +47,8 @@ void IngameGui::AwakeUnit()
     UiRoot* root = UiRoot::Find(GetTransform());
     aspectRatio = root ? float(root->manualHeight) / UiRoot::ScreenSize().y : 1.0f;
     wireButtons();
+    if (EmblemManager* slot = spellDisplay.Get())
+        slot->AwakeUnit(links.controlManager);
     if (ManaBar* mana = manaBar.Get())
         mana->AwakeUnit(links.heroSpells ? links.heroSpells() : nullptr);
     if (Options::HasTouchControls && !Options::UseController)
@@ -163,8 +166,8 @@ void IngameGui::HideInterface()
     slide(compassContainer.Get(), false);
     slide(objectOf(actionButton1), false);
     slide(objectOf(actionButton2), false);
-    // Until the emblem slot takes its own part, its slide goes with the buttons.
-    slide(spellDisplay.Get(), false);
+    if (EmblemManager* slot = spellDisplay.Get())
+        slot->Hide();
     if (NotificationManager* box = notificationManager.Get())
         box->Hide();
 }
@@ -183,7 +186,8 @@ void IngameGui::ShowInterface()
     slide(compassContainer.Get(), true);
     slide(objectOf(actionButton1), true);
     slide(objectOf(actionButton2), true);
-    slide(spellDisplay.Get(), true);
+    if (EmblemManager* slot = spellDisplay.Get())
+        slot->Show();
     if (NotificationManager* box = notificationManager.Get())
         box->Show();
 }
@@ -235,6 +239,11 @@ HeroHealthBar& IngameGui::PlayerHealthBar()
     if (HealthBar* bar = playerHealthBar.Get())
         return *bar;
     return none;
+}
+
+EmblemSlot* IngameGui::SpellDisplay()
+{
+    return spellDisplay.Get();
 }
 
 void IngameGui::ActivateEmblem(const std::string& category)

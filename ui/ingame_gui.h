@@ -20,6 +20,7 @@ class ComboDisplay;
 class Compass;
 class ControlManager;
 class HealthBar;
+class EmblemManager;
 class ManaBar;
 class PlayerSpells;
 class Joystick;
@@ -73,7 +74,7 @@ public:
     Ref<HealthBar> playerHealthBar;
     Ref<GameObject> compassContainer;
     Ref<GameObject> popupGold;
-    Ref<GameObject> spellDisplay;
+    Ref<EmblemManager> spellDisplay;
     Ref<ManaBar> manaBar;
     Ref<GameObject> tutorialController;
     Ref<NotificationManager> notificationManager;
@@ -120,6 +121,7 @@ public:
     void ShowGoldPopup(const Transform& target, const std::string& text) override;
     void ShowNotification(const std::string& headline, const std::string& message) override;
     HeroHealthBar& PlayerHealthBar() override;
+    EmblemSlot* SpellDisplay() override;
     // The emblem's picture on the attack button, by the skill's category.
     void ActivateEmblem(const std::string& category);
     void DeactivateEmblem();

@@ -7,6 +7,7 @@
 #include "ui/controls/joystick.h"
 #include "ui/display/combo_display.h"
 #include "ui/display/compass.h"
+#include "ui/display/emblem_manager.h"
 #include "ui/display/experience_bar.h"
 #include "ui/display/health_bar.h"
 #include "ui/display/lifebar_manager.h"
@@ -60,6 +61,11 @@ void RegisterDisplayComponents(ComponentRegistry& registry)
         .Reference("hitBox", &HealthBar::hitBox)
         .Reference("buffDisplay", &HealthBar::buffDisplay)
         .Field("buffIconDistance", &HealthBar::buffIconDistance);
+    registry.Register<EmblemManager>("EmblemManager")
+        .Reference("slotButton", &EmblemManager::slotButton)
+        .Reference("slotSprite", &EmblemManager::slotSprite)
+        .Reference("slotButtonBG", &EmblemManager::slotButtonBG)
+        .Reference("cooldownSprite", &EmblemManager::cooldownSprite);
     registry.Register<ManaBar>("ManaBar")
         .Reference("bar", &ManaBar::bar)
         .Reference("markerParent", &ManaBar::markerParent)

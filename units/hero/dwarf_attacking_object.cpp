@@ -14,6 +14,7 @@
 #include "units/combat/combo_counter.h"
 #include "units/combat/damage_calculator.h"
 #include "units/hero/player_blood_effects.h"
+#include "units/hero/player_emblem_effects.h"
 #include "units/movement/moving_object.h"
 #include "units/parts/mono_holder.h"
 #include "units/parts/spawnable.h"
@@ -151,9 +152,10 @@ void DwarfAttackingObject::processMeleeAttack()
         if (struck > 0)
             OnHeavyAttack.Raise();
         OnStrike.Raise();
-        // The emblem strike takes this moment once emblem powers exist; until
-        // then the smash always shows its own ground slam.
-        AssetLibrary::FXGroundSlam(centre + Vec3(0.0f, 0.5f, 0.0f));
+        const Vec3 effectPoint = centre + Vec3(0.0f, 0.5f, 0.0f);
+        PlayerEmblemEffects* powers = GetGameObject()->GetComponent<PlayerEmblemEffects>();
+        if (!powers || !powers->ProcessStrike(effectPoint, Target()))
+            AssetLibrary::FXGroundSlam(effectPoint);
         shake(HEAVY);
     }
     else if (state == "combo_2B")

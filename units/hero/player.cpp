@@ -5,6 +5,7 @@
 #include "core/helpers/service.h"
 #include "core/records/character_stats_manager.h"
 #include "core/records/player_stats.h"
+#include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
 #include "engine/anim/clip_player.h"
 #include "engine/assets/component_registry.h"
@@ -13,6 +14,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "units/buffs/buffable_object.h"
 #include "units/camera/camera_action_effects.h"
 #include "units/camera/gameplay_cam.h"
 #include "units/combat/attackable.h"
@@ -22,10 +24,10 @@
 #include "units/hero/player_appearance.h"
 #include "units/hero/player_behaviour.h"
 #include "units/hero/player_blood_effects.h"
+#include "units/hero/player_emblem_effects.h"
 #include "units/hero/player_moving_object.h"
 #include "units/hero/player_spells.h"
 #include "units/loot/collecting_object.h"
-#include "units/buffs/buffable_object.h"
 #include "units/movement/animation_handler.h"
 #include "units/parts/interactive_object.h"
 #include "units/services/level_flow.h"
@@ -39,6 +41,13 @@ void Player::RegisterComponents(ComponentRegistry& registry)
     registry.Register<Player>("Player");
     registry.Register<PlayerBehaviour>("PlayerBehaviour");
     registry.Register<qg::PlayerSpells>("PlayerSpells");
+    registry.Register<PlayerEmblemEffects>("PlayerEmblemEffects")
+        .Reference("fireAudioHandler", &PlayerEmblemEffects::fireAudioHandler)
+        .Reference("iceAudioHandler", &PlayerEmblemEffects::iceAudioHandler)
+        .Reference("vampireAudioHandler", &PlayerEmblemEffects::vampireAudioHandler)
+        .Field("fireVisualisation", &PlayerEmblemEffects::fireVisualisation)
+        .Field("iceVisualisation", &PlayerEmblemEffects::iceVisualisation)
+        .Field("vampireVisualisation", &PlayerEmblemEffects::vampireVisualisation);
     registry.Register<AnimatedObject>("AnimatedObject");
     registry.Register<PlayerAnimatedObject>("PlayerAnimatedObject");
     registry.Register<AnimationHandler>("AnimationHandler")
@@ -239,7 +248,8 @@ StatSummary Player::CreateStatSummary(bool resetBoosts) const
     s.health = s.health + (u.health + b.life + stats.health);
     s.orbHealthFactor += u.orbHealthFactor + (collector ? collector->orbHealthFactor : 0.0f);
     s.speedFactor += u.speedFactor + (movingObj ? movingObj->BaseSpeedMultiplier() : 0.0f);
-    s.shrineDurationFactor += u.shrineDurationFactor + (buffableObj ? buffableObj->shrineDurationFactor : 0.0f);
+    s.shrineDurationFactor +=
+        u.shrineDurationFactor + (buffableObj ? buffableObj->shrineDurationFactor : 0.0f);
     s.goldDropFactor += u.goldDropFactor + (collector ? collector->goldDropMultiplier : 0.0f);
     s.itemChance += u.itemChance;
     return s;

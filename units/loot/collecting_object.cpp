@@ -1,10 +1,12 @@
 #include "units/loot/collecting_object.h"
 
+#include "core/helpers/service.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "units/loot/collectable.h"
+#include "units/services/ui_services.h"
 
 namespace qg
 {
@@ -53,7 +55,9 @@ void CollectingObject::CollectFrom(GameObject& object)
         pickup->ShowDiscoverNotification();
     if (pickup->storeInInventory)
     {
-        // The level display's emblem slot is not there yet to take it.
+        LevelDisplay* display = Service<LevelDisplay>::Get();
+        if (EmblemSlot* slot = display ? display->SpellDisplay() : nullptr)
+            slot->AddToSlot(*pickup);
         pickup->Store();
         object.SetActive(false);
         return;

@@ -4,6 +4,7 @@
 #include "engine/assets/property_values.h"
 #include "units/loot/coin_spawner.h"
 #include "units/loot/collectable.h"
+#include "units/loot/collectable_buff.h"
 #include "units/loot/collecting_object.h"
 #include "units/loot/destructable.h"
 #include "units/loot/dropping_object.h"
@@ -35,6 +36,14 @@ template <class T> ComponentRegistry::Builder<T> pickupValues(ComponentRegistry:
         .template Reference<SpritePicker>("picker", &T::picker);
 }
 
+bool readClip(std::string_view text, SoundEffectClip& out)
+{
+    std::optional<SoundEffectClip> clip = SoundEffect::FromName(text);
+    if (clip)
+        out = *clip;
+    return clip.has_value();
+}
+
 } // namespace
 
 void RegisterLootComponents(ComponentRegistry& registry)
@@ -59,6 +68,11 @@ void RegisterLootComponents(ComponentRegistry& registry)
         .Field("goldDropMultiplier", &CollectingObject::goldDropMultiplier)
         .Field("orbHealthFactor", &CollectingObject::orbHealthFactor);
     pickupValues(registry.Register<Collectable>("Collectable"));
+    pickupValues(registry.Register<CollectableBuff>("CollectableBuff"))
+        .Property("soundEffect",
+                  [](CollectableBuff& e, std::string_view t) { return readClip(t, e.soundEffect); })
+        .Property("soundEffectUltimate",
+                  [](CollectableBuff& e, std::string_view t) { return readClip(t, e.soundEffectUltimate); });
     pickupValues(registry.Register<CollectableKey>("CollectableKey"));
     pickupValues(registry.Register<CollectableLife>("CollectableLife"))
         .Field("lifeRefresh", &CollectableLife::lifeRefresh);

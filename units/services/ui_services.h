@@ -5,6 +5,7 @@
 namespace qg
 {
 class BuffableObject;
+class Collectable;
 class Transform;
 } // namespace qg
 
@@ -30,10 +31,23 @@ protected:
     ~HeroHealthBar() = default;
 };
 
+// The emblem slot, which keeps a collected emblem for later use.
+class EmblemSlot
+{
+public:
+    // Stores the emblem; one stored before is discarded.
+    virtual bool AddToSlot(Collectable& collectable) = 0;
+
+protected:
+    ~EmblemSlot() = default;
+};
+
 class LevelDisplay
 {
 public:
     virtual HeroHealthBar& PlayerHealthBar() = 0;
+    // Null in a display without one.
+    virtual EmblemSlot* SpellDisplay() = 0;
     virtual void ShowInterface() = 0;
     // Hits, whether a combo state is reached, its text and the combo window
     // in seconds.

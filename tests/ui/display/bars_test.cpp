@@ -320,6 +320,7 @@ struct BarOnlyDisplay final : LevelDisplay
         return bar ? &display : nullptr;
     }
     HeroHealthBar& PlayerHealthBar() override { return *bar; }
+    EmblemSlot* SpellDisplay() override { return nullptr; }
     void ShowInterface() override {}
     void ShowComboCounter(int, int, const std::string&, float) override {}
     void HideComboCounter() override {}

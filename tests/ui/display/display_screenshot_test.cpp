@@ -1,16 +1,24 @@
+#include "core/helpers/asset_library.h"
+#include "core/helpers/service.h"
 #include "engine/assets/image.h"
 #include "engine/render/gl_render_device.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_atlas.h"
+#include "progression/skills/skill.h"
+#include "progression/skills/skill_manager.h"
 #include "support/hidden_gl_window.h"
 #include "test_paths.h"
 #include "tests/units/level_scene_fixture.h"
+#include "ui/display/emblem_manager.h"
 #include "ui/display/notification_manager.h"
 #include "ui/ingame_gui.h"
+#include "units/hero/player.h"
+#include "units/parts/unit_manager.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -115,7 +123,7 @@ TEST_F(DisplayScreenshot, TheStickAndTheActionButtonsStandAtTheirAnchors)
     for (const Case& c :
          {Case{"joystickTip", fromBottomLeft(78, 64)}, Case{"joystickBG", fromBottomLeft(78 + 36, 78)},
           Case{"buttonAttack", fromBottomRight(-72, 55)}, Case{"buttonDash", fromBottomRight(-166, 36)},
-          Case{"emblemButton", fromBottomRight(-62, 150)}, Case{"notificationBox", belowTop(110, -10)}})
+          Case{"notificationBox", belowTop(110, -10)}})
     {
         Color want = standInFill(*atlas, c.sprite);
         Color got = image->GetPixel(int(c.at.x), int(c.at.y));
@@ -123,6 +131,74 @@ TEST_F(DisplayScreenshot, TheStickAndTheActionButtonsStandAtTheirAnchors)
                                      << got.g << " " << got.b << " instead of " << want.r << " " << want.g
                                      << " " << want.b;
     }
+}
+
+} // namespace
+} // namespace qg::test
+
+namespace qg::test
+{
+namespace
+{
+
+// A picture of the frame, written under the test's data folder.
+std::shared_ptr<Image> snapshot(SceneRenderer& renderer, World& world, const std::filesystem::path& path)
+{
+    renderer.RequestScreenshot(path.string(), renderer.FramesRendered() + 1);
+    world.Step(1.0f / 30.0f);
+    renderer.RenderFrame(world);
+    if (!renderer.ScreenshotWritten())
+        return nullptr;
+    // To look at: QG_KEEP_SCREENSHOTS names a folder that keeps a copy.
+    if (const char* keep = std::getenv("QG_KEEP_SCREENSHOTS"))
+        std::filesystem::copy_file(path, std::filesystem::path(keep) / path.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    return Image::LoadFile(path.string());
+}
+
+// An emblem collected and used shows its ultimate's icon in the slot; the
+// ultimate then empties the slot and its inferno burns around the hero.
+TEST_F(DisplayScreenshot, TheEmblemSlotAndTheInferno)
+{
+    ASSERT_TRUE(Game::IsRunning());
+    drawnSeconds(3.0f);
+    Service<SkillManager>::Get()->GetSkill("fire_ultimate")->upgradeLevel = 3;
+    Player* hero = Game::UnitManager()->Hero();
+    GameObject* emblem = world->Instantiate(*AssetLibrary::Current()->Get("Gameitems/PowerUps/EmblemOfFire"));
+    emblem->GetTransform().SetPosition(hero->GetTransform()->Position());
+    drawnSeconds(1.5f);
+    EmblemManager* slot = Game::IngameGui()->spellDisplay.Get();
+    ASSERT_EQ(slot->StoredCount(), 1u);
+    slot->TappedSlot(true);
+    drawnSeconds(1.0f);
+
+    auto atlas = UiAtlas::LoadStandIn("Ingame", std::string(QG_SOURCE_DATA) + "/ui/standin_sprites.txt");
+    auto active = snapshot(*renderer, *world, dataDir / "emblem.png");
+    ASSERT_TRUE(active);
+    // The slot's icon, 150 interface units up and 62 in from the lower right
+    // corner, and the attack button showing the emblem.
+    const Vec2 slotAt(1280.0f - 62.0f * 2.25f, 720.0f - 150.0f * 2.25f);
+    const Vec2 attackAt(1280.0f - 72.0f * 2.25f, 720.0f - 55.0f * 2.25f);
+    Color icon = active->GetPixel(int(slotAt.x), int(slotAt.y));
+    EXPECT_TRUE(near(icon, standInFill(*atlas, "skill_fire_ultimate")))
+        << icon.r << " " << icon.g << " " << icon.b;
+    Color attack = active->GetPixel(int(attackAt.x), int(attackAt.y));
+    EXPECT_TRUE(near(attack, standInFill(*atlas, "buttonEmblem_fire")));
+
+    slot->TappedSlot(true);
+    drawnSeconds(0.4f);
+    auto fire = snapshot(*renderer, *world, dataDir / "inferno.png");
+    ASSERT_TRUE(fire);
+    EXPECT_EQ(slot->StoredCount(), 0u);
+    icon = fire->GetPixel(int(slotAt.x), int(slotAt.y));
+    EXPECT_FALSE(near(icon, standInFill(*atlas, "skill_fire_ultimate"))) << "the slot slid out";
+    attack = fire->GetPixel(int(attackAt.x), int(attackAt.y));
+    EXPECT_FALSE(near(attack, standInFill(*atlas, "buttonEmblem_fire")))
+        << "the attack button is plain again";
+    // The level's light flashes in the fire's colour: the ground goes redder.
+    Color before = active->GetPixel(640, 600);
+    Color ground = fire->GetPixel(640, 600);
+    EXPECT_LT(ground.g / ground.r, before.g / before.r - 0.05f) << ground.r << " " << ground.g;
 }
 
 } // namespace

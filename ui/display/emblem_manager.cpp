@@ -1,0 +1,250 @@
+#include "ui/display/emblem_manager.h"
+
+#include "core/helpers/service.h"
+#include "core/sound/audio_handler.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_sprite.h"
+#include "ui/button_handler.h"
+#include "ui/button_tweener.h"
+#include "ui/ingame_gui.h"
+#include "units/buffs/buffable_object.h"
+#include "units/camera/gameplay_cam.h"
+#include "units/hero/control_manager.h"
+#include "units/hero/player.h"
+#include "units/hero/player_emblem_effects.h"
+#include "units/loot/collectable_buff.h"
+#include "units/loot/collecting_object.h"
+#include "units/parts/unit_manager.h"
+#include "units/services/progression_services.h"
+
+#include <algorithm>
+
+namespace qg
+{
+
+namespace
+{
+GameObject* heroObject()
+{
+    UnitManager* units = Service<UnitManager>::Get();
+    Player* hero = units ? units->Hero() : nullptr;
+    return hero ? hero->GetGameObject() : nullptr;
+}
+
+void endHeroBuffs()
+{
+    if (GameObject* hero = heroObject())
+        if (BuffableObject* buffs = hero->GetComponent<BuffableObject>())
+            buffs->RemoveAllOperatingBuffs();
+}
+
+CollectingObject* heroCollector()
+{
+    GameObject* hero = heroObject();
+    return hero ? hero->GetComponentInChildren<CollectingObject>(true) : nullptr;
+}
+
+PlayerEmblemEffects* heroPowers()
+{
+    GameObject* hero = heroObject();
+    return hero ? hero->GetComponent<PlayerEmblemEffects>() : nullptr;
+}
+
+bool inCutscene()
+{
+    GameplayCam* cam = Service<GameplayCam>::Get();
+    return cam && cam->IsInCutScene();
+}
+} // namespace
+
+void EmblemManager::AwakeUnit(ControlManager* control)
+{
+    if (ButtonHandler* button = slotButton.Get())
+        button->OnClickEvent = [this] { ClickedSlot(); };
+    if (control)
+        control->OnAction3Pressed = [self = Ref<EmblemManager>(this)](bool pressed)
+        {
+            if (EmblemManager* slot = self.Get())
+                slot->TappedSlot(pressed);
+        };
+    tweener.Reset(GetGameObject()->GetComponent<ButtonTweener>());
+    UpdateElement();
+}
+
+CollectableBuff* EmblemManager::CurrentEmblem() const
+{
+    if (storedCollectables.empty())
+        return nullptr;
+    Collectable* first = storedCollectables.front().Get();
+    return first ? first->GetGameObject()->GetComponent<CollectableBuff>() : nullptr;
+}
+
+bool EmblemManager::AddToSlot(Collectable& collectable)
+{
+    if (!storedCollectables.empty())
+        RemoveFromSlot();
+    storedCollectables.emplace_back(&collectable);
+    if (storedCollectables.size() == 1)
+    {
+        if (ButtonTweener* slide = tweener.Get())
+            slide->Show();
+        UpdateElement();
+    }
+    else
+        RemoveFromSlot();
+    return true;
+}
+
+void EmblemManager::TappedSlot(bool pressed)
+{
+    if (pressed)
+        ClickedSlot();
+}
+
+void EmblemManager::ClickedSlot()
+{
+    CollectableBuff* emblem = CurrentEmblem();
+    if (!emblem || inCutscene())
+        return;
+    if (!emblem->activated)
+    {
+        OnActivate.Raise();
+        endHeroBuffs();
+        if (CollectingObject* collector = heroCollector())
+            emblem->activateEffect(*collector);
+        if (PlayerEmblemEffects* powers = heroPowers())
+            powers->ShowSpellFX();
+        IngameGui* gui = GetGameObject()->GetComponentInParent<IngameGui>();
+        if (gui && emblem->skill)
+            gui->ActivateEmblem(emblem->skill->Category());
+        updateCooldown = true;
+    }
+    else if (emblem->LearnedUlti())
+    {
+        OnActivate.Raise();
+        if (PlayerEmblemEffects* powers = heroPowers())
+            powers->ProcessUltimate();
+        RemoveFromSlot();
+    }
+    UpdateElement();
+}
+
+void EmblemManager::Update()
+{
+    CollectableBuff* emblem = updateCooldown ? CurrentEmblem() : nullptr;
+    if (!emblem)
+    {
+        updateCooldown = false;
+        return;
+    }
+    curEmblem.Reset(emblem);
+    float left = emblem->maxLifeTime > 0.0f ? 1.0f - emblem->CurLifeTime() / emblem->maxLifeTime : 0.0f;
+    if (UiSprite* radial = cooldownSprite.Get())
+        radial->fillAmount = std::clamp(left, 0.0f, 1.0f);
+    if (left < 0.01f)
+        RemoveFromSlot();
+}
+
+void EmblemManager::RemoveFromSlot()
+{
+    if (storedCollectables.empty())
+        return;
+    Collectable* first = storedCollectables.front().Get();
+    CollectableBuff* emblem = CurrentEmblem();
+    // Only a used emblem runs on the hero: discarding one that waited
+    // unused leaves the hero's other buffs (a shrine's) alone.
+    if (emblem && emblem->activated)
+        endHeroBuffs();
+    storedCollectables.erase(storedCollectables.begin());
+    if (first)
+    {
+        if (AudioHandler* sound = first->GetGameObject()->GetComponent<AudioHandler>())
+            sound->Stop();
+        if (CollectingObject* collector = heroCollector())
+            first->Pickup(*collector);
+        else
+            Destroy(first->GetGameObject());
+    }
+    updateCooldown = false;
+    curEmblem.Reset(nullptr);
+    if (UiSprite* radial = cooldownSprite.Get())
+        radial->SetEnabled(false);
+    if (storedCollectables.empty())
+        if (ButtonTweener* slide = tweener.Get())
+            slide->Hide();
+    if (IngameGui* gui = GetGameObject()->GetComponentInParent<IngameGui>())
+        gui->DeactivateEmblem();
+    UpdateElement();
+}
+
+void EmblemManager::UpdateElement()
+{
+    CollectableBuff* emblem = CurrentEmblem();
+    if (emblem)
+    {
+        curEmblem.Reset(emblem);
+        UiSprite* icon = slotSprite.Get();
+        if (icon && emblem->skill)
+            icon->spriteName = emblem->skill->HUDIcon();
+        if (emblem->activated)
+        {
+            if (UiSprite* bg = slotButtonBG.Get())
+                bg->spriteName = "emblemButtonActive";
+            if (UiSprite* radial = cooldownSprite.Get())
+                radial->SetEnabled(true);
+            if (icon)
+                icon->color = Color::White();
+            if (ButtonHandler* button = slotButton.Get())
+            {
+                if (emblem->LearnedUlti())
+                {
+                    button->SetEnable(true, true);
+                    if (icon && emblem->skillUltimate)
+                        icon->spriteName = emblem->skillUltimate->HUDIcon();
+                }
+                else
+                    button->SetEnable(false, true);
+            }
+        }
+        else
+        {
+            if (ButtonHandler* button = slotButton.Get())
+                button->SetEnable(true, true);
+            if (UiSprite* bg = slotButtonBG.Get())
+                bg->spriteName = "emblemButton";
+            if (icon)
+                icon->color = Color{0.8f, 0.8f, 0.8f, 1.0f};
+            if (UiSprite* radial = cooldownSprite.Get())
+                radial->SetEnabled(false);
+        }
+    }
+    if (UiSprite* icon = slotSprite.Get())
+        icon->SetEnabled(emblem != nullptr);
+    if (!emblem)
+        if (UiSprite* radial = cooldownSprite.Get())
+            radial->SetEnabled(false);
+}
+
+void EmblemManager::Show()
+{
+    if (!storedCollectables.empty())
+        if (ButtonTweener* slide = tweener.Get())
+            slide->Show();
+}
+
+void EmblemManager::Hide()
+{
+    if (ButtonTweener* slide = tweener.Get())
+        slide->Hide();
+}
+
+void EmblemManager::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(slotButton);
+    map.Remap(slotSprite);
+    map.Remap(slotButtonBG);
+    map.Remap(cooldownSprite);
+}
+
+} // namespace qg
