@@ -34,9 +34,8 @@ namespace
 {
 
 // The forest's water is the water generator's stand-in surface, made where
-// the level is built; the fountain's boss comes with the boss fights.
+// the level is built.
 constexpr const char* forestWater = "Doodads/Deco/Forest/Water";
-constexpr const char* satyrBoss = "Units/Enemys/Bosses/SatyrBoss";
 
 template <class L> std::unique_ptr<LevelAbstract> make()
 {
@@ -72,15 +71,13 @@ TEST(DesertResources, EveryNamedPathIsServedByAShippedTemplate)
         for (const auto& section : level->sections)
             for (const auto& mob : section->mobs)
                 for (const auto& unit : mob->units)
-                    if (unit->modelPath != satyrBoss)
-                        EXPECT_NE(unit->Model(), nullptr) << unit->modelPath;
+                    EXPECT_NE(unit->Model(), nullptr) << unit->modelPath;
         EXPECT_NE(library->Get(level->chestModel), nullptr);
         EXPECT_NE(library->Get("Lights/" + level->globalLight), nullptr);
         EXPECT_NE(library->Get("Lights/" + level->playerLight), nullptr);
         EXPECT_NE(library->Get("ReverbZones/" + level->reverbZonePath, ""), nullptr);
         for (const LogLine& line : log.Lines())
-            if (line.text.find(forestWater) == std::string::npos &&
-                line.text.find(satyrBoss) == std::string::npos)
+            if (line.text.find(forestWater) == std::string::npos)
                 EXPECT_LT(int(line.level), int(LogLevel::Warning)) << line.text;
     }
 }
