@@ -103,7 +103,7 @@ TerrainBuilder::~TerrainBuilder() = default;
 void TerrainBuilder::PrepareGroundAtlas(const LevelAbstract& level)
 {
     if (!ResourceStore::Instance().HasFile<Material>("Terrain/" + level.materialName))
-        TerrainStandIns::Atlas(levelTextures(level));
+        TerrainStandIns::Atlas(levelTextures(level), level.materialName);
 }
 
 std::vector<const TerrainTexture*> TerrainBuilder::levelTextures(const LevelAbstract& level)
@@ -141,7 +141,7 @@ void TerrainBuilder::loadMaterials()
         const std::string message = "Terrain-Material not found: " + level.materialName;
         if (firstReport(message))
             LogWarning(message + " (drawing with a painted stand-in atlas)");
-        terrainMaterial = TerrainStandIns::GroundMaterial(levelTextures(level));
+        terrainMaterial = TerrainStandIns::GroundMaterial(levelTextures(level), level.materialName);
     }
     material2Layer = std::make_shared<Material>(*terrainMaterial);
     material3Layer = std::make_shared<Material>(*terrainMaterial);

@@ -90,9 +90,17 @@ const Color palette[] = {
 // The ground a footstep sound names, so that sand looks like sand and stone
 // like stone; a second texture of one sound gets the next shade of its
 // family. Textures of other sounds take the palette in layer order. Among
-// grass, gravel is dark forest earth rather than sand.
-const Color* groundColour(SoundType sound, int occurrence, bool amongGrass)
+// grass, gravel is dark forest earth rather than sand; the stronghold's
+// material makes gravel dark cave rock and stone red bricks, the ice world's
+// makes them blue-grey and frozen.
+const Color* groundColour(SoundType sound, int occurrence, bool amongGrass, const std::string& materialName)
 {
+    static const Color caveGravel[] = {{0.34f, 0.32f, 0.31f}, {0.40f, 0.37f, 0.35f}};
+    static const Color caveStone[] = {{0.50f, 0.30f, 0.24f}, {0.44f, 0.43f, 0.42f}};
+    static const Color iceGravel[] = {{0.60f, 0.64f, 0.70f}, {0.86f, 0.89f, 0.94f}};
+    static const Color iceStone[] = {{0.66f, 0.80f, 0.90f}, {0.56f, 0.60f, 0.66f}};
+    const bool caves = materialName == "StrongholdMaterial";
+    const bool ice = materialName == "IceworldMaterial";
     static const Color earth[] = {{0.42f, 0.31f, 0.20f}, {0.36f, 0.27f, 0.18f}};
     static const Color sand[] = {{0.84f, 0.72f, 0.50f}, {0.88f, 0.78f, 0.55f}};
     static const Color stone[] = {{0.58f, 0.47f, 0.36f}, {0.74f, 0.68f, 0.58f}};
@@ -105,9 +113,9 @@ const Color* groundColour(SoundType sound, int occurrence, bool amongGrass)
     case SoundType::Footstep_Sand:
         return &sand[i];
     case SoundType::Footstep_Concrete:
-        return &stone[i];
+        return caves ? &caveStone[i] : ice ? &iceStone[i] : &stone[i];
     case SoundType::Footstep_Gravel:
-        return amongGrass ? &earth[i] : &gravel[i];
+        return caves ? &caveGravel[i] : ice ? &iceGravel[i] : amongGrass ? &earth[i] : &gravel[i];
     case SoundType::Footstep_Grass:
         return &grass[i];
     case SoundType::Footstep_Snow:
@@ -194,13 +202,14 @@ std::shared_ptr<Template> TerrainStandIns::PieceSet()
     return set;
 }
 
-std::shared_ptr<Texture> TerrainStandIns::Atlas(const std::vector<const TerrainTexture*>& textures)
+std::shared_ptr<Texture> TerrainStandIns::Atlas(const std::vector<const TerrainTexture*>& textures,
+                                                const std::string& materialName)
 {
     // Levels of one act share their textures; the last atlas is kept for them.
     static std::mutex mutex;
     static std::string lastKey;
     static std::shared_ptr<Texture> last;
-    std::string key;
+    std::string key = materialName + ";";
     for (const TerrainTexture* t : textures)
         key += std::to_string(t->layer) + ":" + std::to_string(int(t->soundType)) + ":" +
                std::to_string(t->tilesetPos.x) + "," + std::to_string(t->tilesetPos.y) +
@@ -221,7 +230,8 @@ std::shared_ptr<Texture> TerrainStandIns::Atlas(const std::vector<const TerrainT
                     [](const TerrainTexture* t) { return t->soundType == SoundType::Footstep_Grass; });
     for (size_t i = 0; i < byLayer.size(); ++i)
     {
-        const Color* own = groundColour(byLayer[i]->soundType, seen[byLayer[i]->soundType]++, amongGrass);
+        const Color* own =
+            groundColour(byLayer[i]->soundType, seen[byLayer[i]->soundType]++, amongGrass, materialName);
         paintTexture(pixels, *byLayer[i], own ? *own : palette[i % std::size(palette)]);
     }
     // Rock quarter: opaque rock left, clear right (ground shows through),
@@ -243,10 +253,11 @@ std::shared_ptr<Texture> TerrainStandIns::Atlas(const std::vector<const TerrainT
     return atlas;
 }
 
-std::shared_ptr<Material> TerrainStandIns::GroundMaterial(const std::vector<const TerrainTexture*>& textures)
+std::shared_ptr<Material> TerrainStandIns::GroundMaterial(const std::vector<const TerrainTexture*>& textures,
+                                                          const std::string& materialName)
 {
     auto material = Material::Create("Terrain/GroundShader2Pass");
-    material->SetMainTexture(Atlas(textures));
+    material->SetMainTexture(Atlas(textures, materialName));
     return material;
 }
 

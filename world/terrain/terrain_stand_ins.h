@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace qg
@@ -21,10 +22,14 @@ public:
     // piece model space: ground at z = 0, raised corners at 5, drops at -10.
     static std::shared_ptr<Template> PieceSet();
     // An atlas in which every texture's region holds its 16 blend tiles and
-    // the upper right quarter holds the rock of the pieces.
-    static std::shared_ptr<Texture> Atlas(const std::vector<const TerrainTexture*>& textures);
+    // the upper right quarter holds the rock of the pieces. The level's
+    // material name gives the stone and gravel of the caves and the ice their
+    // own shades.
+    static std::shared_ptr<Texture> Atlas(const std::vector<const TerrainTexture*>& textures,
+                                          const std::string& materialName = {});
     // A two-layer ground material with that atlas.
-    static std::shared_ptr<Material> GroundMaterial(const std::vector<const TerrainTexture*>& textures);
+    static std::shared_ptr<Material> GroundMaterial(const std::vector<const TerrainTexture*>& textures,
+                                                    const std::string& materialName = {});
     // An occlusion map that darkens nothing.
     static std::shared_ptr<Texture> AoMap();
 };
