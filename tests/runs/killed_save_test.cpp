@@ -69,6 +69,12 @@ void waitForLevel(const fs::path& log)
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
 }
 
+void waitForFile(const fs::path& file)
+{
+    for (int tries = 0; tries < 2400 && !fs::exists(file); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+}
+
 bool wholeSave(const std::string& text)
 {
     const size_t end = text.find_last_not_of(" \r\n\t");
@@ -108,6 +114,10 @@ TEST(KilledSave, EveryKillLeavesAWholeSaveThatTheNextStartLoads)
         pid_t pid = startGame(dir, script, frames, log);
         ASSERT_GT(pid, 0);
         waitForLevel(log);
+        // The first run is killed only once it has saved, so that every
+        // later start has a file to load whatever the build's pace.
+        if (k == 0)
+            waitForFile(dir / "savegame.xml");
         std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
         ::kill(pid, SIGKILL);
         int status = 0;
@@ -131,7 +141,7 @@ TEST(KilledSave, EveryKillLeavesAWholeSaveThatTheNextStartLoads)
                                                      << readFile(backup);
         }
     }
-    EXPECT_GT(savesSeen, kills / 2) << "the runs were killed before they saved";
+    EXPECT_EQ(savesSeen, kills) << "the first run was killed before it saved";
 
     // A last start without a kill loads what the last kill left.
     pid_t pid = startGame(dir, script, 30, log);
