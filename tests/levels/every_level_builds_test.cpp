@@ -27,12 +27,6 @@ uint32_t seedsPerLevel()
     return seeds > 0 ? uint32_t(seeds) : 3u;
 }
 
-// The arena's scenery list is empty by design, which the placer reports.
-bool expectedLine(Level id, const LogLine& line)
-{
-    return id == Level::Arena && line.text == "No Doodadgroups found in leveldefinition";
-}
-
 TEST(EveryLevel, BuildsForItsSeedsWithoutErrorLines)
 {
     RegisterGameLevels();
@@ -52,8 +46,7 @@ TEST(EveryLevel, BuildsForItsSeedsWithoutErrorLines)
             test::AttachLevel(builder, *level, seed, int(id));
             EXPECT_TRUE(builder.RunToEnd()) << where;
             for (const LogLine& line : log.Lines())
-                EXPECT_TRUE(line.level != LogLevel::Error || expectedLine(id, line))
-                    << where << ": " << line.text;
+                EXPECT_NE(line.level, LogLevel::Error) << where << ": " << line.text;
             TerrainManager::Reset();
             if (::testing::Test::HasFailure())
                 return;

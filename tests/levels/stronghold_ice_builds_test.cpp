@@ -119,8 +119,8 @@ TEST(LateActsArena, InvariantsHoldForFiftySeedsWithItsOneSceneryLine)
         ASSERT_NE(build.builder.SceneryPlacer(), nullptr);
         test::checkBuild(*build.level, *build.builder.SceneryPlacer(),
                          log.Contains(LogLevel::Warning, "No free position for the boss"), where);
-        EXPECT_EQ(log.Count(LogLevel::Error), 1) << where;
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "No Doodadgroups found in leveldefinition")) << where;
+        // Its scenery list is empty by design, which is no error.
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << where;
         EXPECT_EQ(build.level->monsterTemplates.size(), 1u) << where;
         if (HasFailure())
             break;

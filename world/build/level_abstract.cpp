@@ -44,6 +44,7 @@ void LevelAbstract::Setup()
     setupDrops();
     // The drop chances are recalculated here once the level's loot table exists.
     setupDoodads();
+    hasDoodadGroups = true;
     setupPath();
     setupPerforation();
     setupMusic();

@@ -161,6 +161,9 @@ public:
     std::string chestModel = "Gameitems/Chests/BasicChest";
     std::vector<Vec2> path;
     std::vector<std::shared_ptr<DoodadGroup>> doodadGroups;
+    // Set once the definition has given its scenery rules, even none (the
+    // arena); the scenery placer reports a definition that gave no list.
+    bool hasDoodadGroups = false;
     Range goldDrop{0.0f, 0.0f};
     bool dropsSecretKey = true;
     std::vector<std::shared_ptr<Quest>> quests;

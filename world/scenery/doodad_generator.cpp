@@ -51,7 +51,8 @@ DoodadGenerator::DoodadGenerator(LevelAbstract& levelDefinition) : level(&levelD
     maxTrysToPlaceAGroup = 35;
     if (level->doodadGroups.empty())
     {
-        LogError("No Doodadgroups found in leveldefinition");
+        if (!level->hasDoodadGroups)
+            LogError("No Doodadgroups found in leveldefinition");
         return;
     }
     splitGroups(level->doodadGroups);
