@@ -1,6 +1,7 @@
 #include "levels/forest/level_forest_base.h"
 
 #include "engine/render/render_settings.h"
+#include "levels/level_doodad_rows.h"
 #include "levels/level_recipe.h"
 #include "levels/quests/quest_item_manager.h"
 #include "world/water/water_generator.h"
@@ -88,11 +89,8 @@ void LevelForestBase::setupMusic()
 void LevelForestBase::setLevelMusic(SoundEffectClip levelMusic, SoundEffectClip stingerDeath,
                                     const std::string& ambience, const std::string& reverbZone)
 {
-    music = levelMusic;
-    music_stingerWin = SoundEffectClip::MUSIC_ACTII_Stinger_win;
-    music_stingerDeath = stingerDeath;
-    ambientSound = ambience;
-    reverbZonePath = reverbZone;
+    recipe::setLevelMusic(*this, levelMusic, SoundEffectClip::MUSIC_ACTII_Stinger_win, stingerDeath, ambience,
+                          reverbZone);
 }
 
 std::shared_ptr<DoodadGroup> LevelForestBase::addGroup(DoodadGroup::Models models, MapBlockMaterial material,
@@ -101,10 +99,8 @@ std::shared_ptr<DoodadGroup> LevelForestBase::addGroup(DoodadGroup::Models model
                                                        float minDistance, float maxDistance, bool overlap,
                                                        bool block)
 {
-    auto group = std::make_shared<DoodadGroup>(std::move(models), material, category, reach, size, protection,
-                                               count, maxGroup, minDistance, maxDistance, overlap, block);
-    doodadGroups.push_back(group);
-    return group;
+    return recipe::addGroup(*this, std::move(models), material, category, reach, size, protection, count, maxGroup,
+                            minDistance, maxDistance, overlap, block);
 }
 
 } // namespace qg
