@@ -20,6 +20,7 @@ for pair in save_file:save game_data:game_data template_file:template; do
     mkdir -p "$corpus"
     cp tests/fixtures/fuzz/"${pair##*:}"/* "$corpus"/
     echo "== $target for ${seconds}s"
-    ./build/fuzz/fuzz/"$target" -max_total_time="$seconds" -print_final_stats=1 \
+    # A fixed seed, so a run repeats the same inputs in the same order.
+    ./build/fuzz/fuzz/"$target" -seed=1 -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="build/fuzz/$target-" "$corpus" 2>&1 | grep -E "stat::number_of_executed_units|ERROR|SUMMARY|Done"
 done
