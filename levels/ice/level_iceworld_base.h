@@ -27,8 +27,6 @@ public:
     std::shared_ptr<TerrainTexture> textureGravel;
     std::shared_ptr<TerrainTexture> textureGreyFloor;
 
-    static constexpr const char* closeGate = "Gameitems/Doors/CloseGate";
-    static constexpr const char* darkGate = "Gameitems/Doors/Iceworld/DarkGate";
 
 protected:
     void setupFog() override;

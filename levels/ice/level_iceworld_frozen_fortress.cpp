@@ -133,7 +133,7 @@ void LevelIceworldFrozenFortress::setupShape()
     LevelSectionBuilder builder(start);
     builder.Add({corridor});
     builder.Add({gate});
-    recipe::addDoor(*this, darkGate, builder.Last(), 8);
+    recipe::addDoor(*this, _IceworldGate, builder.Last(), 8);
 
     std::vector<int> areas = GetRandomAreas(2, {Area::Platforms, Area::Platforms, Area::Huge, Area::Huge});
     areas.push_back(Area::Boss);
@@ -163,21 +163,21 @@ void LevelIceworldFrozenFortress::setupShape()
             builder.AddMob({pickRandom(std::vector{ghoulCarrier, skeletonCarrier})});
             builder.AddItem(standardKey());
             builder.Add({keyBridge});
-            recipe::addDoor(*this, darkGate, builder.Last(), 12);
+            recipe::addDoor(*this, _IceworldGate, builder.Last(), 12);
             quests.push_back(std::make_shared<KeyQuest>(standardKey(), builder.Last(), ""));
             break;
         case QuestType::Iceworld_Cage:
             builder.Add({corridor, cage});
             builder.Last()->shuffleTemplates = false;
             builder.AddMob({ghouls, skeletons});
-            recipe::addDoor(*this, darkGate, builder.Last(), 8);
+            recipe::addDoor(*this, _IceworldGate, builder.Last(), 8);
             quests.push_back(std::make_shared<CageQuest>(builder.Last(), ""));
             builder.Add({gate, corridor});
-            recipe::addDoor(*this, darkGate, builder.Last(), 8);
+            recipe::addDoor(*this, _IceworldGate, builder.Last(), 8);
             break;
         default:
             builder.Add({gate});
-            recipe::addDoor(*this, darkGate, builder.Last(), 2);
+            recipe::addDoor(*this, _IceworldGate, builder.Last(), 2);
             break;
         }
     }

@@ -211,29 +211,29 @@ void LevelIceworldIcyAbyss::setupShape()
             builder.AddMob({pickRandom(std::vector{ghoulCarrier, skeletonCarrier})});
             builder.AddItem(standardKey());
             builder.Add({keyBridge});
-            recipe::addDoor(*this, darkGate, builder.Last(), 12);
+            recipe::addDoor(*this, _IceworldGate, builder.Last(), 12);
             quests.push_back(std::make_shared<KeyQuest>(standardKey(), builder.Last(), ""));
             break;
         case QuestType::Iceworld_Cage:
             builder.Add({cage});
             builder.AddMob({ghouls, frostWyrms});
-            recipe::addDoor(*this, closeGate, builder.Last(), 8);
+            recipe::addDoor(*this, _CloseGate, builder.Last(), 8);
             quests.push_back(std::make_shared<CageQuest>(builder.Last(), ""));
             builder.Add({gate});
-            recipe::addDoor(*this, closeGate, builder.Last(), 8);
+            recipe::addDoor(*this, _CloseGate, builder.Last(), 8);
             break;
         case QuestType::Iceworld_Bridge:
             builder.Add({bridgeHead, bridge});
             builder.Last()->shuffleTemplates = false;
             builder.AddMob({skeletons, skeletons});
-            recipe::addDoor(*this, darkGate, builder.Last(), 12);
+            recipe::addDoor(*this, _IceworldGate, builder.Last(), 12);
             quests.push_back(std::make_shared<CageQuest>(builder.Last(), ""));
             builder.Add({bridgeEnd});
-            recipe::addDoor(*this, darkGate, builder.Last(), 12);
+            recipe::addDoor(*this, _IceworldGate, builder.Last(), 12);
             break;
         default:
             builder.Add({gate});
-            recipe::addDoor(*this, closeGate, builder.Last(), 2);
+            recipe::addDoor(*this, _CloseGate, builder.Last(), 2);
             break;
         }
     }

@@ -27,8 +27,6 @@ public:
     std::shared_ptr<TerrainTexture> textureRedStones;
     std::shared_ptr<TerrainTexture> textureMetalPlates;
 
-    static constexpr const char* closeGate = "Gameitems/Doors/CloseGate";
-    static constexpr const char* stoneGate = "Gameitems/Doors/Stronghold/StoneGate";
     static constexpr const char* shrineStronghold = "Gameitems/Misc/ShrineStronghold";
 
 protected:

@@ -136,7 +136,7 @@ void LevelStrongholdForgottenStronghold::setupShape()
 
     LevelSectionBuilder builder(start);
     builder.Add({gate});
-    recipe::addDoor(*this, stoneGate, builder.Last(), 6);
+    recipe::addDoor(*this, _StrongholdGate, builder.Last(), 6);
 
     std::vector<int> areas = GetRandomAreas(2, {Area::Halls, Area::Halls, Area::Platforms, Area::Platforms});
     areas.push_back(Area::Boss);
@@ -171,7 +171,7 @@ void LevelStrongholdForgottenStronghold::setupShape()
                     // Doors that may shut the two niches of the great hall.
                     for (int niche = 1; niche <= 2; ++niche)
                         if (random(0.7f))
-                            questItemManager->doors.emplace_back(stoneGate, builder.Last(), 6, niche);
+                            questItemManager->doors.emplace_back(_StrongholdGate, builder.Last(), 6, niche);
                 }
                 builder.AddMob({dwarfsB, dwarfsA, slaves});
             }
@@ -184,7 +184,7 @@ void LevelStrongholdForgottenStronghold::setupShape()
             builder.Last()->shuffleTemplates = false;
             recipe::addButton(*this, "Gameitems/Misc/SwitchStronghold", builder.Last(), 2);
             builder.Add({gate});
-            recipe::addDoor(*this, stoneGate, builder.Last(), 12);
+            recipe::addDoor(*this, _StrongholdGate, builder.Last(), 12);
             quests.push_back(std::make_shared<LeverQuest>(builder.Last(), ""));
             break;
         case QuestType::Button:
@@ -194,19 +194,19 @@ void LevelStrongholdForgottenStronghold::setupShape()
             recipe::addButton(*this, "Gameitems/Misc/ButtonStronghold", builder.Last(), 2);
             recipe::addButton(*this, "Gameitems/Misc/ButtonStronghold", builder.Last(), 2);
             builder.Add({gate});
-            recipe::addDoor(*this, stoneGate, builder.Last(), 12);
+            recipe::addDoor(*this, _StrongholdGate, builder.Last(), 12);
             quests.push_back(std::make_shared<ButtonQuest>(builder.Last(), ""));
             break;
         case QuestType::Key:
             builder.AddMob({keyCarrier});
             builder.AddItem(standardKey());
             builder.Add({gate});
-            recipe::addDoor(*this, stoneGate, builder.Last(), 12);
+            recipe::addDoor(*this, _StrongholdGate, builder.Last(), 12);
             quests.push_back(std::make_shared<KeyQuest>(standardKey(), builder.Last(), ""));
             break;
         default:
             builder.Add({gate});
-            recipe::addDoor(*this, stoneGate, builder.Last(), 6);
+            recipe::addDoor(*this, _StrongholdGate, builder.Last(), 6);
             break;
         }
     }

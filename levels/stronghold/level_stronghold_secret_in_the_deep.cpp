@@ -103,18 +103,18 @@ void LevelStrongholdSecretInTheDeep::setupShape()
     LevelSectionBuilder builder(start);
     builder.Add({corridor});
     builder.Add({gate});
-    recipe::addDoor(*this, stoneGate, builder.Last(), 6);
+    recipe::addDoor(*this, _StrongholdGate, builder.Last(), 6);
     for (int i = 0; i < 2; ++i)
     {
         builder.Add({gate});
-        recipe::addDoor(*this, stoneGate, builder.Last(), 6);
+        recipe::addDoor(*this, _StrongholdGate, builder.Last(), 6);
         builder.AddMob({slaves});
     }
     builder.Add({arena});
     builder.Last()->shuffleTemplates = false;
     builder.AddMob({boss});
     builder.Last()->autosortMobs = false;
-    recipe::addDoor(*this, stoneGate, builder.Last(), 6);
+    recipe::addDoor(*this, _StrongholdGate, builder.Last(), 6);
     builder.Add({exit});
     recipe::finishShape(*this, builder);
 }

@@ -183,14 +183,14 @@ void LevelStrongholdTheCaves::setupShape()
             builder.Add({cage});
             builder.AddMob({ogres, trolls});
             builder.Last()->mobMultiplier = 1.5f;
-            recipe::addDoor(*this, closeGate, builder.Last(), 8);
+            recipe::addDoor(*this, _CloseGate, builder.Last(), 8);
             quests.push_back(std::make_shared<CageQuest>(builder.Last(), ""));
             builder.Add({gate});
-            recipe::addDoor(*this, closeGate, builder.Last(), 8);
+            recipe::addDoor(*this, _CloseGate, builder.Last(), 8);
             break;
         default:
             builder.Add({gate});
-            recipe::addDoor(*this, closeGate, builder.Last(), 12);
+            recipe::addDoor(*this, _CloseGate, builder.Last(), 12);
             break;
         }
     }
