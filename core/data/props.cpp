@@ -1,8 +1,8 @@
 #include "core/data/props.h"
 
+#include "core/data/xpath_helper.h"
 #include "core/records/options.h"
 #include "core/records/player_stats.h"
-#include "core/data/xpath_helper.h"
 #include "engine/core/log.h"
 #include "engine/platform/device_language.h"
 
@@ -87,7 +87,12 @@ std::string Props::DEFAULT_LANG()
 
 std::string Props::LANG_ATLAS_SUFFIX()
 {
-    return XpathHelper::Language() == "chs" ? "_chs" : "";
+    return LANG_ATLAS_SUFFIX(XpathHelper::Language());
+}
+
+std::string Props::LANG_ATLAS_SUFFIX(std::string_view language)
+{
+    return language == "chs" ? "_chs" : "";
 }
 
 std::string Props::label(XpathHelper& xpath, std::string_view path)

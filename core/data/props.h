@@ -211,6 +211,8 @@ public:
     static std::string DEFAULT_LANG(std::string_view deviceLanguage);
     static std::string DEFAULT_LANG();
     static std::string LANG_ATLAS_SUFFIX();
+    // The suffix of the fonts and atlas a language draws with.
+    static std::string LANG_ATLAS_SUFFIX(std::string_view language);
 
     static std::string LABEL_NotYetDiscovered(XpathHelper& xpath);
     static std::string LABEL_UnlocksAtLevel(XpathHelper& xpath);

@@ -1,14 +1,15 @@
 #include "core/data/xpath_helper.h"
 
 #include "core/data/game_data_source.h"
-#include "core/helpers/general_helper.h"
 #include "core/data/props.h"
+#include "core/helpers/general_helper.h"
 #include "core/records/save_reader.h"
 #include "engine/core/log.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <set>
 
 namespace qg
 {
@@ -134,22 +135,63 @@ pugi::xpath_node_set XpathHelper::selectTexts(std::string_view path, std::string
     }
 }
 
+namespace
+{
+// "weapons/weapon/name": the element's names from below the document element.
+std::string elementPath(pugi::xml_node node)
+{
+    std::string path;
+    for (; node && node.parent() && node.parent().type() == pugi::node_element; node = node.parent())
+        path = path.empty() ? std::string(node.name()) : std::string(node.name()) + "/" + path;
+    return path;
+}
+
+// A text missing in one language is told once per element and language, not
+// every time a screen reads it.
+void warnMissingTranslation(pugi::xml_node english, std::string_view language)
+{
+    static std::set<std::string> told;
+    std::string element = elementPath(english.parent());
+    if (told.insert(element + "@" + std::string(language)).second)
+        LogWarning("The text '" + element + "' has no '" + std::string(language) +
+                   "' version; the English one is shown");
+}
+} // namespace
+
+pugi::xml_node XpathHelper::findText(std::string_view path, std::string_view language) const
+{
+    auto first = [&](std::string_view code)
+    {
+        pugi::xpath_node_set found = selectTexts(path, code);
+        found.sort();
+        return found.empty() ? pugi::xml_node() : found.first().node();
+    };
+    pugi::xml_node text = first(language);
+    if (language == FALLBACK_LANGUAGE || (text && *text.text().get()))
+        return text;
+    // Missing or left empty: the English text, so no label stays blank.
+    pugi::xml_node english = first(FALLBACK_LANGUAGE);
+    if (!english)
+        return text;
+    warnMissingTranslation(english, language);
+    return english;
+}
+
 std::string XpathHelper::getLang(std::string_view path, std::string_view language,
                                  const std::vector<std::string>& values) const
 {
-    pugi::xpath_node_set found = selectTexts(path, language);
-    if (found.empty())
+    pugi::xml_node text = findText(path, language);
+    if (!text)
     {
         LogError("the node '" + std::string(path) + "' doesn't exist");
         return {};
     }
-    found.sort();
-    return ReplaceText(found.first().node().text().get(), values);
+    return ReplaceText(text.text().get(), values);
 }
 
 bool XpathHelper::Has(std::string_view path) const
 {
-    return !selectTexts(path, Language()).empty();
+    return bool(findText(path, Language()));
 }
 
 std::string XpathHelper::ReplaceText(std::string text, const std::vector<std::string>& values)

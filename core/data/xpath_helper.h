@@ -14,8 +14,10 @@ namespace qg
 
 // Reader of the game data document: a cursor moved to named elements,
 // attribute reads, and the text of the current language with numbered
-// placeholders "{0}", "{1}" ... filled in. A reader without a document (the
-// resource is missing or malformed) logs why once and answers empty texts.
+// placeholders "{0}", "{1}" ... filled in. A text missing in the language
+// asked for falls back to the English one (with one warning per element and
+// language). A reader without a document (the resource is missing or
+// malformed) logs why once and answers empty texts.
 class XpathHelper
 {
 public:
@@ -38,6 +40,7 @@ public:
     void GoToNext(std::initializer_list<std::string_view> names);
     void GoToNext(const std::vector<std::string>& names);
     std::string GetAttribute(std::string_view name) const;
+    // Whether GetLang finds a text there (in the current language or English).
     bool Has(std::string_view path) const;
 
     template <class... Values> std::string GetLang(std::string_view path, const Values&... values) const
@@ -54,6 +57,9 @@ public:
         Reset();
         return GetLang(path, values...);
     }
+
+    // The language a missing translation falls back to.
+    static constexpr std::string_view FALLBACK_LANGUAGE = "en";
 
     static std::string ReplaceText(std::string text, const std::vector<std::string>& values);
 
@@ -82,6 +88,8 @@ private:
     std::string getLang(std::string_view path, std::string_view language,
                         const std::vector<std::string>& values) const;
     pugi::xpath_node_set selectTexts(std::string_view path, std::string_view language) const;
+    // The first text of the language under the path, else the English one.
+    pugi::xml_node findText(std::string_view path, std::string_view language) const;
     static std::string& languageStore();
 
     template <class T> static std::string toText(const T& value)

@@ -94,6 +94,14 @@ const UiFont::Glyph& UiFont::GetGlyph(char32_t codepoint)
     return f.glyphs.emplace(codepoint, g).first->second;
 }
 
+bool UiFont::HasGlyph(char32_t codepoint)
+{
+    UiFont& f = Resolved();
+    if (!f.face)
+        return codepoint < 128;
+    return stbtt_FindGlyphIndex(&f.face->info, int(codepoint)) != 0;
+}
+
 bool UiFont::place(int w, int h, int& x, int& y)
 {
     if (w + 2 > TEXTURE_SIZE || h + 2 > TEXTURE_SIZE)

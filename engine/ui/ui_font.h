@@ -49,6 +49,9 @@ public:
 
     // Of the resolved font.
     const Glyph& GetGlyph(char32_t codepoint);
+    // Whether the font draws the codepoint itself rather than its box for a
+    // missing glyph (the built-in font has ASCII only).
+    bool HasGlyph(char32_t codepoint);
     float Kerning(char32_t left, char32_t right);
     float Baseline(); // from the top of a line, in line units
     const std::shared_ptr<Texture>& GetTexture();

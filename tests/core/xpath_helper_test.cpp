@@ -70,8 +70,35 @@ TEST_F(XpathHelperTest, MissingTextLogsAndGivesEmptyText)
     EXPECT_TRUE(log.Contains(LogLevel::Error, "the node 'menu/nothing' doesn't exist"));
     EXPECT_FALSE(xpath.Has("menu/nothing"));
     EXPECT_TRUE(xpath.Has("menu/title"));
+}
+
+TEST_F(XpathHelperTest, TextMissingInOneLanguageFallsBackToEnglishWithOneWarning)
+{
+    XpathHelper data = XpathHelper::FromText(R"(<settings><hud>
+      <title><text lang="en">Menu</text></title>
+      <blank><text lang="en">{0} left</text><text lang="de"></text></blank>
+      <done><text lang="en">Done</text><text lang="de">Fertig</text></done>
+    </hud></settings>)",
+                                             "test");
     XpathHelper::SetLanguage("de");
-    EXPECT_FALSE(xpath.Has("menu/title")) << "only a text of the current language counts";
+    LogCapture log;
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(data.GetLangRoot("hud/title"), "Menu");
+        EXPECT_EQ(data.GetLangRoot("hud/blank", 4), "4 left") << "an empty translation counts as missing";
+        EXPECT_EQ(data.GetLangRoot("hud/done"), "Fertig");
+    }
+    EXPECT_TRUE(data.Has("hud/title"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2) << "once per element and language";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'hud/title' has no 'de' version"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'hud/blank' has no 'de' version"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+    XpathHelper::SetLanguage("chs");
+    EXPECT_EQ(data.GetLangRoot("hud/title"), "Menu");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3) << "another language is told apart";
+    EXPECT_EQ(data.GetLangRoot("hud/nothing"), "");
+    EXPECT_FALSE(data.Has("hud/nothing"));
 }
 
 TEST_F(XpathHelperTest, OnlyKnownLanguagesAreTaken)

@@ -5,14 +5,17 @@
 #include "core/startup/game.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_draggable_panel.h"
+#include "engine/ui/ui_font.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_text.h"
 #include "progression/skills/skill.h"
 #include "progression/skills/skill_manager.h"
 #include "tests/support/booted_game.h"
 #include "ui/button_control.h"
 #include "ui/ingame_gui.h"
+#include "ui/main_menu.h"
 #include "ui/windows/help_screen.h"
 #include "ui/windows/language_selector.h"
 #include "ui/windows/options_screen.h"
@@ -150,6 +153,22 @@ TEST_F(LevelWindowsTest, InALevelTheLanguageStaysAndTheCreditsAreAbsent)
     LanguageSelector* picker = options->languageSelector.Get();
     EXPECT_TRUE(picker->languageCantApply->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(picker->languageApplyLabel->GetGameObject()->ActiveSelf());
+    // The note reads in the picked language, in a font that has its glyphs.
+    UiLabel& note = *picker->languageCantApply;
+    auto drawsEveryGlyph = [&note]
+    {
+        for (char32_t c : DecodeUtf8(note.Text()))
+            if (!note.font->HasGlyph(c))
+                return false;
+        return true;
+    };
+    Tap(*picker->languagePrev);
+    ASSERT_EQ(picker->Language(), "chs");
+    EXPECT_NE(note.Text(), "The language can only be changed outside a level.");
+    EXPECT_TRUE(drawsEveryGlyph()) << note.Text();
+    Tap(*picker->languageNext);
+    EXPECT_EQ(note.Text(), "The language can only be changed outside a level.");
+    EXPECT_EQ(note.font, UiFont::Reference("Fonts/Roboto")) << "the current language's font again";
     // Back saves and returns to the pause window.
     std::filesystem::remove(dataDir / "savegame.xml");
     Tap(*options->backButton);
@@ -277,7 +296,32 @@ TEST_F(OptionsScreenTest, EverySettingIsSavedAndReadBack)
     EXPECT_TRUE(Main::Options().VignetteEnabled);
     EXPECT_EQ(Main::Options().cameraShakeSetting, Options::CameraShakeSetting::Low);
     EXPECT_EQ(Options::Language(), "de");
+    MainMenu* menu = Find<MainMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->playButton->GetGameObject()->GetComponentInChildren<UiLabel>(true)->Text(), "Spielen")
+        << "the screens read the kept language";
     Main::Options().SetLanguage("en");
+}
+
+TEST_F(OptionsScreenTest, ChineseAppliedDrawsTheScreensWithTheChineseFonts)
+{
+    Open();
+    Tap(*screen->languageSelector->languagePrev);
+    Tap(*screen->languageApply);
+    ASSERT_EQ(Options::Language(), "chs");
+    RunUntilScene("Options");
+    screen = Find<OptionsScreen>();
+    for (const char* family : {"Fonts/Roboto", "Fonts/Georgia"})
+        EXPECT_EQ(&UiFont::Reference(family)->Resolved(), UiFont::Load(std::string(family) + "_chs").get())
+            << family;
+    Tap(*screen->backButton);
+    RunUntilScene("MainMenu");
+    UiLabel* play = Find<MainMenu>()->playButton->GetGameObject()->GetComponentInChildren<UiLabel>(true);
+    EXPECT_EQ(play->Text(), "\u5F00\u59CB"); // 开始
+    for (char32_t c : DecodeUtf8(play->Text()))
+        EXPECT_TRUE(play->font->HasGlyph(c)) << int(c);
+    Main::Options().SetLanguage("en");
+    EXPECT_EQ(&UiFont::Reference("Fonts/Roboto")->Resolved(), UiFont::Load("Fonts/Roboto").get());
 }
 
 TEST_F(OptionsScreenTest, FocusStepsChangeTheVolumeByATenthWithinBounds)

@@ -5,6 +5,7 @@
 #include "core/helpers/service.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/ui_font.h"
 #include "engine/ui/ui_label.h"
 #include "ui/button_handler.h"
 #include "world/services/level_driver.h"
@@ -29,7 +30,10 @@ void LanguageSelector::Start()
         languageNext->OnClickEvent = [this] { Next(); };
     bool inLevel = Service<LevelDriver>::Get() != nullptr;
     if (languageCantApply)
+    {
         languageCantApply->GetGameObject()->SetActive(inLevel);
+        cantApplyFont = languageCantApply->font;
+    }
     if (languageApplyLabel)
         languageApplyLabel->GetGameObject()->SetActive(!inLevel);
     updateLabels();
@@ -59,9 +63,16 @@ void LanguageSelector::updateLabels()
     xpath.GoToNext({"menu", "options"});
     if (languageApplyLabel)
         languageApplyLabel->SetText(xpath.GetLang("LanguageApply", XpathHelper::InLanguage{"en"}));
-    // Read in the language being picked.
+    // Read in the language being picked, so drawn with that language's font.
     if (languageCantApply)
+    {
         languageCantApply->SetText(xpath.GetLang("LanguageCantApply", XpathHelper::InLanguage{Language()}));
+        std::string suffix = Props::LANG_ATLAS_SUFFIX(Language());
+        if (cantApplyFont && cantApplyFont->IsReference())
+            languageCantApply->font = suffix == Props::LANG_ATLAS_SUFFIX()
+                                          ? cantApplyFont
+                                          : UiFont::Load(cantApplyFont->Name() + suffix);
+    }
 }
 
 void LanguageSelector::RemapReferences(const ObjectMap& map)

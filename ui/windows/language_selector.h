@@ -4,12 +4,14 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object_map.h"
 
+#include <memory>
 #include <string>
 
 namespace qg
 {
 
 class ButtonHandler;
+class UiFont;
 class UiLabel;
 
 // The language picker of the options screen: its buttons step through the
@@ -36,6 +38,10 @@ public:
 
 private:
     void updateLabels();
+
+    // The cannot-apply note's own font; the note is drawn in the picked
+    // language's variant of it.
+    std::shared_ptr<UiFont> cantApplyFont;
 };
 
 } // namespace qg

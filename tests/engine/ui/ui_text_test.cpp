@@ -210,6 +210,25 @@ TEST(UiFontFiles, AFontInTheAssetFolderComesBeforeTheSystemOne)
     EXPECT_NE(own, roboto);
 }
 
+TEST(UiFontFiles, HasGlyphTellsDrawnCharactersFromMissingOnes)
+{
+    UiFont& roboto = *UiFont::Load("Fonts/Roboto");
+    UiFont& chs = *UiFont::Load("Fonts/Roboto_chs");
+    ASSERT_FALSE(roboto.IsBitmap());
+    ASSERT_FALSE(chs.IsBitmap());
+    for (char32_t c : {U'a', U'\u00DF', U'\u0131', U'\u0416', U'\u00AB'}) // a ß ı Ж «
+        EXPECT_TRUE(roboto.HasGlyph(c)) << int(c);
+    EXPECT_FALSE(roboto.HasGlyph(U'\u6218')) << "no Chinese in Roboto";
+    EXPECT_TRUE(chs.HasGlyph(U'\u6218'));
+    EXPECT_TRUE(chs.HasGlyph(U'\uFF01')) << "full-width punctuation";
+    EXPECT_TRUE(UiFont::Bitmap()->HasGlyph(U'A'));
+    EXPECT_FALSE(UiFont::Bitmap()->HasGlyph(U'\u00E9'));
+    // A reference answers for the font it forwards to.
+    UiFont::ReplaceReference("Roboto", "Fonts/Roboto_chs");
+    EXPECT_TRUE(UiFont::Reference("Roboto")->HasGlyph(U'\u6218'));
+    UiFont::ReplaceReference("Roboto", "Fonts/Roboto");
+}
+
 TEST(UiFontFiles, AFullGlyphTextureStartsOver)
 {
     UiFont& chs = *UiFont::Load("Fonts/Georgia_chs");
