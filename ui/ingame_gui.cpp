@@ -114,9 +114,13 @@ void IngameGui::UpdateOnScreenControls(bool enable)
         if (UiAnchor* anchor = container->GetComponent<UiAnchor>())
         {
             anchor->relativeOffset = enable ? COMPASS_WITH_CONTROLS : COMPASS_WITHOUT_CONTROLS;
-            // The slide lands where the anchor now holds it.
+            // The slide lands where the anchor now holds it and leaves
+            // straight down.
             if (ButtonTweener* tween = container->GetComponent<ButtonTweener>())
+            {
                 tween->startPos = anchor->relativeOffset;
+                tween->targetPos.x = anchor->relativeOffset.x;
+            }
         }
 }
 

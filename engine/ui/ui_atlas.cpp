@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 namespace qg
 {
@@ -64,11 +65,23 @@ std::shared_ptr<UiAtlas> UiAtlas::CreateStandIn(const std::string& name,
                                                 const std::vector<std::string>& names, int cellWidth,
                                                 int cellHeight, int border)
 {
-    auto atlas = std::make_shared<UiAtlas>(name);
-    std::vector<std::string> unique;
+    std::vector<UiStandInCell> cells;
+    cells.reserve(names.size());
     for (const std::string& n : names)
-        if (!n.empty() && std::find(unique.begin(), unique.end(), n) == unique.end())
-            unique.push_back(n);
+        cells.push_back({n});
+    return CreateStandInCells(name, cells, cellWidth, cellHeight, border);
+}
+
+std::shared_ptr<UiAtlas> UiAtlas::CreateStandInCells(const std::string& name,
+                                                     const std::vector<UiStandInCell>& cells, int cellWidth,
+                                                     int cellHeight, int border)
+{
+    auto atlas = std::make_shared<UiAtlas>(name);
+    std::vector<UiStandInCell> unique;
+    for (const UiStandInCell& c : cells)
+        if (!c.name.empty() && std::none_of(unique.begin(), unique.end(),
+                                            [&c](const UiStandInCell& u) { return u.name == c.name; }))
+            unique.push_back(c);
     int count = std::max<int>(1, int(unique.size()));
     int columns = std::max(1, int(std::ceil(std::sqrt(double(count)))));
     int rows = (count + columns - 1) / columns;
@@ -76,13 +89,13 @@ std::shared_ptr<UiAtlas> UiAtlas::CreateStandIn(const std::string& name,
     // The labels lie in shelves below the cells, one text line each.
     const int labelHeight = Image::TextHeight() + 2;
     int width = columns * cellWidth;
-    for (const std::string& n : unique)
-        width = std::max(width, Image::TextWidth(n) + 2);
+    for (const UiStandInCell& c : unique)
+        width = std::max(width, Image::TextWidth(c.name) + 2);
     std::vector<Vec2> labelAt; // top-left, image rows from the top
     int shelfX = 0, shelfY = rows * cellHeight;
-    for (const std::string& n : unique)
+    for (const UiStandInCell& c : unique)
     {
-        int w = Image::TextWidth(n) + 2;
+        int w = Image::TextWidth(c.name) + 2;
         if (shelfX + w > width)
         {
             shelfX = 0;
@@ -96,27 +109,30 @@ std::shared_ptr<UiAtlas> UiAtlas::CreateStandIn(const std::string& name,
     Image image(width, height, Color::Clear());
     for (size_t i = 0; i < unique.size(); ++i)
     {
+        const std::string& n = unique[i].name;
+        int w = unique[i].width > 0 ? std::min(unique[i].width, cellWidth) : cellWidth;
+        int h = unique[i].height > 0 ? std::min(unique[i].height, cellHeight) : cellHeight;
         int cx = int(i % size_t(columns)) * cellWidth;
         int cyTop = int(i / size_t(columns)) * cellHeight; // image rows run from the top
         // A fill of its own from the name and a lighter frame.
-        size_t h = std::hash<std::string>{}(unique[i]);
-        Color fill(0.25f + float(h % 97) / 97.0f * 0.5f, 0.25f + float((h / 97) % 89) / 89.0f * 0.5f,
-                   0.25f + float((h / 8633) % 83) / 83.0f * 0.5f, 1.0f);
-        image.FillRect(cx, cyTop, cellWidth, cellHeight, Color(0.95f, 0.95f, 0.95f, 1.0f));
-        int inset = std::max(1, border / 4);
-        image.FillRect(cx + inset, cyTop + inset, cellWidth - 2 * inset, cellHeight - 2 * inset, fill);
+        size_t hash = std::hash<std::string>{}(n);
+        Color fill(0.25f + float(hash % 97) / 97.0f * 0.5f, 0.25f + float((hash / 97) % 89) / 89.0f * 0.5f,
+                   0.25f + float((hash / 8633) % 83) / 83.0f * 0.5f, 1.0f);
+        image.FillRect(cx, cyTop, w, h, Color(0.95f, 0.95f, 0.95f, 1.0f));
+        int inset = std::max(1, std::min(border, std::min(w, h) / 4) / 4);
+        image.FillRect(cx + inset, cyTop + inset, w - 2 * inset, h - 2 * inset, fill);
 
         int lx = int(labelAt[i].x), ly = int(labelAt[i].y);
-        int lw = Image::TextWidth(unique[i]) + 2;
+        int lw = Image::TextWidth(n) + 2;
         image.FillRect(lx, ly, lw, labelHeight, Color(0.95f, 0.95f, 0.95f, 0.7f));
-        image.DrawText(lx + 1, ly + 1, unique[i], Color::Black());
+        image.DrawText(lx + 1, ly + 1, n, Color::Black());
 
         UiSpriteData data;
-        data.name = unique[i];
+        data.name = n;
         // Texture rows run from the bottom.
-        float yBottom = float(image.Height() - cyTop - cellHeight);
-        data.rect = {float(cx), yBottom, float(cellWidth), float(cellHeight)};
-        data.border = Vec4(float(border));
+        float yBottom = float(image.Height() - cyTop - h);
+        data.rect = {float(cx), yBottom, float(w), float(h)};
+        data.border = Vec4(float(std::min(border, std::min(w, h) / 4)));
         data.label = {float(lx), float(image.Height() - ly - labelHeight), float(lw), float(labelHeight)};
         atlas->AddSprite(std::move(data));
     }
@@ -129,12 +145,12 @@ std::shared_ptr<UiAtlas> UiAtlas::CreateStandIn(const std::string& name,
 
 std::shared_ptr<UiAtlas> UiAtlas::LoadStandIn(const std::string& atlasName, const std::string& listFile)
 {
-    return CreateStandIn(atlasName, ReadNameList(listFile));
+    return CreateStandInCells(atlasName, ReadCellList(listFile));
 }
 
-std::vector<std::string> UiAtlas::ReadNameList(const std::string& file)
+std::vector<UiStandInCell> UiAtlas::ReadCellList(const std::string& file)
 {
-    std::vector<std::string> out;
+    std::vector<UiStandInCell> out;
     std::ifstream in(file);
     if (!in)
     {
@@ -147,11 +163,31 @@ std::vector<std::string> UiAtlas::ReadNameList(const std::string& file)
         auto hash = line.find('#');
         if (hash != std::string::npos)
             line.erase(hash);
-        auto first = line.find_first_not_of(" \t\r");
-        auto last = line.find_last_not_of(" \t\r");
-        if (first != std::string::npos)
-            out.push_back(line.substr(first, last - first + 1));
+        std::istringstream fields(line);
+        UiStandInCell cell;
+        if (!(fields >> cell.name))
+            continue;
+        if (fields >> cell.width >> cell.height)
+        {
+            cell.width = std::max(cell.width, 0);
+            cell.height = std::max(cell.height, 0);
+        }
+        else
+        {
+            if (cell.width != 0 || !fields.eof())
+                LogWarning("Sprite list " + file + ": the size of " + cell.name + " is not two numbers");
+            cell.width = cell.height = 0;
+        }
+        out.push_back(std::move(cell));
     }
+    return out;
+}
+
+std::vector<std::string> UiAtlas::ReadNameList(const std::string& file)
+{
+    std::vector<std::string> out;
+    for (UiStandInCell& cell : ReadCellList(file))
+        out.push_back(std::move(cell.name));
     return out;
 }
 

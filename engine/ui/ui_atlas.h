@@ -23,6 +23,14 @@ struct UiSpriteData
     Vec4 label{0.0f};
 };
 
+// One cell of a stand-in atlas; a size of 0 takes the atlas's cell size.
+struct UiStandInCell
+{
+    std::string name;
+    int width = 0;
+    int height = 0;
+};
+
 // A texture holding many sprites, found by name (case sensitive). An atlas
 // with a replacement forwards every lookup to it, so screens can refer to a
 // reference atlas and be switched to another set of art at once.
@@ -49,12 +57,21 @@ public:
 
     // An atlas of stand-ins: one cell per name with a frame and a border for
     // slicing, and the name written apart from the cell (its label).
+    // A cell smaller than the atlas's keeps its own size, so pixel-perfect
+    // sprites of it come out at that size.
+    static std::shared_ptr<UiAtlas> CreateStandInCells(const std::string& name,
+                                                       const std::vector<UiStandInCell>& cells,
+                                                       int cellWidth = 64, int cellHeight = 64,
+                                                       int border = 8);
     static std::shared_ptr<UiAtlas> CreateStandIn(const std::string& name,
                                                   const std::vector<std::string>& names, int cellWidth = 64,
                                                   int cellHeight = 64, int border = 8);
-    // The stand-in atlas of the names in a list file.
+    // The stand-in atlas of the cells in a list file.
     static std::shared_ptr<UiAtlas> LoadStandIn(const std::string& name, const std::string& listFile);
-    // Names one a line ('#' starts a comment); empty (logged) when the file cannot be read.
+    // Cells one a line, a name with an optional width and height ('#' starts
+    // a comment); empty (logged) when the file cannot be read.
+    static std::vector<UiStandInCell> ReadCellList(const std::string& file);
+    // The names of ReadCellList.
     static std::vector<std::string> ReadNameList(const std::string& file);
 
     // Atlases by name, for scene files and screens.

@@ -78,12 +78,12 @@ void RegisterUiResources(ResourceStore& store)
         },
         [&store](const std::string& path)
         {
-            std::vector<std::string> names;
+            std::vector<UiStandInCell> cells;
             if (auto list = store.ResolveFile("ui/standin_sprites", {".txt"}))
-                names = UiAtlas::ReadNameList(list->string());
+                cells = UiAtlas::ReadCellList(list->string());
             else
                 LogWarning("No sprite name list for the stand-in atlas " + path);
-            return UiAtlas::CreateStandIn(path, names);
+            return UiAtlas::CreateStandInCells(path, cells);
         });
 }
 

@@ -3,9 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_resources.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_tweens.h"
-#include "engine/ui/ui_atlas.h"
 #include "units/buffs/buffable_object.h"
 #include "units/combat/attackable.h"
 #include "units/parts/sprite_picker.h"
@@ -117,7 +117,7 @@ void HealthBar::actBuffs()
         return;
     for (const auto& buff : buffs->ActiveBuffs())
         if (!buff->IconName().empty())
-            AddBuffIcon(UiAtlas::Find(buff->IconAtlas()), buff->IconName());
+            AddBuffIcon(LoadAtlas(buff->IconAtlas()), buff->IconName());
 }
 
 void HealthBar::actBuffIconPositions()

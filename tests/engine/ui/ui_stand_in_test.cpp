@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace qg::test
@@ -101,6 +103,38 @@ TEST(UiStandIn, AMissingListWarnsAndGivesAnEmptyAtlas)
     auto atlas = UiAtlas::LoadStandIn("Empty", "/nonexistent/list.txt");
     EXPECT_TRUE(atlas->SpriteNames().empty());
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "/nonexistent/list.txt"));
+}
+
+// A listed size gives a smaller cell, which a pixel-perfect sprite takes; a
+// size that is not two numbers is warned about and the usual cell is used.
+TEST(UiStandIn, AListedSizeGivesASmallerCell)
+{
+    auto file = std::filesystem::temp_directory_path() / "qg_standin_sizes.txt";
+    {
+        std::ofstream out(file);
+        out << "plain\nsmall 24 20 # an icon\nhalf 24\nwords big wide\n";
+    }
+    LogCapture log;
+    auto atlas = UiAtlas::LoadStandIn("Sized", file.string());
+    std::filesystem::remove(file);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    struct Case
+    {
+        const char* name;
+        float width, height;
+    };
+    for (const Case& c :
+         {Case{"plain", 64, 64}, Case{"small", 24, 20}, Case{"half", 64, 64}, Case{"words", 64, 64}})
+    {
+        const UiSpriteData* d = atlas->GetSprite(c.name);
+        ASSERT_NE(d, nullptr) << c.name;
+        EXPECT_EQ(d->rect.z, c.width) << c.name;
+        EXPECT_EQ(d->rect.w, c.height) << c.name;
+    }
+    World world;
+    GameObject* parent = world.CreateObject("Parent");
+    UiSprite* icon = UiSprite::Add(parent->GetTransform(), atlas, "small");
+    EXPECT_EQ(icon->GetTransform()->LocalScale(), Vec3(24, 20, 1));
 }
 
 } // namespace

@@ -184,6 +184,17 @@ TEST_F(DisplayScreenshot, TheEmblemSlotAndTheInferno)
         << icon.r << " " << icon.g << " " << icon.b;
     Color attack = active->GetPixel(int(attackAt.x), int(attackAt.y));
     EXPECT_TRUE(near(attack, standInFill(*atlas, "buttonEmblem_fire")));
+    // The emblem's buff icon below the bars, 24 units wide: 8 units above its
+    // centre is still the icon (a dot of a few pixels would miss it).
+    const Vec2 buffAt(74.0f * 2.25f, (76.0f - 8.0f) * 2.25f);
+    Color buff = active->GetPixel(int(buffAt.x), int(buffAt.y));
+    EXPECT_TRUE(near(buff, standInFill(*atlas, "buffFire"))) << buff.r << " " << buff.g << " " << buff.b;
+    // The compass ring in the lower left, moved inwards beside the stick:
+    // one of two points the needle cannot both cover.
+    const Vec2 compassAt(640.0f - 0.17f * 1280.0f, 360.0f + 0.4f * 720.0f);
+    Color ring = standInFill(*atlas, "kompassRing");
+    EXPECT_TRUE(near(active->GetPixel(int(compassAt.x + 45.0f), int(compassAt.y - 27.0f)), ring) ||
+                near(active->GetPixel(int(compassAt.x - 45.0f), int(compassAt.y - 27.0f)), ring));
 
     slot->TappedSlot(true);
     drawnSeconds(0.4f);

@@ -215,6 +215,8 @@ TEST_F(IngameGuiTest, OnScreenControlsSwitchTheButtonSpritesAndMoveTheCompass)
         EXPECT_EQ(gui->compassContainer->GetComponent<UiAnchor>()->relativeOffset, c.compass);
         EXPECT_EQ(gui->compassContainer->GetComponent<ButtonTweener>()->startPos, c.compass)
             << "the compass slides in to its new place";
+        EXPECT_EQ(gui->compassContainer->GetComponent<ButtonTweener>()->targetPos.x, c.compass.x)
+            << "and out straight down";
         EXPECT_EQ(gui->actionButton1->Target()->Enabled(), c.enable);
         EXPECT_EQ(gui->actionButton2->Target()->Enabled(), c.enable);
         EXPECT_TRUE(gui->actionButton3->Target()->Enabled()) << "the emblem button is the emblem slot's";

@@ -1,14 +1,20 @@
+#include "core/helpers/asset_library.h"
 #include "core/records/character_stats_manager.h"
 #include "core/startup/game.h"
 #include "core/startup/main.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/ui_anchor.h"
+#include "engine/ui/ui_atlas.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_root.h"
+#include "engine/ui/ui_sprite.h"
 #include "tests/units/level_scene_fixture.h"
 #include "ui/button_handler.h"
 #include "ui/controls/joystick.h"
+#include "ui/display/emblem_manager.h"
+#include "ui/display/health_bar.h"
 #include "ui/display/notification_manager.h"
 #include "ui/ingame_gui.h"
 #include "units/hero/control_manager.h"
@@ -31,6 +37,39 @@ protected:
     {
         UiRoot* root = UiRoot::Find(c.GetTransform());
         return root ? root->WorldToScreen(c.GetTransform()->Position()) : Vec2(0.0f);
+    }
+    struct ScreenRect
+    {
+        Vec2 min, max;
+        bool Overlaps(const ScreenRect& o) const
+        {
+            return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+        }
+        bool OnScreen() const
+        {
+            Vec2 screen = UiRoot::ScreenSize();
+            return min.x >= 0 && min.y >= 0 && max.x <= screen.x && max.y <= screen.y;
+        }
+        Vec2 Size() const { return max - min; }
+    };
+    // The screen pixels a sprite covers.
+    static ScreenRect RectOf(const UiWidget& w)
+    {
+        UiRoot* root = UiRoot::Find(w.GetTransform());
+        if (!root)
+            return {};
+        Mat4 m = w.GetTransform()->LocalToWorld();
+        Vec2 a = root->WorldToScreen(Vec3(m * Vec4(w.LocalMin(), 0.0f, 1.0f)));
+        Vec2 b = root->WorldToScreen(Vec3(m * Vec4(w.LocalMax(), 0.0f, 1.0f)));
+        return {glm::min(a, b), glm::max(a, b)};
+    }
+    static ScreenRect RectOf(GameObject& o) { return RectOf(*o.GetComponent<UiSprite>()); }
+    // An object of the display by its path under the root.
+    GameObject* Display(std::string_view path) const
+    {
+        GameObject* root = world->Find("UI Root (2D)");
+        Transform* t = root ? root->GetTransform().Find(path) : nullptr;
+        return t ? t->GetGameObject() : nullptr;
     }
 };
 
@@ -137,6 +176,81 @@ TEST_F(LevelDisplayScene, ATouchOnTheStickSteersTheHeroAndATapReachesTheAttack)
     EXPECT_EQ(attack, (std::vector<bool>{true, false}));
     EXPECT_GT(button->PressId(), tapId) << "each press takes the next number";
     input.Reset();
+}
+
+// With and without the on-screen controls the compass stands on the screen
+// in the lower left, clear of the sticks, the buttons and the emblem slot; it
+// slides out downwards.
+TEST_F(LevelDisplayScene, TheCompassStandsClearOfTheSticksAndTheEmblemSlot)
+{
+    ASSERT_TRUE(Game::IsRunning());
+    seconds(3.0f);
+    IngameGui* gui = Game::IngameGui();
+    EmblemManager* slot = gui->spellDisplay.Get();
+    GameObject* emblem = world->Instantiate(*AssetLibrary::Current()->Get("Gameitems/PowerUps/EmblemOfFire"));
+    emblem->GetTransform().SetPosition(Game::UnitManager()->Hero()->GetTransform()->Position());
+    seconds(1.5f);
+    ASSERT_EQ(slot->StoredCount(), 1u);
+    GameObject* container = gui->compassContainer.Get();
+    GameObject* ring = Display("CompassContainer/Ring");
+    ASSERT_TRUE(container && ring);
+    for (bool controls : {false, true})
+    {
+        gui->UpdateOnScreenControls(controls);
+        seconds(0.5f);
+        ScreenRect compass = RectOf(*ring);
+        EXPECT_TRUE(compass.OnScreen()) << controls;
+        Vec2 screen = UiRoot::ScreenSize();
+        EXPECT_LT(compass.max.x, screen.x * 0.5f) << "in the left half";
+        EXPECT_LT(compass.max.y, screen.y * 0.5f) << "in the lower half";
+        std::vector<GameObject*> others = {slot->slotButtonBG->GetGameObject(),
+                                           Display("Right/Attack/Sprite"), Display("Right/Dash/Sprite")};
+        if (controls)
+            others.push_back(Display("Left/JoystickFixed/Ring"));
+        for (GameObject* other : others)
+        {
+            ASSERT_NE(other, nullptr);
+            EXPECT_FALSE(compass.Overlaps(RectOf(*other))) << other->Name() << " with controls " << controls;
+        }
+    }
+    gui->HideInterface();
+    float x = container->GetComponent<UiAnchor>()->relativeOffset.x;
+    seconds(1.0f);
+    EXPECT_FLOAT_EQ(container->GetComponent<UiAnchor>()->relativeOffset.x, x) << "straight down";
+    EXPECT_LT(RectOf(*ring).max.y, 0.0f) << "below the screen";
+}
+
+// The icon of a running emblem buff comes from the display's atlas at that
+// sprite's own size, in a row below the bars.
+TEST_F(LevelDisplayScene, BuffIconsShowAtTheirSpritesSizeBelowTheBars)
+{
+    ASSERT_TRUE(Game::IsRunning());
+    seconds(3.0f);
+    IngameGui* gui = Game::IngameGui();
+    GameObject* emblem = world->Instantiate(*AssetLibrary::Current()->Get("Gameitems/PowerUps/EmblemOfFire"));
+    emblem->GetTransform().SetPosition(Game::UnitManager()->Hero()->GetTransform()->Position());
+    seconds(1.5f);
+    gui->spellDisplay->TappedSlot(true);
+    seconds(0.5f);
+    HealthBar* bar = gui->playerHealthBar.Get();
+    ASSERT_EQ(bar->buffIcons.size(), 1u);
+    UiSprite* icon = bar->buffIcons[0].Get();
+    ASSERT_NE(icon->Data(), nullptr) << "the icon's sprite is in its atlas";
+    EXPECT_EQ(icon->spriteName, "buffFire");
+    UiRoot* root = UiRoot::Find(icon->GetTransform());
+    Vec2 size = RectOf(*icon).Size() * root->PixelAdjustment();
+    EXPECT_NEAR(size.x, icon->Data()->rect.z, 0.01f) << "pixel-perfect";
+    EXPECT_NEAR(size.y, icon->Data()->rect.w, 0.01f);
+    EXPECT_LT(size.x, bar->buffIconDistance) << "icons in a row stand apart";
+    ScreenRect rect = RectOf(*icon);
+    EXPECT_TRUE(rect.OnScreen());
+    for (const char* other : {"TopLeft/ManaBar/BarBackground", "TopLeft/ExperienceBar/BarBackground",
+                              "TopLeft/HealthBar/Portrait"})
+    {
+        GameObject* o = Display(other);
+        ASSERT_NE(o, nullptr) << other;
+        EXPECT_FALSE(rect.Overlaps(RectOf(*o))) << other;
+    }
 }
 
 } // namespace
