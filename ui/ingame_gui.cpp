@@ -3,7 +3,9 @@
 #include <array>
 
 #include "core/data/xpath_helper.h"
+#include "core/helpers/service.h"
 #include "core/records/options.h"
+#include "core/records/player_stats.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -20,6 +22,7 @@
 #include "ui/display/health_bar.h"
 #include "ui/display/mana_bar.h"
 #include "ui/display/notification_manager.h"
+#include "ui/tutorial/tutorial_controller.h"
 #include "ui/windows/pause_win.h"
 #include "units/combat/attackable.h"
 #include "units/combat/damage_calculator.h"
@@ -71,6 +74,11 @@ void IngameGui::StartUnit()
         bar->SetCurTarget(hero);
     if (Compass* needle = compass.Get())
         needle->StartUnit(hero ? hero->GetTransform() : nullptr, links.cameraYaw ? links.cameraYaw() : 0.0f);
+    if (TutorialController* tutorial = tutorialController.Get())
+    {
+        tutorial->Init();
+        tutorial->Hide();
+    }
     if (NotificationManager* box = notificationManager.Get())
         box->Hide();
     // Every element starts slid out; the first slide in waits a second.
@@ -80,10 +88,34 @@ void IngameGui::StartUnit()
         tween->StartUnit(SLIDE_START_DELAY);
     }
     isTutorialMode = links.levelId && links.levelId() == 0;
+    startTutorial();
     if (ButtonHandler* cheat = cheatWin.Get())
         cheat->OnClickEvent = [this] { ClickedWinningCheat(); };
     if (PauseWin* window = pauseWin.Get())
         window->OnClose.Add([this] { ShowInterface(); });
+}
+
+void IngameGui::startTutorial()
+{
+    TutorialController* tutorial = tutorialController.Get();
+    if (!tutorial)
+        return;
+    if (isTutorialMode)
+    {
+        tutorial->StartTutorialLevel();
+        return;
+    }
+    const PlayerStats* stats = Service<PlayerStats>::Get();
+    if (!stats)
+        return;
+    if (!stats->comboHeavyAttackLearned)
+        tutorial->TutorialHeavyAttack();
+    else if (!stats->comboJumpAttackLearned)
+        tutorial->TutorialJumpAttack();
+    else if (!stats->comboUppercutLearned)
+        tutorial->TutorialUppercut();
+    else if (!stats->comboCircleAttackLearned)
+        tutorial->TutorialCircularAttack();
 }
 
 void IngameGui::Reset()
@@ -172,6 +204,8 @@ void IngameGui::HideInterface()
     slide(objectOf(actionButton2), false);
     if (EmblemManager* slot = spellDisplay.Get())
         slot->Hide();
+    if (TutorialController* tutorial = tutorialController.Get())
+        tutorial->Hide();
     if (NotificationManager* box = notificationManager.Get())
         box->Hide();
 }
@@ -188,11 +222,20 @@ void IngameGui::ShowInterface()
             stick->Show();
     slide(comboDisplay ? comboDisplay->GetGameObject() : nullptr, true);
     slide(compassContainer.Get(), true);
-    slide(objectOf(actionButton1), true);
-    slide(objectOf(actionButton2), true);
-    if (EmblemManager* slot = spellDisplay.Get())
+    // In the tutorial level a button comes only once its lesson has begun.
+    TutorialController* tutorial = tutorialController.Get();
+    auto introduced = [&](bool TutorialController::*flag)
+    { return !isTutorialMode || (tutorial && tutorial->*flag); };
+    if (introduced(&TutorialController::tutAttackIntroduced))
+        slide(objectOf(actionButton1), true);
+    if (introduced(&TutorialController::tutDashIntroduced))
+        slide(objectOf(actionButton2), true);
+    if (EmblemManager* slot = spellDisplay.Get(); slot && introduced(&TutorialController::tutSpellIntroduced))
         slot->Show();
-    if (NotificationManager* box = notificationManager.Get())
+    NotificationManager* box = notificationManager.Get();
+    if (tutorial && !(box && box->MessageVisible()))
+        tutorial->Show();
+    if (box)
         box->Show();
 }
 

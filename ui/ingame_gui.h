@@ -27,6 +27,7 @@ class Joystick;
 class NotificationManager;
 class Options;
 class PauseWin;
+class TutorialController;
 class Transform;
 class XpathHelper;
 struct DamageReport;
@@ -76,7 +77,7 @@ public:
     Ref<GameObject> popupGold;
     Ref<EmblemManager> spellDisplay;
     Ref<ManaBar> manaBar;
-    Ref<GameObject> tutorialController;
+    Ref<TutorialController> tutorialController;
     Ref<NotificationManager> notificationManager;
     Ref<ComboDisplay> comboDisplay;
     Ref<PauseWin> pauseWin;
@@ -141,6 +142,8 @@ private:
     static void slide(GameObject* object, bool in);
     static GameObject* objectOf(const Ref<ButtonHandler>& button);
     void wireButtons();
+    // The tutorial level's queue, or the first combo lesson not yet learned.
+    void startTutorial();
 };
 
 } // namespace qg

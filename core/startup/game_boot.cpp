@@ -42,6 +42,9 @@ void BootGame(World& world, const CommandLine& options)
     if (!options.dataDir.empty())
         DataFolder::SetOverride(options.dataDir);
     Pathfinder::workerDelayMicros = options.slowPathWorkerMs * 1000;
+    // A run from the splash screen builds its levels from the seed too.
+    if (options.seed)
+        Game::OverwriteSeed(*options.seed);
     if (options.level < 0)
     {
         world.LoadScene("Splash");
@@ -53,8 +56,6 @@ void BootGame(World& world, const CommandLine& options)
         LogError("The main menu scene has no root object; the level cannot start");
         return;
     }
-    if (options.seed)
-        Game::OverwriteSeed(*options.seed);
     ScreenManager& screens = Main::ScreenManager();
     screens.SetSelectedLevel(options.level);
     screens.ChangeScreen(ScreenManager::Screens::LevelMenu);

@@ -34,7 +34,7 @@
 #include "ui/display/display_components.h"
 #include "ui/screen_components.h"
 #include "ui/screens/statistic_components.h"
-#include "ui/tutorial/tutorial_joystick_zone.h"
+#include "ui/tutorial/tutorial_components.h"
 #include "ui/windows/help_screen.h"
 #include "ui/windows/window_components.h"
 #include "units/attack/attacking_object.h"
@@ -87,7 +87,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     registry.Register<LevelEndingKeys>("LevelEndingKeys");
     RegisterScreenComponents(registry);
     RegisterQuestComponents(registry);
-    registry.Register<TutorialJoystickZone>("TutorialJoystickZone");
+    RegisterTutorialComponents(registry);
     RegisterLevelMenuComponents(registry);
     RegisterControlComponents(registry);
     RegisterDisplayComponents(registry);

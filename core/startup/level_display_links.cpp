@@ -14,6 +14,7 @@
 #include "ui/display/lifebar_manager.h"
 #include "ui/display/notification_manager.h"
 #include "ui/ingame_gui.h"
+#include "ui/tutorial/tutorial_controller.h"
 #include "units/attack/attacking_object.h"
 #include "units/camera/gameplay_cam.h"
 #include "units/combat/attackable.h"
@@ -68,6 +69,11 @@ void LevelDisplayLinks::Link(IngameGui& gui, ControlManager& control)
             return progress && progress->IsBacktracking();
         };
         compass->links.isBossLevel = [] { return Game::IsBossLevel(); };
+        compass->links.tutorialCompass = [display]
+        {
+            TutorialController* tutorial = display ? display->tutorialController.Get() : nullptr;
+            return tutorial && tutorial->TutorialCompass();
+        };
     }
     DwarfAttackingObject::StrikeLinks().lifebarHitTarget = [](Attackable& target)
     {

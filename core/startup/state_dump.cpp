@@ -5,6 +5,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "ui/ingame_gui.h"
+#include "ui/tutorial/tutorial_controller.h"
 #include "units/combat/attackable.h"
 #include "units/hero/player.h"
 #include "units/hero/player_moving_object.h"
@@ -39,6 +41,23 @@ std::string life(const GameObject& object)
     const Attackable* a = object.GetComponent<Attackable>();
     return a ? number(a->CurLife()) : "none";
 }
+// The tutorial level's lesson on the panel and what it has taught so far.
+std::string tutorialLine()
+{
+    static const char* const names[] = {"none",           "Joystick",    "Attack",     "Dash",
+                                        "Skill",          "HeavyAttack", "JumpAttack", "Uppercut",
+                                        "CircularAttack", "Chest",       "Compass",    "Emblem"};
+    IngameGui* gui = Game::IngameGui();
+    TutorialController* tutorial = gui ? gui->tutorialController.Get() : nullptr;
+    if (!tutorial || Game::LevelId() != 0)
+        return "";
+    auto type = size_t(tutorial->currentTutorial);
+    return std::string("tutorial lesson ") + (type < std::size(names) ? names[type] : "?") + " step " +
+           std::to_string(tutorial->tutCurStep) + "/" + std::to_string(tutorial->tutMaxStep) + " queued " +
+           std::to_string(tutorial->tutorials.size()) + " attack " +
+           (tutorial->tutAttackIntroduced ? "shown" : "hidden") + " dash " +
+           (tutorial->tutDashIntroduced ? "shown" : "hidden") + "\n";
+}
 } // namespace
 
 std::string StateDump()
@@ -55,11 +74,12 @@ std::string StateDump()
         const PlayerMovingObject* body = hero->movingObj;
         // The hero carries no energy yet.
         out += "hero position " + position(&object.GetTransform()) + " heading " +
-               number(body ? body->CurrentWorldRotation() : 0.0f) + " life " + life(object) + " energy none body " +
-               ActionStateName(hero->CurrentState()) + "\n";
+               number(body ? body->CurrentWorldRotation() : 0.0f) + " life " + life(object) +
+               " energy none body " + ActionStateName(hero->CurrentState()) + "\n";
     }
     else
         out += "hero none\n";
+    out += tutorialLine();
     std::vector<StandingObject*> live = units ? units->Units() : std::vector<StandingObject*>{};
     std::erase_if(live, [](const StandingObject* u) { return !u || u->IsDead(); });
     std::sort(live.begin(), live.end(),

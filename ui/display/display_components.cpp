@@ -15,6 +15,7 @@
 #include "ui/display/notification_manager.h"
 #include "ui/display/text_popup.h"
 #include "ui/ingame_gui.h"
+#include "ui/tutorial/tutorial_controller.h"
 #include "ui/windows/pause_win.h"
 
 namespace qg

@@ -8,6 +8,7 @@
 #include "ui/button_handler.h"
 #include "ui/button_tweener.h"
 #include "ui/ingame_gui.h"
+#include "ui/tutorial/tutorial_controller.h"
 #include "units/buffs/buffable_object.h"
 #include "units/camera/gameplay_cam.h"
 #include "units/hero/control_manager.h"
@@ -173,6 +174,10 @@ void EmblemManager::RemoveFromSlot()
     if (storedCollectables.empty())
         if (ButtonTweener* slide = tweener.Get())
             slide->Hide();
+    if (TutorialController* tutorial = tutorialPanel())
+        tutorial->StopEmblemTutorials();
+    leaveTutorial();
+    tutorialStarted = false;
     if (IngameGui* gui = GetGameObject()->GetComponentInParent<IngameGui>())
         gui->DeactivateEmblem();
     UpdateElement();
@@ -184,6 +189,8 @@ void EmblemManager::UpdateElement()
     if (emblem)
     {
         curEmblem.Reset(emblem);
+        if (!tutorialStarted)
+            UpdateTutorial();
         UiSprite* icon = slotSprite.Get();
         if (icon && emblem->skill)
             icon->spriteName = emblem->skill->HUDIcon();
@@ -224,6 +231,55 @@ void EmblemManager::UpdateElement()
     if (!emblem)
         if (UiSprite* radial = cooldownSprite.Get())
             radial->SetEnabled(false);
+}
+
+TutorialController* EmblemManager::tutorialPanel() const
+{
+    IngameGui* gui = GetGameObject()->GetComponentInParent<IngameGui>();
+    return gui ? gui->tutorialController.Get() : nullptr;
+}
+
+void EmblemManager::leaveTutorial()
+{
+    if (TutorialController* tutorial = joinedTutorial.Get(); tutorial && tutorialComplete)
+        tutorial->OnComplete.Remove(tutorialComplete);
+    tutorialComplete = 0;
+    joinedTutorial.Reset(nullptr);
+}
+
+void EmblemManager::UpdateTutorial()
+{
+    leaveTutorial();
+    TutorialController* tutorial = tutorialPanel();
+    CollectableBuff* emblem = curEmblem.Get();
+    if (!tutorial || !emblem)
+        return;
+    auto pending = [](const EmblemSkill* skill) { return skill && skill->Learned() && !skill->Executed(); };
+    if (emblem->skill && !emblem->skill->Executed())
+        tutorial->TutorialEmblem(emblem->skill, "Emblem");
+    else if (emblem->activated && pending(emblem->skillStrike))
+        tutorial->TutorialEmblemStrike(emblem->skillStrike);
+    else
+    {
+        if (emblem->activated && pending(emblem->skillUltimate))
+            tutorial->TutorialEmblem(emblem->skillUltimate, "EmblemUltimate");
+        tutorialStarted = true;
+        return;
+    }
+    // When the panel finishes its next fade-out, the slot looks again.
+    joinedTutorial.Reset(tutorial);
+    tutorialComplete = tutorial->OnComplete.Add(
+        [self = Ref<EmblemManager>(this)]
+        {
+            if (EmblemManager* slot = self.Get())
+                slot->UpdateTutorial();
+        });
+    tutorialStarted = true;
+}
+
+void EmblemManager::OnDestroy()
+{
+    leaveTutorial();
 }
 
 void EmblemManager::Show()

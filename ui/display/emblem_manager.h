@@ -16,6 +16,7 @@ class ButtonTweener;
 class Collectable;
 class CollectableBuff;
 class ControlManager;
+class TutorialController;
 class UiSprite;
 
 // The emblem slot of the level display. A collected emblem waits here; the
@@ -50,6 +51,7 @@ public:
     bool CountingDown() const { return updateCooldown; }
 
     void Update() override;
+    void OnDestroy() override;
     void RemapReferences(const ObjectMap& map) override;
 
     // The tap rules: activate the stored emblem, or fire its ultimate.
@@ -59,11 +61,18 @@ public:
 private:
     void RemoveFromSlot();
     void UpdateElement();
+    // Asks the tutorial panel for the next emblem lesson of the current emblem.
+    void UpdateTutorial();
+    TutorialController* tutorialPanel() const;
+    void leaveTutorial();
 
     Ref<ButtonTweener> tweener;
     std::vector<Ref<Collectable>> storedCollectables;
     Ref<CollectableBuff> curEmblem;
     bool updateCooldown = false;
+    bool tutorialStarted = false;
+    Ref<TutorialController> joinedTutorial;
+    HandlerId tutorialComplete = 0;
 };
 
 } // namespace qg

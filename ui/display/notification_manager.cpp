@@ -1,8 +1,10 @@
 #include "ui/display/notification_manager.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
+#include "ui/tutorial/tutorial_controller.h"
 
 namespace qg
 {
@@ -10,7 +12,14 @@ namespace qg
 void NotificationManager::Awake()
 {
     NotificationTweener::Awake();
+    findTutorial();
     instance.Reset(this);
+}
+
+void NotificationManager::findTutorial()
+{
+    if (World* world = GetGameObject()->GetWorld(); world && !tutorialController)
+        tutorialController.Reset(world->FindObjectOfType<TutorialController>(true));
 }
 
 void NotificationManager::setUp()
@@ -18,6 +27,7 @@ void NotificationManager::setUp()
     if (isSetUp)
         return;
     isSetUp = true;
+    findTutorial();
     if (UiLabel* label = headline.Get())
         posHeadline = label->GetTransform()->LocalPosition();
     if (UiLabel* label = message.Get())
@@ -27,6 +37,8 @@ void NotificationManager::setUp()
                       background ? background->GetGameObject() : nullptr});
     OnFadeOut.Clear();
     OnFadeOut.Add([this] { messageVisible = false; });
+    if (tutorialController)
+        OnFinishFadeOut.Add([this] { CheckRunningTutorial(); });
 }
 
 void NotificationManager::Start()
@@ -53,6 +65,14 @@ void NotificationManager::ShowMessage(const std::string& headlineText, const std
     }
     FadeIn();
     StartTimeOut();
+    if (TutorialController* tutorial = tutorialController.Get())
+        tutorial->Hide();
+}
+
+void NotificationManager::CheckRunningTutorial()
+{
+    if (TutorialController* tutorial = tutorialController.Get(); tutorial && tutorial->HasTutorialRunning())
+        tutorial->Show();
 }
 
 void NotificationManager::Show()
@@ -67,6 +87,7 @@ void NotificationManager::RemapReferences(const ObjectMap& map)
     map.Remap(headline);
     map.Remap(message);
     map.Remap(background);
+    map.Remap(tutorialController);
 }
 
 } // namespace qg

@@ -9,6 +9,7 @@
 namespace qg
 {
 
+class TutorialController;
 class UiLabel;
 class UiSprite;
 
@@ -23,6 +24,7 @@ public:
     Ref<UiLabel> headline;
     Ref<UiLabel> message;
     Ref<UiSprite> background;
+    Ref<TutorialController> tutorialController; // none outside levels
 
     // The box that woke last.
     static NotificationManager* Instance() { return instance.Get(); }
@@ -40,6 +42,9 @@ public:
 
 private:
     void setUp();
+    void findTutorial();
+    // The tutorial panel gave way to the message: it comes back after it.
+    void CheckRunningTutorial();
 
     Vec3 posHeadline{0.0f};
     Vec3 posDescr{0.0f};

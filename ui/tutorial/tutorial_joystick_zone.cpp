@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "ui/tutorial/tutorial_controller.h"
 #include "world/terrain/terrain_manager.h"
 
 namespace qg
@@ -23,9 +24,11 @@ void TutorialJoystickZone::Start()
 
 void TutorialJoystickZone::OnTriggerExit(Collider& other)
 {
-    if (other.GetGameObject()->Name() != "Player")
+    if (left || other.GetGameObject()->Name() != "Player")
         return;
-    // The lesson the zone ends comes with the tutorial panel.
+    left = true;
+    if (TutorialController* panel = TutorialController::OfLevel())
+        panel->TutorialJoystickEnd();
     GetGameObject()->GetWorld()->Destroy(GetGameObject());
 }
 

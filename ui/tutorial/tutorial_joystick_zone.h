@@ -14,6 +14,9 @@ public:
 
     void Start() override;
     void OnTriggerExit(Collider& other) override;
+
+private:
+    bool left = false; // ends the lesson once, though it is destroyed at the frame's end
 };
 
 } // namespace qg

@@ -1,0 +1,120 @@
+// The game started for the first time on a fresh data folder, played by an
+// input script through the splash, the main menu and the intro story into
+// the tutorial level, whose lessons follow one another up to the chest.
+
+#include "support/game_binary.h"
+#include "test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace
+{
+
+struct ScriptedRun
+{
+    int status = -1;
+    std::string log;
+    std::string state;
+    std::string save;
+};
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The script played for that many frames from the first start.
+ScriptedRun playFirstStart(int frames)
+{
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("qg_tutorial_run_" + std::to_string(frames));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::string command = std::string(GameBinary()) + " --headless --seed 777 --frames " +
+                          std::to_string(frames) + " --input " + QG_FIXTURES +
+                          "/input/tutorial_first_start.txt --data-dir " + dir.string() + " --state-dump " +
+                          (dir / "state.txt").string() + " 2>&1";
+    ScriptedRun run;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        std::array<char, 512> buffer;
+        while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+            run.log.append(buffer.data(), n);
+        int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    run.state = readFile(dir / "state.txt");
+    run.save = readFile(dir / "savegame.xml");
+    std::filesystem::remove_all(dir);
+    return run;
+}
+
+// The state dump's tutorial line.
+std::string lessonLine(const std::string& state)
+{
+    size_t at = state.find("tutorial lesson ");
+    if (at == std::string::npos)
+        return "";
+    return state.substr(at, state.find('\n', at) - at);
+}
+
+// Where the script stands at a frame: the lesson on the panel, its counter,
+// the elements left in the queue and whether the attack and dash buttons
+// have been brought in.
+struct Checkpoint
+{
+    int frame;
+    const char* lesson;
+};
+
+const Checkpoint order[] = {
+    {260, "tutorial lesson none step 0/0 queued 15 attack hidden dash hidden"},
+    {300, "tutorial lesson Joystick step 0/0 queued 14 attack hidden dash hidden"},
+    {400, "tutorial lesson Attack step 0/3 queued 12 attack shown dash hidden"},
+    {480, "tutorial lesson Attack step 1/3 queued 12 attack shown dash hidden"},
+    {495, "tutorial lesson Attack step 2/3 queued 12 attack shown dash hidden"},
+    {530, "tutorial lesson none step 0/3 queued 11 attack shown dash hidden"},
+    {565, "tutorial lesson Dash step 0/1 queued 10 attack shown dash shown"},
+    {650, "tutorial lesson Uppercut step 0/1 queued 8 attack shown dash shown"},
+    {790, "tutorial lesson JumpAttack step 0/1 queued 6 attack shown dash shown"},
+    {1000, "tutorial lesson CircularAttack step 0/1 queued 4 attack shown dash shown"},
+    {1250, "tutorial lesson HeavyAttack step 0/1 queued 2 attack shown dash shown"},
+    {1480, "tutorial lesson Chest step 0/1 queued 0 attack shown dash shown"},
+    {1640, "tutorial lesson none step 0/1 queued 0 attack shown dash shown"},
+};
+
+TEST(TutorialFirstStart, TheLessonsFollowInTheirOrderUpToTheChest)
+{
+    for (const Checkpoint& c : order)
+    {
+        SCOPED_TRACE("frame " + std::to_string(c.frame));
+        ScriptedRun run = playFirstStart(c.frame);
+        ASSERT_EQ(run.status, 0) << run.log;
+        ASSERT_NE(run.state.find("level 0 seed 777"), std::string::npos) << run.state;
+        EXPECT_EQ(lessonLine(run.state), c.lesson);
+    }
+}
+
+TEST(TutorialFirstStart, TheFirstStartLeadsThroughTheStoryAndThePauseSavesIt)
+{
+    ScriptedRun run = playFirstStart(1640);
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_NE(run.log.find("[message] Cant load Savegame!"), std::string::npos) << "a fresh data folder";
+    EXPECT_NE(run.log.find("[message] Display Scene: Story/Story_Intro"), std::string::npos);
+    EXPECT_NE(run.log.find("[message] START TUTORIAL"), std::string::npos);
+    EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
+    EXPECT_NE(run.save.find("firstStart=\"false\""), std::string::npos) << run.save;
+}
+
+} // namespace
