@@ -67,8 +67,8 @@ TEST_P(LateActsBuilds, InvariantsHoldForFiftySeedsWithoutErrors)
         EXPECT_GE(questItems, 50);
 }
 
-// The Lich and the arena are checked on their own below.
-INSTANTIATE_TEST_SUITE_P(LateActs, LateActsBuilds, ::testing::ValuesIn(lateLevels, lateLevels + 5),
+// The arena is checked on its own below.
+INSTANTIATE_TEST_SUITE_P(LateActs, LateActsBuilds, ::testing::ValuesIn(lateLevels, lateLevels + 6),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Builds a level to the step before the scenery grid is dropped.
@@ -88,10 +88,9 @@ struct PartBuild
     ~PartBuild() { TerrainManager::Reset(); }
 };
 
-// The Lich is only ever built from its own seed: no error line, its boss in
-// the tower hall, the quest items and props where they belong. Its last
-// alcove has no length, and the carved path stops short of its centre, so
-// the path join is not checked here.
+// The game builds the Lich only from its own seed: no error line, the build
+// invariants (its alcoves have no length, and the path still reaches the
+// last one's opening), one boss and the hall with its three alcoves.
 TEST(LateActsTheLich, BuildsFromItsOwnSeedWithoutErrors)
 {
     ProvideGameServices();
@@ -99,6 +98,9 @@ TEST(LateActsTheLich, BuildsFromItsOwnSeedWithoutErrors)
     PartBuild build(lateLevels[5], uint32_t(LevelIceworldTheLich::fixedSeed));
     ASSERT_EQ(build.builder.LevelProcessingStep(), 19);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    ASSERT_NE(build.builder.SceneryPlacer(), nullptr);
+    test::checkBuild(*build.level, *build.builder.SceneryPlacer(),
+                     log.Contains(LogLevel::Warning, "No free position for the boss"), "TheLich");
     ASSERT_EQ(build.level->monsterTemplates.size(), 1u);
     EXPECT_EQ(test::checkQuestItems(*build.level, "TheLich"), 0);
     ASSERT_EQ(build.level->sections.size(), 2u);

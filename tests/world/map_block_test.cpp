@@ -1,9 +1,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "world/loot/inventory.h"
 #include "world/layout/level_section.h"
 #include "world/layout/level_section_builder.h"
 #include "world/layout/map_block.h"
+#include "world/loot/inventory.h"
 #include "world/monsters/monster_unit.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +85,29 @@ TEST(MapBlock, GridCenterSizeAndWorldContainment)
     EXPECT_TRUE(block.ContainsWorldPos(Vec3(36, 5, 36)));
     EXPECT_FALSE(block.ContainsWorldPos(Vec3(52, 0, 40))); // high x edge
     EXPECT_FALSE(block.ContainsWorldPos(Vec3(40, 0, 56))); // high z edge
+}
+
+// A block of no length has no middle cell: its centre is the opening it
+// shares with its parent, on whichever side of the parent it hangs. The level's
+// first block keeps the plain middle, having no opening.
+TEST(MapBlock, GridCenterOfABlockWithoutLengthIsItsOpening)
+{
+    MapGrid map(40, 40);
+    MapBlock parent(shared(MapBlockTemplate(4, 6)), 15, 15);
+    ASSERT_TRUE(parent.AddToMap(map));
+    MapBlockTemplate flat(4, -1);
+    ASSERT_EQ(flat.length, 0);
+    for (int side = 0; side < 4; ++side)
+    {
+        auto alcove = parent.CreateBlock(shared(flat), side, MapBlockJustify::Middle);
+        ASSERT_TRUE(alcove->AddToMap(map)) << "side " << side;
+        alcove->ConnectOnMap(map);
+        const glm::ivec2 centre(alcove->GridCenter());
+        EXPECT_EQ(Vec2(centre), alcove->connectPos) << "side " << side;
+        EXPECT_EQ(map(centre.y, centre.x).type, MapCellType::Reserved) << "side " << side;
+    }
+    MapBlock first(shared(flat), 0, 0);
+    EXPECT_EQ(first.GridCenter(), Vec2(3, 1));
 }
 
 // Child bounds per side and alignment; the parent is 7 wide and 9 high.

@@ -1,8 +1,8 @@
 #include "world/layout/map_block.h"
 
+#include "core/helpers/general_helper.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "core/helpers/general_helper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,8 +33,8 @@ bool isVertical(int side)
 
 } // namespace
 
-const std::array<glm::ivec2, 8> MapBlock::dirs = {glm::ivec2(-1, 1), glm::ivec2(0, 1),  glm::ivec2(1, 1),
-                                                  glm::ivec2(1, 0),  glm::ivec2(1, -1), glm::ivec2(0, -1),
+const std::array<glm::ivec2, 8> MapBlock::dirs = {glm::ivec2(-1, 1),  glm::ivec2(0, 1),  glm::ivec2(1, 1),
+                                                  glm::ivec2(1, 0),   glm::ivec2(1, -1), glm::ivec2(0, -1),
                                                   glm::ivec2(-1, -1), glm::ivec2(-1, 0)};
 
 MapBlock::MapBlock(std::shared_ptr<MapBlockTemplate> blockTemplate, int x, int y)
@@ -70,6 +70,15 @@ Vec2 MapBlock::GridCenter() const
 {
     int x = int(baseRect.XMin()) + int(baseRect.XMax() - 1 - baseRect.XMin()) / 2;
     int y = int(baseRect.YMin()) + int(baseRect.YMax() - 1 - baseRect.YMin()) / 2;
+    // A base of no cells across one axis has no middle there: its only ground
+    // on that axis is the opening it shares with its parent.
+    if (parent)
+    {
+        if (baseRect.width <= 0.0f)
+            x = int(connectPos.x);
+        if (baseRect.height <= 0.0f)
+            y = int(connectPos.y);
+    }
     return Vec2(float(x), float(y));
 }
 
@@ -132,8 +141,8 @@ bool MapBlock::IncreaseMaxChilds()
     return false;
 }
 
-std::shared_ptr<MapBlock> MapBlock::CreateBlock(std::shared_ptr<MapBlockTemplate> childTemplate, int connector,
-                                                MapBlockJustify adjust)
+std::shared_ptr<MapBlock> MapBlock::CreateBlock(std::shared_ptr<MapBlockTemplate> childTemplate,
+                                                int connector, MapBlockJustify adjust)
 {
     Rect child;
     if (isVertical(connector))
@@ -160,7 +169,8 @@ std::shared_ptr<MapBlock> MapBlock::CreateBlock(std::shared_ptr<MapBlockTemplate
         else
             child.x = bounds.x + roundHalfEven((bounds.width - child.width) / 2);
     }
-    return std::make_shared<MapBlock>(child, std::move(childTemplate), std::vector<int>{0, 1, 2, 3}, this, connector);
+    return std::make_shared<MapBlock>(child, std::move(childTemplate), std::vector<int>{0, 1, 2, 3}, this,
+                                      connector);
 }
 
 bool MapBlock::AddToMap(MapGrid& map)
@@ -391,7 +401,8 @@ void MapBlock::AssignBorderTypes(MapGrid& map)
             if (!map.Contains(y, x))
                 continue;
             MapCell& cell = map(y, x);
-            if (cell.type == MapCellType::Reserved || CountNeighbourType(map, x, y, {MapCellType::Reserved}) == 0)
+            if (cell.type == MapCellType::Reserved ||
+                CountNeighbourType(map, x, y, {MapCellType::Reserved}) == 0)
                 continue;
             MapCellType type = float(y) < baseRect.YMin() ? types[0] : MapCellType::Border;
             if (float(x) >= baseRect.XMax())
