@@ -16,9 +16,16 @@ namespace qg
 void BossOgerLordBehaviour::AwakeUnit()
 {
     BossFightBehaviour::AwakeUnit();
-    if (World* world = GetGameObject()->GetWorld())
-        ogerLordQuest = world->FindObjectOfType<OgerLordQuest>();
+    director();
     saveRangeValues();
+}
+
+OgerLordQuest* BossOgerLordBehaviour::director()
+{
+    if (!ogerLordQuest)
+        if (World* world = GetGameObject()->GetWorld())
+            ogerLordQuest = world->FindObjectOfType<OgerLordQuest>();
+    return ogerLordQuest.Get();
 }
 
 void BossOgerLordBehaviour::StartUnit()
@@ -31,7 +38,7 @@ void BossOgerLordBehaviour::StartUnit()
 
 void BossOgerLordBehaviour::greet()
 {
-    if (OgerLordQuest* quest = ogerLordQuest.Get())
+    if (OgerLordQuest* quest = director())
         quest->CloseFirstGate();
 }
 
@@ -65,7 +72,7 @@ void BossOgerLordBehaviour::checkDeathSequenceComplete()
     AssetLibrary* library = AssetLibrary::Current();
     const GameObject* key = library && !keyPrefab.empty() ? library->Get(keyPrefab) : nullptr;
     GameObject* thrown = dropAfterDeath(key, 0.0f);
-    OgerLordQuest* quest = ogerLordQuest.Get();
+    OgerLordQuest* quest = director();
     if (!thrown || !quest)
         return;
     if (Collectable* pickUp = thrown->GetComponentInChildren<Collectable>())

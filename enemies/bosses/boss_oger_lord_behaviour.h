@@ -37,6 +37,10 @@ protected:
     void checkDeathSequenceComplete() override;
     void fightUpdate() override;
 
+    // The scene's director, looked up again while missing: the boss may
+    // wake before the set piece that holds it.
+    OgerLordQuest* director();
+
     Ref<OgerLordQuest> ogerLordQuest;
 };
 

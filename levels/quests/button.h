@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/bosses/arena_parts.h"
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "levels/quests/quest_item.h"
@@ -41,13 +42,14 @@ protected:
 };
 
 // Pressed by three hits; a reset rewinds it and arms it again.
-class HitButton : public Button
+class HitButton : public Button, public ArenaButton
 {
 public:
     QG_COMPONENT(HitButton)
     static constexpr int maxHits = 3;
 
-    bool IsResetting() const { return isResetting; }
+    bool ButtonPressed() const override { return buttonPressed; }
+    bool IsResetting() const override { return isResetting; }
     int HitState() const { return hitState; }
     void Reset() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sound/sound_effect_clip.h"
+#include "enemies/bosses/arena_parts.h"
 #include "engine/core/handle.h"
 #include "levels/quests/quest_item.h"
 
@@ -14,14 +15,15 @@ class GameObject;
 // A door between sections. It opens by its quest, by the hero coming near
 // or by a fight director, and shuts behind the hero once he is inside its
 // section.
-class Gate : public QuestItem
+class Gate : public QuestItem, public ArenaGate
 {
 public:
     QG_COMPONENT(Gate)
     static constexpr float minDistanceForNotification = 4.0f;
 
-    void openGate(bool withSound);
-    void closeGate(bool withSound);
+    void openGate(bool withSound) override;
+    void closeGate(bool withSound) override;
+    void SetAutoOpen(bool value) override { autoOpen = value; }
     // Opens with sound.
     void SucceedQuest() override;
 

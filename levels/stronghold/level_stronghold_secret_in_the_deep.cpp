@@ -13,6 +13,8 @@ void LevelStrongholdSecretInTheDeep::Setup()
     LevelStrongholdBase::Setup();
     isEndBossLevel = true;
     setPiece = "Levels/SetPieces/SecretInTheDeep";
+    // The arena's gates and cage are laid out around the arena's middle.
+    setPieceAtBossBlock = true;
     monsterSpread = 6.0f;
     monsterSpreadThreshold = 0.0f;
 }

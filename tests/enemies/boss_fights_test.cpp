@@ -1,23 +1,33 @@
+#include "core/data/xpath_helper.h"
+#include "core/startup/level_progress.h"
 #include "core/state/state.h"
 #include "enemies/bosses/boss_behaviour.h"
 #include "enemies/bosses/boss_oger_lord_behaviour.h"
 #include "enemies/bosses/boss_satyr_behaviour.h"
 #include "enemies/bosses/fountain_quest.h"
 #include "enemies/bosses/oger_lord_quest.h"
+#include "enemies/bosses/trigger_zone.h"
 #include "enemies/follow_behaviour.h"
 #include "enemies/spawners/mob_spawner.h"
 #include "enemies/traps/throw_towards_player.h"
 #include "engine/anim/clip_player.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/ui_label.h"
 #include "levels/cutscenes/boss_intros.h"
 #include "levels/cutscenes/boss_outros.h"
+#include "levels/quests/button.h"
+#include "levels/quests/gate.h"
 #include "tests/support/booted_game.h"
+#include "ui/display/notification_manager.h"
 #include "units/attack/attacking_object.h"
+#include "units/buffs/buff_area.h"
+#include "units/buffs/buffable_object.h"
 #include "units/camera/gameplay_cam.h"
 #include "units/combat/attackable.h"
 #include "units/combat/damage_calculator.h"
 #include "units/hero/player.h"
 #include "units/loot/collectable.h"
+#include "units/loot/collecting_object.h"
 #include "units/movement/animated_object.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/unit_manager.h"
@@ -223,11 +233,72 @@ TEST_F(BossFights, TheSatyrSummonsAlsoFromIdleAndItsFallRestoresTheFountainInSlo
     RunUntilScene("Story", 300);
 }
 
-TEST_F(BossFights, TheOgreLordAlternatesClubAndThrowsAndItsKeyFreesTheElderDwarf)
+// The act III arena: the greeting shuts the front gate behind the hero, the
+// vault's three gates open by growing sets of hit buttons, the elder dwarf
+// throws his potion once, and the ogre lord's key frees him through the
+// last gate.
+class OgreLordFight : public BossFights
+{
+protected:
+    // The hero strikes the set piece's switch home (three hits); they are
+    // listed nearest the vault first.
+    void Strike(size_t index)
+    {
+        GameObject* buttons = world->Find("Buttons");
+        ASSERT_NE(buttons, nullptr);
+        ASSERT_LT(index, buttons->GetTransform().Children().size());
+        GameObject* button = buttons->GetTransform().Children()[index]->GetGameObject();
+        Attackable* life = button->GetComponent<Attackable>();
+        AttackingObject* strikes = Hero()->GetComponent<AttackingObject>();
+        for (int i = 0; i < HitButton::maxHits; ++i)
+        {
+            life->hit(strikes, DamageCalculator::calculateDamage(strikes, *life, DamageEntity(1.0f, 0, 0, 1)),
+                      true);
+            Frames(1);
+        }
+        EXPECT_TRUE(button->GetComponent<HitButton>()->ButtonPressed()) << index;
+    }
+    std::string Notice() const
+    {
+        NotificationManager* box = NotificationManager::Instance();
+        return box && box->headline ? box->headline->Text() : "";
+    }
+    bool Open(int gate) const
+    {
+        return dynamic_cast<Gate*>(director->gates.at(size_t(gate)).Get())->IsOpen();
+    }
+    bool Resetting() const
+    {
+        for (HitButton* button : world->FindObjectsOfType<HitButton>())
+            if (button->IsResetting())
+                return true;
+        return false;
+    }
+    void Text(const char* name, std::string& out)
+    {
+        out = Main::XPath().GetLangRoot(std::string("ingameGui/notifications/bossfightActIII/") + name);
+    }
+
+    OgerLordQuest* director = nullptr;
+};
+
+TEST_F(OgreLordFight, TheArenaOpensItsGatesByGrowingButtonSetsAndTheKeyFreesTheElderDwarf)
 {
     EnterArena<CutsceneActIII_Intro>(10);
+    director = Find<OgerLordQuest>();
+    ASSERT_NE(director, nullptr);
+    ASSERT_EQ(director->gates.size(), 4u) << "the front gate and the vault's three";
+    Gate* front = dynamic_cast<Gate*>(director->frontGate.Get());
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->GetGameObject()->Name(), "Front Gate");
+    EXPECT_FALSE(front->GetTransform()->IsChildOf(director->GetTransform())) << "the level's own door";
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(director->gates[size_t(i)].Owner()->GetGameObject()->Name(), "Gate " + std::to_string(i));
+
     auto* boss = Greeted<BossOgerLordBehaviour>();
     ASSERT_NE(boss, nullptr);
+    EXPECT_FALSE(front->IsOpen()) << "the greeting shut the front gate behind the hero";
+    EXPECT_FALSE(front->autoOpen);
     ASSERT_TRUE(
         RunUntil([&] { return boss->curFightState == BossFightBehaviour::FightState::Fight; }, 20.0f));
     float fightBegan = Clock();
@@ -237,8 +308,72 @@ TEST_F(BossFights, TheOgreLordAlternatesClubAndThrowsAndItsKeyFreesTheElderDwarf
     ASSERT_TRUE(RunUntil([&] { return !boss->attackWithRange; }, 12.0f));
     EXPECT_NEAR(Clock() - fightBegan, 20.0f, 0.2f) << "melee again after 20 s";
 
-    OgerLordQuest* director = Find<OgerLordQuest>();
-    ASSERT_NE(director, nullptr);
+    // The vault is shut: nothing passes its first gate.
+    GameObject* endZone = director->triggerZone->GetGameObject();
+    const Vec3 mouth = director->GetTransform()->Position() + Vec3(0.0f, 1.0f, -1.0f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Linecast(mouth, endZone->GetTransform().Position(), hit, ~0u));
+    EXPECT_TRUE(hit.Object()->GetTransform().IsChildOf(director->gates[1].Owner()->GetTransform()));
+
+    std::string one, remaining, first, another, last;
+    Text("oneButtonRemaining", one);
+    Text("buttonsRemaining", remaining);
+    Text("aGateHasOpened", first);
+    Text("anotherGateHasOpened", another);
+    Text("lastGateHasOpened", last);
+    ASSERT_FALSE(one.empty());
+    // Each set: the switches struck in turn, the notice after each, the
+    // gate it opens and the notice that follows.
+    struct Step
+    {
+        std::vector<size_t> buttons;
+        std::vector<std::string> notices;
+        std::string opened;
+    };
+    auto count = [&](int n) { return XpathHelper::ReplaceText(remaining, {std::to_string(n)}); };
+    const std::vector<Step> steps = {
+        {{0, 1}, {one}, first},
+        {{2, 0, 3, 1}, {count(3), count(2), one}, another},
+        {{5, 4, 3, 2, 1, 0}, {count(5), count(4), count(3), count(2), one}, last},
+    };
+    for (size_t k = 0; k < steps.size(); ++k)
+    {
+        SCOPED_TRACE("gate " + std::to_string(k + 1));
+        ASSERT_TRUE(RunUntil([&] { return !Resetting(); }, 10.0f)) << "the earlier switches rewind";
+        const Step& step = steps[k];
+        for (size_t b = 0; b < step.buttons.size(); ++b)
+        {
+            EXPECT_FALSE(Open(int(k) + 1));
+            Strike(step.buttons[b]);
+            if (b + 1 < step.buttons.size())
+                EXPECT_EQ(Notice(), step.notices[b]) << step.buttons[b];
+        }
+        EXPECT_TRUE(Open(int(k) + 1));
+        EXPECT_EQ(Notice(), step.opened);
+        EXPECT_FLOAT_EQ(director->gatesOpen, float(k + 1));
+        for (size_t later = k + 2; later < 4; ++later)
+            EXPECT_FALSE(Open(int(later)));
+        EXPECT_EQ(Resetting(), k + 1 < steps.size()) << "the last set stays pressed";
+    }
+    EXPECT_FLOAT_EQ(director->QuestProgress(), 1.0f);
+    Frames(8);
+    EXPECT_FLOAT_EQ(Game::LevelProgress()->Progress(), 1.0f) << "the level's bar shows the opened gates";
+
+    // Near the vault's mouth the elder dwarf throws his potion, once.
+    GameObject* potionZone = director->triggerZonePotion->GetGameObject();
+    PutHero(potionZone->GetTransform().Position() + Vec3(0.0f, -1.0f, -2.0f));
+    ASSERT_TRUE(RunUntil([&] { return Find<BuffArea>() != nullptr; }, 1.0f)) << "the potion flies";
+    EXPECT_EQ(director->elderDwarfState, OgerLordQuest::ElderDwarfState::HasGivenPotion);
+    Ref<GameObject> potion(Find<BuffArea>()->GetGameObject());
+    RunUntil([&] { return !potion || !potion->GetComponent<ThrowTowardsPlayer>(); }, 3.0f);
+    if (potion)
+        PutHero(potion->GetTransform().Position());
+    BuffableObject* heroBuffs = Hero()->GetComponent<BuffableObject>();
+    ASSERT_TRUE(RunUntil([&] { return heroBuffs->HasBuffType(BuffType::Damage); }, 1.0f))
+        << "the potion makes the hero's strikes harder";
+    Frames(30);
+    EXPECT_EQ(Find<BuffArea>(), nullptr) << "drunk, and no second one";
+
     Kill(*boss);
     Collectable* key = nullptr;
     ASSERT_TRUE(RunUntil(
@@ -255,13 +390,97 @@ TEST_F(BossFights, TheOgreLordAlternatesClubAndThrowsAndItsKeyFreesTheElderDwarf
     PickUp(*key->GetGameObject());
     ASSERT_TRUE(RunUntil([&] { return director->cageKey->IsCarriedByPlayer(); }, 2.0f));
 
+    // Through the open vault to the cage door.
     auto* outro = Find<CutsceneActIII_Outro>();
-    GameObject* cage = world->Find("Cage");
-    ASSERT_NE(cage, nullptr);
-    PutHero(cage->GetTransform().Position() + Vec3(0.0f, 0.0f, 3.0f));
+    EXPECT_FALSE(Physics::Linecast(mouth, endZone->GetTransform().Position(), hit, ~0u) &&
+                 hit.Object()->GetComponentInParent<Gate>())
+        << "no gate stands in the way";
+    PutHero(endZone->GetTransform().Position() - Vec3(0.0f, 1.0f, 0.0f));
     ASSERT_TRUE(RunUntil([&] { return outro->IsPlaying(); }, 3.0f)) << "the key frees the elder dwarf";
     EXPECT_EQ(director->elderDwarfState, OgerLordQuest::ElderDwarfState::IsFree);
     RunUntilScene("Story", 300);
+}
+
+// A greeting that comes while the hero is still outside the arena would
+// lock him out: the front gate waits until he is through.
+TEST_F(OgreLordFight, TheFrontGateShutsOnlyOnceTheHeroIsInsideTheArena)
+{
+    EnterArena<CutsceneActIII_Intro>(10);
+    director = Find<OgerLordQuest>();
+    ASSERT_NE(director, nullptr);
+    Gate* front = dynamic_cast<Gate*>(director->frontGate.Get());
+    ASSERT_NE(front, nullptr);
+    const Vec3 door = front->GetTransform()->Position();
+    const Vec3 inward = glm::normalize(Vec3(director->GetTransform()->Position() - door) * Vec3(1, 0, 1));
+    PutHero(door - inward * 3.0f);
+    ASSERT_TRUE(RunUntil([&] { return front->IsOpen(); }, 2.0f)) << "the door opens as the hero comes near";
+    director->CloseFirstGate();
+    Frames(10);
+    EXPECT_TRUE(front->IsOpen()) << "not shut in the hero's face";
+    PutHero(door + inward * 3.0f);
+    ASSERT_TRUE(RunUntil([&] { return !front->IsOpen(); }, 1.0f)) << "shut behind him";
+    EXPECT_FALSE(front->autoOpen);
+    PutHero(door + inward * 1.5f);
+    Frames(30);
+    EXPECT_FALSE(front->IsOpen()) << "for good";
+}
+
+// The zones test their heroes every fifth frame; the potion comes once, the
+// cage opens only to the key and only once.
+TEST_F(OgreLordFight, TheElderDwarfGivesOnePotionAndOpensOnlyToTheKey)
+{
+    EnterArena<CutsceneActIII_Intro>(10);
+    director = Find<OgerLordQuest>();
+    ASSERT_NE(director, nullptr);
+    TriggerZone* potionZone = director->triggerZonePotion.Get();
+    ASSERT_NE(potionZone, nullptr);
+    int checks = 0;
+    auto give = potionZone->trigger;
+    potionZone->trigger = [&](TriggerZone& zone, Player& hero)
+    {
+        ++checks;
+        give(zone, hero);
+    };
+    PutHero(potionZone->GetTransform()->Position() - Vec3(0.0f, 1.0f, 0.0f));
+    std::vector<Ref<GameObject>> potions;
+    for (int i = 0; i < 90; ++i)
+    {
+        Frames(1);
+        if (i == 30)
+        {
+            EXPECT_GE(checks, 6);
+            EXPECT_LE(checks, 7) << "every fifth frame";
+        }
+        for (BuffArea* potion : world->FindObjectsOfType<BuffArea>(true))
+            if (std::none_of(potions.begin(), potions.end(),
+                             [&](auto& p) { return p == potion->GetGameObject(); }))
+                potions.emplace_back(potion->GetGameObject());
+    }
+    EXPECT_EQ(potions.size(), 1u) << "one potion only, though the hero stays in the zone";
+
+    TriggerZone* endZone = director->triggerZone.Get();
+    // The vault's gates opened by hand; the hero stands at the cage without the key.
+    for (size_t i = 1; i < director->gates.size(); ++i)
+        director->gates[i]->openGate(false);
+    PutHero(endZone->GetTransform()->Position() - Vec3(0.0f, 1.0f, 0.0f));
+    Frames(30);
+    auto* outro = Find<CutsceneActIII_Outro>();
+    EXPECT_FALSE(outro->IsPlaying());
+    EXPECT_EQ(director->elderDwarfState, OgerLordQuest::ElderDwarfState::HasGivenPotion);
+    CollectingObject* pockets = Hero()->GetGameObject()->GetComponentInChildren<CollectingObject>();
+    ASSERT_NE(pockets, nullptr);
+    pockets->GetInventory().Add(director->cageKey);
+    int plays = 0;
+    bool playing = false;
+    Ref<CutsceneActIII_Outro> scene(outro);
+    for (int i = 0; i < 60 && scene; ++i)
+    {
+        Frames(1);
+        plays += scene && scene->IsPlaying() && !playing ? 1 : 0;
+        playing = scene && scene->IsPlaying();
+    }
+    EXPECT_EQ(plays, 1) << "the hero stays at the cage; the outro plays once";
+    EXPECT_EQ(director->elderDwarfState, OgerLordQuest::ElderDwarfState::IsFree);
 }
 
 } // namespace

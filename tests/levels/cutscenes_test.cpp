@@ -2,6 +2,7 @@
 #include "core/startup/game_services.h"
 #include "enemies/bosses/fountain_quest.h"
 #include "engine/assets/component_registry.h"
+#include "engine/assets/asset_types.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/template.h"
 #include "engine/assets/template_file.h"
@@ -14,6 +15,7 @@
 #include "test_paths.h"
 #include "tests/units/camera_rig_fixture.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +40,9 @@ protected:
         if (!registry.Has("Camera"))
             RegisterRenderComponents(registry);
         RegisterGameComponents(registry);
+        // Set pieces are made of the shipped gates and switches.
+        RegisterAssetTypes(store, registry);
+        store.SetDataDir(std::filesystem::path(QG_SOURCE_DATA));
         start();
         frames(1);
         RenderSettings::Current().fogEndDistance = LEVEL_FOG_END;

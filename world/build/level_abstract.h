@@ -184,6 +184,8 @@ public:
     // The end-boss level's set piece (a template path below "Models/"): its
     // cutscenes and fight objects, placed where the boss stands. Empty: none.
     std::string setPiece;
+    // The set piece stands at the centre of the boss's block instead.
+    bool setPieceAtBossBlock = false;
 
 protected:
     virtual void setupFog() = 0;

@@ -311,12 +311,17 @@ void LevelBuilder::spawnSetPiece() const
     GameObject* piece = library ? library->Get(level->setPiece) : nullptr;
     if (!piece || !world)
         return;
-    // Around the level's boss, else at the start.
+    // Around the level's boss (or the middle of its block), else at the start.
     Vec3 at(level->startPosition.x, 0.0f, level->startPosition.y);
     for (const auto& monster : level->monsterTemplates)
         if (monster->isMiniBoss)
         {
             at = monster->position;
+            if (level->setPieceAtBossBlock && monster->startBlock)
+            {
+                const Vec2 middle = blockCentre(*monster->startBlock);
+                at = Vec3(middle.x, 0.0f, middle.y);
+            }
             break;
         }
     world->Instantiate(*piece, at, Quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -344,7 +349,12 @@ const MapBlock* LevelBuilder::chestBlockOf(const LevelAbstract& level)
 
 Vec2 LevelBuilder::chestPosition(const MapBlock& chestBlock)
 {
-    const Vec2 c = chestBlock.baseRect.Center();
+    return blockCentre(chestBlock);
+}
+
+Vec2 LevelBuilder::blockCentre(const MapBlock& block)
+{
+    const Vec2 c = block.baseRect.Center();
     return Vec2((c.x - 1.0f) * 4.0f, (c.y - 1.0f) * 4.0f);
 }
 

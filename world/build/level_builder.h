@@ -75,6 +75,8 @@ private:
     // The chest's block: none in end-boss levels and without a chest section.
     static const MapBlock* chestBlockOf(const LevelAbstract& level);
     static Vec2 chestPosition(const MapBlock& chestBlock);
+    // The middle of the block's floor on the ground plane.
+    static Vec2 blockCentre(const MapBlock& block);
     void initLightsAndQuests();
     void loadMusic();
     void finish();
