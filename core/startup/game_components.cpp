@@ -17,6 +17,8 @@
 #include "core/startup/splash_intro.h"
 #include "enemies/bosses/boss_components.h"
 #include "enemies/enemy_components.h"
+#include "enemies/props/prop_components.h"
+#include "enemies/summons/summon_components.h"
 #include "enemies/traps/trap_components.h"
 #include "engine/anim/animation_components.h"
 #include "engine/assets/component_registry.h"
@@ -38,6 +40,7 @@
 #include "ui/windows/help_screen.h"
 #include "ui/windows/window_components.h"
 #include "units/attack/attacking_object.h"
+#include "units/buffs/buff_components.h"
 #include "units/camera/camera_action_effects.h"
 #include "units/camera/camera_components.h"
 #include "units/camera/camera_shaker.h"
@@ -45,10 +48,9 @@
 #include "units/combat/attackable.h"
 #include "units/hero/control_manager.h"
 #include "units/hero/player.h"
-#include "units/buffs/buff_components.h"
 #include "units/loot/loot_components.h"
-#include "units/projectiles/projectile_components.h"
 #include "units/parts/unit_components.h"
+#include "units/projectiles/projectile_components.h"
 #include "world/scenery/ao_baker.h"
 #include "world/water/water_area.h"
 
@@ -121,6 +123,8 @@ void RegisterGameComponents(ComponentRegistry& registry)
     RegisterEnemyComponents(registry);
     RegisterBossComponents(registry);
     RegisterTrapComponents(registry);
+    RegisterSummonComponents(registry);
+    RegisterPropComponents(registry);
     Player::RegisterComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterAnimationComponents(registry);

@@ -1,10 +1,13 @@
 #include "enemies/bosses/boss_satyr_behaviour.h"
 
 #include "core/sound/audio_handler.h"
+#include "enemies/summons/spawned_object_behaviour.h"
 #include "engine/core/log.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "units/parts/mono_holder.h"
 
 namespace qg
@@ -37,6 +40,13 @@ void BossSatyrBehaviour::ActivateSummonEffect(bool on)
 void BossSatyrBehaviour::MobSpawnedHandler(GameObject*)
 {
     LogMessage("Mob successfully spawned");
+}
+
+void BossSatyrBehaviour::minionWithoutLife()
+{
+    for (SpawnedObjectBehaviour* summon :
+         GetGameObject()->GetWorld()->FindObjectsOfType<SpawnedObjectBehaviour>())
+        summon->maxLifeTime = -1.0f;
 }
 
 void BossSatyrBehaviour::enterDeath()

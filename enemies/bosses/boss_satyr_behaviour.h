@@ -30,6 +30,8 @@ protected:
     void enterSummoning() override;
     void ActivateSummonEffect(bool on) override;
     void MobSpawnedHandler(GameObject* mob) override;
+    // Ends every summoned object of the scene.
+    void minionWithoutLife() override;
 };
 
 } // namespace qg

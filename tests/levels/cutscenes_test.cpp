@@ -1,8 +1,9 @@
 #include "core/startup/game_components.h"
 #include "core/startup/game_services.h"
 #include "enemies/bosses/fountain_quest.h"
-#include "engine/assets/component_registry.h"
+#include "enemies/props/thorns.h"
 #include "engine/assets/asset_types.h"
+#include "engine/assets/component_registry.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/template.h"
 #include "engine/assets/template_file.h"
@@ -14,6 +15,7 @@
 #include "levels/cutscenes/cutscene_chest.h"
 #include "test_paths.h"
 #include "tests/units/camera_rig_fixture.h"
+#include "units/combat/attackable.h"
 
 #include <filesystem>
 #include <functional>
@@ -40,7 +42,7 @@ protected:
         if (!registry.Has("Camera"))
             RegisterRenderComponents(registry);
         RegisterGameComponents(registry);
-        // Set pieces are made of the shipped gates and switches.
+        // Set pieces are made of shipped templates: gates, switches and thorn plants.
         RegisterAssetTypes(store, registry);
         store.SetDataDir(std::filesystem::path(QG_SOURCE_DATA));
         start();
@@ -238,8 +240,13 @@ TEST_F(Cutscenes, TheActTwoEndingCannotBeSkippedAndRestoresTheFountainThreeSecon
     EXPECT_TRUE(outro->IsPlaying());
     seconds(2.8f);
     EXPECT_FLOAT_EQ(fountain->Progress(), 0.0f);
+    std::vector<Thorns*> plants = world.FindObjectsOfType<Thorns>();
+    ASSERT_EQ(plants.size(), 4u);
     seconds(0.3f);
     EXPECT_GT(fountain->Progress(), 0.0f);
+    for (Thorns* plant : plants)
+        EXPECT_TRUE(plant->GetComponent<Attackable>()->IsDead())
+            << "the thorns wither as the fountain returns";
     EXPECT_TRUE(outro->fountain->questCollider->ActiveSelf()) << "the fountain's quest item shows";
     seconds(5.0f);
     EXPECT_FLOAT_EQ(fountain->Progress(), 1.0f);

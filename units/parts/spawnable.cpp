@@ -7,6 +7,11 @@
 namespace qg
 {
 
+void Spawnable::Awake()
+{
+    birthTime = float(Time::GameTime());
+}
+
 void Spawnable::Init(MobSource* source)
 {
     spawner = source;

@@ -14,6 +14,8 @@ class Spawnable : public Component
 public:
     QG_COMPONENT(Spawnable)
 
+    // The birth time is the creation time unless a spawner records its own.
+    void Awake() override;
     void Init(MobSource* source);
     // With a spawner, leaves it and keeps the object; without, destroys it.
     void Remove();

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace qg
+{
+
+class ComponentRegistry;
+
+// Thorn plants and grid-blocking props.
+void RegisterPropComponents(ComponentRegistry& registry);
+
+} // namespace qg
