@@ -4,7 +4,9 @@
 #include "enemies/traps/sensor_for_attackables.h"
 #include "enemies/traps/spike_trap.h"
 #include "enemies/traps/throw_towards_player.h"
+#include "engine/assets/asset_types.h"
 #include "engine/physics/box_collider.h"
+#include "engine/scene/transform.h"
 #include "units/combat/attackable.h"
 #include "units/movement/moving_object.h"
 
@@ -141,6 +143,61 @@ TEST_F(Traps, FallingRocksStrikeAndPushEveryUnitAroundThemTheHeroAndEnemiesAlike
     EXPECT_TRUE(hero->GetComponent<MovingObject>()->IsPushed());
     EXPECT_TRUE(near->GetComponent<MovingObject>()->IsPushed());
     EXPECT_FALSE(far->GetComponent<MovingObject>()->IsPushed());
+}
+
+// The spike plates the desert castle places, from their shipped templates,
+// with the hero stepping onto the plate at (3, 0, 3).
+class SpikePlates : public Traps
+{
+protected:
+    void SetUp() override
+    {
+        Traps::SetUp();
+        RegisterAssetTypes(store, registry);
+        store.SetDataDir(std::filesystem::path(QG_SOURCE_DATA));
+    }
+};
+
+TEST_F(SpikePlates, ThePlatesTheLevelsPlaceStrikeWhoStepsOnThem)
+{
+    struct Case
+    {
+        const char* name;
+        Vec3 at; // of the template, so that one plate lies at (3, 0, 3)
+        float strikesAfter;
+    };
+    const Case cases[] = {
+        {"SpikeTrap4", Vec3(3.0f, 0.0f, 3.0f), 1.0f},
+        {"SpikeTrapSet1", Vec3(9.0f, 0.0f, 9.0f), 1.0f},
+        {"SpikeTrapSet2", Vec3(11.0f, 0.0f, 3.0f), 1.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MoveHero(Vec3(6.0f, 0.0f, 11.0f));
+        GameObject* plates = Spawn(Shipped(std::string("Doodads/Deco/Desert/Ruins/") + c.name), c.at);
+        Tick();
+        MoveHero(Vec3(3.0f, 0.0f, 3.0f));
+        Transform* spikes = nullptr;
+        for (SpikeTrap* trap : plates->GetComponentsInChildren<SpikeTrap>())
+            if (glm::length(trap->GetTransform()->Position() - Vec3(3.0f, 0.0f, 3.0f)) < 0.1f)
+                spikes = trap->GetGameObject()->GetTransform().Find("Spikes");
+        ASSERT_NE(spikes, nullptr);
+        EXPECT_LT(spikes->LocalPosition().y, -0.4f) << "hidden below the plate";
+        float before = heroLife()->CurLife();
+        int frames = 0;
+        while (heroLife()->CurLife() == before && frames < 90)
+        {
+            Tick();
+            ++frames;
+        }
+        EXPECT_NEAR(frames / 30.0f, c.strikesAfter, 0.1f);
+        EXPECT_FLOAT_EQ(Lost(*heroLife(), before), 120.0f);
+        Frames(6);
+        EXPECT_GT(spikes->LocalPosition().y, -0.05f) << "the spikes are out";
+        Destroy(plates);
+        Tick();
+    }
 }
 
 // A thrown object starting at (6, 0, 4) with the hero 6 along +z.
