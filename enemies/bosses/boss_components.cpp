@@ -5,6 +5,7 @@
 #include "enemies/bosses/boss_moving_object.h"
 #include "enemies/bosses/boss_oger_lord_behaviour.h"
 #include "enemies/bosses/boss_satyr_behaviour.h"
+#include "enemies/bosses/fountain_pole.h"
 #include "enemies/bosses/fountain_quest.h"
 #include "enemies/bosses/oger_lord_quest.h"
 #include "enemies/bosses/shaman_boss_projectile.h"
@@ -62,6 +63,10 @@ void RegisterBossComponents(ComponentRegistry& registry)
         .ReferenceList("fountainThorns", &FountainQuest::fountainThorns)
         .Reference("questCollider", &FountainQuest::questCollider)
         .Field("duration", &FountainQuest::duration);
+    registry.Register<FountainPole>("FountainPole")
+        .Field("lifePrefab", &FountainPole::lifePrefab)
+        .Reference("lampEffect", &FountainPole::lampEffect)
+        .Reference("lifeEffect", &FountainPole::lifeEffect);
     registry.Register<OgerLordQuest>("OgerLordQuest")
         .Reference("triggerZone", &OgerLordQuest::triggerZone)
         .Reference("triggerZonePotion", &OgerLordQuest::triggerZonePotion)

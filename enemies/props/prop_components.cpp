@@ -1,5 +1,6 @@
 #include "enemies/props/prop_components.h"
 
+#include "enemies/bosses/fountain_pole.h"
 #include "enemies/props/dood_ad.h"
 #include "enemies/props/thorns.h"
 #include "enemies/props/thorns_behaviour.h"
@@ -10,7 +11,9 @@ namespace qg
 
 void RegisterPropComponents(ComponentRegistry& registry)
 {
-    registry.Register<Thorns>("Thorns").Field("SectionId", &Thorns::sectionId);
+    registry.Register<Thorns>("Thorns")
+        .Field("SectionId", &Thorns::sectionId)
+        .Reference("fountainPole", &Thorns::fountainPole);
     registry.Register<ThornsBehaviour>("ThornsBehaviour");
     registry.Register<DoodAd>("DoodAd");
 }

@@ -1,7 +1,9 @@
 #include "enemies/props/thorns.h"
 
+#include "enemies/bosses/fountain_pole.h"
 #include "enemies/props/thorns_behaviour.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/object_map.h"
 #include "units/combat/attackable.h"
 #include "units/parts/mono_holder.h"
 
@@ -20,6 +22,15 @@ void Thorns::OnDestroy()
         monoHolder->attackable->DestroyUnit();
 }
 
-void Thorns::HandleDeath() {}
+void Thorns::HandleDeath()
+{
+    if (FountainPole* pole = fountainPole.Get())
+        pole->SpawnLife();
+}
+
+void Thorns::RemapReferences(const ObjectMap& map)
+{
+    map.Remap(fountainPole);
+}
 
 } // namespace qg

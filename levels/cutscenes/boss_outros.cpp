@@ -1,14 +1,16 @@
 #include "levels/cutscenes/boss_outros.h"
 
+#include "core/helpers/service.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
-#include "core/helpers/service.h"
 #include "enemies/bosses/fountain_quest.h"
 #include "enemies/bosses/oger_lord_quest.h"
+#include "enemies/props/thorns.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object_map.h"
 #include "engine/scene/world.h"
 #include "levels/cutscenes/cutscene_parts.h"
+#include "units/combat/attackable.h"
 #include "units/services/level_flow.h"
 
 namespace qg
@@ -33,6 +35,10 @@ Routine CutsceneActII_Outro::sequence()
 {
     Show(cam, true);
     PlayClip(cam, "FountainOutroCam");
+    if (World* world = GetGameObject()->GetWorld())
+        for (Thorns* plant : world->FindObjectsOfType<Thorns>())
+            if (Attackable* life = plant->fountainPole ? plant->GetComponent<Attackable>() : nullptr)
+                life->killInstantly(true);
     if (SoundManager* sounds = Service<SoundManager>::Get())
         sounds->PlayMusic(SoundEffectClip::MUSIC_CUTSCENE_ACTII, false, 0.0f, true);
     co_await WaitForSeconds{3.0f};

@@ -1,15 +1,20 @@
 #include "enemy_fixture.h"
 
+#include "core/helpers/asset_library.h"
+#include "enemies/bosses/fountain_pole.h"
 #include "enemies/props/thorns.h"
 #include "enemies/summons/bursting.h"
 #include "enemies/summons/hover_to_attackable.h"
 #include "enemies/summons/sink_and_destroy.h"
+#include "engine/assets/asset_types.h"
 #include "engine/physics/capsule_collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/transform.h"
 #include "units/buffs/buffable_object.h"
 #include "units/buffs/source_buff.h"
 #include "units/combat/attackable.h"
 #include "units/combat/damage_calculator.h"
+#include "units/loot/collectable.h"
 #include "units/movement/game_object_grounder.h"
 
 #include <cmath>
@@ -91,6 +96,68 @@ TEST_F(Props, ABurstGoesThreeAndAHalfSecondsAfterItAppearsFacingAWholeDegree)
     float yaw = YawOf(burst->GetTransform().Forward());
     EXPECT_NEAR(yaw, std::round(yaw), 1e-3f);
     EXPECT_NEAR(SecondsUntilGone(burst, 10.0f), 3.5f, 0.05f);
+}
+
+// A fountain pole with its thorn plant, both from the shipped templates.
+class Poles : public Props
+{
+protected:
+    void SetUp() override
+    {
+        Props::SetUp();
+        RegisterAssetTypes(store, registry);
+        store.SetDataDir(std::filesystem::path(QG_SOURCE_DATA));
+        library = world->CreateObject("Library")->AddComponent<AssetLibrary>();
+        library->SetResourceStore(&store);
+        library->InitLibrary();
+        pole = Spawn(Shipped("Gameitems/Misc/FountainPole"), Vec3(3.0f, 0.0f, 3.0f))
+                   ->GetComponent<FountainPole>();
+        plant = Spawn(Shipped("Units/Enemys/Thorns/ThornPlant"), Vec3(4.0f, 0.0f, 3.0f));
+        plant->GetComponent<Thorns>()->fountainPole = pole;
+        Frame();
+    }
+    Collectable* Offered() const
+    {
+        std::vector<Collectable*> offered = world->FindObjectsOfType<Collectable>();
+        return offered.empty() ? nullptr : offered.front();
+    }
+    float Lamp() const { return pole->lampEffect->startColor.g / pole->StartColor().g; }
+
+    AssetLibrary* library = nullptr;
+    FountainPole* pole = nullptr;
+    GameObject* plant = nullptr;
+};
+
+TEST_F(Poles, APoleOffersLifeOnceItsPlantIsCutDownAndAgainFortySecondsAfterEachPickUp)
+{
+    Frames(30);
+    EXPECT_EQ(Offered(), nullptr) << "nothing while the plant lives";
+    plant->GetComponent<Attackable>()->applyDamage(1000.0f);
+    Frame();
+    ASSERT_NE(Offered(), nullptr);
+    EXPECT_TRUE(pole->lifeEffect->IsPlaying());
+
+    for (float takenAfter : {0.0f, 12.0f})
+    {
+        SCOPED_TRACE(takenAfter);
+        Frames(int(takenAfter * 30.0f));
+        Collectable* pickUp = Offered();
+        ASSERT_NE(pickUp, nullptr);
+        pickUp->OnPickUp.Raise(*pickUp);
+        Destroy(pickUp->GetGameObject());
+        Frame();
+        EXPECT_TRUE(pole->IsWaiting());
+        EXPECT_FALSE(pole->lifeEffect->IsPlaying());
+        EXPECT_NEAR(Lamp(), 0.0f, 0.01f) << "the lamp starts dark";
+        Frames(30 * 20);
+        EXPECT_NEAR(Lamp(), 0.5f, 0.01f);
+        EXPECT_EQ(Offered(), nullptr);
+        Frames(30 * 20 - 2);
+        EXPECT_NEAR(Lamp(), 1.0f, 0.01f) << "full as the next is offered";
+        Frames(2);
+        EXPECT_NE(Offered(), nullptr) << "40 s after the pick-up";
+        EXPECT_FALSE(pole->IsWaiting());
+    }
 }
 
 // An orb flying from (2, 0, 2) towards a buff holder; its one collide buff

@@ -241,7 +241,10 @@ TEST_F(Cutscenes, TheActTwoEndingCannotBeSkippedAndRestoresTheFountainThreeSecon
     seconds(2.8f);
     EXPECT_FLOAT_EQ(fountain->Progress(), 0.0f);
     std::vector<Thorns*> plants = world.FindObjectsOfType<Thorns>();
-    ASSERT_EQ(plants.size(), 4u);
+    ASSERT_EQ(plants.size(), 6u);
+    for (Thorns* plant : plants)
+        EXPECT_EQ(plant->GetComponent<Attackable>()->IsDead(), bool(plant->fountainPole))
+            << "the poles' plants wither as the ending begins, the fountain's with the fountain";
     seconds(0.3f);
     EXPECT_GT(fountain->Progress(), 0.0f);
     for (Thorns* plant : plants)
