@@ -134,6 +134,7 @@ private:
         qg::Statistic* LevelStatistic() const override { return Game::Statistic(); }
         Transform& Root() const override;
         void PlayMusic() override { game.PlayMusic(); }
+        Event<>& GameStarted() override { return game.gameStarted; }
 
         Game& game;
     };

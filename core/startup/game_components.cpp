@@ -16,6 +16,7 @@
 #include "core/startup/placeholder_screen.h"
 #include "core/startup/splash_intro.h"
 #include "enemies/bosses/boss_components.h"
+#include "enemies/darkmage/dark_mage_components.h"
 #include "enemies/enemy_components.h"
 #include "enemies/props/prop_components.h"
 #include "enemies/summons/summon_components.h"
@@ -122,6 +123,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     RegisterBuffComponents(registry);
     RegisterEnemyComponents(registry);
     RegisterBossComponents(registry);
+    RegisterDarkMageComponents(registry);
     RegisterTrapComponents(registry);
     RegisterSummonComponents(registry);
     RegisterPropComponents(registry);

@@ -19,7 +19,7 @@ public:
     void EnemyDied(EnemyRoot& enemy) override;
     void OpenChest() override;
     void QuestComplete() override;
-    void DefeatActIVBoss();
+    void DefeatActIVBoss() override;
     void CHEAT_DefeatMiniBoss();
     void CHEAT_WinLevel();
 

@@ -1,12 +1,16 @@
 #include "levels/cutscenes/act_iv_cutscenes.h"
 
-#include "core/sound/sound_manager.h"
 #include "core/helpers/service.h"
+#include "core/sound/sound_manager.h"
+#include "enemies/darkmage/boss_dark_mage_behaviour.h"
+#include "enemies/darkmage/dark_mage_dwarf.h"
+#include "enemies/darkmage/dark_mage_quest.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/object_map.h"
+#include "engine/scene/world.h"
 #include "levels/cutscenes/cutscene_parts.h"
 #include "units/camera/gameplay_cam.h"
 #include "units/services/level_flow.h"
@@ -83,11 +87,16 @@ Routine CutsceneActIV_SpawnWyrm::sequence()
     if (ScreenFader* f = fade())
         f->FadeOut(0.1f, Color::White());
     co_await WaitForSeconds{0.1f};
+    World* world = GetGameObject()->GetWorld();
+    if (BossDarkMageBehaviour* mage = world ? world->FindObjectOfType<BossDarkMageBehaviour>() : nullptr)
+        mage->GetGameObject()->SetActive(false);
     if (ParticleSystem* flames = summonFlameFX.Get())
     {
         flames->GetGameObject()->SetActive(true);
         flames->Play();
     }
+    if (DarkMageQuest* director = world ? world->FindObjectOfType<DarkMageQuest>() : nullptr)
+        director->SpawnDragon();
     if (ScreenFader* f = fade())
         f->FadeIn(0.5f, Color::White());
     co_await WaitForSeconds{4.0f};
@@ -131,9 +140,19 @@ void CutsceneActIV_Salvation::Play()
 
 Routine CutsceneActIV_Salvation::sequence()
 {
+    for (const Ref<DarkMageDwarf>& dwarf : dwarfs)
+        if (DarkMageDwarf* d = dwarf.Get())
+            d->Salvation();
     if (SoundManager* sounds = Service<SoundManager>::Get())
         sounds->PlayMusic(SoundEffectClip::MUSIC_CUTSCENE_ACTIV, false, 0.0f, true);
-    co_await WaitForSeconds{35.0f};
+    co_await WaitForSeconds{STOP_FX_AT};
+    for (const Ref<DarkMageDwarf>& dwarf : dwarfs)
+        if (DarkMageDwarf* d = dwarf.Get())
+            d->StopFx();
+    co_await WaitForSeconds{WIN_AT - STOP_FX_AT};
+    // The level is won now: a skip would end the cutscene and win it again
+    // through the pick-up's handler.
+    isSkippable = false;
     if (LevelEndings* endings = Service<LevelEndings>::Get())
         endings->QuestComplete();
 }
@@ -148,6 +167,8 @@ void CutsceneActIV_Salvation::Stop()
 void CutsceneActIV_Salvation::RemapReferences(const ObjectMap& map)
 {
     map.Remap(cutsceneCam);
+    for (Ref<DarkMageDwarf>& dwarf : dwarfs)
+        map.Remap(dwarf);
 }
 
 } // namespace qg

@@ -5,11 +5,14 @@
 #include "engine/core/routine.h"
 #include "units/camera/cutscene.h"
 
+#include <vector>
+
 namespace qg
 {
 
 class Camera;
 class ClipPlayer;
+class DarkMageDwarf;
 class GameObject;
 class ParticleSystem;
 
@@ -35,8 +38,8 @@ private:
 };
 
 // The dark mage summons the wyrm: its circle shows, a white flash at 2.4 s
-// hides the mage and lights the summoning flames, which die down at 6.5 s;
-// the cutscene ends 14 s after it began.
+// hides the mage, lights the summoning flames and brings the wyrm; the
+// flames die down at 6.5 s and the cutscene ends 14 s after it began.
 class CutsceneActIV_SpawnWyrm : public Cutscene
 {
 public:
@@ -57,14 +60,20 @@ private:
     Color fogColor;
 };
 
-// The captive dwarfs are saved: the cutscene's music, and 35 s in the level
-// is won by its story quest. It has no wait of its own.
+// The captive dwarfs are saved: they are freed with the cutscene's music,
+// their effects stop at 30 s, and 35 s in the level is won by its story
+// quest; from then on the cutscene cannot be skipped. It has no wait of its
+// own.
 class CutsceneActIV_Salvation : public Cutscene
 {
 public:
     QG_COMPONENT(CutsceneActIV_Salvation)
 
+    static constexpr float STOP_FX_AT = 30.0f;
+    static constexpr float WIN_AT = 35.0f;
+
     Ref<Camera> cutsceneCam;
+    std::vector<Ref<DarkMageDwarf>> dwarfs;
     Color ambientLightColor = Color::White();
 
     void Awake() override;

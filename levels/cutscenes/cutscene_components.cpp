@@ -1,6 +1,7 @@
 #include "levels/cutscenes/cutscene_components.h"
 
 #include "enemies/bosses/fountain_quest.h"
+#include "enemies/darkmage/dark_mage_dwarf.h"
 #include "engine/anim/clip_player.h"
 #include "engine/assets/component_registry.h"
 #include "engine/render/camera.h"
@@ -47,6 +48,7 @@ void RegisterCutsceneComponents(ComponentRegistry& registry)
         .Reference("summonFlameFX", &CutsceneActIV_SpawnWyrm::summonFlameFX);
     sceneValues(registry.Register<CutsceneActIV_Salvation>("CutsceneActIV_Salvation"))
         .Reference("cutsceneCam", &CutsceneActIV_Salvation::cutsceneCam)
+        .ReferenceList("dwarfs", &CutsceneActIV_Salvation::dwarfs)
         .Field("ambientLightColor", &CutsceneActIV_Salvation::ambientLightColor);
     sceneValues(registry.Register<CutsceneChest>("CutsceneChest"))
         .Reference("chest", &CutsceneChest::chest)

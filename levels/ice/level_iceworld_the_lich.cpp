@@ -12,6 +12,7 @@ namespace qg
 LevelIceworldTheLich::LevelIceworldTheLich()
 {
     seed = fixedSeed;
+    setPiece = "Levels/SetPieces/TheLich";
 }
 
 void LevelIceworldTheLich::Setup()

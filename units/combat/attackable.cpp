@@ -18,6 +18,7 @@
 #include "units/buffs/buffable_object.h"
 #include "units/combat/combo_counter.h"
 #include "units/combat/damage_calculator.h"
+#include "units/combat/life_values.h"
 #include "units/hero/player.h"
 #include "units/hero/player_attackable.h"
 #include "units/parts/interactive_object.h"
@@ -55,24 +56,6 @@ Vec3 positionOf(const Component& part)
     return part.GetTransform()->Position();
 }
 
-template <class T> ComponentRegistry::Builder<T>& lifeValues(ComponentRegistry::Builder<T>&& builder)
-{
-    return builder.template Field<float>("maxLife", &Attackable::maxLife)
-        .template Field<bool>("lowPriority", &Attackable::lowPriority)
-        .template Field<float>("chanceForHitAni", &Attackable::chanceForHitAni)
-        .template Field<bool>("invincible", &Attackable::invincible)
-        .template Field<float>("damageReflect", &Attackable::damageReflect)
-        .template Field<float>("chanceToDodge", &Attackable::chanceToDodge)
-        .template Field<float>("damageReduction", &Attackable::damageReduction)
-        .template Field<bool>("useInComboCounter", &Attackable::useInComboCounter)
-        .template Field<bool>("useHitEffect", &Attackable::useHitEffect)
-        .template Field<bool>("canBePushedUp", &Attackable::canBePushedUp)
-        .Property("hitSounds",
-                  [](T& life, std::string_view text) { return SoundEffect::ParseList(text, life.hitSounds); })
-        .Property("deathSounds", [](T& life, std::string_view text)
-                  { return SoundEffect::ParseList(text, life.deathSounds); })
-        .template Reference<SpritePicker>("icon", &Attackable::icon);
-}
 } // namespace
 
 void Attackable::RegisterComponents(ComponentRegistry& registry)

@@ -14,12 +14,15 @@
 #include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "units/camera/cutscene.h"
+#include "units/camera/gameplay_cam.h"
 #include "units/combat/attackable.h"
 #include "units/hero/player_spells.h"
 #include "units/loot/collecting_object.h"
 #include "units/loot/dropping_object.h"
 #include "units/parts/sprite_picker.h"
 #include "units/services/level_flow.h"
+#include "units/services/level_services.h"
 #include "units/services/ui_services.h"
 
 namespace qg
@@ -153,17 +156,37 @@ void CollectableQuestItem::Start()
 
 void CollectableQuestItem::Pickup(CollectingObject& collector)
 {
-    LevelEndings* endings = Service<LevelEndings>::Get();
     if (questType == QuestType::RUNE)
     {
         if (PlayerStats* stats = Service<PlayerStats>::Get())
             stats->runeFragments = Props::LEVELRUNES_MAX();
-        if (endings)
-            endings->QuestComplete();
+        playSalvation();
     }
-    else if (endings)
+    else if (LevelEndings* endings = Service<LevelEndings>::Get())
         endings->QuestComplete();
     Collectable::Pickup(collector);
+}
+
+void CollectableQuestItem::playSalvation()
+{
+    World* world = GetGameObject()->GetWorld();
+    const auto& find = LevelServices::Links().findCutscene;
+    Cutscene* salvation =
+        world && find ? find(*world, LevelServices::SceneCutscene::ActIVSalvation) : nullptr;
+    GameplayCam* cam = GameplayCam::Find(world);
+    // The level is won when the dwarfs' salvation ends, skipped or not.
+    auto win = []
+    {
+        if (LevelEndings* endings = Service<LevelEndings>::Get())
+            endings->QuestComplete();
+    };
+    if (!salvation || !cam)
+    {
+        win();
+        return;
+    }
+    salvation->OnFinish.Add(win);
+    cam->PlayCutscene(salvation);
 }
 
 void CollectableSecretKey::Init()

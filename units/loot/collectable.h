@@ -111,6 +111,11 @@ public:
     QuestType questType = QuestType::STONELETTER;
     void Start() override;
     void Pickup(CollectingObject& collector) override;
+
+private:
+    // The rune fragment: the act IV salvation cutscene wins the level when
+    // it ends (at once without one).
+    void playSalvation();
 };
 
 // A secret key: one more for the player; its object stays hidden.

@@ -372,6 +372,15 @@ void MovingObject::actDashSpeed()
             dash->SetSpeed(1.0f / dashTime);
 }
 
+void MovingObject::KeepModelHeading()
+{
+    Transform* model = monoHolder ? monoHolder->modelTransform : nullptr;
+    if (!model)
+        return;
+    curRotInDeg = YawOf(model->Forward());
+    currentLookDirection = YawToDirection(curRotInDeg);
+}
+
 float MovingObject::CurrentWorldRotation() const
 {
     Transform* model = monoHolder ? monoHolder->modelTransform : nullptr;

@@ -77,6 +77,8 @@ public:
     void SetDashTimeMultiplier(float value) { dashTimeMultiplier = value; }
     bool BlockRotation() const { return blockRotation; }
     void SetBlockRotation(bool value) { blockRotation = value; }
+    // Takes the model's heading as its own, so that turning goes on from there.
+    void KeepModelHeading();
     float CurrentSpeed() const { return currentSpeed; }
     WalkType CurrentWalkType() const { return currentWalkType; }
     const Path& CurrentPath() const { return currentPath; }

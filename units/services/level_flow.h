@@ -20,6 +20,8 @@ public:
     virtual void EnemyDied(EnemyRoot& enemy) = 0;
     virtual void OpenChest() = 0;
     virtual void QuestComplete() = 0;
+    // The act IV end boss is beaten (once per level).
+    virtual void DefeatActIVBoss() = 0;
 
 protected:
     ~LevelEndings() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/event.h"
+
 namespace qg
 {
 
@@ -23,6 +25,8 @@ public:
     virtual Transform& Root() const = 0;
     // Starts the level's music (the boss levels' intros do).
     virtual void PlayMusic() = 0;
+    // Raised once when play begins after the build.
+    virtual Event<>& GameStarted() = 0;
 
 protected:
     ~LevelDriver() = default;
