@@ -54,6 +54,31 @@ std::shared_ptr<AudioClip> AudioClip::Streamed(std::string name, int channels, i
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int channels, int sampleRate, int64_t frames,
+                                               SampleMaker maker)
+{
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip());
+    clip->name = std::move(name);
+    clip->channels = std::max(1, channels);
+    clip->sampleRate = sampleRate;
+    clip->frames = std::max<int64_t>(0, frames);
+    clip->maker = std::move(maker);
+    clip->deferred = true;
+    return clip;
+}
+
+const std::vector<int16_t>& AudioClip::Samples() const
+{
+    if (deferred)
+        std::call_once(made,
+                       [this]
+                       {
+                           samples = maker();
+                           samples.resize(size_t(frames) * size_t(channels));
+                       });
+    return samples;
+}
+
 std::unique_ptr<SampleStream> AudioClip::OpenStream() const
 {
     if (opener)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,16 @@ class AudioClip
 {
 public:
     using StreamOpener = std::function<std::unique_ptr<SampleStream>()>;
+    using SampleMaker = std::function<std::vector<int16_t>()>;
 
     static std::shared_ptr<AudioClip> FromSamples(std::string name, int channels, int sampleRate,
                                                   std::vector<int16_t> samples);
     static std::shared_ptr<AudioClip> Streamed(std::string name, int channels, int sampleRate, int64_t frames,
                                                StreamOpener opener);
+    // In memory, made by maker the first time its samples are read (maker
+    // must give frames x channels samples).
+    static std::shared_ptr<AudioClip> Deferred(std::string name, int channels, int sampleRate, int64_t frames,
+                                               SampleMaker maker);
 
     // The clip's own name: the last element of its resource path.
     const std::string& Name() const { return name; }
@@ -38,7 +44,8 @@ public:
     int64_t Frames() const { return frames; }
     float Length() const { return sampleRate > 0 ? float(double(frames) / sampleRate) : 0.0f; }
     bool IsStreamed() const { return bool(opener); }
-    const std::vector<int16_t>& Samples() const { return samples; }
+    // Safe from any thread; a deferred clip is made on the first call.
+    const std::vector<int16_t>& Samples() const;
     // A fresh reader over the clip, in memory or streamed.
     std::unique_ptr<SampleStream> OpenStream() const;
 
@@ -48,8 +55,11 @@ private:
     int channels = 1;
     int sampleRate = 22050;
     int64_t frames = 0;
-    std::vector<int16_t> samples;
+    mutable std::vector<int16_t> samples;
     StreamOpener opener;
+    SampleMaker maker;
+    bool deferred = false;
+    mutable std::once_flag made;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

@@ -175,9 +175,15 @@ std::shared_ptr<AudioClip> ClipSynth::Synthesize(const std::string& resourcePath
     if (seconds > ClipDecoder::StreamAboveSeconds)
         return AudioClip::Streamed(name, channels, SampleRate, voice.frames,
                                    [voice]() { return std::make_unique<SynthStream>(voice); });
-    std::vector<int16_t> samples(size_t(voice.frames) * size_t(channels));
-    voice.fill(samples.data(), 0, size_t(voice.frames));
-    return AudioClip::FromSamples(name, channels, SampleRate, std::move(samples));
+    // Made when first played: a unit's set names many sounds it never plays.
+    return AudioClip::Deferred(name, channels, SampleRate, voice.frames,
+                               [voice]()
+                               {
+                                   std::vector<int16_t> samples(size_t(voice.frames) *
+                                                                size_t(voice.channels));
+                                   voice.fill(samples.data(), 0, size_t(voice.frames));
+                                   return samples;
+                               });
 }
 
 } // namespace qg

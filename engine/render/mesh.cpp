@@ -149,40 +149,65 @@ bool Mesh::IsConsistent() const
     return std::all_of(triangles.begin(), triangles.end(), [n](uint32_t i) { return i < n; });
 }
 
+namespace
+{
+// Room for extra more elements, growing by at least half again so that
+// many appends stay linear.
+template <class T> void growFor(std::vector<T>& array, size_t extra)
+{
+    size_t needed = array.size() + extra;
+    if (needed > array.capacity())
+        array.reserve(std::max(needed, array.capacity() + array.capacity() / 2));
+}
+
+// An optional array after an append: kept empty while neither side has one
+// (backends fill the default), else padded to base and extended by the
+// other's values, made by convert, or by the default.
+template <class T, class Convert>
+void appendOptional(std::vector<T>& array, const std::vector<T>& source, size_t base, size_t count,
+                    const T& fallback, Convert convert)
+{
+    if (array.empty() && source.empty())
+        return;
+    growFor(array, base + count - std::min(array.size(), base + count));
+    if (array.size() < base)
+        array.resize(base, fallback);
+    if (source.size() >= count)
+        for (size_t i = 0; i < count; ++i)
+            array.push_back(convert(source[i]));
+    else
+        array.resize(base + count, fallback);
+}
+} // namespace
+
 void Mesh::Append(const Mesh& other, const Mat4& matrix)
 {
     size_t base = vertices.size();
     size_t count = other.vertices.size();
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
 
-    // Bring every optional array of this mesh up to the vertex count first,
-    // so that mixed inputs stay aligned.
-    auto pad = [base](auto& array, auto value)
+    growFor(vertices, count);
+    if (base == 0 && count > 0)
+        bounds = {Vec3(matrix * Vec4(other.vertices[0], 1.0f)), Vec3(matrix * Vec4(other.vertices[0], 1.0f))};
+    for (const Vec3& v : other.vertices)
     {
-        if (array.size() < base)
-            array.resize(base, value);
-    };
-    pad(normals, Vec3(0, 1, 0));
-    pad(colors, Color::White());
-    for (auto& uv : uvs)
-        pad(uv, Vec2(0.0f));
-
-    for (size_t i = 0; i < count; ++i)
-    {
-        vertices.push_back(Vec3(matrix * Vec4(other.vertices[i], 1.0f)));
-        Vec3 n = i < other.normals.size() ? normalMatrix * other.normals[i] : Vec3(0, 1, 0);
-        float len = glm::length(n);
-        normals.push_back(len > 1e-12f ? n / len : Vec3(0, 1, 0));
-        colors.push_back(i < other.colors.size() ? other.colors[i] : Color::White());
-        for (int c = 0; c < MaxUvSets; ++c)
-            uvs[c].push_back(i < other.uvs[c].size() ? other.uvs[c][i] : Vec2(0.0f));
+        Vec3 p = Vec3(matrix * Vec4(v, 1.0f));
+        vertices.push_back(p);
+        bounds.Encapsulate(p);
     }
+    appendOptional(normals, other.normals, base, count, Vec3(0, 1, 0),
+                   [&normalMatrix](const Vec3& n)
+                   {
+                       Vec3 turned = normalMatrix * n;
+                       float len = glm::length(turned);
+                       return len > 1e-12f ? turned / len : Vec3(0, 1, 0);
+                   });
+    appendOptional(colors, other.colors, base, count, Color::White(), [](const Color& c) { return c; });
+    for (int c = 0; c < MaxUvSets; ++c)
+        appendOptional(uvs[c], other.uvs[c], base, count, Vec2(0.0f), [](const Vec2& uv) { return uv; });
+    growFor(triangles, other.triangles.size());
     for (uint32_t index : other.triangles)
         triangles.push_back(uint32_t(base) + index);
-    if (base == 0 && count > 0)
-        bounds = {vertices[0], vertices[0]};
-    for (size_t i = base; i < vertices.size(); ++i)
-        bounds.Encapsulate(vertices[i]);
     MarkChanged();
 }
 

@@ -301,8 +301,9 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
     }
     for (Renderer* r : Renderer::Active())
     {
-        if (r->IsStatic() || !inWorld(r, world) || !r->IsDrawable() ||
-            !layerVisible(camera.cullingMask, r->GetGameObject()->Layer()))
+        // Statics are drawn in their batches, once they have joined them.
+        if ((r->IsStatic() && (!batcher.Pending() || batcher.Covers(r))) || !inWorld(r, world) ||
+            !r->IsDrawable() || !layerVisible(camera.cullingMask, r->GetGameObject()->Layer()))
             continue;
         Bounds bounds = r->WorldBounds();
         if (!frustum.Intersects(bounds))

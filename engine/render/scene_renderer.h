@@ -65,6 +65,7 @@ public:
     int FramesRendered() const { return framesRendered; }
     RenderDevice& Device() { return *device; }
     const StaticBatcher& Batcher() const { return batcher; }
+    StaticBatcher& Batcher() { return batcher; }
 
 private:
     void renderCamera(World& world, Camera& camera);

@@ -38,7 +38,7 @@ bool StaticBatcher::Covers(const Renderer* renderer) const
 
 bool StaticBatcher::Update(const World& world)
 {
-    if (upToDate(world) && sourcesUnchanged())
+    if (!pending && upToDate(world) && sourcesUnchanged())
         return false;
     if (builtWorld == &world && builtRebuildVersion == Renderer::StaticRebuildVersion() && sourcesUnchanged())
     {
@@ -65,12 +65,20 @@ void StaticBatcher::rebuild(const World& world)
 bool StaticBatcher::addNew(const World& world)
 {
     size_t before = sources.size();
+    size_t merged = 0;
+    pending = false;
     for (Renderer* r : Renderer::Active())
     {
         if (!r->IsStatic() || !inWorld(r, world) || !r->IsDrawable() || covered.count(r))
             continue;
         if (!r->GetMesh()->IsConsistent())
             continue;
+        if (merged >= verticesPerUpdate)
+        {
+            pending = true;
+            break;
+        }
+        merged += r->GetMesh()->VertexCount();
         add(*r);
     }
     if (sources.size() == before)

@@ -22,7 +22,9 @@ class World;
 // terrain pieces draw in a few tens of calls. New static renderers are added
 // to their batches; the merge is redone when a batched renderer goes,
 // changes mesh or material, or its mesh changes. Static objects are
-// expected not to move.
+// expected not to move. One update merges about verticesPerUpdate
+// vertices at most, so a level's thousands of props spread over a few frames; the
+// renderers still waiting are drawn one by one meanwhile.
 class StaticBatcher
 {
 public:
@@ -39,11 +41,14 @@ public:
 
     // Side of the square ground cells batches are split into (world units).
     static constexpr float CellSize = 128.0f;
+    size_t verticesPerUpdate = 120000;
 
     // Rebuilds when anything static of world changed; true when it did.
     bool Update(const World& world);
     const std::vector<Batch>& Batches() const { return batches; }
     bool Covers(const Renderer* renderer) const;
+    // Static renderers wait that the last update had no room for.
+    bool Pending() const { return pending; }
 
 private:
     using Key = std::tuple<const Material*, int, bool, bool, int, int>;
@@ -67,6 +72,7 @@ private:
     uint64_t builtVersion = 0;
     uint64_t builtRebuildVersion = 0;
     const World* builtWorld = nullptr;
+    bool pending = false;
 };
 
 } // namespace qg

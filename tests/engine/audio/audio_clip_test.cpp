@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 
 namespace qg
 {
@@ -81,6 +83,33 @@ TEST(ClipSynth, StandInsDifferByPathAndLookLikeTheirKind)
     auto b = ClipSynth::Synthesize("Sounds/PlayerSounds/Dwarf/hit2");
     EXPECT_NE(a->Samples(), b->Samples());
     EXPECT_EQ(a->Samples(), ClipSynth::Synthesize("Sounds/PlayerSounds/Dwarf/hit1")->Samples());
+}
+
+// A deferred clip is made once, on its first read, by whichever thread reads
+// first; its length is known before.
+TEST(AudioClip, ADeferredClipIsMadeOnceOnItsFirstRead)
+{
+    std::atomic<int> made{0};
+    auto clip = AudioClip::Deferred("beep", 2, 22050, 100,
+                                    [&made]()
+                                    {
+                                        ++made;
+                                        return std::vector<int16_t>(150, 7); // short: padded with silence
+                                    });
+    EXPECT_EQ(clip->Frames(), 100);
+    EXPECT_FALSE(clip->IsStreamed());
+    EXPECT_EQ(made, 0);
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i)
+        readers.emplace_back([&clip]() { EXPECT_EQ(clip->Samples().size(), 200u); });
+    for (std::thread& t : readers)
+        t.join();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(clip->Samples()[149], 7);
+    EXPECT_EQ(clip->Samples()[150], 0);
+    std::vector<int16_t> buf(200);
+    EXPECT_EQ(clip->OpenStream()->Read(buf.data(), 100), 100u);
+    EXPECT_EQ(buf[0], 7);
 }
 
 TEST(ClipSynth, StreamedMusicReadsToItsLengthAndRewinds)

@@ -48,6 +48,31 @@ TEST_F(SceneRendererTest, StaticPiecesDrawInTensOfCallsNotThousands)
     EXPECT_EQ(null->Stats().triangles, pieces * 2);
 }
 
+// A batch larger than one update's share fills over a few frames; the
+// pieces still waiting are drawn on their own meanwhile, so none is missing.
+TEST_F(SceneRendererTest, ALargeBatchFillsOverFramesAndNothingGoesMissing)
+{
+    AddCamera({100, 300, -200}, {100, 0, 100});
+    auto mat = Material::Create("VertexLit");
+    const int pieces = 50 * 100;
+    renderer->Batcher().verticesPerUpdate = 4 * pieces / 3;
+    buildTerrain(world, 50, 100, mat, mat);
+    int frames = 0;
+    do
+    {
+        Frame();
+        ++frames;
+        EXPECT_EQ(null->Stats().triangles, pieces * 2) << "frame " << frames;
+    } while (renderer->Batcher().Pending() && frames < 10);
+    EXPECT_EQ(frames, 3);
+    size_t batched = 0;
+    for (const auto& b : renderer->Batcher().Batches())
+        batched += b.sourceCount;
+    EXPECT_EQ(batched, size_t(pieces));
+    Frame();
+    EXPECT_LE(null->Stats().drawCalls, 50);
+}
+
 TEST_F(SceneRendererTest, BatchesAreRemadeWhenStaticGeometryChanges)
 {
     AddCamera({10, 30, -20}, {10, 0, 10});
