@@ -85,9 +85,10 @@ void ChestQuest::checkArea()
     ParticleSystem* shine = sparkles.Get();
     if (!shine)
         return;
+    // Just stopped, it still shows its last sparks; it must start again all the same.
     if (enemyNear())
         shine->Stop();
-    else if (!shine->IsAlive())
+    else
         shine->Play();
 }
 
@@ -99,6 +100,9 @@ bool ChestQuest::enemyNear() const
 
 void ChestQuest::HandleChestGotHit()
 {
+    // Opened: the dead chest takes no further hit.
+    if (monoHolder && monoHolder->attackable && monoHolder->attackable->IsDead())
+        return;
     if (!chestkeeperDead)
     {
         notify(messageChestKeeper);

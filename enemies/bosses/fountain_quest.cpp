@@ -43,7 +43,8 @@ void FountainQuest::Update()
     // Real time, so the fade keeps its pace in the slow motion of the boss's fall.
     t = std::min(1.0f, t + CustomTime::DeltaTime() / std::max(duration, 1e-4f));
     if (MeshRenderer* model = fountainModel.Get())
-        model->GetMaterial()->SetFloat("_Blend", t);
+        if (const std::shared_ptr<Material>& look = model->GetMaterial())
+            look->SetFloat("_Blend", t);
     if (Light* light = lamp.Get())
         light->intensity = t * LAMP_FULL;
     if (t >= 1.0f)
