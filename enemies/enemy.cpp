@@ -30,6 +30,7 @@
 #include "units/movement/moving_object.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
+#include "units/parts/script_parts.h"
 #include "units/parts/spawnable.h"
 #include "units/parts/unit_manager.h"
 #include "units/services/progression_services.h"
@@ -43,20 +44,12 @@ namespace qg
 
 namespace
 {
-// Engine components stay on a stripped body; only the game's parts go.
-bool isEnginePart(const Component& part)
-{
-    return dynamic_cast<const Collider*>(&part) || dynamic_cast<const AudioSource*>(&part) ||
-           dynamic_cast<const Renderer*>(&part) || dynamic_cast<const ParticleSystem*>(&part) ||
-           dynamic_cast<const Light*>(&part) || dynamic_cast<const ClipPlayer*>(&part) ||
-           dynamic_cast<const Camera*>(&part);
-}
-
-// The hit flash and lift go on playing on the body, so they and the colours
-// the flash returns to stay too.
+// Engine components stay on a stripped body; only the game's parts go. The
+// hit flash and lift go on playing on the body, so they and the colours the
+// flash returns to stay too.
 bool keptOnBody(const Component& part)
 {
-    return isEnginePart(part) || dynamic_cast<const MovingObject*>(&part) ||
+    return IsEnginePart(part) || dynamic_cast<const MovingObject*>(&part) ||
            dynamic_cast<const Enemy*>(&part) || dynamic_cast<const MonoHolder*>(&part) ||
            dynamic_cast<const HitEffect*>(&part) || dynamic_cast<const PushUpEffect*>(&part) ||
            dynamic_cast<const MaterialColorData*>(&part);

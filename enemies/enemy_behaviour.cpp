@@ -124,16 +124,6 @@ std::shared_ptr<StateBridge> EnemyBehaviour::addBridge(const std::shared_ptr<Sta
     return bridge;
 }
 
-std::shared_ptr<StateBridge> EnemyBehaviour::addBridge(const std::shared_ptr<State>& from,
-                                                       const std::shared_ptr<State>& to,
-                                                       std::function<bool()> condition)
-{
-    auto bridge = std::make_shared<StateBridge>(from, to, false);
-    bridge->AddCondition([c = std::move(condition)](StateBridge&) { return c(); });
-    stateMachine->AddBridge(bridge);
-    return bridge;
-}
-
 std::shared_ptr<StateBridge> EnemyBehaviour::addTimedBridge(const std::shared_ptr<State>& from,
                                                             const std::shared_ptr<State>& to, float lifeTime)
 {

@@ -82,8 +82,7 @@ protected:
                                            float blockTime = 0.0f,
                                            std::function<void(StateBridge&)> trigger = nullptr);
     // The same with any condition.
-    std::shared_ptr<StateBridge> addBridge(const std::shared_ptr<State>& from,
-                                           const std::shared_ptr<State>& to, std::function<bool()> condition);
+    using UnitBehaviour::addBridge;
     // A transition without a condition that fires once the life time has passed.
     std::shared_ptr<StateBridge> addTimedBridge(const std::shared_ptr<State>& from,
                                                 const std::shared_ptr<State>& to, float lifeTime);

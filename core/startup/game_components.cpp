@@ -20,6 +20,7 @@
 #include "enemies/enemy_components.h"
 #include "enemies/props/prop_components.h"
 #include "enemies/summons/summon_components.h"
+#include "enemies/towers/tower_components.h"
 #include "enemies/traps/trap_components.h"
 #include "engine/anim/animation_components.h"
 #include "engine/assets/component_registry.h"
@@ -127,6 +128,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     RegisterTrapComponents(registry);
     RegisterSummonComponents(registry);
     RegisterPropComponents(registry);
+    RegisterTowerComponents(registry);
     Player::RegisterComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterAnimationComponents(registry);

@@ -1,6 +1,7 @@
 #include "units/parts/unit_behaviour.h"
 
 #include "core/state/state.h"
+#include "core/state/state_bridge.h"
 #include "core/state/state_machine.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
@@ -47,6 +48,16 @@ bool UnitBehaviour::publishCurrentState()
     }
     publish(action);
     return true;
+}
+
+std::shared_ptr<StateBridge> UnitBehaviour::addBridge(const std::shared_ptr<State>& from,
+                                                      const std::shared_ptr<State>& to,
+                                                      std::function<bool()> condition)
+{
+    auto bridge = std::make_shared<StateBridge>(from, to, false);
+    bridge->AddCondition([c = std::move(condition)](StateBridge&) { return c(); });
+    stateMachine->AddBridge(bridge);
+    return bridge;
 }
 
 void UnitBehaviour::publish(ActionState action)

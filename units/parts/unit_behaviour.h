@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "units/parts/action_state.h"
 
+#include <functional>
 #include <memory>
 
 namespace qg
@@ -10,6 +11,7 @@ namespace qg
 
 class MonoHolder;
 class State;
+class StateBridge;
 class StateMachine;
 
 // Base of every behaviour: a state machine whose states are named after the
@@ -42,6 +44,9 @@ protected:
     // no action (such behaviours map their names themselves).
     bool publishCurrentState();
     void publish(ActionState action);
+    // Appends a transition that fires when the condition holds; returns it.
+    std::shared_ptr<StateBridge> addBridge(const std::shared_ptr<State>& from,
+                                           const std::shared_ptr<State>& to, std::function<bool()> condition);
 };
 
 } // namespace qg
