@@ -78,9 +78,10 @@ TEST_F(ButtonLabelsTest, EveryCaptionFitsItsButtonInEveryLanguage)
     for (const std::string& code : Props::LANGUAGES)
     {
         Main::Options().SetLanguage(code);
-        for (S screen : {S::Options, S::LevelMenu, S::MainMenu, S::Forge})
+        for (S screen : {S::Options, S::LevelMenu, S::Statistic, S::MainMenu, S::Forge})
         {
-            GoTo(S::MainMenu);
+            // The statistic follows a level or the story.
+            GoTo(screen == S::Statistic ? S::Story : S::MainMenu);
             GoTo(screen);
             collectOverflows(code + " " + ScreenManager::ScreenName(screen), faults);
         }
