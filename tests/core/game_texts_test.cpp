@@ -4,6 +4,7 @@
 #include "records_fixture.h"
 
 #include "core/data/props.h"
+#include "core/data/xpath_helper.h"
 #include "engine/ui/ui_font.h"
 #include "engine/ui/ui_text.h"
 
@@ -175,6 +176,69 @@ TEST(GameTexts, EveryGlyphOfEachLanguageIsInTheFontsItDrawsWith)
             // The language picker names every language in the current one's font.
             for (const std::string& name : Props::LANGUAGES_DESCR)
                 check("the language name " + name, name);
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+TEST(GameTexts, ChestCardTextsBreakOnlyBetweenWords)
+{
+    // The card's labels wrap at a narrow width; a word wider than that would
+    // be cut in two.
+    pugi::xml_document card;
+    std::string template_ = std::string(QG_SOURCE_DATA) + "/templates/UI/ChestPick/ChestPickItem.xml";
+    ASSERT_TRUE(card.load_file(template_.c_str())) << template_;
+    struct Label
+    {
+        const char* object;
+        std::vector<const char*> texts; // element paths
+    };
+    const Label labels[] = {
+        {"Name",
+         {"menu/chestpick/rune", "sets/set/items/item/name", "menu/chestpick/trashitems/trash/name",
+          "menu/chestpick/secret"}},
+        {"Description",
+         {"menu/chestpick/runeDescription", "menu/chestpick/setitem", "menu/chestpick/skillpoints",
+          "menu/chestpick/golditems/*", "menu/chestpick/trashitems/trash/description",
+          "menu/chestpick/secretDescription"}},
+    };
+    pugi::xml_document doc = shippedDocument();
+    std::vector<std::string> faults;
+    for (const Label& label : labels)
+    {
+        pugi::xml_node object =
+            card.select_node(("//Object[@name='" + std::string(label.object) + "']").c_str()).node();
+        ASSERT_TRUE(object) << label.object;
+        float scale = std::stof(object.attribute("scale").value());
+        float lineWidth = object.child("Component").attribute("lineWidth").as_float();
+        ASSERT_GT(lineWidth, 0.0f) << label.object;
+        for (const std::string& code : Props::LANGUAGES)
+        {
+            UiFont& font = *UiFont::Load("Fonts/Roboto" + Props::LANG_ATLAS_SUFFIX(code));
+            for (const char* path : label.texts)
+                for (pugi::xpath_node text :
+                     doc.select_nodes(("/*/" + std::string(path) + "/text[@lang='" + code + "']").c_str()))
+                {
+                    std::string value = XpathHelper::ReplaceText(text.node().text().get(), {"10", "10"});
+                    std::u32string all = DecodeUtf8(StripMarkup(value));
+                    size_t start = 0;
+                    while (start < all.size())
+                    {
+                        size_t end = std::min(all.find(U' ', start), all.size());
+                        std::u32string word = all.substr(start, end - start);
+                        start = end + 1;
+                        float width = 0.0f;
+                        for (char32_t c : word)
+                            width += font.GetGlyph(c).advance;
+                        // Chinese breaks between its characters anyway.
+                        bool chinese =
+                            std::any_of(word.begin(), word.end(), [](char32_t c) { return c >= 0x2E80; });
+                        if (!chinese && width * scale > lineWidth)
+                            faults.push_back(std::string(label.object) + " " + path + " (" + code + "): '" +
+                                             value + "' has a word of " + std::to_string(int(width * scale)) +
+                                             " on a line of " + std::to_string(int(lineWidth)));
+                    }
+                }
         }
     }
     EXPECT_TRUE(faults.empty()) << joined(faults);
