@@ -45,7 +45,8 @@ void RegisterDarkMageComponents(ComponentRegistry& registry)
         .Field("minDuration", &C::minDuration)
         .Field("maxDuration", &C::maxDuration)
         .Field("firstSpawnStartProgress", &C::firstSpawnStartProgress)
-        .Field("canDie", &C::canDie);
+        .Field<float>("maxLifeTime", &SpawnedObjectBehaviour::maxLifeTime)
+        .Field<bool>("canDie", &SpawnedObjectBehaviour::canDie);
 
     using Q = DarkMageQuest;
     registry.Register<Q>("DarkMageQuest")

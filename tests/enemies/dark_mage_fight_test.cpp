@@ -1,3 +1,4 @@
+#include "core/helpers/asset_library.h"
 #include "core/records/player_stats.h"
 #include "core/state/state.h"
 #include "enemies/darkmage/boss_dark_mage_behaviour.h"
@@ -20,11 +21,14 @@
 #include "units/combat/damage_calculator.h"
 #include "units/hero/player.h"
 #include "units/loot/collectable.h"
+#include "units/movement/animated_object.h"
 #include "units/parts/interactive_object.h"
+#include "units/parts/mono_holder.h"
 #include "units/parts/unit_manager.h"
 #include "units/projectiles/spawn_projectiles.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,20 +50,26 @@ protected:
         BootedGame::SetUp();
         Boot();
         StartLevel(13, LevelIceworldTheLich::fixedSeed);
-        ASSERT_NE(Hero(), nullptr);
-        Attackable* life = Hero()->GetComponent<Attackable>();
-        life->maxLife = life->curLife = 1e7f;
+        MakeHeroTough();
         director = Find<DarkMageQuest>();
         ASSERT_NE(director, nullptr) << "the level's set piece is placed";
         ASSERT_TRUE(
             RunUntil([&] { return (mage = world->FindObjectOfType<BossDarkMageBehaviour>(true)); }, 3.0f));
         laser = mage->laser.Get();
         ASSERT_NE(laser, nullptr);
+        watchedMage.Reset(mage);
+        watchedLaser.Reset(laser);
         laser->laserFinished.Add([this] { ++lasersFinished; });
         mage->notifyInvulnerable.Add([this] { ++shieldWarnings; });
         mage->notifyVulnerable.Add([this] { ++vulnerableNotices; });
     }
 
+    void MakeHeroTough()
+    {
+        ASSERT_NE(Hero(), nullptr);
+        Attackable* life = Hero()->GetComponent<Attackable>();
+        life->maxLife = life->curLife = 1e7f;
+    }
     bool RunUntil(const std::function<bool()>& condition, float limitSeconds)
     {
         for (int i = 0; i < int(limitSeconds * 30.0f); ++i)
@@ -74,15 +84,17 @@ protected:
     void Step()
     {
         Frames(1);
-        if (mage && mage->CurrentState())
+        // The mage and its beam go with the level's scene.
+        if (BossDarkMageBehaviour* m = watchedMage.Get(); m && m->CurrentState())
         {
-            const std::string& name = mage->CurrentState()->Name();
+            const std::string& name = m->CurrentState()->Name();
             if (states.empty() || states.back() != name)
                 states.push_back(name);
         }
-        if (laser && laser->laserPhaseIsActive && !laserWasActive)
-            sides.push_back(laser->laserDirection);
-        laserWasActive = laser && laser->laserPhaseIsActive;
+        Laser* beam = watchedLaser.Get();
+        if (beam && beam->laserPhaseIsActive && !laserWasActive)
+            sides.push_back(beam->laserDirection);
+        laserWasActive = beam && beam->laserPhaseIsActive;
     }
     bool InState(const char* name) const
     {
@@ -124,11 +136,20 @@ protected:
         Step();
         EXPECT_EQ(Globes(), globesBefore + hands.size()) << "each hand drops one health globe";
     }
+    // The hero falls; the fight must end with him.
+    void KillHero()
+    {
+        Hero()->GetComponent<Attackable>()->killInstantly(true);
+        Step();
+    }
+    size_t Rings() const { return world->FindObjectsOfType<CircleSpawnProjectile>().size(); }
     bool ShieldUp() const { return mage->shieldBuff && mage->shieldBuff->GetGameObject()->ActiveSelf(); }
 
     DarkMageQuest* director = nullptr;
     BossDarkMageBehaviour* mage = nullptr;
     Laser* laser = nullptr;
+    Ref<BossDarkMageBehaviour> watchedMage;
+    Ref<Laser> watchedLaser;
     std::vector<std::string> states;
     std::vector<Laser::Direction> sides;
     bool laserWasActive = false;
@@ -242,13 +263,16 @@ TEST_F(DarkMageFight, FromTheGreetingThroughEveryPhaseToTheStory)
     EXPECT_FALSE(ShieldUp()) << "nothing of the mage's fight ran on meanwhile";
 
     // The wyrm falls; the mage dies where it fell and throws the rune fragment.
-    Strike(*director->darkWyrm->GetComponent<Attackable>());
+    Attackable* wyrmLife = director->darkWyrm->GetComponent<Attackable>();
+    Strike(*wyrmLife);
     EXPECT_EQ(director->phase, Phase::MageIsDying);
+    wyrmLife->OnDeath.Raise(*wyrmLife); // reported twice: still one dying sequence
     CollectableQuestItem* fragment = nullptr;
     ASSERT_TRUE(RunUntil([&] { return (fragment = Find<CollectableQuestItem>()) != nullptr; }, 6.0f));
     EXPECT_TRUE(mage->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(RunUntil([] { return Time::TimeScale() == 0.25f; }, 1.0f)) << "the mage falls in slow motion";
     RunUntil([] { return Time::TimeScale() == 1.0f; }, 5.0f);
+    EXPECT_EQ(world->FindObjectsOfType<CollectableQuestItem>().size(), 1u) << "one rune fragment";
     RunUntil([&] { return !fragment->GetComponent<ThrowTowardsPlayer>(); }, 3.0f);
     Hero()->GetTransform()->SetPosition(fragment->GetTransform()->Position());
 
@@ -258,6 +282,153 @@ TEST_F(DarkMageFight, FromTheGreetingThroughEveryPhaseToTheStory)
     EXPECT_EQ(Main::PlayerStats().runeFragments, 36);
     RunUntilScene("Story", 40 * 30);
     EXPECT_EQ(Main::PlayerStats().winsPerLevel[13], 1);
+}
+
+// The beam against the hero standing still at fixed places from the mage:
+// each laser swings to 40 degrees beside the hero, to the other side than
+// the laser before, for at least its opening clip with the beam hidden; then
+// the beam follows the hero, tilted onto his chest, and strikes him while he
+// stands within its reach.
+TEST_F(DarkMageFight, TheBeamSwingsBesideTheHeroThenTracksAndStrikesWithinItsReach)
+{
+    ASSERT_TRUE(RunUntil([&] { return director->phase == Phase::OnlyLaser; }, 20.0f));
+    // Within the first spawn phase the lasers go on while the hands live.
+    director->laserCountFirstPhase = 100;
+    struct Case
+    {
+        Vec3 offset; // of the hero from the mage
+        bool struck;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f, -4.0f}, true}, {{6.0f, 0.0f, -6.0f}, true},   {{-12.0f, 0.0f, 3.0f}, true},
+        {{4.0f, 0.0f, 9.0f}, true},  {{-3.0f, 0.0f, -17.0f}, true}, {{0.0f, 0.0f, -26.0f}, false},
+    };
+    const Vec3 mageAt = mage->GetTransform()->Position();
+    Attackable* heroLife = Hero()->GetComponent<Attackable>();
+    Transform* model = mage->monoHolder->modelTransform;
+    const float opening = mage->monoHolder->animatedObject->GetLength("laserbegin");
+    ASSERT_GT(opening, 0.0f);
+    std::optional<Laser::Direction> lastSide;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "hero at " << c.offset.x << ", " << c.offset.z);
+        ASSERT_TRUE(RunUntil([&] { return !laser->IsActive(); }, 10.0f));
+        Hero()->GetTransform()->SetPosition(mageAt + c.offset);
+        ASSERT_TRUE(RunUntil([&] { return laser->IsActive(); }, 10.0f));
+        const Laser::Direction side = laser->laserDirection;
+        if (lastSide)
+            EXPECT_NE(side, *lastSide) << "consecutive lasers swing to opposite sides";
+        lastSide = side;
+        const float bearing = YawOf(c.offset);
+        const float aim = bearing + (side == Laser::Direction::Left ? 40.0f : -40.0f);
+
+        float began = Time::GameTime();
+        bool beamShown = false;
+        while (laser->IsActive() && !laser->laserObjectIsActive)
+        {
+            beamShown = beamShown || laser->laserTransform->ActiveSelf();
+            Step();
+        }
+        EXPECT_FALSE(beamShown) << "no beam during the swing";
+        EXPECT_GE(Time::GameTime() - began, opening - 0.01f) << "the swing lasts the opening clip";
+        EXPECT_LE(std::abs(DeltaAngle(YawOf(model->Forward()), aim)), 2.0f) << "it ends beside the hero";
+
+        float lifeAtBeam = heroLife->CurLife();
+        Step();
+        Step();
+        EXPECT_TRUE(laser->laserTransform->ActiveSelf());
+        EXPECT_NEAR(DeltaAngle(YawOf(model->Forward()), bearing), 0.0f, 0.5f) << "the beam follows the hero";
+        EXPECT_NEAR(DeltaAngle(YawOf(laser->laserTransform->GetTransform().Forward()), bearing), 0.0f, 0.5f);
+        Transform& tilt = laser->laserTransformHeightRotation->GetTransform();
+        Vec3 chest = mageAt + c.offset + Vec3(0.0f, Laser::AIM_HEIGHT, 0.0f);
+        Vec3 along = tilt.Position() + tilt.Forward() * glm::length(chest - tilt.Position());
+        EXPECT_LT(glm::length(along - chest), 0.1f) << "the beam aims 1.5 above the hero's feet";
+
+        ASSERT_TRUE(RunUntil([&] { return !laser->IsActive(); }, 6.0f));
+        EXPECT_EQ(heroLife->CurLife() < lifeAtBeam, c.struck);
+    }
+}
+
+// A fallen hero ends the fight's routines: the sweeping beam stops at once
+// (and counts as a finished laser), and the mage starts nothing more.
+TEST_F(DarkMageFight, AFallenHeroStopsTheBeamAtOnceAndTheMageStartsNoAction)
+{
+    ASSERT_TRUE(RunUntil([&] { return laser->laserObjectIsActive; }, 20.0f));
+    int finished = lasersFinished;
+    KillHero();
+    EXPECT_FALSE(laser->IsActive());
+    EXPECT_FALSE(laser->laserTransform->ActiveSelf());
+    EXPECT_EQ(lasersFinished, finished + 1);
+    EXPECT_EQ(director->laserCount, finished + 1) << "a laser cut short counts";
+    states.clear();
+    RunUntil([] { return false; }, 8.0f);
+    EXPECT_EQ(states, (std::vector<std::string>{"Idle"})) << "nothing follows";
+}
+
+// The same for a nova on its way: its ring is never fired.
+TEST_F(DarkMageFight, AFallenHeroStopsTheNovaBeforeItsRing)
+{
+    director->laserCountFirstPhase = 1;
+    ASSERT_TRUE(RunUntil([&] { return InState("Nova"); }, 40.0f));
+    RunUntil([] { return false; }, 2.5f);
+    ASSERT_EQ(Rings(), 0u);
+    KillHero();
+    states.clear();
+    // While the level runs on in the hero's slow-motion fall, well past the
+    // ring's moment.
+    const double fell = Time::GameTime();
+    size_t rings = 0;
+    RunUntil(
+        [&]
+        {
+            rings = std::max(rings, Rings());
+            return Time::GameTime() > fell + 1.5 || !Game::Instance();
+        },
+        20.0f);
+    EXPECT_GT(Time::GameTime(), fell + 1.0) << "the level was still running when the ring was due";
+    EXPECT_EQ(rings, 0u);
+    for (const std::string& state : states)
+        EXPECT_TRUE(state == "Wait" || state == "Idle") << state << ": the wait ends, and nothing follows";
+}
+
+// The dwarfs' salvation wins the level once, whether it is skipped before
+// its win or after it; after the win it can no longer be skipped.
+TEST_F(DarkMageFight, TheSalvationWinsOnceWhenSkippedBeforeOrAfterItsWin)
+{
+    for (float skipAt : {10.0f, 36.0f})
+    {
+        SCOPED_TRACE(testing::Message() << "skipped " << skipAt << " s in");
+        if (skipAt > 10.0f)
+        {
+            // A new game on a new data folder.
+            mage = nullptr;
+            laser = nullptr;
+            watchedMage.Reset();
+            watchedLaser.Reset();
+            world.reset();
+            std::filesystem::remove_all(dataDir);
+            std::filesystem::create_directories(dataDir);
+            Boot();
+            StartLevel(13, LevelIceworldTheLich::fixedSeed);
+            MakeHeroTough();
+        }
+        ASSERT_TRUE(RunUntil([] { return !Game::GameplayCam()->IsInCutScene(); }, 20.0f));
+        const GameObject* rune = Game::AssetLibrary()->Get("Gameitems/QuestItems/RuneFragment");
+        ASSERT_NE(rune, nullptr);
+        world->Instantiate(*rune, Hero()->GetTransform()->Position(), Quat(1.0f, 0.0f, 0.0f, 0.0f));
+        auto* salvation = Find<CutsceneActIV_Salvation>();
+        ASSERT_TRUE(RunUntil([&] { return salvation->IsPlaying(); }, 4.0f));
+        RunUntil([] { return false; }, skipAt);
+        GameplayCam* cam = Game::GameplayCam();
+        ASSERT_NE(cam, nullptr);
+        cam->SkipCutscene();
+        cam->SkipCutscene();
+        Step();
+        EXPECT_EQ(salvation->IsPlaying(), skipAt > CutsceneActIV_Salvation::WIN_AT)
+            << "a skip ends the salvation only before its win";
+        RunUntilScene("Story", 10 * 30);
+        EXPECT_EQ(Main::PlayerStats().winsPerLevel[13], 1);
+    }
 }
 
 } // namespace
