@@ -317,7 +317,9 @@ TEST_F(DarkMageFight, TheBeamSwingsBesideTheHeroThenTracksAndStrikesWithinItsRea
         ASSERT_TRUE(RunUntil([&] { return laser->IsActive(); }, 10.0f));
         const Laser::Direction side = laser->laserDirection;
         if (lastSide)
+        {
             EXPECT_NE(side, *lastSide) << "consecutive lasers swing to opposite sides";
+        }
         lastSide = side;
         const float bearing = YawOf(c.offset);
         const float aim = bearing + (side == Laser::Direction::Left ? 40.0f : -40.0f);
