@@ -1,10 +1,12 @@
 #include "core/startup/state_dump.h"
 
 #include "core/startup/game.h"
+#include "core/startup/main.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "ui/ingame_gui.h"
 #include "ui/tutorial/tutorial_controller.h"
 #include "units/combat/attackable.h"
@@ -65,7 +67,11 @@ std::string StateDump()
     std::string out = "frame " + std::to_string(Time::FrameCount()) + "\n";
     Game* game = Game::Instance();
     if (!game)
-        return out + "level none\n";
+    {
+        // Between levels: the screen the run ended on.
+        const World* world = Main::Instance() ? Main::Instance()->GetGameObject()->GetWorld() : nullptr;
+        return out + "level none" + (world ? " scene " + world->ActiveScene() : "") + "\n";
+    }
     out += "level " + std::to_string(Game::LevelId()) + " seed " + std::to_string(game->Seed()) + "\n";
     UnitManager* units = Game::UnitManager();
     if (Player* hero = units ? units->Hero() : nullptr)

@@ -1,6 +1,7 @@
 // The game started for the first time on a fresh data folder, played by an
 // input script through the splash, the main menu and the intro story into
-// the tutorial level, whose lessons follow one another up to the chest.
+// the tutorial level, whose lessons follow one another up to the chest
+// lesson; the script then fights on through the level and opens its chest.
 
 #include "support/game_binary.h"
 #include "test_paths.h"
@@ -106,15 +107,19 @@ TEST(TutorialFirstStart, TheLessonsFollowInTheirOrderUpToTheChest)
     }
 }
 
-TEST(TutorialFirstStart, TheFirstStartLeadsThroughTheStoryAndThePauseSavesIt)
+TEST(TutorialFirstStart, TheStoryLeadsIntoTheTutorialWhoseChestLeadsToTheChestPick)
 {
-    ScriptedRun run = playFirstStart(1640);
+    ScriptedRun run = playFirstStart(6700);
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_NE(run.log.find("[message] Cant load Savegame!"), std::string::npos) << "a fresh data folder";
     EXPECT_NE(run.log.find("[message] Display Scene: Story/Story_Intro"), std::string::npos);
     EXPECT_NE(run.log.find("[message] START TUTORIAL"), std::string::npos);
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
+    EXPECT_NE(run.state.find("level none scene ChestPick"), std::string::npos) << run.state;
+    // The won tutorial is saved: the intro seen, one win, Dusty Paths open.
     EXPECT_NE(run.save.find("firstStart=\"false\""), std::string::npos) << run.save;
+    EXPECT_NE(run.save.find("winsPerLevel=\"1,0,"), std::string::npos) << run.save;
+    EXPECT_NE(run.save.find("unlockedLevel=\"2\""), std::string::npos) << run.save;
 }
 
 } // namespace
