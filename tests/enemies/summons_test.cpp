@@ -47,8 +47,10 @@ protected:
         EXPECT_EQ(nest.Count(), 1u);
         return nest.Count() ? nest.SpawnedMobs()[0] : nullptr;
     }
-    // The tendril with other lifetime settings, and a life part when asked.
-    const GameObject& Tendril(const std::string& behaviour, bool withLife = false)
+    // The tendril with other lifetime settings, a life part when asked and
+    // further edits of its text.
+    const GameObject& Tendril(const std::string& behaviour, bool withLife = false,
+                              const std::vector<std::pair<std::string, std::string>>& edits = {})
     {
         std::ifstream file(std::string(QG_SOURCE_DATA) + "/templates/Models/" + tendril + ".xml");
         std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -62,6 +64,8 @@ protected:
         if (withLife)
             replace(R"(<Component type="Spawnable"/>)",
                     R"(<Component type="Spawnable"/><Component type="Attackable" maxLife="100"/>)");
+        for (const auto& [from, to] : edits)
+            replace(from, to);
         auto made = TemplateFile::Parse(
             "Tendril.xml", text, "Models/TendrilVariant" + std::to_string(loaded.size()), store, registry);
         EXPECT_TRUE(made);
@@ -159,6 +163,45 @@ TEST_F(Summons, DeathComesFromTheLifetimeOrFromTheLifePartOnlyWithCanDie)
         Destroy(held.Get());
         Frame();
     }
+}
+
+// A summoned object that can be struck, as the ones that flinch add it.
+struct StrikableSummon : SpawnedObjectBehaviour
+{
+    QG_COMPONENT(StrikableSummon)
+    StrikableSummon() { canDie = true; }
+    void StartUnit() override
+    {
+        SpawnedObjectBehaviour::StartUnit();
+        AddHitState();
+    }
+};
+
+TEST_F(Summons, WithTheHitStateItFlinchesAndDiesFromTheFlinchToo)
+{
+    registry.Register<StrikableSummon>("StrikableSummon");
+    const char* hitClip = R"(<Clip name="Tendril_hit" length="0.3" wrap="Once"></Clip>
+      <Clip name="Tendril_death")";
+    GameObject* summon = Summon(Tendril(R"(<Component type="StrikableSummon"/>)", true,
+                                        {{R"(<Clip name="Tendril_death")", hitClip}}));
+    ASSERT_NE(summon, nullptr);
+    Frames(30);
+    ASSERT_EQ(Action(*summon), ActionState::Idle);
+    Attackable* life = summon->GetComponent<Attackable>();
+    auto strike = [&]
+    {
+        life->playHitAni(false);
+        Frame();
+    };
+    strike();
+    EXPECT_EQ(Action(*summon), ActionState::Hit);
+    Frames(10);
+    EXPECT_EQ(Action(*summon), ActionState::Idle) << "once the 0.3 s hit clip is over";
+    strike();
+    ASSERT_EQ(Action(*summon), ActionState::Hit);
+    life->killInstantly(true);
+    Frame();
+    EXPECT_EQ(Action(*summon), ActionState::Dead);
 }
 
 TEST_F(Summons, WithoutABirthClipItStaysInBirthWithColliderAndBuffsOff)
