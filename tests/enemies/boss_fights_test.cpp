@@ -29,9 +29,11 @@
 #include "units/loot/collectable.h"
 #include "units/loot/collecting_object.h"
 #include "units/movement/animated_object.h"
+#include "units/movement/moving_object.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/unit_manager.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace qg::test
@@ -314,6 +316,31 @@ TEST_F(OgreLordFight, TheArenaOpensItsGatesByGrowingButtonSetsAndTheKeyFreesTheE
     RaycastHit hit;
     ASSERT_TRUE(Physics::Linecast(mouth, endZone->GetTransform().Position(), hit, ~0u));
     EXPECT_TRUE(hit.Object()->GetTransform().IsChildOf(director->gates[1].Owner()->GetTransform()));
+
+    // The hero's strikes find the switches through the registry.
+    const auto& targets = Game::UnitManager()->Attackables();
+    for (HitButton* button : world->FindObjectsOfType<HitButton>())
+        EXPECT_NE(std::find(targets.begin(), targets.end(), button->GetComponent<Attackable>()),
+                  targets.end())
+            << button->GetGameObject()->Name();
+
+    {
+        // A real strike of the hero's, struck with the attack key, turns a wheel.
+        GameObject* wheel = world->Find("Buttons")->GetTransform().Children()[2]->GetGameObject();
+        MovingObject* legs = Hero()->GetComponent<MovingObject>();
+        const Vec3 at = wheel->GetTransform().Position();
+        PutHero(at - legs->LookDirection() * 1.4f);
+        Frames(2);
+        const int before = wheel->GetComponent<HitButton>()->HitState();
+        for (int tap = 0; tap < 3 && wheel->GetComponent<HitButton>()->HitState() == before; ++tap)
+        {
+            Input::Global().Queue(InputEvent::KeyDown(Key::J));
+            Frames(1);
+            Input::Global().Queue(InputEvent::KeyUp(Key::J));
+            Frames(20);
+        }
+        EXPECT_GT(wheel->GetComponent<HitButton>()->HitState(), before) << "the hero's own strike reaches it";
+    }
 
     std::string one, remaining, first, another, last;
     Text("oneButtonRemaining", one);
