@@ -2,6 +2,7 @@
 #include "core/helpers/service.h"
 #include "core/startup/game.h"
 #include "engine/core/time.h"
+#include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "progression/skills/skill.h"
 #include "progression/skills/skill_manager.h"
@@ -9,6 +10,7 @@
 #include "ui/button_handler.h"
 #include "ui/display/emblem_manager.h"
 #include "ui/ingame_gui.h"
+#include "ui/tutorial/tutorial_controller.h"
 #include "units/buffs/buff.h"
 #include "units/buffs/buffable_object.h"
 #include "units/camera/gameplay_cam.h"
@@ -170,6 +172,47 @@ TEST_F(EmblemSlotInLevel, TheThirdButtonTapsTheSlotOutsideCutscenes)
     play("0 key down L\n2 key up L\n");
     seconds(0.2f);
     EXPECT_TRUE(emblem->activated);
+}
+
+// The first emblem of its kind: the activation lesson comes with the slot
+// (after the discovery notice), then the strike lesson once the emblem is
+// used, then the ultimate lesson after a strike; each marks its skill.
+TEST_F(EmblemSlotInLevel, TheEmblemLessonsFollowActivationStrikeAndUltimate)
+{
+    using Type = TutorialController::TutorialType;
+    TutorialController* panel = gui->tutorialController.Get();
+    ASSERT_NE(panel, nullptr);
+    skill("fire_strike").upgradeLevel = 1;
+    skill("fire_ultimate").upgradeLevel = 1;
+    ASSERT_NE(collect("Gameitems/PowerUps/EmblemOfFire"), nullptr);
+    ASSERT_EQ(panel->currentTutorial, Type::Emblem);
+    EXPECT_EQ(panel->tutorialSkill, &skill("fire_effect"));
+    EXPECT_EQ(panel->headline->Text(), skill("fire_effect").Name());
+    seconds(5.0f); // the discovery notice fades out, the lesson shows
+    EXPECT_TRUE(panel->tutorialVisible);
+
+    tap();
+    EXPECT_TRUE(skill("fire_effect").Executed());
+    seconds(1.0f); // the panel fades out and the slot asks again
+    ASSERT_EQ(panel->currentTutorial, Type::Emblem);
+    EXPECT_EQ(panel->tutorialSkill, &skill("fire_strike"));
+    EXPECT_EQ(panel->buttonGraphics[0]->spriteName, "tutorial_fire_strike");
+    attacker->OnStrike.Raise();
+    EXPECT_TRUE(skill("fire_strike").Executed());
+    seconds(1.0f);
+    ASSERT_EQ(panel->currentTutorial, Type::Emblem);
+    EXPECT_EQ(panel->tutorialSkill, &skill("fire_ultimate"));
+    EXPECT_EQ(panel->description->Text(), "Tap the emblem button");
+
+    tap();
+    EXPECT_TRUE(skill("fire_ultimate").Executed());
+    EXPECT_EQ(panel->currentTutorial, Type::NONE);
+    EXPECT_EQ(slot->StoredCount(), 0u);
+    seconds(1.0f);
+    EXPECT_EQ(panel->currentTutorial, Type::NONE) << "an empty slot asks for nothing";
+
+    ASSERT_NE(collect("Gameitems/PowerUps/EmblemOfFire"), nullptr);
+    EXPECT_EQ(panel->currentTutorial, Type::NONE) << "the same kind teaches nothing again";
 }
 
 } // namespace

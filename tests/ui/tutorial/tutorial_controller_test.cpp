@@ -6,15 +6,19 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "tests/units/level_scene_fixture.h"
+#include "ui/button_handler.h"
+#include "ui/button_tweener.h"
 #include "ui/display/emblem_manager.h"
 #include "ui/display/notification_manager.h"
 #include "ui/ingame_gui.h"
 #include "ui/tutorial/tutorial_controller.h"
 #include "ui/tutorial/tutorial_joystick_zone.h"
+#include "ui/tutorial/tutorial_quest.h"
 #include "units/hero/player.h"
 #include "units/hero/player_attacking_object.h"
 #include "units/parts/unit_manager.h"
 #include "units/services/progression_services.h"
+#include "world/build/level_abstract.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +232,64 @@ TEST_F(TutorialLevel, LeavingTheStartEarlyPassesTheStickLessonOver)
     walkOutOfTheStart();
     EXPECT_EQ(world->FindObjectOfType<TutorialJoystickZone>(), nullptr) << "the zone removed itself";
     EXPECT_TRUE(untilLesson(Type::Attack, 2.5f)) << "the queue goes on";
+}
+
+// In the tutorial level the attack and dash buttons come in with their
+// lessons, and a pause brings back only those already introduced.
+TEST_F(TutorialLevel, TheButtonsComeInWithTheirLessonsAndStayOutAfterAPauseUntilThen)
+{
+    auto slidIn = [](const Ref<ButtonHandler>& button)
+    {
+        ButtonTweener* slide = button->GetGameObject()->GetComponent<ButtonTweener>();
+        return button->GetTransform()->LocalPosition().x == slide->startPos.x;
+    };
+    auto pause = [&]
+    {
+        gui->HideInterface();
+        seconds(0.5f);
+        EXPECT_FALSE(panelOn()) << "the display's pause hides the panel";
+        gui->ShowInterface();
+        seconds(0.5f);
+    };
+    ASSERT_TRUE(untilLesson(Type::Joystick, 3.0f));
+    seconds(1.0f); // the intro is over
+    EXPECT_FALSE(gui->interfaceIsHidden);
+    EXPECT_FALSE(slidIn(gui->actionButton1));
+    pause();
+    EXPECT_FALSE(slidIn(gui->actionButton1));
+    EXPECT_FALSE(slidIn(gui->actionButton2));
+    EXPECT_TRUE(panelOn()) << "the running lesson comes back";
+
+    walkOutOfTheStart();
+    ASSERT_TRUE(untilLesson(Type::Attack, 2.0f));
+    seconds(0.5f);
+    EXPECT_TRUE(slidIn(gui->actionButton1));
+    pause();
+    EXPECT_TRUE(slidIn(gui->actionButton1));
+    EXPECT_FALSE(slidIn(gui->actionButton2)) << "the dash has not been introduced";
+    EXPECT_TRUE(panelOn());
+}
+
+// A chest quest gives the chest lesson once the hero is inside its section.
+TEST_F(TutorialInLevel, TheChestQuestGivesTheChestLessonInItsSection)
+{
+    seconds(2.5f);
+    const auto& sections = Game::Instance()->Level()->sections;
+    ASSERT_GE(sections.size(), 2u);
+    TutorialQuestChest away(sections.back(), "");
+    away.UpdateQuest();
+    EXPECT_FALSE(away.tutStarted);
+    EXPECT_FALSE(away.IsQuestTargetComplete());
+
+    TutorialQuestChest here(sections.front(), "");
+    here.UpdateQuest();
+    EXPECT_TRUE(here.tutStarted);
+    EXPECT_TRUE(here.IsQuestTargetComplete());
+    EXPECT_EQ(panel->currentTutorial, Type::Chest);
+    seconds(4.1f);
+    EXPECT_EQ(panel->currentTutorial, Type::NONE);
+    here.UpdateQuest();
+    EXPECT_EQ(panel->currentTutorial, Type::NONE) << "given once";
 }
 
 // In other levels the first combo not yet learned is taught at the start.
