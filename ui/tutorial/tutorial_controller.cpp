@@ -54,6 +54,12 @@ void TutorialController::Init()
     Player* hero = units ? units->Hero() : nullptr;
     attackingObject.Reset(hero ? hero->GetGameObject()->GetComponentInChildren<PlayerAttackingObject>(true)
                                : nullptr);
+    // A level rebuilt in place starts its lessons afresh.
+    leaveStepEvents();
+    endQueuedStep();
+    currentTutorial = Type::NONE;
+    tutAttackIntroduced = tutDashIntroduced = false;
+    joystickZoneLeft = false;
     if (!containerPlaced)
     {
         if (GameObject* holder = container.Get())

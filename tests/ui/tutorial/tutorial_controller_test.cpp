@@ -234,6 +234,24 @@ TEST_F(TutorialLevel, LeavingTheStartEarlyPassesTheStickLessonOver)
     EXPECT_TRUE(untilLesson(Type::Attack, 2.5f)) << "the queue goes on";
 }
 
+// A level rebuilt in place teaches from the start again: the stick lesson
+// with the new start's zone, the buttons out until their lessons.
+TEST_F(TutorialLevel, ARebuiltLevelStartsItsLessonsAfresh)
+{
+    ASSERT_TRUE(untilLesson(Type::Joystick, 2.0f));
+    walkOutOfTheStart();
+    ASSERT_TRUE(untilLesson(Type::Attack, 2.0f));
+    Game::Instance()->Restart();
+    seconds(1.0f / 30.0f);
+    ASSERT_TRUE(until([] { return Game::IsRunning(); }, 20.0f));
+    hero = Game::UnitManager()->Hero();
+    EXPECT_EQ(panel->currentTutorial, Type::NONE);
+    EXPECT_FALSE(panel->tutAttackIntroduced);
+    ASSERT_TRUE(untilLesson(Type::Joystick, 2.0f)) << "the stick lesson again";
+    walkOutOfTheStart();
+    EXPECT_TRUE(untilLesson(Type::Attack, 2.0f));
+}
+
 // In the tutorial level the attack and dash buttons come in with their
 // lessons, and a pause brings back only those already introduced.
 TEST_F(TutorialLevel, TheButtonsComeInWithTheirLessonsAndStayOutAfterAPauseUntilThen)
