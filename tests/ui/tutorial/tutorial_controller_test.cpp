@@ -186,7 +186,9 @@ TEST_F(TutorialLevel, TheLessonsFollowInTheirOrderAfterTheirWaits)
         }
         EXPECT_EQ(panel->currentTutorial, Type::NONE);
         if (lesson.learned)
+        {
             EXPECT_TRUE(Main::PlayerStats().*lesson.learned);
+        }
         lastEnd = float(Time::GameTime());
         seconds(1.0f / 30.0f); // the queued step ends at the end of this frame
     }
