@@ -31,6 +31,12 @@ AssetLibrary* AssetLibrary::Current()
     return currentLibrary().Get();
 }
 
+GameObject* AssetLibrary::TemplateAt(const std::string& path)
+{
+    AssetLibrary* library = Current();
+    return library && !path.empty() ? library->Get(path) : nullptr;
+}
+
 Transform* AssetLibrary::EffectsParent() const
 {
     GameObject* container = effectsParent.Get();

@@ -59,6 +59,9 @@ public:
     static void FXGroundSlam(const Vec3& position);
 
     static AssetLibrary* Current();
+    // The current library's template at path below "Models/"; null without a
+    // library or a path (and, with an error, when nothing is found).
+    static GameObject* TemplateAt(const std::string& path);
     Transform* EffectsParent() const;
     // Templates come from this store; the shared one unless set.
     void SetResourceStore(ResourceStore* store) { resources = store; }

@@ -19,15 +19,6 @@
 namespace qg
 {
 
-namespace
-{
-const GameObject* templateAt(const std::string& path)
-{
-    AssetLibrary* library = AssetLibrary::Current();
-    return library && !path.empty() ? library->Get(path) : nullptr;
-}
-} // namespace
-
 void BossBehaviour::AwakeUnit()
 {
     BossFightBehaviour::AwakeUnit();
@@ -101,7 +92,7 @@ void BossBehaviour::enterDeath()
 
 void BossBehaviour::checkDeathSequenceComplete()
 {
-    dropAfterDeath(templateAt(droppingObject), DROP_MIN_DIST);
+    dropAfterDeath(AssetLibrary::TemplateAt(droppingObject), DROP_MIN_DIST);
 }
 
 void BossBehaviour::RemapReferences(const ObjectMap& map)

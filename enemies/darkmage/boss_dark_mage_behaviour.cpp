@@ -35,15 +35,6 @@
 namespace qg
 {
 
-namespace
-{
-const GameObject* templateAt(const std::string& path)
-{
-    AssetLibrary* library = AssetLibrary::Current();
-    return library && !path.empty() ? library->Get(path) : nullptr;
-}
-} // namespace
-
 void BossDarkMageBehaviour::AwakeUnit()
 {
     EnemyBehaviour::AwakeUnit();
@@ -323,7 +314,7 @@ Routine BossDarkMageBehaviour::spawnClaws()
     std::shared_ptr<SpawnPhase> phase = currentPhase;
     if (!phase)
         co_return;
-    const GameObject* claw = templateAt(clawPrefab);
+    const GameObject* claw = AssetLibrary::TemplateAt(clawPrefab);
     UnitManager* units = UnitManager::Active();
     if (claw && units)
         for (const Ref<GameObject>& ref : phase->spawnPoints)
@@ -461,7 +452,7 @@ void BossDarkMageBehaviour::HandleClawDeath(Attackable& claw)
                       return true;
                   });
     GameObject* hand = claw.GetGameObject();
-    if (const GameObject* globe = templateAt(HEALTH_GLOBE))
+    if (const GameObject* globe = AssetLibrary::TemplateAt(HEALTH_GLOBE))
         if (DropManager* drops = Service<DropManager>::Get())
             drops->DropOjectAtWithOffset(*globe, *hand, GLOBE_OFFSET);
     if (currentPhase)
@@ -520,7 +511,7 @@ void BossDarkMageBehaviour::DisableAllActions()
 
 void BossDarkMageBehaviour::DropRuneFragment()
 {
-    const GameObject* fragment = templateAt(droppingObject);
+    const GameObject* fragment = AssetLibrary::TemplateAt(droppingObject);
     World* world = GetGameObject()->GetWorld();
     if (!fragment || !world)
         return;

@@ -39,8 +39,7 @@ void DarkClawBehaviour::Spawn()
     time = 0.0f;
     Vec2 direction = GeneralHelper::GetPointOnUnitCircle() * spawnRadius;
     Vec3 at = GetTransform()->Position() + Vec3(direction.x, 0.0f, direction.y);
-    AssetLibrary* library = AssetLibrary::Current();
-    const GameObject* spawned = library && !spawnPrefab.empty() ? library->Get(spawnPrefab) : nullptr;
+    const GameObject* spawned = AssetLibrary::TemplateAt(spawnPrefab);
     if (World* world = GetGameObject()->GetWorld(); world && spawned)
         world->Instantiate(*spawned, at, Quat(1.0f, 0.0f, 0.0f, 0.0f));
 }

@@ -33,8 +33,7 @@ void DarkMageDwarf::Start()
 
 void DarkMageDwarf::Salvation()
 {
-    AssetLibrary* library = AssetLibrary::Current();
-    const GameObject* effect = library && !salvationFX.empty() ? library->Get(salvationFX) : nullptr;
+    const GameObject* effect = AssetLibrary::TemplateAt(salvationFX);
     if (World* world = GetGameObject()->GetWorld(); world && effect)
         fx.Reset(world->Instantiate(*effect, GetTransform()->Position(), Quat(1.0f, 0.0f, 0.0f, 0.0f)));
     ClipPlayer* clips = ani.Get();

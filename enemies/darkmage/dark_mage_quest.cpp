@@ -36,12 +36,6 @@ namespace qg
 
 namespace
 {
-const GameObject* templateAt(const std::string& path)
-{
-    AssetLibrary* library = AssetLibrary::Current();
-    return library && !path.empty() ? library->Get(path) : nullptr;
-}
-
 void playOn(BossDarkMageBehaviour* mage, const char* clip)
 {
     if (AnimatedObject* animation = mage ? mage->GetComponent<AnimatedObject>() : nullptr)
@@ -224,17 +218,7 @@ void DarkMageQuest::TransformMage()
     BossDarkMageBehaviour* mage = darkMage.Get();
     if (!mage)
         return;
-    if (UnitManager* units = UnitManager::Active())
-        if (MonoHolder* parts = mage->monoHolder)
-        {
-            if (parts->attackable)
-            {
-                units->clearAttackableFromAutoFollow(parts->attackable);
-                units->removeFromAttackables(parts->attackable);
-            }
-            if (parts->standingObject)
-                units->RemoveFromUnits(parts->standingObject);
-        }
+    // Out of the registry's lists, then nothing of its fight runs on.
     mage->DisableAllActions();
     playOn(mage, "transformation");
     World* world = GetGameObject()->GetWorld();
@@ -250,7 +234,7 @@ void DarkMageQuest::TransformMage()
 void DarkMageQuest::SpawnDragon()
 {
     BossDarkMageBehaviour* mage = darkMage.Get();
-    const GameObject* wyrmTemplate = templateAt(darkWyrmPrefab);
+    const GameObject* wyrmTemplate = AssetLibrary::TemplateAt(darkWyrmPrefab);
     UnitManager* units = UnitManager::Active();
     if (!wyrmTemplate || !units)
         return;
@@ -286,7 +270,7 @@ Routine DarkMageQuest::ShowDyingMage()
         mage->GetTransform()->SetPosition(at);
         mage->GetTransform()->SetLocalRotation(YawRotation(DYING_YAW));
     }
-    if (const GameObject* effect = templateAt(transformationEffectsPrefab); effect && world)
+    if (const GameObject* effect = AssetLibrary::TemplateAt(transformationEffectsPrefab); effect && world)
         transformationEffect.Reset(world->Instantiate(*effect, at, Quat(1.0f, 0.0f, 0.0f, 0.0f)));
     if (fader)
         fader->FadeOut(DYING_FLASH, Color::White());

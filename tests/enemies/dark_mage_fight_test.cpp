@@ -2,6 +2,7 @@
 #include "core/records/player_stats.h"
 #include "core/state/state.h"
 #include "enemies/darkmage/boss_dark_mage_behaviour.h"
+#include "enemies/darkmage/dark_claw_behaviour.h"
 #include "enemies/darkmage/dark_mage_quest.h"
 #include "enemies/darkmage/laser.h"
 #include "enemies/traps/throw_towards_player.h"
@@ -200,6 +201,15 @@ TEST_F(DarkMageFight, FromTheGreetingThroughEveryPhaseToTheStory)
         EXPECT_LT(glm::length(mage->currentPhase->minions[i]->GetTransform().Position() -
                               mage->currentPhase->spawnPoints[i]->GetTransform().Position()),
                   0.01f);
+    // Each hand's first spike comes half a period after it rose.
+    Step();
+    for (const Ref<GameObject>& hand : mage->currentPhase->minions)
+    {
+        auto* claw = hand->GetComponent<DarkClawBehaviour>();
+        EXPECT_GE(claw->maxTime, 3.0f);
+        EXPECT_LE(claw->maxTime, 6.0f);
+        EXPECT_NEAR(claw->time, claw->maxTime * 0.5f, 0.1f);
+    }
     states.clear();
     float novaBegan = -1.0f, ringAt = -1.0f;
     ASSERT_TRUE(RunUntil(
@@ -349,6 +359,21 @@ TEST_F(DarkMageFight, TheBeamSwingsBesideTheHeroThenTracksAndStrikesWithinItsRea
         ASSERT_TRUE(RunUntil([&] { return !laser->IsActive(); }, 6.0f));
         EXPECT_EQ(heroLife->CurLife() < lifeAtBeam, c.struck);
     }
+}
+
+// The notices of a kneeling mage: the three texts in turn, the third again
+// from then on.
+TEST_F(DarkMageFight, TheKneelingNoticesStayOnTheThirdText)
+{
+    const char* expected[] = {
+        "The shield is down. Strike the dark mage now!", "The dark mage kneels again. Strike him!",
+        "The dark mage is weakened. Finish him!", "The dark mage is weakened. Finish him!"};
+    for (const char* text : expected)
+    {
+        mage->notifyVulnerable.Raise();
+        EXPECT_EQ(Notice(), text);
+    }
+    EXPECT_EQ(director->messageVulnerableIndex, 2);
 }
 
 // A fallen hero ends the fight's routines: the sweeping beam stops at once
