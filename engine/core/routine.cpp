@@ -4,12 +4,66 @@
 #include "engine/core/time.h"
 
 #include <algorithm>
+#include <new>
+#include <utility>
 
 namespace qg
 {
 
 namespace
 {
+// Free coroutine frames by size class (multiples of FrameGrain); larger
+// frames go to the heap.
+class FramePool
+{
+public:
+    static constexpr size_t FrameGrain = 64;
+    static constexpr size_t Classes = 32;
+
+    ~FramePool()
+    {
+        for (Block*& head : free)
+            while (head)
+                ::operator delete(std::exchange(head, head->next));
+    }
+    void* Take(size_t size)
+    {
+        size_t c = classOf(size);
+        if (c >= Classes)
+            return ::operator new(size);
+        if (Block* b = free[c])
+        {
+            free[c] = b->next;
+            return b;
+        }
+        return ::operator new((c + 1) * FrameGrain);
+    }
+    void Give(void* frame, size_t size) noexcept
+    {
+        size_t c = classOf(size);
+        if (c >= Classes)
+        {
+            ::operator delete(frame);
+            return;
+        }
+        free[c] = new (frame) Block{free[c]};
+    }
+
+private:
+    struct Block
+    {
+        Block* next;
+    };
+    static size_t classOf(size_t size) { return (std::max(size, sizeof(Block)) - 1) / FrameGrain; }
+    Block* free[Classes] = {};
+};
+
+FramePool& framePool()
+{
+    thread_local FramePool pool;
+    return pool;
+}
+
 void destroyChain(Routine::Handle h)
 {
     while (h)
@@ -94,6 +148,16 @@ detail::WaitAwaiter WaitUntil::operator co_await() const
     return {Routine::Wait{Routine::WaitKind::Until, 0.0, 0, predicate}};
 }
 
+void* Routine::promise_type::operator new(std::size_t size)
+{
+    return framePool().Take(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept
+{
+    framePool().Give(frame, size);
+}
+
 RoutineSet::~RoutineSet()
 {
     for (auto& e : entries)
@@ -104,7 +168,15 @@ RoutineId RoutineSet::Start(Routine routine)
 {
     if (!routine.Valid())
         return 0;
-    auto entry = std::make_unique<Entry>();
+    std::unique_ptr<Entry> entry;
+    if (spare.empty())
+        entry = std::make_unique<Entry>();
+    else
+    {
+        entry = std::move(spare.back());
+        spare.pop_back();
+        *entry = Entry{};
+    }
     entry->id = nextId++;
     entry->root = routine.Release();
     Entry* raw = entry.get();
@@ -200,8 +272,14 @@ void RoutineSet::sweep()
             destroyChain(e->root);
             e->root = {};
         }
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const auto& e) { return !e->root; }),
-                  entries.end());
+    // In their order, without the temporary buffer of a stable partition.
+    size_t kept = 0;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (!entries[i]->root)
+            spare.push_back(std::move(entries[i]));
+        else if (i != kept++)
+            entries[kept - 1] = std::move(entries[i]);
+    entries.resize(kept);
 }
 
 void RoutineSet::Stop(RoutineId id)

@@ -85,22 +85,30 @@ bool BuffableObject::CheckSourceBuffs(Trigger trigger, BuffableObject& target)
 void BuffableObject::CheckSourceBuffsByRange()
 {
     UnitManager* registry = UnitManager::Active();
-    if (!registry)
+    if (!registry || walkingRange ||
+        std::none_of(sourceBuffs.begin(), sourceBuffs.end(),
+                     [](const auto& d) { return d->triggerType == Trigger::TriggerOnRange; }))
         return;
-    SourceList definitions = sourceBuffs;
-    for (const auto& definition : definitions)
+    // Over the definitions as they were, as in CheckSourceBuffs.
+    walkingRange = true;
+    rangeWalk.assign(sourceBuffs.begin(), sourceBuffs.end());
+    for (const auto& definition : rangeWalk)
     {
         if (definition->triggerType != Trigger::TriggerOnRange)
             continue;
-        std::vector<Ref<BuffableObject>> reached;
-        for (StandingObject* unit : registry->getAllUnitsInArea(GetGameObject(), definition->areaRange))
+        rangeReached.clear();
+        registry->getAllUnitsInArea(GetGameObject(), definition->areaRange, rangeUnits);
+        for (StandingObject* unit : rangeUnits)
             if (BuffableObject* buffable = unit->GetGameObject()->GetComponent<BuffableObject>())
                 if (definition->AppliesToLayer(buffable->GetGameObject()->Layer()))
-                    reached.emplace_back(buffable);
-        for (const Ref<BuffableObject>& unit : reached)
+                    rangeReached.emplace_back(buffable);
+        for (const Ref<BuffableObject>& unit : rangeReached)
             if (BuffableObject* t = unit.Get())
                 apply(*definition, *t);
     }
+    rangeWalk.clear();
+    rangeReached.clear();
+    walkingRange = false;
 }
 
 void BuffableObject::apply(const SourceBuff& definition, BuffableObject& target)

@@ -10,6 +10,8 @@
 namespace qg
 {
 
+class StandingObject;
+
 // The buff part of a unit, buff area, shrine, emblem or spawned effect: the
 // definitions it carries and the buffs running on it.
 class BuffableObject : public Component
@@ -69,6 +71,11 @@ private:
     std::shared_ptr<Buff> findTwin(BuffType type, float value) const;
 
     BuffList operatingBuffs;
+    // Reused by the range check of every frame, so that it allocates nothing.
+    SourceList rangeWalk;
+    std::vector<StandingObject*> rangeUnits;
+    std::vector<Ref<BuffableObject>> rangeReached;
+    bool walkingRange = false;
 };
 
 } // namespace qg

@@ -128,8 +128,8 @@ void UnitManager::spawnCheck()
     float spawnSqr = minDistanceToSpawnEnemies * minDistanceToSpawnEnemies;
     float removeSqr = minDistanceToRemoveEnemies * minDistanceToRemoveEnemies;
     // Spawning may make units that leave the list when they die at once.
-    TemplateList current = templates;
-    for (const auto& monster : current)
+    spawnWalk.assign(templates.begin(), templates.end());
+    for (const auto& monster : spawnWalk)
     {
         if (!monster)
             continue;
@@ -145,6 +145,7 @@ void UnitManager::spawnCheck()
             sqrDistance(heroPos, live->GetTransform().Position()) > removeSqr)
             RemoveEnemy(*monster);
     }
+    spawnWalk.clear();
 }
 
 GameObject* UnitManager::spawnObject(const GameObject& objectTemplate, const Vec3& position)
@@ -493,8 +494,16 @@ Attackable* UnitManager::getNearestAttackableInSectionOfCircle(const GameObject*
 std::vector<StandingObject*> UnitManager::getAllUnitsInArea(const GameObject* origin, float range) const
 {
     std::vector<StandingObject*> found;
+    getAllUnitsInArea(origin, range, found);
+    return found;
+}
+
+void UnitManager::getAllUnitsInArea(const GameObject* origin, float range,
+                                    std::vector<StandingObject*>& found) const
+{
+    found.clear();
     if (!origin)
-        return found;
+        return;
     Vec3 from = origin->GetTransform().Position();
     for (StandingObject* unit : units)
     {
@@ -503,7 +512,6 @@ std::vector<StandingObject*> UnitManager::getAllUnitsInArea(const GameObject* or
             glm::length(unit->GetTransform()->Position() - from) <= range)
             found.push_back(unit);
     }
-    return found;
 }
 
 } // namespace qg

@@ -103,6 +103,8 @@ public:
     Attackable* getNearestAttackableInSectionOfCircle(const GameObject* origin, float originRot,
                                                       float rangeInDegrees, float maxRange) const;
     std::vector<StandingObject*> getAllUnitsInArea(const GameObject* origin, float range) const;
+    // The same into found, which keeps its room between calls.
+    void getAllUnitsInArea(const GameObject* origin, float range, std::vector<StandingObject*>& found) const;
 
     float minDistanceToSpawnEnemies = 30.0f;
     float minDistanceToRemoveEnemies = 50.0f;
@@ -127,6 +129,7 @@ private:
 
     int enemyId = 1;
     TemplateList templates;
+    TemplateList spawnWalk; // the spawn check's copy of templates, kept for its room
     std::vector<StandingObject*> units;
     std::vector<qg::EnemyRoot*> enemies;
     std::vector<Attackable*> attackables;

@@ -48,10 +48,13 @@ struct Walker : Component
     }
 };
 
+// Ticks in a routine of its own and starts a short one on every tick, as
+// units start their waits.
 struct Ticker : Component
 {
     QG_COMPONENT(Ticker)
     int ticks = 0;
+    int pauses = 0;
     void Start() override { StartRoutine(tick()); }
     Routine tick()
     {
@@ -59,7 +62,13 @@ struct Ticker : Component
         {
             co_await WaitForSeconds{0.1f};
             ++ticks;
+            StartRoutine(pause());
         }
+    }
+    Routine pause()
+    {
+        co_await WaitForSeconds{0.05f};
+        ++pauses;
     }
 };
 
@@ -73,6 +82,7 @@ struct FixtureScene
     std::unique_ptr<SceneRenderer> renderer =
         std::make_unique<SceneRenderer>(std::make_unique<NullRenderDevice>());
     std::vector<Walker*> walkers;
+    std::vector<Ticker*> tickers;
     WeaponTrail* trail = nullptr;
     ParticleSystem* particles = nullptr;
 
@@ -120,7 +130,7 @@ struct FixtureScene
             player->AddClip(clip);
             player->Play("run");
             walkers.push_back(unit->AddComponent<Walker>());
-            unit->AddComponent<Ticker>();
+            tickers.push_back(unit->AddComponent<Ticker>());
         }
         // A unit whose model is one skinned mesh, swinging a weapon with a
         // trail, beside a looping particle emitter.
@@ -195,6 +205,7 @@ TEST(SteadyFrame, AllocatesNothingOnTheHeap)
     EXPECT_GT(scene.renderer->LastFrame().trails, 0);
     EXPECT_GT(scene.trail->SegmentCount(), 2u);
     EXPECT_GT(scene.particles->ParticleCount(), 30);
+    EXPECT_GT(scene.tickers.front()->pauses, 40) << "routines were started in the counted frames";
 }
 
 } // namespace
