@@ -443,15 +443,16 @@ TEST_F(DarkMageFight, TheSalvationWinsOnceWhenSkippedBeforeOrAfterItsWin)
         const GameObject* rune = Game::AssetLibrary()->Get("Gameitems/QuestItems/RuneFragment");
         ASSERT_NE(rune, nullptr);
         world->Instantiate(*rune, Hero()->GetTransform()->Position(), Quat(1.0f, 0.0f, 0.0f, 0.0f));
-        auto* salvation = Find<CutsceneActIV_Salvation>();
-        ASSERT_TRUE(RunUntil([&] { return salvation->IsPlaying(); }, 4.0f));
+        // The level's scene may go at the skip.
+        Ref<CutsceneActIV_Salvation> salvation(Find<CutsceneActIV_Salvation>());
+        ASSERT_TRUE(RunUntil([&] { return salvation && salvation->IsPlaying(); }, 4.0f));
         RunUntil([] { return false; }, skipAt);
         GameplayCam* cam = Game::GameplayCam();
         ASSERT_NE(cam, nullptr);
         cam->SkipCutscene();
         cam->SkipCutscene();
         Step();
-        EXPECT_EQ(salvation->IsPlaying(), skipAt > CutsceneActIV_Salvation::WIN_AT)
+        EXPECT_EQ(salvation && salvation->IsPlaying(), skipAt > CutsceneActIV_Salvation::WIN_AT)
             << "a skip ends the salvation only before its win";
         RunUntilScene("Story", 10 * 30);
         EXPECT_EQ(Main::PlayerStats().winsPerLevel[13], 1);
