@@ -119,6 +119,7 @@ void BossFightBehaviour::stopListening()
     if (qg::GameplayCam* cam = listenedRig.Get())
         cam->FinishedCutscene.Remove(cutsceneHandler);
     listenedRig.Reset();
+    greeting.Reset();
 }
 
 void BossFightBehaviour::onStateChangeHandler(State&)
@@ -185,7 +186,15 @@ void BossFightBehaviour::enterHello()
         leaveHello();
         return;
     }
-    cutsceneHandler = cam->FinishedCutscene.Add([this] { leaveHello(); });
+    cutsceneHandler = cam->FinishedCutscene.Add(
+        [this]
+        {
+            // The level's opening sequence can end while the greeting is still up.
+            GameplayCam* rig = listenedRig.Get();
+            if (rig && greeting && rig->CurrentCutscene() == greeting.Get())
+                return;
+            leaveHello();
+        });
     listenedRig.Reset(cam);
     World* world = GetGameObject()->GetWorld();
     const auto& find = LevelServices::Links().findCutscene;
@@ -196,6 +205,7 @@ void BossFightBehaviour::enterHello()
         leaveHello();
         return;
     }
+    greeting.Reset(intro);
     cam->PlayCutscene(intro);
     playHelloSound();
 }

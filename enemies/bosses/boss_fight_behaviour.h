@@ -12,6 +12,7 @@ namespace qg
 
 class Attackable;
 class AttackingObjectMeleeRange;
+class Cutscene;
 class GameObject;
 class GameplayCam;
 class MobSpawner;
@@ -103,6 +104,8 @@ protected:
 private:
     void stopListening();
     Ref<GameplayCam> listenedRig;
+    // The intro the greeting plays; the rig still holds it until it ends.
+    Ref<Cutscene> greeting;
     HandlerId cutsceneHandler = 0;
 };
 

@@ -235,6 +235,41 @@ TEST_F(BossFights, TheSatyrSummonsAlsoFromIdleAndItsFallRestoresTheFountainInSlo
     RunUntilScene("Story", 300);
 }
 
+// The opening zoom ends while the satyr's intro is up: the satyr keeps
+// greeting and the rig stays in its cutscene until the intro is over.
+TEST_F(BossFights, AGreetingBegunDuringTheOpeningZoomLastsUntilTheIntroHasPlayed)
+{
+    StartLevel(7, 4242);
+    ASSERT_NE(Hero(), nullptr);
+    auto* intro = Find<CutsceneActII_Intro>();
+    ASSERT_NE(intro, nullptr);
+    GameplayCam* rig = Game::GameplayCam();
+    ASSERT_TRUE(rig->IsInCutScene()) << "the opening zoom runs";
+    // The hero comes near the boss before the opening zoom is over.
+    arena = intro->GetTransform()->Position();
+    Vec3 away = Hero()->GetTransform()->Position() - arena;
+    away.y = 0.0f;
+    PutHero(InSight(glm::normalize(away), 12.0f));
+    BossSatyrBehaviour* boss = nullptr;
+    ASSERT_TRUE(
+        RunUntil([&] { return (boss = Find<BossSatyrBehaviour>()) && InState(*boss, "Hello"); }, 1.0f));
+    bool played = false;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            played = played || intro->IsPlaying();
+            if (rig->CurrentCutscene() == intro)
+            {
+                EXPECT_TRUE(rig->IsInCutScene()) << "frame " << frame;
+            }
+            return boss->startSequenceComplete;
+        },
+        15.0f));
+    EXPECT_TRUE(played) << "the intro plays before the fight";
+    EXPECT_EQ(rig->CurrentCutscene(), nullptr);
+    EXPECT_FALSE(intro->IsPlaying());
+}
+
 // The act III arena: the greeting shuts the front gate behind the hero, the
 // vault's three gates open by growing sets of hit buttons, the elder dwarf
 // throws his potion once, and the ogre lord's key frees him through the

@@ -342,7 +342,8 @@ void GameplayCam::fadeThen(EventSubscription& listener, bool fadeIn, float durat
 void GameplayCam::cutsceneIntroEnd()
 {
     introFade.Stop();
-    isInCutscene = false;
+    // A cutscene entered meanwhile keeps the rig in its cutscene.
+    isInCutscene = cutsceneExit.Listening();
     if (LevelDisplay* gui = Service<LevelDisplay>::Get())
         gui->ShowInterface();
     FinishedCutscene.Raise();
