@@ -2,51 +2,54 @@
 
 #include "core/devtools/checkpoint_logger.h"
 #include "core/helpers/asset_library.h"
-#include "core/sound/audio_handler.h"
 #include "core/helpers/custom_time.h"
 #include "core/helpers/service.h"
+#include "core/records/options.h"
+#include "core/records/performance_optimizer.h"
+#include "core/records/player_stats.h"
+#include "core/records/statistic.h"
+#include "core/sound/audio_handler.h"
+#include "core/sound/play_sound.h"
+#include "core/sound/sound_fader.h"
+#include "core/sound/sound_manager.h"
+#include "core/sound/sound_scheme.h"
 #include "core/startup/level_display_links.h"
 #include "core/startup/level_manager.h"
 #include "core/startup/level_progress.h"
 #include "core/startup/main.h"
-#include "core/records/options.h"
-#include "core/records/performance_optimizer.h"
-#include "core/sound/play_sound.h"
-#include "core/records/player_stats.h"
 #include "core/startup/screen_manager.h"
-#include "core/sound/sound_fader.h"
-#include "core/sound/sound_manager.h"
-#include "core/sound/sound_scheme.h"
-#include "core/records/statistic.h"
 #include "enemies/enemy.h"
 #include "enemies/level_parameters.h"
+#include "engine/assets/resource_store.h"
+#include "engine/assets/scene_file.h"
 #include "engine/audio/audio_reverb_zone.h"
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "ui/ingame_gui.h"
-#include "ui/windows/pause_win.h"
+#include "levels/quests/quest_manager.h"
 #include "ui/display/lifebar_manager.h"
+#include "ui/ingame_gui.h"
 #include "ui/loading_screen.h"
-#include "units/combat/attackable.h"
+#include "ui/windows/pause_win.h"
 #include "units/camera/camera_shaker.h"
+#include "units/camera/gameplay_cam.h"
+#include "units/combat/attackable.h"
 #include "units/hero/control_manager.h"
 #include "units/loot/drop_manager.h"
-#include "units/camera/gameplay_cam.h"
 #include "units/parts/unit_manager.h"
-#include "world/layout/collider_manager.h"
-#include "world/grid/grid_manager.h"
 #include "world/build/level_abstract.h"
 #include "world/build/level_builder.h"
 #include "world/build/quality_shader_swaps.h"
-#include "world/lights/light_manager.h"
+#include "world/grid/grid_manager.h"
 #include "world/grid/pathfinder.h"
+#include "world/layout/collider_manager.h"
 #include "world/layout/section_manager.h"
+#include "world/lights/light_manager.h"
+#include "world/scenery/ao_baker.h"
 #include "world/terrain/terrain_manager.h"
-#include "levels/quests/quest_manager.h"
 
 #include <chrono>
 #include <ctime>
@@ -114,19 +117,28 @@ Options::Quality currentQuality()
 Game::Game() : managers(std::make_unique<Managers>()) {}
 Game::~Game() = default;
 
-Game* Game::Instance() { return liveInstance.Get(); }
+Game* Game::Instance()
+{
+    return liveInstance.Get();
+}
 
-#define QG_GAME_MANAGER(Type, Name, field)                                                                          \
-    qg::Type* Game::Name()                                                                                          \
-    {                                                                                                               \
-        Game* g = Instance();                                                                                       \
-        return g ? qg_get(g->managers->field) : nullptr;                                                            \
+#define QG_GAME_MANAGER(Type, Name, field)                                                                   \
+    qg::Type* Game::Name()                                                                                   \
+    {                                                                                                        \
+        Game* g = Instance();                                                                                \
+        return g ? qg_get(g->managers->field) : nullptr;                                                     \
     }
 
 namespace
 {
-template <class T> T* qg_get(const std::unique_ptr<T>& p) { return p.get(); }
-template <class T> T* qg_get(const Ref<T>& r) { return r.Get(); }
+template <class T> T* qg_get(const std::unique_ptr<T>& p)
+{
+    return p.get();
+}
+template <class T> T* qg_get(const Ref<T>& r)
+{
+    return r.Get();
+}
 
 // The loot the level's balance record grants.
 qg::LootBudget lootBudget(const qg::LevelParameters& parameters)
@@ -138,6 +150,23 @@ qg::LootBudget lootBudget(const qg::LevelParameters& parameters)
     for (qg::LevelParameters::EmblemType kind : parameters.emblemTypes)
         budget.emblemTypes.push_back(qg::LootBudget::Emblem(int(kind)));
     return budget;
+}
+
+// The baker destroys itself once a level's shading is baked; a rebuilt level
+// takes a fresh one from the scene, as a newly loaded level has it.
+void restoreBaker(qg::World& world)
+{
+    if (world.FindObjectOfType<qg::AOBaker>())
+        return;
+    auto scene = qg::ResourceStore::Instance().TryLoad<qg::SceneDefinition>(world.ActiveScene());
+    if (!scene || !scene->objects)
+        return;
+    for (qg::Transform* root : scene->objects->Root().GetTransform().Children())
+        if (root->GetGameObject()->GetComponent<qg::AOBaker>())
+        {
+            world.Instantiate(*root->GetGameObject());
+            return;
+        }
 }
 } // namespace
 
@@ -259,7 +288,8 @@ PlaySound* Game::LevelSound::LendSound(const Vec3& position, Transform* parent)
     qg::AssetLibrary* library = Game::AssetLibrary();
     if (!library)
         return nullptr;
-    return dynamic_cast<PlaySound*>(library->GetPrefabFromPool(SoundManager::SOUND_TEMPLATE, position, parent));
+    return dynamic_cast<PlaySound*>(
+        library->GetPrefabFromPool(SoundManager::SOUND_TEMPLATE, position, parent));
 }
 
 Transform& Game::Driver::Root() const
@@ -353,8 +383,9 @@ void Game::creationStage()
     m.levelProgress = std::make_unique<qg::LevelProgress>();
     // 4.
     m.gameplayCam.Reset(findInScene<qg::GameplayCam>());
-    m.cameraShaker.Reset(m.gameplayCam ? m.gameplayCam->GetGameObject()->GetComponentInChildren<qg::CameraShaker>(true)
-                                       : nullptr);
+    m.cameraShaker.Reset(m.gameplayCam
+                             ? m.gameplayCam->GetGameObject()->GetComponentInChildren<qg::CameraShaker>(true)
+                             : nullptr);
     showWorld(false);
     m.ingameGui.Reset(findInScene<qg::IngameGui>());
     m.lifebarManager.Reset(findInScene<qg::LifebarManager>());
@@ -415,10 +446,12 @@ void Game::SetupLevel()
     if (level && !low && !level->reverbZonePath.empty() && m.assetLibrary)
         if (GameObject* zone = m.assetLibrary->Get("ReverbZones/" + level->reverbZonePath, ""))
             reverbZone.Reset(GetGameObject()->GetWorld()->Instantiate(*zone));
-    if (level && haveMain && level->music != SoundEffectClip::UNDEFINED && level->music != SoundEffectClip::NONE)
+    if (level && haveMain && level->music != SoundEffectClip::UNDEFINED &&
+        level->music != SoundEffectClip::NONE)
         Main::SoundManager().PlayMusic(level->music, true, 5.0f, false);
     // 3. Difficulty.
-    m.levelParameters = std::make_unique<qg::LevelParameters>(qg::LevelParameters::GetParametersForLevel(levelId));
+    m.levelParameters =
+        std::make_unique<qg::LevelParameters>(qg::LevelParameters::GetParametersForLevel(levelId));
     if (overwriteDifficulty)
         m.levelParameters->difficulty = *overwriteDifficulty;
     LogMessage("Difficulty Scale: " + std::to_string(m.levelParameters->difficulty));
@@ -623,12 +656,13 @@ void Game::Restart()
     if (Main::Instance())
         Main::SoundManager().Reset();
     World* world = GetGameObject()->GetWorld();
-    for (const char* name : {"Player", "Effects & Projectiles", "QuestItems", "CustomTime", "Terrain", "Doodads",
-                             "Enemies", "DeadEnemies", "Drops", "Shrines", "Water"})
+    for (const char* name : {"Player", "Effects & Projectiles", "QuestItems", "CustomTime", "Terrain",
+                             "Doodads", "Enemies", "DeadEnemies", "Drops", "Shrines", "Water"})
         while (GameObject* object = world->Find(name))
             world->DestroyImmediate(object);
     if (GameObject* zone = reverbZone.Get())
         world->DestroyImmediate(zone);
+    restoreBaker(*world);
     if (m.dropManager)
         m.dropManager->Reset();
     TerrainManager::Instance().Reset();

@@ -15,6 +15,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_types.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "progression/achievements/achievement_manager.h"
 #include "units/camera/gameplay_cam.h"
@@ -254,6 +255,36 @@ TEST_F(GameFlow, RestartLeavesOneWorkerAndTheSceneEndJoinsIt)
     Main::ScreenManager().ChangeScreen(S::LevelMenu);
     frames(2);
     EXPECT_EQ(Game::Instance(), nullptr);
+}
+
+// The ground the level's contact shadows darken.
+int shadedPixels(const Texture& map)
+{
+    int shaded = 0;
+    for (int y = 0; y < map.Height(); ++y)
+        for (int x = 0; x < map.Width(); ++x)
+            shaded += map.GetPixel(x, y).r < 1.0f;
+    return shaded;
+}
+
+TEST_F(GameFlow, ARestartedLevelBakesItsContactShadowsAgain)
+{
+    // Scenery casts its shadows from its meshes: read with them.
+    if (!ComponentRegistry::Instance().Has("MeshRenderer"))
+        RegisterRenderComponents(ComponentRegistry::Instance());
+    ResourceStore::Instance().Clear();
+    startLevel(2);
+    std::shared_ptr<Texture> map = ResourceStore::Instance().TryLoad<Texture>("Terrain/aomap");
+    ASSERT_NE(map, nullptr);
+    EXPECT_GT(shadedPixels(*map), 0);
+    // Wiped, so that only the rebuild's baking can shade it again.
+    map->Fill(Color::White());
+    Game::Instance()->Restart();
+    for (int i = 0; i < 200 && !Game::IsRunning(); ++i)
+        frames(1);
+    ASSERT_TRUE(Game::IsRunning());
+    EXPECT_GT(shadedPixels(*map), 0);
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "No AOBaker in Scene"));
 }
 
 } // namespace
