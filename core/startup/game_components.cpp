@@ -27,6 +27,7 @@
 #include "engine/physics/physics_components.h"
 #include "engine/ui/ui_components.h"
 #include "levels/cutscenes/cutscene_components.h"
+#include "levels/houses/house_components.h"
 #include "levels/quests/quest_components.h"
 #include "levels/story/story_components.h"
 #include "progression/achievements/achievement_updater.h"
@@ -129,6 +130,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     RegisterSummonComponents(registry);
     RegisterPropComponents(registry);
     RegisterTowerComponents(registry);
+    RegisterHouseComponents(registry);
     Player::RegisterComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterAnimationComponents(registry);

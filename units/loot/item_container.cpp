@@ -5,18 +5,21 @@
 namespace qg
 {
 
-// A copy carries no loot of its own.
-ItemContainer::ItemContainer(const ItemContainer& other) : Component(other), IInventoryOwner(other) {}
+// A copy carries none of the original's loot, only the template's.
+ItemContainer::ItemContainer(const ItemContainer& other)
+    : Component(other), IInventoryOwner(other), itemPaths(other.itemPaths), gold(other.gold)
+{
+}
 
 void ItemContainer::SetInventory(std::shared_ptr<Inventory> value)
 {
     if (!value)
         return;
-    if (!inventory)
+    if (!inventory && itemPaths.empty() && gold <= 0)
         inventory = std::move(value);
     else
         // The items move: the given inventory is left empty.
-        inventory->AddInventory(*value);
+        GetInventory().AddInventory(*value);
     inventory->Owner = this;
 }
 
@@ -26,6 +29,10 @@ Inventory& ItemContainer::GetInventory()
     {
         inventory = std::make_shared<Inventory>();
         inventory->Owner = this;
+        for (const std::string& path : itemPaths)
+            inventory->Add(std::make_shared<InventoryItem>(path));
+        if (gold > 0)
+            inventory->Add(std::make_shared<Gold>(gold));
     }
     return *inventory;
 }

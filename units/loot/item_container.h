@@ -4,6 +4,8 @@
 #include "world/loot/inventory.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace qg
 {
@@ -19,9 +21,13 @@ public:
     // Merged into the inventory the container has, else adopted.
     void SetInventory(std::shared_ptr<Inventory> value);
     bool HasInventory() const { return inventory != nullptr; }
-    // Made empty on first use.
+    // Made on first use, holding the template's loot.
     Inventory& GetInventory() override;
     Vec3 WorldPosition() const override;
+
+    // Loot a template gives every copy: items by resource path, and gold.
+    std::vector<std::string> itemPaths;
+    int gold = 0;
 
 private:
     std::shared_ptr<Inventory> inventory;

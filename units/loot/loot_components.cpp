@@ -48,7 +48,9 @@ bool readClip(std::string_view text, SoundEffectClip& out)
 
 void RegisterLootComponents(ComponentRegistry& registry)
 {
-    registry.Register<ItemContainer>("ItemContainer");
+    registry.Register<ItemContainer>("ItemContainer")
+        .Field("items", &ItemContainer::itemPaths)
+        .Field("gold", &ItemContainer::gold);
     registry.Register<Destructable>("Destructable")
         .Reference("normal", &Destructable::normal)
         .Reference("destroy", &Destructable::destroy)
