@@ -3,9 +3,11 @@
 #include "core/state/state.h"
 #include "enemies/darkmage/boss_dark_mage_behaviour.h"
 #include "enemies/darkmage/dark_claw_behaviour.h"
+#include "enemies/darkmage/dark_mage_dwarf.h"
 #include "enemies/darkmage/dark_mage_quest.h"
 #include "enemies/darkmage/laser.h"
 #include "enemies/traps/throw_towards_player.h"
+#include "engine/anim/clip_player.h"
 #include "engine/core/time.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/transform.h"
@@ -374,6 +376,36 @@ TEST_F(DarkMageFight, TheKneelingNoticesStayOnTheThirdText)
         EXPECT_EQ(Notice(), text);
     }
     EXPECT_EQ(director->messageVulnerableIndex, 2);
+}
+
+// The captive dwarfs: the salvation plays each one's "_salvation" clip
+// slowed, with its effect; a dwarf without that clip is reported when it
+// starts and still gets its effect.
+TEST_F(DarkMageFight, EachCaptiveDwarfIsFreedWithItsSlowedSalvationClip)
+{
+    std::vector<DarkMageDwarf*> dwarfs = world->FindObjectsOfType<DarkMageDwarf>();
+    ASSERT_EQ(dwarfs.size(), 3u);
+    for (DarkMageDwarf* dwarf : dwarfs)
+    {
+        ASSERT_EQ(dwarf->salvationClipName, "Dwarf_salvation");
+        dwarf->Salvation();
+        ClipState* clip = dwarf->ani->GetState(dwarf->salvationClipName);
+        EXPECT_TRUE(clip->IsPlaying());
+        EXPECT_FLOAT_EQ(clip->Speed(), DarkMageDwarf::SALVATION_CLIP_SPEED);
+        ASSERT_TRUE(dwarf->fx);
+        dwarf->StopFx();
+        for (ParticleSystem* system : dwarf->fx->GetComponentsInChildren<ParticleSystem>(true))
+            EXPECT_FALSE(system->IsEmitting());
+    }
+
+    GameObject* plain = world->CreateObject("PlainDwarf");
+    plain->AddComponent<ClipPlayer>();
+    auto* captive = plain->AddComponent<DarkMageDwarf>();
+    captive->salvationFX = "Units/Enemys/BossDarkMage/SalvationEffect";
+    Step();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No salvation Clip found on PlainDwarf"));
+    captive->Salvation();
+    EXPECT_TRUE(captive->fx);
 }
 
 // A fallen hero ends the fight's routines: the sweeping beam stops at once
