@@ -64,7 +64,22 @@ int main(int argc, char** argv)
     }
 
     qg::BootGame(world, options);
+    // The state after frame F is the state before frame F + 1 runs.
+    int framesDone = 0;
+    bool dumpsWritten = true;
+    if (!options.stateDumpAt.empty())
+        world.AddSystem(qg::FramePhase::Input,
+                        [&]
+                        {
+                            for (int frame : options.stateDumpAt)
+                                if (frame == framesDone &&
+                                    !qg::WriteStateDump(options.stateDump + "." + std::to_string(frame)))
+                                    dumpsWritten = false;
+                            ++framesDone;
+                        });
     int status = app.Run(world);
+    if (!dumpsWritten)
+        status = 1;
     if (!options.stateDump.empty() && !qg::WriteStateDump(options.stateDump))
         status = 1;
     if (!options.screenshot.empty() && !renderer->ScreenshotWritten())

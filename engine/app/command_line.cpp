@@ -1,5 +1,6 @@
 #include "engine/app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace qg
@@ -28,6 +29,7 @@ std::string Usage()
            "  --screenshot FILE  write frame N of --frames N (else frame 1) to FILE as PNG\n"
            "  --screenshot-scale K  draw that picture K times larger (1 to 8)\n"
            "  --state-dump FILE  write the frame, level, hero and units to FILE at exit\n"
+           "  --state-dump-at F,G,...  also write them after frames F, G, ... to FILE.F, FILE.G\n"
            "  --slow-path-worker MS  the path worker sleeps MS ms before each search (tests)\n"
            "  --frame-times FILE write each frame's time in milliseconds to FILE\n"
            "  --help             show this text\n";
@@ -104,6 +106,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             if (!value(cl.stateDump) || cl.stateDump.empty())
                 return {std::nullopt, "--state-dump needs a file"};
         }
+        else if (a == "--state-dump-at")
+        {
+            if (!value(v) || v.empty())
+                return {std::nullopt, "--state-dump-at needs frame numbers separated by commas"};
+            for (size_t from = 0; from <= v.size();)
+            {
+                size_t to = std::min(v.find(',', from), v.size());
+                int frame = 0;
+                if (!parseInt(v.substr(from, to - from), frame) || frame < 0)
+                    return {std::nullopt, "--state-dump-at needs frame numbers separated by commas"};
+                cl.stateDumpAt.push_back(frame);
+                from = to + 1;
+            }
+        }
         else if (a == "--slow-path-worker")
         {
             if (!value(v) || !parseInt(v, cl.slowPathWorkerMs) || cl.slowPathWorkerMs < 0 ||
@@ -113,6 +129,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         else
             return {std::nullopt, "unknown option " + a};
     }
+    if (!cl.stateDumpAt.empty() && cl.stateDump.empty())
+        return {std::nullopt, "--state-dump-at needs --state-dump FILE"};
     if (!cl.screenshot.empty() && cl.headless)
         return {std::nullopt, "--screenshot draws with the window; leave out --headless"};
     return {cl, {}};

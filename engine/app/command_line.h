@@ -12,15 +12,16 @@ struct CommandLine
     bool headless = false;
     int frames = -1; // run until quit
     std::string dataDir;
-    std::string assetDir;     // user assets that replace shipped ones and stand-ins
-    std::string inputScript;  // replayed input
-    std::string screenshot;   // PNG of the last frame (or frame 1 without --frames)
-    int screenshotScale = 1;  // the picture this many times the window size
-    std::string frameTimes;   // each frame's time in milliseconds, a line a frame
-    int level = -1;           // build and play this level id at once
-    std::optional<int> seed;  // forced level seed
-    std::string stateDump;    // tooling: the run's end state, written at exit
-    int slowPathWorkerMs = 0; // tooling: the path worker sleeps this long per search
+    std::string assetDir;         // user assets that replace shipped ones and stand-ins
+    std::string inputScript;      // replayed input
+    std::string screenshot;       // PNG of the last frame (or frame 1 without --frames)
+    int screenshotScale = 1;      // the picture this many times the window size
+    std::string frameTimes;       // each frame's time in milliseconds, a line a frame
+    int level = -1;               // build and play this level id at once
+    std::optional<int> seed;      // forced level seed
+    std::string stateDump;        // tooling: the run's end state, written at exit
+    std::vector<int> stateDumpAt; // tooling: also the state after these frames, to stateDump + "." + frame
+    int slowPathWorkerMs = 0;     // tooling: the path worker sleeps this long per search
     bool help = false;
 };
 

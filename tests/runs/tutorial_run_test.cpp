@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace
 {
@@ -25,6 +26,7 @@ struct ScriptedRun
     std::string log;
     std::string state;
     std::string save;
+    std::vector<std::string> states; // at the checkpoints
 };
 
 std::string readFile(const std::filesystem::path& path)
@@ -35,17 +37,21 @@ std::string readFile(const std::filesystem::path& path)
     return text.str();
 }
 
-// The script played for that many frames from the first start.
-ScriptedRun playFirstStart(int frames)
+// The script played for that many frames from the first start, with the
+// state after each of the checkpoint frames.
+ScriptedRun playFirstStart(int frames, const std::vector<int>& checkpoints)
 {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("qg_tutorial_run_" + std::to_string(frames));
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "qg_tutorial_run";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    std::string at;
+    for (int frame : checkpoints)
+        at += (at.empty() ? "" : ",") + std::to_string(frame);
     std::string command = std::string(GameBinary()) + " --headless --seed 777 --frames " +
                           std::to_string(frames) + " --input " + QG_FIXTURES +
                           "/input/tutorial_first_start.txt --data-dir " + dir.string() + " --state-dump " +
-                          (dir / "state.txt").string() + " 2>&1";
+                          (dir / "state.txt").string() + (at.empty() ? "" : " --state-dump-at " + at) +
+                          " 2>&1";
     ScriptedRun run;
     if (FILE* pipe = popen(command.c_str(), "r"))
     {
@@ -57,6 +63,8 @@ ScriptedRun playFirstStart(int frames)
     }
     run.state = readFile(dir / "state.txt");
     run.save = readFile(dir / "savegame.xml");
+    for (int frame : checkpoints)
+        run.states.push_back(readFile(dir / ("state.txt." + std::to_string(frame))));
     std::filesystem::remove_all(dir);
     return run;
 }
@@ -95,21 +103,36 @@ const Checkpoint order[] = {
     {1640, "tutorial lesson none step 0/1 queued 0 attack shown dash shown"},
 };
 
+// One run serves both tests: from the first start to the chest pick, with
+// the state at every checkpoint.
+const ScriptedRun& firstStartToTheChestPick()
+{
+    static const ScriptedRun run = []
+    {
+        std::vector<int> frames;
+        for (const Checkpoint& c : order)
+            frames.push_back(c.frame);
+        return playFirstStart(6700, frames);
+    }();
+    return run;
+}
+
 TEST(TutorialFirstStart, TheLessonsFollowInTheirOrderUpToTheChest)
 {
-    for (const Checkpoint& c : order)
+    const ScriptedRun& run = firstStartToTheChestPick();
+    ASSERT_EQ(run.status, 0) << run.log;
+    ASSERT_EQ(run.states.size(), std::size(order));
+    for (size_t i = 0; i < run.states.size(); ++i)
     {
-        SCOPED_TRACE("frame " + std::to_string(c.frame));
-        ScriptedRun run = playFirstStart(c.frame);
-        ASSERT_EQ(run.status, 0) << run.log;
-        ASSERT_NE(run.state.find("level 0 seed 777"), std::string::npos) << run.state;
-        EXPECT_EQ(lessonLine(run.state), c.lesson);
+        SCOPED_TRACE("frame " + std::to_string(order[i].frame));
+        ASSERT_NE(run.states[i].find("level 0 seed 777"), std::string::npos) << run.states[i];
+        EXPECT_EQ(lessonLine(run.states[i]), order[i].lesson);
     }
 }
 
 TEST(TutorialFirstStart, TheStoryLeadsIntoTheTutorialWhoseChestLeadsToTheChestPick)
 {
-    ScriptedRun run = playFirstStart(6700);
+    const ScriptedRun& run = firstStartToTheChestPick();
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_NE(run.log.find("[message] Cant load Savegame!"), std::string::npos) << "a fresh data folder";
     EXPECT_NE(run.log.find("[message] Display Scene: Story/Story_Intro"), std::string::npos);

@@ -31,6 +31,8 @@ TEST(CommandLine, ReadsTheOptions)
     ASSERT_TRUE(help.options);
     EXPECT_TRUE(help.options->help);
     EXPECT_EQ(ParseCommandLine({"--frames", "0"}).options->frames, 0);
+    EXPECT_EQ(ParseCommandLine({"--state-dump", "s.txt", "--state-dump-at", "0,30,300"}).options->stateDumpAt,
+              (std::vector<int>{0, 30, 300}));
 }
 
 TEST(CommandLine, WrongArgumentsGiveAnErrorAndNoOptions)
@@ -52,6 +54,9 @@ TEST(CommandLine, WrongArgumentsGiveAnErrorAndNoOptions)
         {{"--data-dir", ""}, "--data-dir"},
         {{"--assets"}, "--assets"},
         {{"--frame-times"}, "--frame-times"},
+        {{"--state-dump", "s.txt", "--state-dump-at", "30,,60"}, "--state-dump-at"},
+        {{"--state-dump", "s.txt", "--state-dump-at", "30,-1"}, "--state-dump-at"},
+        {{"--state-dump-at", "30"}, "--state-dump-at needs --state-dump"},
     };
     for (const Case& c : cases)
     {
