@@ -30,7 +30,8 @@ void ParticlesPooledObject::CheckParticles()
     for (const Ref<ParticleSystem>& system : particleSystems)
         if (ParticleSystem* s = system.Get(); s && s->IsAlive(false))
             return;
-    NotifyDisabled();
+    // Back to its pool, or gone when it was made outside one.
+    ReturnOrDestroy();
 }
 
 } // namespace qg

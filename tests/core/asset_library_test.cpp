@@ -280,6 +280,15 @@ TEST_F(AssetLibraryTest, AnEffectReturnsWhenItsParticlesHaveDiedAndReplaysWhenLe
     EXPECT_TRUE(copy->IsPlaying());
 }
 
+TEST_F(AssetLibraryTest, AnEffectMadeOutsideThePoolGoesWhenItsParticlesHaveDied)
+{
+    library->InitLibrary();
+    GameObject* effect = world.Instantiate(*library->Get("Fx/Puff"));
+    Ref<GameObject> live(effect);
+    step(ParticlesPooledObject::CHECK_EVERY_NTH_FRAME + 1);
+    EXPECT_FALSE(live) << "destroyed, not left switched on";
+}
+
 TEST_F(AssetLibraryTest, GroundSlamUsesTheCurrentLibrary)
 {
     library->InitLibrary();

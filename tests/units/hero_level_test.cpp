@@ -1,3 +1,4 @@
+#include "core/helpers/particles_pooled_object.h"
 #include "core/startup/game.h"
 #include "engine/anim/clip_player.h"
 #include "engine/scene/game_object.h"
@@ -81,6 +82,25 @@ TEST_F(HeroInLevel, TheGoneHeroLeavesNoSteeringBehind)
     EXPECT_FALSE(control->OnControldDirChanged);
     ASSERT_TRUE(control->links.heroPosition);
     EXPECT_FALSE(control->links.heroPosition().has_value());
+}
+
+// A level-up heals the hero and bursts its sparks round it, which go once
+// burnt out.
+TEST_F(HeroInLevel, ALevelUpHealsAndItsSparksGoOnceBurntOut)
+{
+    Player* hero = Game::UnitManager()->Hero();
+    ASSERT_NE(hero, nullptr);
+    PlayerAttackable* life = hero->GetComponent<PlayerAttackable>();
+    ASSERT_NE(life, nullptr);
+    life->curLife = life->maxLife / 2.0f;
+    auto effects = [this] { return world->FindObjectsOfType<ParticlesPooledObject>().size(); };
+    const size_t before = effects();
+    hero->LevelUp(2);
+    EXPECT_FLOAT_EQ(life->curLife, life->maxLife);
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "Effects/FX/LevelUp"));
+    EXPECT_EQ(effects(), before + 1);
+    seconds(3.0f);
+    EXPECT_EQ(effects(), before) << "nothing is left of the effect";
 }
 
 } // namespace
