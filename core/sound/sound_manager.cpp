@@ -342,7 +342,10 @@ void SoundManager::playStinger(SoundEffectClip stinger)
     if (!IsGameLevel())
         return;
     StopMusic(STINGER_MUSIC_FADE);
-    musicStinger.Reset(PlayMusic(level->GetStinger(stinger), false, 0.0f, true));
+    // A level without music of its own (the arena) has no stingers either.
+    SoundEffectClip clip = level->GetStinger(stinger);
+    if (clip != SoundEffectClip::UNDEFINED)
+        musicStinger.Reset(PlayMusic(clip, false, 0.0f, true));
 }
 
 void SoundManager::TriggerEventSuccess()

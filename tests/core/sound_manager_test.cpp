@@ -259,6 +259,17 @@ TEST_F(SoundManagerTest, StingersOnlyInsideALevel)
     EXPECT_EQ(backend->PlaysOf("qg_music_actI_death_stinger").size(), 1u);
 }
 
+TEST_F(SoundManagerTest, ALevelWithoutStingersPlaysNoneAndLogsNoError)
+{
+    enterLevel();
+    level.stingers = false;
+    LogCapture log;
+    manager->TriggerEventSuccess();
+    manager->TriggerEventPlayerDeath();
+    EXPECT_EQ(manager->MusicStinger(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
 TEST_F(SoundManagerTest, MenuThemePlaysOnceUntilStopped)
 {
     manager->PlayMenuMusic();

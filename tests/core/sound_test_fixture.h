@@ -51,6 +51,8 @@ public:
     }
     SoundEffectClip GetStinger(SoundEffectClip stinger) override
     {
+        if (!stingers)
+            return SoundEffectClip::UNDEFINED;
         return stinger == SoundEffectClip::MUSIC_STINGER_WIN ? SoundEffectClip::MUSIC_ACTI_Stinger_win
                                                              : SoundEffectClip::MUSIC_ACTI_Stinger_death;
     }
@@ -58,6 +60,7 @@ public:
     GameObject templateObject;
     std::unique_ptr<GameObjectPool> pool;
     bool refuse = false;
+    bool stingers = true; // false: a level with no music of its own
     int lends = 0;
 };
 

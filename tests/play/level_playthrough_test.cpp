@@ -84,7 +84,7 @@ TEST_P(LevelPlaythrough, IsPlayedToItsEndAndTheSaveHoldsTheWin)
     life->maxLife = life->curLife = 1e7f;
 
     LevelOutcome outcome = session.PlayLevel(20 * MINUTES);
-    ASSERT_TRUE(outcome.won) << "not won after " << outcome.frames << " frames, the player at: "
+    ASSERT_TRUE(outcome.won) << "not won after " << outcome.frames << " frames, on to \"" << outcome.endScreen << "\", the player at: "
                              << outcome.lastIntent;
     EXPECT_EQ(outcome.endScreen, p.end);
     EXPECT_GE(session.Player().CombosSeen().size(), 3u) << "the hero's strikes went through its combos";
@@ -100,7 +100,11 @@ TEST_P(LevelPlaythrough, IsPlayedToItsEndAndTheSaveHoldsTheWin)
         EXPECT_EQ(after.winsPerLevel[size_t(p.winsEntry)], wins + 1);
     }
     EXPECT_EQ(after.unlockedLevel, p.unlocks);
-    EXPECT_GT(after.money, gold) << "gold picked up";
+    // A boss level ends at the boss's fall, often before any gold.
+    if (std::string(p.end) == "ChestPick")
+    {
+        EXPECT_GT(after.money, gold) << "gold picked up";
+    }
     const CharacterLevel& grown = Main::CharacterStatsManager().Level();
     EXPECT_GT(std::pair(grown.Level(), grown.Experience()), experience) << "experience gained";
 }

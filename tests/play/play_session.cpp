@@ -15,6 +15,7 @@
 #include "engine/platform/app_state.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_types.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_root.h"
 #include "progression/chest/chest_pick.h"
@@ -33,6 +34,8 @@ PlaySession::PlaySession(std::filesystem::path dir) : dataDir(std::move(dir)), p
     // start; a headless run in the test has neither.
     if (!ComponentRegistry::Instance().Has("Camera"))
         RegisterRenderComponents(ComponentRegistry::Instance());
+    if (!ResourceStore::Instance().HasLoader<Texture>())
+        RegisterRenderResources(ResourceStore::Instance());
     if (!ComponentRegistry::Instance().Has("AudioListener"))
         RegisterAudioComponents(ComponentRegistry::Instance());
     Time::Reset();
@@ -105,15 +108,19 @@ LevelOutcome PlaySession::PlayLevel(int frameLimit)
         player.Step(*world);
         if (trace && i % 90 == 0)
             std::fprintf(stderr, "[play] %d %s\n", i, player.Describe().c_str());
+        Frames(1);
+        // The frame that wins may also hand over to the next screen.
         if (qg::LevelManager* endings = Game::LevelManager())
             outcome.won = outcome.won || endings->LevelWon();
-        Frames(1);
     }
     player.Release();
     Frames(1);
     outcome.frames = i;
     outcome.lastIntent = player.Intent();
     outcome.endScreen = world->ActiveScene() == "Game" ? "" : world->ActiveScene();
+    // Only a won level goes on to the chest pick or the story (the chest's
+    // win can hand over within its frame).
+    outcome.won = outcome.won || outcome.endScreen == "ChestPick" || outcome.endScreen == "Story";
     return outcome;
 }
 

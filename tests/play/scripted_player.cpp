@@ -122,12 +122,21 @@ ScriptedPlayer::Target ScriptedPlayer::choose(World& world, const Vec3& hero)
     if (best.aim != Aim::None)
         return best;
 
-    // The chest once its keeper is down.
+    // The chest once its keeper is down, and first whatever is alive near it.
     qg::LevelManager* endings = Game::LevelManager();
     if (ChestQuest* chest = world.FindObjectOfType<ChestQuest>())
         if (chest->IsKeeperDefeated() && endings && !endings->chestOpened)
-            return Target{Aim::Strike, chest->GetTransform()->Position(), Ref<GameObject>(chest->GetGameObject()),
-                          "chest"};
+        {
+            const Vec3 at = chest->GetTransform()->Position();
+            if (units)
+                for (EnemyRoot* enemy : units->Enemies())
+                    if (enemy && alive(*enemy->GetGameObject()) &&
+                        flatDistance(enemy->GetTransform()->Position(), at) < ChestQuest::enemyRange + 1.0f)
+                        consider(*enemy->GetGameObject(), Aim::Strike, "enemy at the chest", 1e6f);
+            if (best.aim != Aim::None)
+                return best;
+            return Target{Aim::Strike, at, Ref<GameObject>(chest->GetGameObject()), "chest"};
+        }
 
     // The compass's goal while it lies ahead.
     if (qg::LevelProgress* progress = Game::LevelProgress())
