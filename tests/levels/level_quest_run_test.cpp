@@ -14,6 +14,7 @@
 #include "world/build/level_abstract.h"
 #include "world/terrain/terrain_manager.h"
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -98,6 +99,29 @@ TEST_F(LeverLevel, ARestartLeavesOneChestAndOneReverbZone)
     EXPECT_EQ(count(), (std::pair<size_t, size_t>{1, 1}));
     EXPECT_EQ(world->FindObjectsOfType<Gate>(true).size(), gates);
     EXPECT_EQ(rootNames(), before) << "nothing of the first build is left over";
+}
+
+// Forest of Thorns with seed 34 ends on raised ground.
+class RaisedChestLevel : public test::LevelScene
+{
+protected:
+    RaisedChestLevel()
+    {
+        levelId = 5;
+        levelSeed = 34;
+    }
+};
+
+// The chest stands on the ground, where the hero's strikes reach it.
+TEST_F(RaisedChestLevel, TheChestStandsOnTheGround)
+{
+    ASSERT_TRUE(Game::IsRunning());
+    ChestQuest* chest = world->FindObjectOfType<ChestQuest>();
+    ASSERT_NE(chest, nullptr);
+    const Vec3 at = chest->GetTransform()->Position();
+    const float ground = TerrainManager::Instance().HeightAt(at);
+    ASSERT_GT(std::abs(ground), 1.0f) << "the fixture's chest stands on raised or sunk ground";
+    EXPECT_NEAR(at.y, ground, 1e-3f);
 }
 
 class TutorialLevel : public test::LevelScene

@@ -22,6 +22,7 @@
 #include "units/hero/player_attacking_object.h"
 #include "units/loot/collectable.h"
 #include "units/loot/destructable.h"
+#include "units/movement/moving_object.h"
 #include "units/parts/unit_manager.h"
 #include "units/services/enemy_services.h"
 
@@ -71,6 +72,12 @@ struct ComboStep
 // Three quick strikes, a held heavy strike, a dash into a strike.
 constexpr std::array<ComboStep, 6> COMBO = {
     {{0, 2, 7}, {0, 2, 7}, {0, 2, 10}, {0, 8, 14}, {1, 3, 4}, {0, 2, 14}}};
+// Where the hero's strikes go: the way its body looks.
+Vec3 facingOf(const Player& hero)
+{
+    const MovingObject* moving = hero.GetComponent<MovingObject>();
+    return moving ? moving->LookDirection() : hero.GetTransform()->Forward();
+}
 } // namespace
 
 ScriptedPlayer::ScriptedPlayer(Input& input) : input(input)
@@ -215,10 +222,24 @@ void ScriptedPlayer::keys()
             ++it;
 }
 
-void ScriptedPlayer::strike(const Vec3& hero, const Target& target, Vec2& push)
+void ScriptedPlayer::strike(const Vec3& hero, const Vec3& facing, const Target& target, Vec2& push)
 {
-    // Face the target with a light push, then run the combo.
-    push = flatDirection(hero, target.at) * 0.3f;
+    // Turn to the target first, then run the combo standing.
+    const Vec2 toTarget = flatDirection(hero, target.at);
+    const Vec2 ahead = glm::length(Vec2(facing.x, facing.z)) > 1e-4f ? glm::normalize(Vec2(facing.x, facing.z)) : Vec2(0.0f);
+    if (glm::dot(ahead, toTarget) < 0.85f && heldUntil.empty())
+    {
+        // Pressed against it the hero may not turn: a step back, then on again.
+        if (++turnFrames > 20)
+        {
+            turnFrames = 0;
+            sidestep = -toTarget;
+            sidestepFrames = 12;
+        }
+        push = toTarget;
+        return;
+    }
+    turnFrames = 0;
     if (frame < nextStrikeFrame || !heldUntil.empty())
         return;
     const ComboStep& step = COMBO[size_t(comboStep) % COMBO.size()];
@@ -340,7 +361,7 @@ void ScriptedPlayer::Step(World& world)
         push = glm::normalize(sidestep);
     }
     else if (target.aim == Aim::Strike && flatDistance(at, target.at) <= REACH)
-        strike(at, target, push);
+        strike(at, facingOf(*hero), target, push);
     else if (target.aim != Aim::None)
         push = flatDirection(at, steer(at, target));
     pushStick(world, push);
@@ -370,6 +391,17 @@ std::string ScriptedPlayer::Describe() const
                 line += " combo " + attacker->CurComboStateName();
         }
     line += " finger " + std::to_string(fingerDown);
+    if (UnitManager* units = Game::UnitManager())
+        if (Player* hero = units->Hero())
+            for (Attackable* a : units->getAllAttackablesInArea(hero->GetGameObject(), 4.0f))
+                line += " attackable " + a->GetGameObject()->Name() + point(a->GetTransform()->Position()) + " y " + std::to_string(a->GetTransform()->Position().y) +
+                        (a->lowPriority ? " low" : "") + (a->IsAlive() ? "" : " dead");
+    if (World* world = World::Current())
+        if (ChestQuest* chest = world->FindObjectOfType<ChestQuest>())
+            if (UnitManager* units = Game::UnitManager())
+                for (EnemyRoot* enemy : units->getAllEnemiesInArea(chest->GetGameObject(), ChestQuest::enemyRange))
+                    line += " near chest " + enemy->GetGameObject()->Name() + " " +
+                            point(enemy->GetTransform()->Position()) + (alive(*enemy->GetGameObject()) ? "" : " dead");
     {
         Vec2 ahead = flatDirection(heroAt, targetAt);
         RaycastHit hit;

@@ -59,7 +59,7 @@ private:
 
     Target choose(World& world, const Vec3& hero);
     Vec3 steer(const Vec3& hero, const Target& target);
-    void strike(const Vec3& hero, const Target& target, Vec2& push);
+    void strike(const Vec3& hero, const Vec3& facing, const Target& target, Vec2& push);
     void pushStick(World& world, Vec2 worldDirection);
     void tapKey(int key);
     void keys();
@@ -95,6 +95,7 @@ private:
     std::map<int, int> heldUntil;
     int nextStrikeFrame = 0;
     int comboStep = 0;
+    int turnFrames = 0;
 
     // Getting stuck: the place a while ago and the frames left of a sidestep.
     Vec3 lastCheck{1e9f};

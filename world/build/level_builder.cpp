@@ -335,8 +335,10 @@ void LevelBuilder::spawnChest(const MapBlock& chestBlock) const
     if (!model || !world)
         return;
     const Vec2 at = chestPosition(chestBlock);
+    // On the ground, where the hero's strikes reach it on raised ground too.
+    const Vec3 ground(at.x, TerrainManager::Instance().HeightAt(Vec3(at.x, 0.0f, at.y)), at.y);
     GameObject* questItems = world->Find("QuestItems");
-    world->Instantiate(*model, Vec3(at.x, 0.0f, at.y), EulerRotation(Vec3(0.0f, 180.0f, 0.0f)),
+    world->Instantiate(*model, ground, EulerRotation(Vec3(0.0f, 180.0f, 0.0f)),
                        questItems ? &questItems->GetTransform() : nullptr);
 }
 
