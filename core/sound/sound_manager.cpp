@@ -1,10 +1,10 @@
 #include "core/sound/sound_manager.h"
 
-#include "core/sound/audio_handler.h"
 #include "core/helpers/list_extensions.h"
+#include "core/records/options.h"
+#include "core/sound/audio_handler.h"
 #include "core/sound/moving_audio.h"
 #include "core/sound/one_shot_sound.h"
-#include "core/records/options.h"
 #include "core/sound/play_single_sound.h"
 #include "core/sound/play_sound.h"
 #include "core/sound/scene_audio_loop.h"

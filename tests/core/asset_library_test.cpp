@@ -1,4 +1,3 @@
-#include "test_paths.h"
 #include "core/helpers/asset_library.h"
 #include "core/helpers/game_object_factory.h"
 #include "core/helpers/game_object_pool.h"
@@ -10,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
+#include "test_paths.h"
 
 #include <fstream>
 #include <glm/gtc/epsilon.hpp>

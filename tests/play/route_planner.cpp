@@ -26,7 +26,8 @@ glm::ivec2 cellOf(const Vec3& at)
 
 Vec3 centreOf(glm::ivec2 cell)
 {
-    return Vec3((float(cell.x) + 0.5f) * RoutePlanner::CELL, 0.0f, (float(cell.y) + 0.5f) * RoutePlanner::CELL);
+    return Vec3((float(cell.x) + 0.5f) * RoutePlanner::CELL, 0.0f,
+                (float(cell.y) + 0.5f) * RoutePlanner::CELL);
 }
 
 int64_t keyOf(glm::ivec2 cell)
@@ -35,9 +36,7 @@ int64_t keyOf(glm::ivec2 cell)
 }
 } // namespace
 
-RoutePlanner::RoutePlanner(Walkable walkable) : walkable(std::move(walkable))
-{
-}
+RoutePlanner::RoutePlanner(Walkable walkable) : walkable(std::move(walkable)) {}
 
 // Ground, and no solid collider of the scenery in the cell: units, pick-ups
 // and what breaks to a strike are no obstacles.

@@ -6,6 +6,7 @@
 #include "enemies/chest_quest.h"
 #include "enemies/traps/throw_towards_player.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -25,6 +26,7 @@
 #include "units/movement/moving_object.h"
 #include "units/parts/unit_manager.h"
 #include "units/services/enemy_services.h"
+#include "world/terrain/terrain_manager.h"
 
 #include <algorithm>
 #include <array>
@@ -80,9 +82,7 @@ Vec3 facingOf(const Player& hero)
 }
 } // namespace
 
-ScriptedPlayer::ScriptedPlayer(Input& input) : input(input)
-{
-}
+ScriptedPlayer::ScriptedPlayer(Input& input) : input(input) {}
 
 bool ScriptedPlayer::unreachable(const GameObject* object) const
 {
@@ -226,7 +226,8 @@ void ScriptedPlayer::strike(const Vec3& hero, const Vec3& facing, const Target& 
 {
     // Turn to the target first, then run the combo standing.
     const Vec2 toTarget = flatDirection(hero, target.at);
-    const Vec2 ahead = glm::length(Vec2(facing.x, facing.z)) > 1e-4f ? glm::normalize(Vec2(facing.x, facing.z)) : Vec2(0.0f);
+    const Vec2 ahead =
+        glm::length(Vec2(facing.x, facing.z)) > 1e-4f ? glm::normalize(Vec2(facing.x, facing.z)) : Vec2(0.0f);
     if (glm::dot(ahead, toTarget) < 0.85f && heldUntil.empty())
     {
         // Pressed against it the hero may not turn: a step back, then on again.
@@ -298,26 +299,56 @@ void ScriptedPlayer::watchProgress(const Vec3& hero, const Target& target)
 {
     if (frame - lastCheckFrame < 45)
         return;
-    const bool moving = target.aim != Aim::None && flatDistance(hero, target.at) > REACH + 0.5f;
-    if (moving && flatDistance(hero, lastCheck) < 0.8f)
+    // Walking (not striking in reach) and no headway: stuck.
+    const bool walking =
+        target.aim == Aim::Walk || (target.aim == Aim::Strike && flatDistance(hero, target.at) > REACH);
+    if (walking && flatDistance(hero, lastCheck) < 0.8f)
     {
-        // Round whatever stands in the way, striking it (a vase, a barrel).
         ++sidesteps;
-        Vec2 ahead = flatDirection(hero, target.at);
-        sidestep = (sidesteps % 2 ? 1.0f : -1.0f) * Vec2(-ahead.y, ahead.x) - 0.3f * ahead;
-        sidestepFrames = 20;
         route.clear();
-        tapKey(0);
-        if (sidesteps >= 6 && target.object)
+        // A vase or a barrel in the way is broken; anything else is walked round.
+        Destructable* prop = nearestBreakable(hero, 3.0f);
+        if (prop && sidesteps % 2 == 1)
+        {
+            clearing.Reset(prop->GetGameObject());
+            clearingUntil = frame + 60;
+        }
+        else
+        {
+            Vec2 ahead = flatDirection(hero, target.at);
+            sidestep = (sidesteps % 4 < 2 ? 1.0f : -1.0f) * Vec2(-ahead.y, ahead.x) - 0.3f * ahead;
+            sidestepFrames = 20;
+        }
+        if (sidesteps >= 8 && target.object)
         {
             avoided[target.object.Get()] = frame + 900;
             sidesteps = 0;
         }
     }
-    else if (!moving || flatDistance(hero, lastCheck) > 2.0f)
+    else if (!walking || flatDistance(hero, lastCheck) > 2.0f)
         sidesteps = 0;
     lastCheck = hero;
     lastCheckFrame = frame;
+}
+
+Destructable* ScriptedPlayer::nearestBreakable(const Vec3& hero, float range) const
+{
+    UnitManager* units = Game::UnitManager();
+    Destructable* best = nullptr;
+    float bestDistance = range;
+    if (units)
+        for (Destructable* prop : units->Destructables())
+            if (prop && prop->state == Destructable::DestructedState::normal &&
+                prop->GetGameObject()->ActiveInHierarchy())
+            {
+                float d = flatDistance(hero, prop->GetTransform()->Position());
+                if (d < bestDistance)
+                {
+                    bestDistance = d;
+                    best = prop;
+                }
+            }
+    return best;
 }
 
 void ScriptedPlayer::Step(World& world)
@@ -340,6 +371,12 @@ void ScriptedPlayer::Step(World& world)
 
     const Vec3 at = hero->GetTransform()->Position();
     Target target = choose(world, at);
+    if (GameObject* prop = clearing.Get(); prop && frame < clearingUntil && target.what != "boss")
+    {
+        const Destructable* part = prop->GetComponent<Destructable>();
+        if (part && part->state == Destructable::DestructedState::normal)
+            target = Target{Aim::Strike, prop->GetTransform().Position(), clearing, "clearing the way"};
+    }
     intent = target.what;
     heroAt = at;
     targetAt = target.at;
@@ -378,11 +415,13 @@ void ScriptedPlayer::Step(World& world)
 
 std::string ScriptedPlayer::Describe() const
 {
-    auto point = [](const Vec3& p) { return "(" + std::to_string(int(p.x)) + " " + std::to_string(int(p.z)) + ")"; };
+    auto point = [](const Vec3& p)
+    { return "(" + std::to_string(int(p.x)) + " " + std::to_string(int(p.z)) + ")"; };
     std::string line = "hero " + point(heroAt) + " " + intent + " " + point(targetAt);
     if (IngameGui* gui = Game::IngameGui())
         if (Joystick* stick = gui->OnScreenJoystick())
-            line += " stick " + std::to_string(stick->CurPosition().x) + "," + std::to_string(stick->CurPosition().y);
+            line += " stick " + std::to_string(stick->CurPosition().x) + "," +
+                    std::to_string(stick->CurPosition().y);
     if (UnitManager* units = Game::UnitManager())
         if (Player* hero = units->Hero())
         {
@@ -394,26 +433,45 @@ std::string ScriptedPlayer::Describe() const
     if (UnitManager* units = Game::UnitManager())
         if (Player* hero = units->Hero())
             for (Attackable* a : units->getAllAttackablesInArea(hero->GetGameObject(), 4.0f))
-                line += " attackable " + a->GetGameObject()->Name() + point(a->GetTransform()->Position()) + " y " + std::to_string(a->GetTransform()->Position().y) +
+                line += " attackable " + a->GetGameObject()->Name() + point(a->GetTransform()->Position()) +
+                        " y " + std::to_string(a->GetTransform()->Position().y) +
                         (a->lowPriority ? " low" : "") + (a->IsAlive() ? "" : " dead");
     if (World* world = World::Current())
         if (ChestQuest* chest = world->FindObjectOfType<ChestQuest>())
             if (UnitManager* units = Game::UnitManager())
-                for (EnemyRoot* enemy : units->getAllEnemiesInArea(chest->GetGameObject(), ChestQuest::enemyRange))
+                for (EnemyRoot* enemy :
+                     units->getAllEnemiesInArea(chest->GetGameObject(), ChestQuest::enemyRange))
                     line += " near chest " + enemy->GetGameObject()->Name() + " " +
-                            point(enemy->GetTransform()->Position()) + (alive(*enemy->GetGameObject()) ? "" : " dead");
+                            point(enemy->GetTransform()->Position()) +
+                            (alive(*enemy->GetGameObject()) ? "" : " dead");
     {
         Vec2 ahead = flatDirection(heroAt, targetAt);
         RaycastHit hit;
         const Vec3 up(0.0f, 0.5f, 0.0f);
-        if (Physics::Linecast(heroAt + up, heroAt + up + Vec3(ahead.x, 0.0f, ahead.y) * 2.0f, hit) && hit.Object())
-            line += " blocked by " + hit.Object()->Name() + " at " + point(hit.Object()->GetTransform().Position());
+        if (Physics::Linecast(heroAt + up, heroAt + up + Vec3(ahead.x, 0.0f, ahead.y) * 2.0f, hit) &&
+            hit.Object())
+            line += " blocked by " + hit.Object()->Name() + " at " +
+                    point(hit.Object()->GetTransform().Position());
         line += " height " + std::to_string(heroAt.y);
+        if (UnitManager* units = Game::UnitManager())
+            if (Player* hero = units->Hero())
+                if (const MovingObject* moving = hero->GetComponent<MovingObject>())
+                    line += " speed " + std::to_string(moving->CurrentSpeed()) + " dir " +
+                            std::to_string(moving->CurrentDirection().x) + "," +
+                            std::to_string(moving->CurrentDirection().z) +
+                            (moving->IsWaiting() ? " waiting" : "") + (moving->IsPushed() ? " pushed" : "");
+        line += " ahead";
+        for (int i = 1; i <= 6; ++i)
+        {
+            Vec3 p = heroAt + Vec3(ahead.x, 0.0f, ahead.y) * (0.5f * float(i));
+            line += " " + std::to_string(TerrainManager::Instance().HeightAt(p)).substr(0, 5);
+        }
     }
     if (QuestManager* quests = Game::QuestManager())
         if (const QuestManager::QuestList* list = quests->Quests())
             for (const auto& quest : *list)
-                line += " quest " + quest->ToString() + (quest->HasGoalPosition() ? " goal " + point(quest->GoalPosition()) : "");
+                line += " quest " + quest->ToString() +
+                        (quest->HasGoalPosition() ? " goal " + point(quest->GoalPosition()) : "");
     line += " route";
     for (const Vec3& p : route)
         line += " " + point(p);

@@ -11,6 +11,7 @@
 
 namespace qg
 {
+class Destructable;
 class GameObject;
 class Input;
 class World;
@@ -65,6 +66,7 @@ private:
     void keys();
     bool unreachable(const GameObject* object) const;
     void watchProgress(const Vec3& hero, const Target& target);
+    Destructable* nearestBreakable(const Vec3& hero, float range) const;
 
     Input& input;
     RoutePlanner planner;
@@ -103,6 +105,9 @@ private:
     int sidestepFrames = 0;
     Vec2 sidestep{0.0f};
     int sidesteps = 0;
+    // A breakable in the way, struck until then.
+    Ref<GameObject> clearing;
+    int clearingUntil = 0;
     // Targets given up on for a while: object slot and the frame it may be tried again.
     std::map<const GameObject*, int> avoided;
     const GameObject* engaged = nullptr;
