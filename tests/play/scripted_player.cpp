@@ -169,11 +169,27 @@ ScriptedPlayer::Target ScriptedPlayer::choose(World& world, const Vec3& hero)
                 consider(*enemy->GetGameObject(), Aim::Strike, "enemy left", anywhere);
     if (best.aim != Aim::None)
         return best;
+    // Then pick-ups and switches farther off (a boss's drop, an arena's buttons).
+    for (Collectable* item : world.FindObjectsOfType<Collectable>())
+        if (!item->GetComponent<ThrowTowardsPlayer>())
+            consider(*item->GetGameObject(), Aim::Walk, "pick-up far off", anywhere);
+    for (Button* button : world.FindObjectsOfType<Button>())
+        if (button->HasQuest() && !button->ButtonPressed() && !button->QuestCompleted())
+            consider(*button->GetGameObject(), dynamic_cast<PushButton*>(button) ? Aim::Walk : Aim::Strike,
+                     "switch far off", anywhere);
+    if (best.aim != Aim::None)
+        return best;
     if (units)
         for (Destructable* prop : units->Destructables())
             if (prop && prop->state == Destructable::DestructedState::normal &&
                 prop->GetGameObject()->ActiveInHierarchy())
                 consider(*prop->GetGameObject(), Aim::Strike, "breakable", anywhere);
+    if (best.aim != Aim::None)
+        return best;
+    // Nothing else: towards the compass's goal, even without a known way.
+    if (qg::LevelProgress* progress = Game::LevelProgress())
+        if (std::optional<Vec3> goal = progress->GetGoalPosition(); goal && flatDistance(hero, *goal) > 2.0f)
+            return Target{Aim::Walk, *goal, {}, "compass goal, no known way"};
     return best;
 }
 
