@@ -3,6 +3,9 @@
 #include "core/startup/game.h"
 #include "core/startup/level_manager.h"
 #include "core/startup/level_progress.h"
+#include "enemies/bosses/button_group.h"
+#include "enemies/bosses/oger_lord_quest.h"
+#include "enemies/bosses/trigger_zone.h"
 #include "enemies/chest_quest.h"
 #include "enemies/traps/throw_towards_player.h"
 #include "engine/input/input.h"
@@ -26,6 +29,7 @@
 #include "units/movement/moving_object.h"
 #include "units/parts/unit_manager.h"
 #include "units/services/enemy_services.h"
+#include "world/loot/inventory.h"
 #include "world/terrain/terrain_manager.h"
 
 #include <algorithm>
@@ -129,6 +133,23 @@ ScriptedPlayer::Target ScriptedPlayer::choose(World& world, const Vec3& hero)
     if (best.aim != Aim::None)
         return best;
 
+    // The act III arena: the wheels of its active set, then the cage key
+    // brought to the elder dwarf.
+    const float anywhere = std::numeric_limits<float>::max() / 2.0f;
+    if (OgerLordQuest* arena = world.FindObjectOfType<OgerLordQuest>())
+    {
+        if (!arena->buttonGroups.empty() && arena->buttonGroups.top())
+            for (const PartRef<ArenaButton>& wheel : arena->buttonGroups.top()->buttons)
+                if (wheel && wheel.Owner() && !wheel->ButtonPressed() && !wheel->IsResetting())
+                    consider(*wheel.Owner()->GetGameObject(), Aim::Strike, "arena wheel", anywhere);
+        if (best.aim != Aim::None)
+            return best;
+        if (arena->elderDwarfState != OgerLordQuest::ElderDwarfState::IsFree && arena->cageKey &&
+            arena->cageKey->IsCarriedByPlayer() && arena->triggerZone)
+            return Target{Aim::Walk, arena->triggerZone->GetTransform()->Position(),
+                          Ref<GameObject>(arena->triggerZone->GetGameObject()), "the cage"};
+    }
+
     // The chest once its keeper is down, and first whatever is alive near it.
     qg::LevelManager* endings = Game::LevelManager();
     if (ChestQuest* chest = world.FindObjectOfType<ChestQuest>())
@@ -162,7 +183,6 @@ ScriptedPlayer::Target ScriptedPlayer::choose(World& world, const Vec3& hero)
 
     // At the compass's end: what is left alive anywhere (a quest's kills, the
     // chest keeper, a boss), then whatever can be broken (a key may hide in it).
-    const float anywhere = std::numeric_limits<float>::max() / 2.0f;
     if (units)
         for (EnemyRoot* enemy : units->Enemies())
             if (enemy && alive(*enemy->GetGameObject()))
@@ -407,6 +427,25 @@ void ScriptedPlayer::Step(World& world)
         avoided[engaged] = frame + 900;
 
     watchProgress(at, target);
+    // Standing on a walk target that stays (a trigger entered before it
+    // could fire, a pick-up that is not taken): out and in again, then
+    // leave it for a while.
+    if (target.aim == Aim::Walk && flatDistance(at, target.at) < 1.0f)
+    {
+        if (++standingFrames > 60)
+        {
+            standingFrames = 0;
+            sidestep = flatDirection(target.at, at + Vec3(0.3f, 0.0f, 0.7f));
+            sidestepFrames = 25;
+            if (++reentries >= 4 && target.object)
+            {
+                avoided[target.object.Get()] = frame + 900;
+                reentries = 0;
+            }
+        }
+    }
+    else
+        standingFrames = 0;
     Vec2 push(0.0f);
     if (sidestepFrames > 0)
     {

@@ -105,6 +105,8 @@ private:
     int sidestepFrames = 0;
     Vec2 sidestep{0.0f};
     int sidesteps = 0;
+    int standingFrames = 0;
+    int reentries = 0;
     // A breakable in the way, struck until then.
     Ref<GameObject> clearing;
     int clearingUntil = 0;
