@@ -40,7 +40,7 @@ public:
     };
 
     // Side of the square ground cells batches are split into (world units).
-    static constexpr float CellSize = 128.0f;
+    static constexpr float CellSize = 32.0f;
     size_t verticesPerUpdate = 120000;
 
     // Rebuilds when anything static of world changed; true when it did.

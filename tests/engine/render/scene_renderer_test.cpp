@@ -4,6 +4,8 @@
 #include "engine/render/vignette_effect.h"
 #include "render_fixture.h"
 
+#include <cmath>
+
 namespace qg::test
 {
 namespace
@@ -39,13 +41,30 @@ TEST_F(SceneRendererTest, StaticPiecesDrawInTensOfCallsNotThousands)
                  Material::Create("Terrain/GroundShaderAO3Pass"));
     Frame();
     const int pieces = 5000;
-    EXPECT_LE(null->Stats().drawCalls, 50);
+    // The whole level in view: one call per material and ground cell.
+    auto cells = [](float length) { return int(std::ceil(length / StaticBatcher::CellSize)) + 1; };
+    EXPECT_LE(null->Stats().drawCalls, 2 * cells(400.0f) * cells(200.0f));
+    EXPECT_LT(null->Stats().drawCalls, pieces / 20);
     EXPECT_GT(renderer->LastFrame().staticBatches, 1);
     size_t batched = 0;
     for (const auto& b : renderer->Batcher().Batches())
         batched += b.sourceCount;
     EXPECT_EQ(batched, size_t(pieces));
     EXPECT_EQ(null->Stats().triangles, pieces * 2);
+}
+
+// Seen as the game's camera sees it, only the batches of the cells around
+// the view are drawn: a small part of the level's triangles.
+TEST_F(SceneRendererTest, TheGamesViewDrawsOnlyTheCellsAroundIt)
+{
+    AddCamera({200, 14, 86}, {200, 0, 100});
+    auto mat = Material::Create("VertexLit");
+    const int pieces = 50 * 100;
+    buildTerrain(world, 50, 100, mat, mat);
+    Frame();
+    EXPECT_GT(null->Stats().triangles, 0);
+    EXPECT_LT(null->Stats().triangles, pieces * 2 / 4);
+    EXPECT_LE(null->Stats().drawCalls, 50);
 }
 
 // A batch larger than one update's share fills over a few frames; the
@@ -70,7 +89,7 @@ TEST_F(SceneRendererTest, ALargeBatchFillsOverFramesAndNothingGoesMissing)
         batched += b.sourceCount;
     EXPECT_EQ(batched, size_t(pieces));
     Frame();
-    EXPECT_LE(null->Stats().drawCalls, 50);
+    EXPECT_LT(null->Stats().drawCalls, pieces / 20) << "drawn in batches again";
 }
 
 TEST_F(SceneRendererTest, BatchesAreRemadeWhenStaticGeometryChanges)
