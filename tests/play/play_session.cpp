@@ -9,13 +9,12 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/scene_file.h"
-#include "engine/audio/audio_components.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/app_state.h"
 #include "engine/render/camera.h"
-#include "engine/render/render_types.h"
-#include "engine/render/texture.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_root.h"
 #include "progression/chest/chest_pick.h"
@@ -30,14 +29,7 @@ namespace qg::play
 
 PlaySession::PlaySession(std::filesystem::path dir) : dataDir(std::move(dir)), player(Input::Global())
 {
-    // The renderer and the sound device register their parts when they
-    // start; a headless run in the test has neither.
-    if (!ComponentRegistry::Instance().Has("Camera"))
-        RegisterRenderComponents(ComponentRegistry::Instance());
-    if (!ResourceStore::Instance().HasLoader<Texture>())
-        RegisterRenderResources(ResourceStore::Instance());
-    if (!ComponentRegistry::Instance().Has("AudioListener"))
-        RegisterAudioComponents(ComponentRegistry::Instance());
+    AudioDevice::Open(AudioDevice::Kind::Null);
     Time::Reset();
     Camera::SetScreenSize(1280, 720);
     Input::Global().Reset();
@@ -48,6 +40,8 @@ PlaySession::PlaySession(std::filesystem::path dir) : dataDir(std::move(dir)), p
 
 PlaySession::~PlaySession()
 {
+    // The renderer leaves the world it draws.
+    renderer.reset();
     world.reset();
     Input::Global().Reset();
     AppState::ClearQuitRequest();
@@ -57,9 +51,15 @@ PlaySession::~PlaySession()
 
 bool PlaySession::Boot()
 {
+    renderer.reset();
     world.reset();
     world = std::make_unique<World>();
     world->SetSceneLoader(SceneFileLoader(ResourceStore::Instance()));
+    // As the executable runs headless: the null renderer and the null sound
+    // device, which plays each clip for its length.
+    renderer = SceneRenderer::Create(false);
+    renderer->Attach(*world);
+    AudioDevice::Attach(*world);
     CommandLine options;
     options.headless = true;
     options.dataDir = dataDir.string();

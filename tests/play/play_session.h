@@ -9,6 +9,7 @@
 namespace qg
 {
 class ButtonHandler;
+class SceneRenderer;
 class World;
 } // namespace qg
 
@@ -59,6 +60,7 @@ private:
     void playChestPick();
 
     std::filesystem::path dataDir;
+    std::unique_ptr<SceneRenderer> renderer;
     std::unique_ptr<World> world;
     ScriptedPlayer player;
     int frames = 0;
