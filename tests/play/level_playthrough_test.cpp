@@ -128,15 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Playthrough{"TheMagicFountain", 7, 36, 7, 8, "Story"},
                       Playthrough{"TheCaves", 8, 37, 8, 9, "ChestPick"},
                       Playthrough{"ForgottenStronghold", 9, 38, 9, 10, "ChestPick",
-                                  "the hero stops running at (133, 103) with nothing in its way"},
+                                  "the player finds no way past the pipes round (133, 103)"},
                       Playthrough{"SecretInTheDeep", 10, 39, 10, 11, "Story"},
                       Playthrough{"IcyAbyss", 11, 40, 11, 12, "ChestPick"},
                       Playthrough{"FrozenFortress", 12, 41, 12, 13, "ChestPick"},
                       Playthrough{"TheLich", 13, 42, 13, 14, "Story",
                                   "the dark mage's fall does not end the last level yet"},
                       Playthrough{"Arena", 100, 43, -1, 13, "ChestPick"},
-                      Playthrough{"RandomLevel", 15, 44, 15, 13, "ChestPick",
-                                  "the hero stops running at (121, 153) with nothing in its way"}),
+                      Playthrough{"RandomLevel", 15, 44, 15, 13, "ChestPick"}),
     [](const ::testing::TestParamInfo<Playthrough>& info) { return std::string(info.param.name); });
 
 } // namespace

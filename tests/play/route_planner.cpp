@@ -47,9 +47,11 @@ bool RoutePlanner::openByDefault(int column, int row)
     Vec2 node = TerrainNode::World2Grid(at);
     if (!terrain.IsGroundNode(int(node.y), int(node.x)))
         return false;
-    at.y = terrain.HeightAt(at) + 0.8f;
+    // Low enough to meet what lies on the ground (pipes, roots), which stops
+    // the hero as well as a wall does.
+    at.y = terrain.HeightAt(at) + 0.5f;
     static const uint32_t solid = (1u << 0) | (1u << uint32_t(Layers::NameToLayer("Doodads")));
-    for (Collider* collider : Physics::OverlapSphere(at, 0.55f, solid))
+    for (Collider* collider : Physics::OverlapSphere(at, 0.5f, solid))
     {
         if (collider->IsTrigger())
             continue;
