@@ -122,9 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Playthrough{"DesertCastle", 3, 32, 3, 4, "ChestPick"},
                       Playthrough{"LibraryOfStones", 4, 33, 4, 5, "Story"},
                       Playthrough{"ForestOfThorns", 5, 34, 5, 6, "ChestPick"},
-                      Playthrough{
-                          "TempleInTheWoods", 6, 35, 6, 7, "ChestPick",
-                          "the last satyrs stand behind the forest gate at (90, 82), which stays shut"},
+                      Playthrough{"TempleInTheWoods", 6, 35, 6, 7, "ChestPick"},
                       Playthrough{"TheMagicFountain", 7, 36, 7, 8, "Story"},
                       Playthrough{"TheCaves", 8, 37, 8, 9, "ChestPick"},
                       Playthrough{"ForgottenStronghold", 9, 38, 9, 10, "ChestPick",
