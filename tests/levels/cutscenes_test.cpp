@@ -1,6 +1,8 @@
+#include "core/startup/game_boot.h"
 #include "core/startup/game_components.h"
 #include "core/startup/game_services.h"
 #include "enemies/bosses/fountain_quest.h"
+#include "enemies/chest_quest.h"
 #include "enemies/props/thorns.h"
 #include "engine/assets/asset_types.h"
 #include "engine/assets/component_registry.h"
@@ -16,10 +18,12 @@
 #include "test_paths.h"
 #include "tests/units/camera_rig_fixture.h"
 #include "units/combat/attackable.h"
+#include "world/build/level_abstract.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -305,42 +309,72 @@ TEST_F(Cutscenes, TheSalvationRunsUntilSkippedAndASkipStillEndsIt)
     ExpectPlayable(*salvation, "salvation");
 }
 
-TEST_F(Cutscenes, TheChestCameraFliesToItsPoseThenOnToThePoseInFrontOfTheLid)
+// Every chest model a registered level places.
+std::set<std::string> levelChestModels()
 {
-    Place("Gameitems/Chests/ChestDesert");
-    auto* chest = world.FindObjectOfType<CutsceneChest>();
-    ASSERT_NE(chest, nullptr);
-    chest->fader = fader;
-    Camera* chestCam = chest->chestCam.Get();
-    ASSERT_NE(chestCam, nullptr);
-    EXPECT_FALSE(chestCam->Enabled());
-    Vec3 placed = chestCam->GetTransform()->Position();
-
-    rig->PlayChestSequence();
-    EXPECT_TRUE(chestCam->Enabled());
-    EXPECT_NEAR(glm::length(chestCam->GetTransform()->Position() - camera->GetTransform()->Position()), 0.0f,
-                1e-4f)
-        << "it starts at the gameplay camera";
-    EXPECT_NEAR(glm::length(chest->TargetPosition() - placed), 0.0f, 1e-4f);
-    Vec3 second = chest->SecondTargetPosition();
-    float switchedAt = -1.0f;
-    int frame = 0;
-    for (; frame < 30 * 10 && switchedAt < 0.0f; ++frame)
+    RegisterGameLevels();
+    std::set<std::string> models;
+    for (Level id : LevelAbstract::RegisteredLevels())
     {
-        float before = glm::length(chestCam->GetTransform()->Position() - placed);
-        frames(1);
-        if (glm::length(chest->TargetPosition() - second) < 1e-4f)
-        {
-            switchedAt = before;
-            EXPECT_LT(glm::length(chestCam->GetTransform()->Position() - placed),
-                      CutsceneChest::NEXT_TARGET_DISTANCE);
-        }
+        std::unique_ptr<LevelAbstract> level = LevelAbstract::GetLevel(int(id));
+        if (!level)
+            continue;
+        level->Setup();
+        models.insert(level->chestModel);
     }
-    EXPECT_GE(switchedAt, 0.0f) << "it heads for the second pose";
-    EXPECT_EQ(chestFinished, 0);
-    frames(int(4.5f * 30.0f) + 1 - frame);
-    EXPECT_EQ(chestFinished, 1) << "the sequence ended 4.5 s after the lid opened";
-    EXPECT_FLOAT_EQ(fader->FadeColor().r, 1.0f);
+    return models;
+}
+
+TEST_F(Cutscenes, EveryLevelChestSparklesAndFliesTheCameraToItsPoseThenOnInFrontOfTheLid)
+{
+    const std::set<std::string> models = levelChestModels();
+    ASSERT_GE(models.size(), 4u) << "one chest per act";
+    for (const std::string& model : models)
+    {
+        SCOPED_TRACE(model);
+        chestFinished = 0;
+        placed = Place(model);
+        ASSERT_NE(placed, nullptr);
+        auto* quest = placed->GetComponent<ChestQuest>();
+        ASSERT_NE(quest, nullptr);
+        EXPECT_NE(quest->sparkles.Get(), nullptr) << "it shines while it may be opened";
+        auto* chest = placed->GetComponentInChildren<CutsceneChest>(true);
+        ASSERT_NE(chest, nullptr) << "it opens with a camera flight";
+        EXPECT_NE(chest->chest.Get(), nullptr) << "the lid opens";
+        EXPECT_NE(chest->chestSparkle.Get(), nullptr) << "it sparkles as it opens";
+        chest->fader = fader;
+        Camera* chestCam = chest->chestCam.Get();
+        ASSERT_NE(chestCam, nullptr);
+        EXPECT_FALSE(chestCam->Enabled());
+        Vec3 pose = chestCam->GetTransform()->Position();
+
+        rig->PlayChestSequence();
+        EXPECT_TRUE(chestCam->Enabled());
+        EXPECT_NEAR(glm::length(chestCam->GetTransform()->Position() - camera->GetTransform()->Position()),
+                    0.0f, 1e-4f)
+            << "it starts at the gameplay camera";
+        EXPECT_NEAR(glm::length(chest->TargetPosition() - pose), 0.0f, 1e-4f);
+        Vec3 second = chest->SecondTargetPosition();
+        float switchedAt = -1.0f;
+        int frame = 0;
+        for (; frame < 30 * 10 && switchedAt < 0.0f; ++frame)
+        {
+            float before = glm::length(chestCam->GetTransform()->Position() - pose);
+            frames(1);
+            if (glm::length(chest->TargetPosition() - second) < 1e-4f)
+            {
+                switchedAt = before;
+                EXPECT_LT(glm::length(chestCam->GetTransform()->Position() - pose),
+                          CutsceneChest::NEXT_TARGET_DISTANCE);
+            }
+        }
+        EXPECT_GE(switchedAt, 0.0f) << "it heads for the second pose";
+        EXPECT_EQ(chestFinished, 0);
+        frames(int(4.5f * 30.0f) + 1 - frame);
+        EXPECT_EQ(chestFinished, 1) << "the sequence ended 4.5 s after the lid opened";
+        EXPECT_FLOAT_EQ(fader->FadeColor().r, 1.0f);
+        RemovePlaced();
+    }
 }
 
 } // namespace
