@@ -97,6 +97,8 @@ TEST_P(LevelPlaythrough, IsPlayedToItsEndAndTheSaveHoldsTheWin)
     EXPECT_TRUE(last == "LevelMenu" || last == "Credits") << "the screens after the level end in " << last;
     for (const LogLine& line : log.Lines())
         EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "No chest cutscene found"))
+        << "the chest opens with its camera flight";
 
     ASSERT_TRUE(session.Boot()) << "the save is read back";
     const PlayerStats& after = Main::PlayerStats();
