@@ -131,8 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Playthrough{"SecretInTheDeep", 10, 39, 10, 11, "Story"},
                       Playthrough{"IcyAbyss", 11, 40, 11, 12, "ChestPick"},
                       Playthrough{"FrozenFortress", 12, 41, 12, 13, "ChestPick"},
-                      Playthrough{"TheLich", 13, 42, 13, 14, "Story",
-                                  "the dark mage's fall does not end the last level yet"},
+                      Playthrough{"TheLich", 13, 42, 13, 14, "Story"},
                       Playthrough{"Arena", 100, 43, -1, 13, "ChestPick"},
                       Playthrough{"RandomLevel", 15, 44, 15, 13, "ChestPick"}),
     [](const ::testing::TestParamInfo<Playthrough>& info) { return std::string(info.param.name); });

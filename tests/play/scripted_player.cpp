@@ -7,6 +7,8 @@
 #include "enemies/bosses/oger_lord_quest.h"
 #include "enemies/bosses/trigger_zone.h"
 #include "enemies/chest_quest.h"
+#include "enemies/darkmage/boss_dark_mage_behaviour.h"
+#include "enemies/darkmage/dark_mage_quest.h"
 #include "enemies/traps/throw_towards_player.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -94,8 +96,50 @@ bool ScriptedPlayer::unreachable(const GameObject* object) const
     return it != avoided.end() && it->second > frame;
 }
 
+ScriptedPlayer::Target ScriptedPlayer::darkMageFight(World& world, const Vec3& hero)
+{
+    shielded = nullptr;
+    DarkMageQuest* director = world.FindObjectOfType<DarkMageQuest>();
+    BossDarkMageBehaviour* mage = director ? director->darkMage.Get() : nullptr;
+    if (!mage)
+        return {};
+    using Phase = DarkMageQuest::DarkMagePhase;
+    if (director->phase == Phase::OnlyLaser || director->phase == Phase::SpawningHands)
+    {
+        // The hands of the phase first, the nearest of them; then the
+        // kneeling mage.
+        Target best;
+        float bestDistance = std::numeric_limits<float>::max();
+        if (mage->currentPhase)
+            for (const Ref<GameObject>& hand : mage->currentPhase->minions)
+                if (hand && alive(*hand) && !unreachable(hand.Get()))
+                {
+                    const Vec3 at = hand->GetTransform().Position();
+                    if (float d = flatDistance(hero, at); d < bestDistance)
+                    {
+                        bestDistance = d;
+                        best = Target{Aim::Strike, at, hand, "dark hand"};
+                    }
+                }
+        if (best.aim != Aim::None)
+            return best;
+        if (mage->isVulnerable() && alive(*mage->GetGameObject()))
+            return Target{Aim::Strike, mage->GetTransform()->Position(),
+                          Ref<GameObject>(mage->GetGameObject()), "boss"};
+        shielded = mage->GetGameObject();
+        return {};
+    }
+    if (director->phase == Phase::DragonMelee)
+        if (GameObject* wyrm = director->darkWyrm.Get(); wyrm && alive(*wyrm))
+            return Target{Aim::Strike, wyrm->GetTransform().Position(), director->darkWyrm, "boss"};
+    return {};
+}
+
 ScriptedPlayer::Target ScriptedPlayer::choose(World& world, const Vec3& hero)
 {
+    // The act IV fight goes by its own order.
+    if (Target fight = darkMageFight(world, hero); fight.aim != Aim::None)
+        return fight;
     UnitManager* units = Game::UnitManager();
     Target best;
     float bestDistance = std::numeric_limits<float>::max();
@@ -103,7 +147,7 @@ ScriptedPlayer::Target ScriptedPlayer::choose(World& world, const Vec3& hero)
     {
         const Vec3 at = object.GetTransform().Position();
         float d = flatDistance(hero, at);
-        if (d > range || d >= bestDistance || unreachable(&object))
+        if (d > range || d >= bestDistance || unreachable(&object) || &object == shielded)
             return;
         bestDistance = d;
         best = Target{aim, at, Ref<GameObject>(&object), what};

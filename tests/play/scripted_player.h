@@ -59,6 +59,7 @@ private:
     };
 
     Target choose(World& world, const Vec3& hero);
+    Target darkMageFight(World& world, const Vec3& hero);
     Vec3 steer(const Vec3& hero, const Target& target);
     void strike(const Vec3& hero, const Vec3& facing, const Target& target, Vec2& push);
     void pushStick(World& world, Vec2 worldDirection);
@@ -114,6 +115,8 @@ private:
     std::map<const GameObject*, int> avoided;
     const GameObject* engaged = nullptr;
     int engagedSince = 0;
+    // The act IV mage while its shield is up: never struck then.
+    const GameObject* shielded = nullptr;
 };
 
 } // namespace qg::play
