@@ -27,6 +27,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "levels/quests/quest_manager.h"
@@ -354,9 +355,13 @@ void Game::showWorld(bool visible)
 {
     // The loading screen covers the whole screen while the level is built:
     // drawing the level behind it would only cost the frame.
+    // Meanwhile the renderer readies what the camera's first frame will need.
     qg::GameplayCam* rig = managers->gameplayCam.Get();
-    if (Camera* camera = rig ? rig->Cam() : nullptr)
+    Camera* camera = rig ? rig->Cam() : nullptr;
+    if (camera)
         camera->SetEnabled(visible || !managers->loadingScreen);
+    if (SceneRenderer* renderer = SceneRenderer::Current())
+        renderer->SetWarmUpCamera(camera && !camera->Enabled() ? camera : nullptr);
 }
 
 void Game::creationStage()

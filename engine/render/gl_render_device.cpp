@@ -492,6 +492,7 @@ struct GlRenderDevice::Impl
 
     Target full;    // the picture at the window's size (times the screenshot scale)
     Target reduced; // the 3D picture at a quality's lower resolution
+    Target warm;    // the hidden picture warm-up draws go to: the same formats, a few pixels
 
     void ensureTargets()
     {
@@ -780,6 +781,7 @@ GlRenderDevice::~GlRenderDevice()
     impl->full.Delete();
     glDeleteFramebuffers(1, &impl->shadowFbo);
     impl->reduced.Delete();
+    impl->warm.Delete();
     glDeleteTextures(1, &impl->shadowTexture);
     glDeleteVertexArrays(1, &impl->overlayVao);
     glDeleteBuffers(1, &impl->overlayVbo);
@@ -897,6 +899,25 @@ void GlRenderDevice::BeginView(const ViewState& view)
     glBindTexture(GL_TEXTURE_2D, d.shadowTexture);
     // Programs whose view uniforms were set for the last view set them again.
     d.shadowsThisView = shadows;
+}
+
+void GlRenderDevice::BeginWarmUp(const ViewState& view)
+{
+    ++stats.warmUps;
+    if (!ready)
+        return;
+    Impl& d = *impl;
+    d.resolveScene();
+    d.shadowsThisView = d.shadowsThisView && view.shadows;
+    d.view = view;
+    ++d.viewSerial;
+    d.warm.Ensure(8, 8);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.warm.fbo);
+    glViewport(0, 0, 8, 8);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, d.shadowTexture);
 }
 
 void GlRenderDevice::Draw(const DrawItem& item)

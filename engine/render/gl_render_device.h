@@ -38,6 +38,8 @@ public:
     void RenderShadowMap(const Mat4& lightViewProjection, int resolution,
                          const std::vector<DrawItem>& casters) override;
     void BeginView(const ViewState& view) override;
+    bool SupportsWarmUp() const override { return ready; }
+    void BeginWarmUp(const ViewState& view) override;
     void Draw(const DrawItem& item) override;
     void DrawVignette(const VignetteState& vignette) override;
     void DrawOverlay(const std::vector<OverlayQuad>& quads) override;

@@ -12,6 +12,8 @@ void NullRenderDevice::BeginFrame(int w, int h)
     stats = {};
     viewCount = 0;
     items.clear();
+    warmUpItems.clear();
+    warming = false;
     vignettes.clear();
     overlay.clear();
 }
@@ -30,11 +32,18 @@ void NullRenderDevice::BeginView(const ViewState& view)
         views.push_back(view);
     ++viewCount;
     ++stats.views;
+    warming = false;
+}
+
+void NullRenderDevice::BeginWarmUp(const ViewState&)
+{
+    ++stats.warmUps;
+    warming = true;
 }
 
 void NullRenderDevice::Draw(const DrawItem& item)
 {
-    items.push_back(item);
+    (warming ? warmUpItems : items).push_back(item);
     ++stats.drawCalls;
     if (item.mesh)
         stats.triangles += int(item.mesh->IndexCount() / 3);

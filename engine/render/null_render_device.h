@@ -17,6 +17,8 @@ public:
     void BeginFrame(int width, int height) override;
     void RenderShadowMap(const Mat4&, int, const std::vector<DrawItem>& casters) override;
     void BeginView(const ViewState& view) override;
+    bool SupportsWarmUp() const override { return warmsUp; }
+    void BeginWarmUp(const ViewState& view) override;
     void Draw(const DrawItem& item) override;
     void DrawVignette(const VignetteState& vignette) override;
     void DrawOverlay(const std::vector<OverlayQuad>& quads) override;
@@ -29,6 +31,10 @@ public:
     int Height() const { return height; }
     std::span<const ViewState> Views() const { return {views.data(), viewCount}; }
     const std::vector<DrawItem>& Items() const { return items; }
+    // Draws after BeginWarmUp this frame, apart from Items; only recorded
+    // once SetSupportsWarmUp(true), as a GPU backend would.
+    const std::vector<DrawItem>& WarmUpItems() const { return warmUpItems; }
+    void SetSupportsWarmUp(bool on) { warmsUp = on; }
     const std::vector<VignetteState>& Vignettes() const { return vignettes; }
     const std::vector<OverlayQuad>& Overlay() const { return overlay; }
 
@@ -39,6 +45,9 @@ private:
     std::vector<ViewState> views;
     size_t viewCount = 0;
     std::vector<DrawItem> items;
+    std::vector<DrawItem> warmUpItems;
+    bool warmsUp = false;
+    bool warming = false;
     std::vector<VignetteState> vignettes;
     std::vector<OverlayQuad> overlay;
 };

@@ -104,11 +104,11 @@ struct Builder
     }
 };
 
-constexpr int Segments = 24;
+constexpr int Segments = 16;
 
 void hemisphere(std::vector<Builder::ProfilePoint>& profile, float centreY, float radius, bool top)
 {
-    const int rings = 8;
+    const int rings = 5;
     for (int i = 0; i <= rings; ++i)
     {
         float t = float(i) / float(rings); // 0 at the equator
@@ -149,7 +149,7 @@ std::shared_ptr<Mesh> build(PrimitiveType type)
     case PrimitiveType::Sphere:
     {
         std::vector<Builder::ProfilePoint> profile;
-        const int rings = 16;
+        const int rings = 10;
         for (int i = 0; i <= rings; ++i)
         {
             float phi = -Pi * 0.5f + Pi * float(i) / float(rings);

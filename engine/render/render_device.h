@@ -80,6 +80,7 @@ struct RenderStats
     int vignettes = 0;
     int shadowCasters = 0;
     int deferredDraws = 0; // left for a later frame: their uploads would pass the budget
+    int warmUps = 0;       // hidden passes that ready programs for a later view
 };
 
 // The drawing backend behind the scene renderer. Everything comes in through
@@ -102,6 +103,11 @@ public:
     virtual void RenderShadowMap(const Mat4& lightViewProjection, int resolution,
                                  const std::vector<DrawItem>& casters) = 0;
     virtual void BeginView(const ViewState& view) = 0;
+    // Draws after BeginWarmUp go to a small hidden picture: they only ready
+    // the programs and uploads a later view of the same scene needs. Worth it
+    // only where SupportsWarmUp says so.
+    virtual bool SupportsWarmUp() const { return false; }
+    virtual void BeginWarmUp(const ViewState&) {}
     virtual void Draw(const DrawItem& item) = 0;
     virtual void DrawVignette(const VignetteState& vignette) = 0;
     virtual void DrawOverlay(const std::vector<OverlayQuad>& quads) = 0;

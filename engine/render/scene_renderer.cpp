@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace qg
@@ -214,6 +215,10 @@ void SceneRenderer::RenderFrame(World& world)
     for (Camera* c : cameras)
         renderCamera(world, *c);
     frame.cameras = int(cameras.size());
+    if (Camera* c = warmUpCamera.Get(); c && !c->Enabled() && device->SupportsWarmUp() &&
+                                        c->GetGameObject()->GetWorld() == &world &&
+                                        c->GetGameObject()->ActiveInHierarchy())
+        warmUp(world, *c);
 
     ScreenOverlay::TakeInto(overlay);
     device->DrawOverlay(overlay);
@@ -225,6 +230,98 @@ void SceneRenderer::RenderFrame(World& world)
 }
 
 void SceneRenderer::renderCamera(World& world, Camera& camera)
+{
+    const Light* sun = collectView(world, camera);
+    const QualityLevel& quality = QualitySettings::Current();
+    if (quality.shadows && sun && sun->shadows)
+    {
+        casters.clear();
+        for (const DrawItem& item : opaque)
+            if (item.castShadows)
+                casters.push_back(item);
+        renderShadowMap(camera, quality);
+    }
+
+    device->BeginView(view);
+    for (const DrawItem& item : opaque)
+        device->Draw(item);
+    for (const DrawItem& item : transparent)
+        device->Draw(item);
+
+    if (auto* vignette = camera.GetGameObject()->GetComponent<VignetteEffect>();
+        vignette && vignette->Enabled())
+        device->DrawVignette({view.viewport, vignette->intensity, vignette->smoothness, vignette->color});
+}
+
+void SceneRenderer::renderShadowMap(Camera& camera, const QualityLevel& quality)
+{
+    // A square around the ground the camera looks at.
+    Vec3 forward = camera.GetTransform()->Forward();
+    Vec3 focus = view.cameraPosition + forward * 25.0f;
+    if (forward.y < -0.05f)
+        focus = view.cameraPosition + forward * std::min(80.0f, -view.cameraPosition.y / forward.y);
+    const float radius = 35.0f;
+    Vec3 dir = glm::normalize(view.directionalDirection);
+    Vec3 lightUp = std::fabs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+    Mat4 lightView = glm::lookAt(focus - dir * 100.0f, focus, lightUp);
+    Mat4 lightProj = glm::ortho(-radius, radius, -radius, radius, 1.0f, 200.0f);
+    view.shadows = true;
+    view.shadowMatrix = lightProj * lightView;
+    device->RenderShadowMap(view.shadowMatrix, quality.shadowResolution, casters);
+}
+
+void SceneRenderer::warmUp(World& world, Camera& camera)
+{
+    // A program compiles in about a frame's third on a software GPU: a few
+    // milliseconds of them per frame, in frames that have time to spare.
+    constexpr double BUDGET_SECONDS = 0.008;
+    constexpr double QUIET_FRAME_SECONDS = 0.014;
+    if (std::chrono::duration<double>(std::chrono::steady_clock::now() - world.FrameStart()).count() >
+        QUIET_FRAME_SECONDS)
+        return; // a busy frame: the next one warms
+    // Everything in the level, not only what is in view: the camera may not
+    // have reached the hero yet.
+    const FrameInfo counted = frame; // a warm-up shows nothing
+    const Light* sun = collectView(world, camera, false);
+    frame = counted;
+    const QualityLevel& quality = QualitySettings::Current();
+    auto start = std::chrono::steady_clock::now();
+    auto spent = [&]
+    { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    if (!shadowProgramWarm && quality.shadows && sun && sun->shadows)
+    {
+        casters.clear();
+        for (const DrawItem& item : opaque)
+            if (item.castShadows)
+            {
+                casters.push_back(item);
+                break;
+            }
+        if (!casters.empty())
+        {
+            renderShadowMap(camera, quality);
+            shadowProgramWarm = true;
+        }
+    }
+    bool begun = false;
+    for (const auto* list : {&opaque, &transparent})
+        for (const DrawItem& item : *list)
+        {
+            const Shader& shader = item.material->GetShader();
+            WarmProgram key{&shader, view.outlines && shader.outlinePass};
+            if (std::find(warmPrograms.begin(), warmPrograms.end(), key) != warmPrograms.end())
+                continue;
+            if (spent() > BUDGET_SECONDS)
+                return;
+            if (!begun)
+                device->BeginWarmUp(view);
+            begun = true;
+            device->Draw(item);
+            warmPrograms.push_back(key);
+        }
+}
+
+const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
 {
     const RenderSettings& settings = RenderSettings::Current();
     const QualityLevel& quality = QualitySettings::Current();
@@ -291,7 +388,7 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
     {
         if (!layerVisible(camera.cullingMask, b.layer))
             continue;
-        if (!frustum.Intersects(b.bounds))
+        if (cull && !frustum.Intersects(b.bounds))
         {
             ++frame.culled;
             continue;
@@ -306,7 +403,7 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
             !r->IsDrawable() || !layerVisible(camera.cullingMask, r->GetGameObject()->Layer()))
             continue;
         Bounds bounds = r->WorldBounds();
-        if (!frustum.Intersects(bounds))
+        if (cull && !frustum.Intersects(bounds))
         {
             ++frame.culled;
             continue;
@@ -335,7 +432,7 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
             bounds.Encapsulate(Bounds{p.position - Vec3(p.size), p.position + Vec3(p.size)});
         }
         mesh.Assign(geometry);
-        if (!frustum.Intersects(bounds))
+        if (cull && !frustum.Intersects(bounds))
             continue;
         add(&mesh, ps->DrawMaterial().get(), Mat4(1.0f), bounds, false, false);
         ++frame.particleSystems;
@@ -387,36 +484,7 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
                   return a.sequence < b.sequence;
               });
 
-    if (quality.shadows && sun && sun->shadows)
-    {
-        casters.clear();
-        for (const DrawItem& item : opaque)
-            if (item.castShadows)
-                casters.push_back(item);
-        // A square around the ground the camera looks at.
-        Vec3 forward = camera.GetTransform()->Forward();
-        Vec3 focus = view.cameraPosition + forward * 25.0f;
-        if (forward.y < -0.05f)
-            focus = view.cameraPosition + forward * std::min(80.0f, -view.cameraPosition.y / forward.y);
-        const float radius = 35.0f;
-        Vec3 dir = glm::normalize(view.directionalDirection);
-        Vec3 lightUp = std::fabs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-        Mat4 lightView = glm::lookAt(focus - dir * 100.0f, focus, lightUp);
-        Mat4 lightProj = glm::ortho(-radius, radius, -radius, radius, 1.0f, 200.0f);
-        view.shadows = true;
-        view.shadowMatrix = lightProj * lightView;
-        device->RenderShadowMap(view.shadowMatrix, quality.shadowResolution, casters);
-    }
-
-    device->BeginView(view);
-    for (const DrawItem& item : opaque)
-        device->Draw(item);
-    for (const DrawItem& item : transparent)
-        device->Draw(item);
-
-    if (auto* vignette = camera.GetGameObject()->GetComponent<VignetteEffect>();
-        vignette && vignette->Enabled())
-        device->DrawVignette({view.viewport, vignette->intensity, vignette->smoothness, vignette->color});
+    return sun;
 }
 
 bool SceneRenderer::SaveScreenshot(const std::string& path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/handle.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_device.h"
 #include "engine/render/static_batcher.h"
@@ -13,7 +14,10 @@ namespace qg
 {
 
 class Camera;
+class Light;
 class Renderer;
+class Shader;
+struct QualityLevel;
 class World;
 
 // Draws a world through a RenderDevice: every enabled camera in order of
@@ -47,6 +51,12 @@ public:
     void RenderFrame(World& world);
 
     // Writes the Nth frame drawn (counting from 1) to a PNG file.
+    // While the loading screen covers the level, its camera draws nothing;
+    // the renderer still readies, a little each frame, what that camera's
+    // first frame will need: the shadow map's program and the programs of the
+    // materials in view, which a software GPU compiles on their first draw.
+    void SetWarmUpCamera(Camera* camera) { warmUpCamera.Reset(camera); }
+
     void RequestScreenshot(std::string path, int frame);
     bool ScreenshotWritten() const { return screenshotWritten; }
     // The last frame drawn, as PNG; false (logged) when there is no picture.
@@ -69,6 +79,11 @@ public:
 
 private:
     void renderCamera(World& world, Camera& camera);
+    // Fills the view and the draw lists of a camera, with what lies in its
+    // view only when cull is set; returns its sun.
+    const Light* collectView(World& world, Camera& camera, bool cull = true);
+    void renderShadowMap(Camera& camera, const QualityLevel& quality);
+    void warmUp(World& world, Camera& camera);
     Mesh& scratchMesh();
 
     std::unique_ptr<RenderDevice> device;
@@ -89,6 +104,15 @@ private:
     std::string screenshotPath;
     int screenshotFrame = -1;
     bool screenshotWritten = false;
+    Ref<Camera> warmUpCamera;
+    struct WarmProgram
+    {
+        const Shader* shader;
+        bool outlines;
+        bool operator==(const WarmProgram&) const = default;
+    };
+    std::vector<WarmProgram> warmPrograms;
+    bool shadowProgramWarm = false;
 };
 
 } // namespace qg

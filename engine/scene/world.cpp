@@ -170,7 +170,8 @@ void World::Destroy(Component* component, float delaySeconds)
 {
     if (!component || !component->owner || component->owner->world != this)
         return;
-    pendingDestroy.push_back({{}, Ref<Component>(component), Time::GameTime() + std::max(0.0f, delaySeconds)});
+    pendingDestroy.push_back(
+        {{}, Ref<Component>(component), Time::GameTime() + std::max(0.0f, delaySeconds)});
 }
 
 void World::DestroyImmediate(GameObject* object)
@@ -246,18 +247,20 @@ void World::compact()
     if (!destroyedSinceCompact)
         return;
     destroyedSinceCompact = false;
-    components.erase(std::remove_if(components.begin(), components.end(),
-                                    [](Component* c) { return c->destroyPending; }),
-                     components.end());
+    components.erase(
+        std::remove_if(components.begin(), components.end(), [](Component* c) { return c->destroyPending; }),
+        components.end());
     for (auto& o : objects)
     {
         if (o->destroyPending)
             continue;
         auto& cs = o->components;
-        cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return c->destroyPending; }), cs.end());
+        cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return c->destroyPending; }),
+                 cs.end());
     }
-    objects.erase(std::remove_if(objects.begin(), objects.end(), [](const auto& o) { return o->destroyPending; }),
-                  objects.end());
+    objects.erase(
+        std::remove_if(objects.begin(), objects.end(), [](const auto& o) { return o->destroyPending; }),
+        objects.end());
 }
 
 GameObject* World::Find(std::string_view name) const
@@ -379,6 +382,7 @@ void World::Step(float realSeconds)
 
 void World::RunFrame()
 {
+    frameStart = std::chrono::steady_clock::now();
     inFrame = true;
     runSystems(FramePhase::Input);
 

@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/game_object.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -120,6 +121,8 @@ public:
     void Step(float realSeconds);
     // The frame without advancing the clock.
     void RunFrame();
+    // When the frame being run began, by the steady clock.
+    std::chrono::steady_clock::time_point FrameStart() const { return frameStart; }
 
 private:
     friend class GameObject;
@@ -164,6 +167,7 @@ private:
     SceneLoader sceneLoader;
     std::string activeScene;
     std::string pendingScene;
+    std::chrono::steady_clock::time_point frameStart;
     bool inFrame = false;
     bool tearingDown = false;
     bool loadingScene = false;

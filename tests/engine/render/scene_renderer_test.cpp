@@ -299,6 +299,59 @@ TEST_F(SceneRendererTest, AnAttachedRendererDrawsInTheWorldsFrame)
     EXPECT_EQ(SceneRenderer::Current(), nullptr);
 }
 
+// A software GPU compiles a program on its first draw: while the loading
+// screen covers the level, its camera shows nothing, but each program of the
+// level (and the shadow map's) is drawn once out of sight.
+TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
+{
+    null->SetSupportsWarmUp(true);
+    Camera* camera = AddCamera({0, 10, -10}, {0, 0, 0});
+    camera->SetEnabled(false);
+    GameObject* sun = world.CreateObject("Sun");
+    sun->GetTransform().SetRotation(LookRotation({0.3f, -1, 0.5f}));
+    sun->AddComponent<Light>()->shadows = true;
+    AddPrimitive(PrimitiveType::Box, {0, 0.5f, 0});
+    AddPrimitive(PrimitiveType::Sphere, {2, 0.5f, 0}); // the box's program
+    // Far out of the camera's view, and transparent.
+    AddPrimitive(PrimitiveType::Box, {0, 0.5f, 500})->SharedMaterial()->SetShader("Particles/Additive");
+    renderer->SetWarmUpCamera(camera);
+    renderer->Attach(world);
+    auto step = [&] { world.Step(1.0f / 30); };
+
+    step();
+    EXPECT_EQ(null->Views().size(), 0u);
+    EXPECT_TRUE(null->Items().empty());
+    EXPECT_EQ(renderer->LastFrame().renderers, 0);
+    EXPECT_EQ(null->Stats().warmUps, 1);
+    EXPECT_EQ(null->Stats().shadowCasters, 1);
+    ASSERT_EQ(null->WarmUpItems().size(), 2u);
+    EXPECT_NE(&null->WarmUpItems()[0].material->GetShader(), &null->WarmUpItems()[1].material->GetShader());
+
+    step();
+    EXPECT_TRUE(null->WarmUpItems().empty()) << "each program once";
+    EXPECT_EQ(null->Stats().shadowCasters, 0);
+
+    AddPrimitive(PrimitiveType::Box, {1, 0.5f, 1})->SharedMaterial()->SetShader("Custom/SimpleTint");
+    step();
+    ASSERT_EQ(null->WarmUpItems().size(), 1u) << "a program new to the level";
+    EXPECT_EQ(null->WarmUpItems()[0].material->GetShader().Name(), "Custom/SimpleTint");
+
+    // Shown, the camera draws as always and warms nothing up.
+    camera->SetEnabled(true);
+    AddPrimitive(PrimitiveType::Box, {1, 0.5f, -1})->SharedMaterial()->SetShader("Unlit/Color");
+    step();
+    EXPECT_EQ(null->Stats().warmUps, 0);
+    EXPECT_FALSE(null->Items().empty());
+
+    // A backend with nothing to compile is spared the pass.
+    camera->SetEnabled(false);
+    null->SetSupportsWarmUp(false);
+    AddPrimitive(PrimitiveType::Box, {1, 0.5f, 2})->SharedMaterial()->SetShader("Unlit/Texture");
+    step();
+    EXPECT_EQ(null->Stats().warmUps, 0);
+    renderer->Detach();
+}
+
 TEST_F(SceneRendererTest, TheNullBackendHasNoPictureToSave)
 {
     Frame();
