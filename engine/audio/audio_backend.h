@@ -52,6 +52,9 @@ public:
     virtual VoiceId CreateVoice() = 0;
     virtual void DestroyVoice(VoiceId voice) = 0;
     virtual void SetClip(VoiceId voice, ClipPtr clip) = 0;
+    // A clip that may play soon: a backend that plays samples may make a
+    // deferred clip's ahead, off the calling thread.
+    virtual void Prepare(const ClipPtr&) {}
     virtual void SetParams(VoiceId voice, const VoiceParams& params) = 0;
     virtual void Play(VoiceId voice) = 0;
     virtual void Stop(VoiceId voice) = 0;

@@ -75,6 +75,7 @@ const std::vector<int16_t>& AudioClip::Samples() const
                        {
                            samples = maker();
                            samples.resize(size_t(frames) * size_t(channels));
+                           madeFlag.store(true, std::memory_order_release);
                        });
     return samples;
 }

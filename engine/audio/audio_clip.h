@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,6 +47,8 @@ public:
     bool IsStreamed() const { return bool(opener); }
     // Safe from any thread; a deferred clip is made on the first call.
     const std::vector<int16_t>& Samples() const;
+    // False for a deferred clip whose samples are not made yet.
+    bool IsMade() const { return !deferred || madeFlag.load(std::memory_order_acquire); }
     // A fresh reader over the clip, in memory or streamed.
     std::unique_ptr<SampleStream> OpenStream() const;
 
@@ -60,6 +63,7 @@ private:
     SampleMaker maker;
     bool deferred = false;
     mutable std::once_flag made;
+    mutable std::atomic<bool> madeFlag{false};
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

@@ -72,6 +72,7 @@ void AudioSource::syncPosition()
 void AudioSource::SetClip(ClipPtr value)
 {
     clip = std::move(value);
+    AudioDevice::Backend().Prepare(clip);
     playing = false;
     paused = false;
     if (voice && generation == AudioDevice::Generation())

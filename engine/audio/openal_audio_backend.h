@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/clip_preparer.h"
 
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@ public:
     VoiceId CreateVoice() override;
     void DestroyVoice(VoiceId voice) override;
     void SetClip(VoiceId voice, ClipPtr clip) override;
+    void Prepare(const ClipPtr& clip) override { preparer.Add(clip); }
     void SetParams(VoiceId voice, const VoiceParams& params) override;
     void Play(VoiceId voice) override;
     void Stop(VoiceId voice) override;
@@ -70,6 +72,7 @@ private:
     ReverbZoneId activeZone = 0;
     Vec3 listenerPosition{0.0f};
     bool reverbEnabled = true;
+    ClipPreparer preparer; // last: stops before the rest goes
 };
 
 } // namespace qg

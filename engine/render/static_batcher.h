@@ -41,7 +41,7 @@ public:
 
     // Side of the square ground cells batches are split into (world units).
     static constexpr float CellSize = 32.0f;
-    size_t verticesPerUpdate = 120000;
+    size_t verticesPerUpdate = 60000;
 
     // Rebuilds when anything static of world changed; true when it did.
     bool Update(const World& world);
