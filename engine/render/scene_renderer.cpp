@@ -202,7 +202,8 @@ void SceneRenderer::RenderFrame(World& world)
     frame = {};
     scratchUsed = 0;
     device->BeginFrame(width, height);
-    batcher.Update(world);
+    // A frame busy already (the level build's heavier steps) merges less.
+    batcher.Update(world, frameIsBusy(world) ? batcher.verticesPerUpdate / 4 : batcher.verticesPerUpdate);
 
     cameras.clear();
     for (Camera* c : Camera::AllCameras())
@@ -270,15 +271,22 @@ void SceneRenderer::renderShadowMap(Camera& camera, const QualityLevel& quality)
     device->RenderShadowMap(view.shadowMatrix, quality.shadowResolution, casters);
 }
 
+bool SceneRenderer::frameIsBusy(const World& world) const
+{
+    // Only the world's own frame has a start to measure from.
+    constexpr double BUSY_AFTER_SECONDS = 0.014;
+    return attached == &world &&
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - world.FrameStart()).count() >
+               BUSY_AFTER_SECONDS;
+}
+
 void SceneRenderer::warmUp(World& world, Camera& camera)
 {
     // A program compiles in about a frame's third on a software GPU: a few
     // milliseconds of them per frame, in frames that have time to spare.
     constexpr double BUDGET_SECONDS = 0.008;
-    constexpr double QUIET_FRAME_SECONDS = 0.014;
-    if (std::chrono::duration<double>(std::chrono::steady_clock::now() - world.FrameStart()).count() >
-        QUIET_FRAME_SECONDS)
-        return; // a busy frame: the next one warms
+    if (frameIsBusy(world))
+        return; // the next one warms
     // Everything in the level, not only what is in view: the camera may not
     // have reached the hero yet.
     const FrameInfo counted = frame; // a warm-up shows nothing

@@ -84,6 +84,9 @@ private:
     const Light* collectView(World& world, Camera& camera, bool cull = true);
     void renderShadowMap(Camera& camera, const QualityLevel& quality);
     void warmUp(World& world, Camera& camera);
+    // True when the world's frame has run long enough that work which can
+    // wait should.
+    bool frameIsBusy(const World& world) const;
     Mesh& scratchMesh();
 
     std::unique_ptr<RenderDevice> device;

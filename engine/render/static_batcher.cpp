@@ -36,7 +36,7 @@ bool StaticBatcher::Covers(const Renderer* renderer) const
     return covered.count(renderer) > 0;
 }
 
-bool StaticBatcher::Update(const World& world)
+bool StaticBatcher::Update(const World& world, size_t vertexBudget)
 {
     if (!pending && upToDate(world) && sourcesUnchanged())
         return false;
@@ -44,13 +44,13 @@ bool StaticBatcher::Update(const World& world)
     {
         // Only renderers came: they join their batches.
         builtVersion = Renderer::StaticVersion();
-        return addNew(world);
+        return addNew(world, vertexBudget);
     }
-    rebuild(world);
+    rebuild(world, vertexBudget);
     return true;
 }
 
-void StaticBatcher::rebuild(const World& world)
+void StaticBatcher::rebuild(const World& world, size_t vertexBudget)
 {
     batches.clear();
     sources.clear();
@@ -59,10 +59,10 @@ void StaticBatcher::rebuild(const World& world)
     builtWorld = &world;
     builtVersion = Renderer::StaticVersion();
     builtRebuildVersion = Renderer::StaticRebuildVersion();
-    addNew(world);
+    addNew(world, vertexBudget);
 }
 
-bool StaticBatcher::addNew(const World& world)
+bool StaticBatcher::addNew(const World& world, size_t vertexBudget)
 {
     size_t before = sources.size();
     size_t merged = 0;
@@ -73,7 +73,7 @@ bool StaticBatcher::addNew(const World& world)
             continue;
         if (!r->GetMesh()->IsConsistent())
             continue;
-        if (merged >= verticesPerUpdate)
+        if (merged >= vertexBudget)
         {
             pending = true;
             break;

@@ -23,8 +23,8 @@ class World;
 // to their batches; the merge is redone when a batched renderer goes,
 // changes mesh or material, or its mesh changes. Static objects are
 // expected not to move. One update merges about verticesPerUpdate
-// vertices at most, so a level's thousands of props spread over a few frames; the
-// renderers still waiting are drawn one by one meanwhile.
+// vertices at most, so a level's thousands of props spread over a few frames;
+// the renderers still waiting are drawn one by one meanwhile.
 class StaticBatcher
 {
 public:
@@ -43,8 +43,10 @@ public:
     static constexpr float CellSize = 32.0f;
     size_t verticesPerUpdate = 60000;
 
-    // Rebuilds when anything static of world changed; true when it did.
-    bool Update(const World& world);
+    // Rebuilds when anything static of world changed, merging at most
+    // vertexBudget vertices (verticesPerUpdate by default); true when it did.
+    bool Update(const World& world) { return Update(world, verticesPerUpdate); }
+    bool Update(const World& world, size_t vertexBudget);
     const std::vector<Batch>& Batches() const { return batches; }
     bool Covers(const Renderer* renderer) const;
     // Static renderers wait that the last update had no room for.
@@ -54,9 +56,9 @@ private:
     using Key = std::tuple<const Material*, int, bool, bool, int, int>;
     bool upToDate(const World& world) const;
     bool sourcesUnchanged() const;
-    void rebuild(const World& world);
+    void rebuild(const World& world, size_t vertexBudget);
     // Adds the static renderers of world not in a batch yet; true when any was.
-    bool addNew(const World& world);
+    bool addNew(const World& world, size_t vertexBudget);
     void add(const Renderer& renderer);
 
     std::vector<Batch> batches;
