@@ -94,8 +94,9 @@ struct LevelRun
     }
 };
 
-// Every frame of a windowed build, the loading screen included; the worst
-// one against the frame.
+// Every frame of a windowed build, the loading screen drawn included: the
+// worst one against the frame, and apart from them the frame in which play
+// begins, the first to draw the level.
 void BM_WindowedLevelBuild(benchmark::State& state)
 {
     test::HiddenGlWindow window;
@@ -104,8 +105,8 @@ void BM_WindowedLevelBuild(benchmark::State& state)
         state.SkipWithError("no display");
         return;
     }
-    double worst = 0.0, total = 0.0;
-    int frames = 0;
+    double worst = 0.0, total = 0.0, firstPlay = 0.0;
+    int frames = 0, worstFrame = -1;
     for (auto _ : state)
     {
         LevelRun run(true);
@@ -114,6 +115,13 @@ void BM_WindowedLevelBuild(benchmark::State& state)
             auto start = Clock::now();
             run.Frame();
             double seconds = secondsSince(start);
+            if (Game::IsRunning())
+            {
+                firstPlay = std::max(firstPlay, seconds);
+                break;
+            }
+            if (seconds > worst)
+                worstFrame = i;
             worst = std::max(worst, seconds);
             total += seconds;
             ++frames;
@@ -123,7 +131,9 @@ void BM_WindowedLevelBuild(benchmark::State& state)
     }
     state.counters["build_frames"] = double(frames) / double(state.iterations());
     state.counters["worst_frame_ratio"] = worst / FRAME_SECONDS;
+    state.counters["worst_frame"] = worstFrame;
     state.counters["mean_frame_ratio"] = frames ? total / frames / FRAME_SECONDS : 0.0;
+    state.counters["first_play_frame_ratio"] = firstPlay / FRAME_SECONDS;
 }
 BENCHMARK(BM_WindowedLevelBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
 
