@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "units/attack/attacking_object_range.h"
 #include "units/combat/attackable.h"
+#include "units/combat/hit_effect_links.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
 #include "units/parts/unit_manager.h"
@@ -36,6 +37,7 @@ struct Barrage
 {
     Barrage(int live, int unitCount, int props) : rng(9)
     {
+        ProvideHitEffectLinks(); // hits flash their units, as in the game
         world = std::make_unique<World>();
         units = std::make_unique<UnitManager>();
         library = world->CreateObject("Game")->AddComponent<AssetLibrary>();
@@ -125,7 +127,9 @@ void BM_ProjectilesInFlight(benchmark::State& state)
 }
 BENCHMARK(BM_ProjectilesInFlight)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// Heap allocations of those frames once the pools are warm: the mean over 300 frames.
+// Heap allocations of those frames once the pools are warm: the mean over
+// 300 frames. Each hit's flash is a part of its own on the struck unit, made
+// at the hit and gone 0.3 s after it.
 void BM_ProjectilesSteadyAllocations(benchmark::State& state)
 {
     Barrage barrage(200, 50, 100);
