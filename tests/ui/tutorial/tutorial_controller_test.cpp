@@ -1,3 +1,4 @@
+#include "core/data/xpath_helper.h"
 #include "core/records/player_stats.h"
 #include "core/startup/game.h"
 #include "core/startup/main.h"
@@ -482,6 +483,76 @@ TEST_F(TutorialLevel, AQueuedLessonTakesThePanelOverFromAnEmblemLesson)
     EXPECT_EQ(panel->currentTutorial, Type::Joystick);
     seconds(1.0f);
     EXPECT_TRUE(panelOn());
+}
+
+// Every lesson's lines stay inside the panel's box in every language, and
+// the counter keeps clear of the headline.
+TEST_F(TutorialInLevel, EveryLessonFitsItsBoxInEveryLanguage)
+{
+    seconds(2.5f);
+    FakeSkill effect("effect"), strike("strike");
+    struct Lesson
+    {
+        const char* name;
+        std::function<void()> start, finish;
+    };
+    auto counted = [&](AttackEvent PlayerAttackingObject::*event, int times)
+    { return [this, event, times] { raise(event, times); }; };
+    auto timedOut = [&] { until([&] { return panel->currentTutorial == Type::NONE; }, 30.0f); };
+    const Lesson lessons[] = {
+        {"attack", [&] { panel->TutorialAttack(); }, counted(&PlayerAttackingObject::OnAttack, 3)},
+        {"heavy attack", [&] { panel->TutorialHeavyAttack(); },
+         counted(&PlayerAttackingObject::OnHeavyAttack, 1)},
+        {"jump attack", [&] { panel->TutorialJumpAttack(); },
+         counted(&PlayerAttackingObject::OnJumpAttack, 1)},
+        {"uppercut", [&] { panel->TutorialUppercut(); }, counted(&PlayerAttackingObject::OnUppercut, 1)},
+        {"circular attack", [&] { panel->TutorialCircularAttack(); },
+         counted(&PlayerAttackingObject::OnCircleAttack, 1)},
+        {"emblem", [&] { panel->TutorialEmblem(&effect, "Emblem"); },
+         [&] { gui->spellDisplay->OnActivate.Raise(); }},
+        {"emblem strike", [&] { panel->TutorialEmblemStrike(&strike); },
+         counted(&PlayerAttackingObject::OnStrike, 1)},
+        {"compass", [&] { panel->TutorialCompass(); }, timedOut},
+        {"chest", [&] { panel->TutorialChest(); }, timedOut},
+    };
+    auto width = [](const UiLabel& label)
+    { return label.RelativeSize().x * label.GetTransform()->LocalScale().x; };
+    for (const char* language : {"en", "de", "es", "fr", "it", "pt", "ru", "pl", "tr", "chs"})
+    {
+        ASSERT_TRUE(XpathHelper::SetLanguage(language));
+        for (const auto& [name, start, finish] : lessons)
+        {
+            forgetCombos();
+            start();
+            ASSERT_NE(panel->currentTutorial, Type::NONE) << language << " " << name;
+            {
+                SCOPED_TRACE(std::string(language) + " " + name);
+                float half = panel->background->GetTransform()->LocalScale().x / 2.0f;
+                const UiLabel& text = *panel->description;
+                float container = panel->container->GetTransform().LocalPosition().x;
+                float textRight = container + text.GetTransform()->LocalPosition().x;
+                float right = textRight;
+                int pictureCount = int(pictures().size());
+                if (pictureCount > 0)
+                    right =
+                        container +
+                        panel->buttonGraphics[size_t(pictureCount - 1)]->GetTransform()->LocalPosition().x +
+                        13.0f; // half a picture
+                EXPECT_GE(textRight - width(text), -half);
+                EXPECT_LE(right, half);
+                float headlineRight = width(*panel->headline) / 2.0f;
+                if (panel->counter->GetGameObject()->ActiveSelf())
+                    EXPECT_LE(headlineRight,
+                              panel->counter->GetTransform()->LocalPosition().x - width(*panel->counter));
+                else
+                    EXPECT_LE(headlineRight, half);
+            }
+            finish();
+            ASSERT_EQ(panel->currentTutorial, Type::NONE) << language << " " << name;
+            seconds(1.0f);
+        }
+    }
+    XpathHelper::SetLanguage("en");
 }
 
 } // namespace
