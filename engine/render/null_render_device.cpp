@@ -35,8 +35,9 @@ void NullRenderDevice::BeginView(const ViewState& view)
     warming = false;
 }
 
-void NullRenderDevice::BeginWarmUp(const ViewState&)
+void NullRenderDevice::BeginWarmUp(const ViewState& view)
 {
+    warmUpView = view;
     ++stats.warmUps;
     warming = true;
 }

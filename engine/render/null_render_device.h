@@ -35,6 +35,7 @@ public:
     // once SetSupportsWarmUp(true), as a GPU backend would.
     const std::vector<DrawItem>& WarmUpItems() const { return warmUpItems; }
     void SetSupportsWarmUp(bool on) { warmsUp = on; }
+    const ViewState& LastWarmUpView() const { return warmUpView; }
     const std::vector<VignetteState>& Vignettes() const { return vignettes; }
     const std::vector<OverlayQuad>& Overlay() const { return overlay; }
 
@@ -47,6 +48,7 @@ private:
     std::vector<DrawItem> items;
     std::vector<DrawItem> warmUpItems;
     bool warmsUp = false;
+    ViewState warmUpView;
     bool warming = false;
     std::vector<VignetteState> vignettes;
     std::vector<OverlayQuad> overlay;

@@ -309,21 +309,28 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
         {
             renderShadowMap(camera, quality);
             shadowProgramWarm = true;
+            return; // a frame's share
         }
     }
-    bool begun = false;
+    // An outlined material's outline pass is a program of its own, readied
+    // after the body's.
+    const bool outlines = view.outlines;
     for (const auto* list : {&opaque, &transparent})
         for (const DrawItem& item : *list)
         {
             const Shader& shader = item.material->GetShader();
-            WarmProgram key{&shader, view.outlines && shader.outlinePass};
+            WarmProgram key{&shader, false};
             if (std::find(warmPrograms.begin(), warmPrograms.end(), key) != warmPrograms.end())
-                continue;
+            {
+                key.outlines = outlines && shader.outlinePass;
+                if (!key.outlines ||
+                    std::find(warmPrograms.begin(), warmPrograms.end(), key) != warmPrograms.end())
+                    continue;
+            }
             if (spent() > BUDGET_SECONDS)
                 return;
-            if (!begun)
-                device->BeginWarmUp(view);
-            begun = true;
+            view.outlines = key.outlines;
+            device->BeginWarmUp(view);
             device->Draw(item);
             warmPrograms.push_back(key);
         }

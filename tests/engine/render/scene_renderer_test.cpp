@@ -314,22 +314,37 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
     AddPrimitive(PrimitiveType::Sphere, {2, 0.5f, 0}); // the box's program
     // Far out of the camera's view, and transparent.
     AddPrimitive(PrimitiveType::Box, {0, 0.5f, 500})->SharedMaterial()->SetShader("Particles/Additive");
+    MeshRenderer* outlined = AddPrimitive(PrimitiveType::Capsule, {-2, 1, 0});
+    outlined->SharedMaterial()->SetShader("Outlined/Silhouetted Diffuse");
     renderer->SetWarmUpCamera(camera);
     renderer->Attach(world);
     auto step = [&] { world.Step(1.0f / 30); };
+    auto warmedShaders = [&]
+    {
+        std::vector<std::string> names;
+        for (const DrawItem& item : null->WarmUpItems())
+            names.push_back(item.material->GetShader().Name());
+        return names;
+    };
 
+    // One share a frame: the shadow map's program, then each program of the
+    // level's materials, then the outline passes.
     step();
     EXPECT_EQ(null->Views().size(), 0u);
     EXPECT_TRUE(null->Items().empty());
     EXPECT_EQ(renderer->LastFrame().renderers, 0);
-    EXPECT_EQ(null->Stats().warmUps, 1);
     EXPECT_EQ(null->Stats().shadowCasters, 1);
-    ASSERT_EQ(null->WarmUpItems().size(), 2u);
-    EXPECT_NE(&null->WarmUpItems()[0].material->GetShader(), &null->WarmUpItems()[1].material->GetShader());
-
+    EXPECT_TRUE(null->WarmUpItems().empty());
+    step();
+    EXPECT_EQ(null->Stats().shadowCasters, 0);
+    EXPECT_EQ(warmedShaders(),
+              (std::vector<std::string>{"VertexLit", "Outlined/Silhouetted Diffuse", "Particles/Additive"}));
+    EXPECT_FALSE(null->LastWarmUpView().outlines);
+    step();
+    EXPECT_EQ(warmedShaders(), std::vector<std::string>{"Outlined/Silhouetted Diffuse"});
+    EXPECT_TRUE(null->LastWarmUpView().outlines);
     step();
     EXPECT_TRUE(null->WarmUpItems().empty()) << "each program once";
-    EXPECT_EQ(null->Stats().shadowCasters, 0);
 
     AddPrimitive(PrimitiveType::Box, {1, 0.5f, 1})->SharedMaterial()->SetShader("Custom/SimpleTint");
     step();
