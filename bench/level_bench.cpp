@@ -168,6 +168,7 @@ void BM_LevelFrameOpenGL(benchmark::State& state)
         state.counters["frame_ratio"] = seconds / (double(state.iterations()) * FRAME_SECONDS);
         state.counters["draw_calls"] = run.renderer->Device().Stats().drawCalls;
         state.counters["triangles"] = run.renderer->Device().Stats().triangles;
+        state.counters["shadow_casters"] = run.renderer->Device().Stats().shadowCasters;
         const char* threads = std::getenv("LP_NUM_THREADS");
         state.counters["raster_threads"] = threads ? std::atof(threads) : 0.0;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/bounds_provider.h"
 #include "engine/core/color.h"
 #include "engine/core/maths.h"
 #include "engine/render/camera.h"
@@ -57,6 +58,7 @@ struct DrawItem
     bool receiveShadows = false;
     // Indices into ViewState::pointLights, -1 for none.
     int pointLights[MaxPointLights] = {-1, -1, -1, -1};
+    Bounds bounds;         // in the world
     float distance = 0.0f; // from the camera, for sorting
     uint32_t sequence = 0; // order found in, to keep sorts stable
 };

@@ -27,6 +27,7 @@
 #include <array>
 #include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 namespace qg
 {
@@ -235,13 +236,7 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
     const Light* sun = collectView(world, camera);
     const QualityLevel& quality = QualitySettings::Current();
     if (quality.shadows && sun && sun->shadows)
-    {
-        casters.clear();
-        for (const DrawItem& item : opaque)
-            if (item.castShadows)
-                casters.push_back(item);
-        renderShadowMap(camera, quality);
-    }
+        renderShadowMap(camera, quality, std::numeric_limits<size_t>::max(), true);
 
     device->BeginView(view);
     for (const DrawItem& item : opaque)
@@ -254,7 +249,8 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
         device->DrawVignette({view.viewport, vignette->intensity, vignette->smoothness, vignette->color});
 }
 
-void SceneRenderer::renderShadowMap(Camera& camera, const QualityLevel& quality)
+void SceneRenderer::renderShadowMap(Camera& camera, const QualityLevel& quality, size_t maxCasters,
+                                    bool inBoxOnly)
 {
     // A square around the ground the camera looks at.
     Vec3 forward = camera.GetTransform()->Forward();
@@ -268,6 +264,12 @@ void SceneRenderer::renderShadowMap(Camera& camera, const QualityLevel& quality)
     Mat4 lightProj = glm::ortho(-radius, radius, -radius, radius, 1.0f, 200.0f);
     view.shadows = true;
     view.shadowMatrix = lightProj * lightView;
+    // Only what lies in the map's box can cast into it.
+    Frustum box(view.shadowMatrix);
+    casters.clear();
+    for (const DrawItem& item : opaque)
+        if (casters.size() < maxCasters && item.castShadows && (!inBoxOnly || box.Intersects(item.bounds)))
+            casters.push_back(item);
     device->RenderShadowMap(view.shadowMatrix, quality.shadowResolution, casters);
 }
 
@@ -298,16 +300,9 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
     { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     if (!shadowProgramWarm && quality.shadows && sun && sun->shadows)
     {
-        casters.clear();
-        for (const DrawItem& item : opaque)
-            if (item.castShadows)
-            {
-                casters.push_back(item);
-                break;
-            }
+        renderShadowMap(camera, quality, 1, false); // any caster readies the program
         if (!casters.empty())
         {
-            renderShadowMap(camera, quality);
             shadowProgramWarm = true;
             return; // a frame's share
         }
@@ -392,6 +387,7 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
         item.model = model;
         item.castShadows = cast;
         item.receiveShadows = receive;
+        item.bounds = bounds;
         item.distance = glm::length(bounds.Center() - view.cameraPosition);
         item.sequence = uint32_t(opaque.size() + transparent.size());
         if (material->GetShader().lit)

@@ -82,7 +82,10 @@ private:
     // Fills the view and the draw lists of a camera, with what lies in its
     // view only when cull is set; returns its sun.
     const Light* collectView(World& world, Camera& camera, bool cull = true);
-    void renderShadowMap(Camera& camera, const QualityLevel& quality);
+    // The sun's shadow map around what the camera looks at, from at most
+    // maxCasters of the opaque casters (those in the map's box only, when
+    // inBoxOnly is set).
+    void renderShadowMap(Camera& camera, const QualityLevel& quality, size_t maxCasters, bool inBoxOnly);
     void warmUp(World& world, Camera& camera);
     // True when the world's frame has run long enough that work which can
     // wait should.

@@ -235,6 +235,21 @@ TEST_F(SceneRendererTest, ShadowsAreDrawnAtTheQualityThatHasThem)
     EXPECT_FALSE(null->Views()[0].shadows);
 }
 
+// The shadow map covers a square around what the camera looks at: a caster
+// in view but beyond that square is not drawn into it.
+TEST_F(SceneRendererTest, OnlyCastersInTheShadowMapsSquareAreDrawnIntoIt)
+{
+    AddCamera({0, 40, -40}, {0, 0, 0});
+    GameObject* sun = world.CreateObject("Sun");
+    sun->GetTransform().SetRotation(LookRotation({0, -1, 0.05f}));
+    sun->AddComponent<Light>()->shadows = true;
+    AddPrimitive(PrimitiveType::Box, {0, 0.5f, 0});
+    AddPrimitive(PrimitiveType::Box, {50, 0.5f, 0});
+    Frame();
+    EXPECT_EQ(null->Items().size(), 2u) << "both in view";
+    EXPECT_EQ(null->Stats().shadowCasters, 1);
+}
+
 TEST_F(SceneRendererTest, CamerasDrawInDepthOrderEachWithItsVignetteSwitch)
 {
     Camera* ui = AddCamera({0, 0, -10}, {0, 0, 0}, "Untagged");
