@@ -173,7 +173,8 @@ void PhysicsWorld::Add(Collider& c)
     colliders.push_back(&c);
     if (Transform* t = c.GetTransform())
         t->AddListener(&c);
-    SyncTransform(c);
+    // Joins the broadphase at the next query or step, once its size is set.
+    queueSync(c);
 }
 
 void PhysicsWorld::Remove(Collider& c)
