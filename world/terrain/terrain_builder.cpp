@@ -314,46 +314,63 @@ int TerrainBuilder::CountUsedTextures(const Nodes& nodes)
     return int(GetTexturesFromNodes(nodes).size());
 }
 
-std::vector<TerrainTexture*> TerrainBuilder::GetTexturesFromNodes(const Nodes& nodes)
+TerrainBuilder::NodeTextures TerrainBuilder::GetTexturesFromNodes(const Nodes& nodes)
 {
-    std::vector<TerrainTexture*> textures;
+    NodeTextures textures;
     for (const TerrainNode* node : nodes)
     {
         TerrainTexture* t = node->texture.get();
-        if (t && std::find(textures.begin(), textures.end(), t) == textures.end())
-            textures.push_back(t);
+        if (!t || std::find(textures.begin(), textures.end(), t) != textures.end())
+            continue;
+        // Highest layer first; equal layers keep their order.
+        size_t at = textures.count++;
+        for (; at > 0 && textures.items[at - 1]->layer < t->layer; --at)
+            textures.items[at] = textures.items[at - 1];
+        textures.items[at] = t;
     }
-    std::stable_sort(textures.begin(), textures.end(),
-                     [](const TerrainTexture* a, const TerrainTexture* b) { return a->layer > b->layer; });
     return textures;
 }
 
 TerrainBuilder::UVLayers TerrainBuilder::CreateUVLayers(const Nodes& nodes,
                                                         std::vector<Vec2>& sourceUvs) const
 {
-    const std::vector<TerrainTexture*> textures = GetTexturesFromNodes(nodes);
-    const int n = int(textures.size());
     UVLayers result;
-    result.count = n;
+    createUVLayersInto(nodes, sourceUvs, result);
+    return result;
+}
+
+void TerrainBuilder::createUVLayersInto(const Nodes& nodes, std::vector<Vec2>& sourceUvs, UVLayers& out) const
+{
+    const NodeTextures textures = GetTexturesFromNodes(nodes);
+    const int n = int(textures.size());
+    out.count = n;
     if (n > 1 && std::any_of(textures.begin(), textures.end(),
                              [](const TerrainTexture* t) { return t->isBaseTexture; }))
-        --result.count;
+        --out.count;
     for (int i = 0; i < 4; ++i)
     {
         const int k = 3 - i;
-        result.layers[size_t(i)] =
-            CalculateUVs(nodes, sourceUvs, k < n ? textures[size_t(k)] : nullptr, k, n - 1, n);
+        calculateUVsInto(nodes, sourceUvs, k < n ? textures[size_t(k)] : nullptr, k, n - 1, n,
+                         out.layers[size_t(i)]);
     }
-    return result;
 }
 
 std::vector<Vec2> TerrainBuilder::CalculateUVs(const Nodes& nodes, std::vector<Vec2>& srcUvs,
                                                const TerrainTexture* terrainTexture, int currentLayer,
                                                int bottomLayer, int textureCount) const
 {
-    std::vector<Vec2> uvs(srcUvs.size(), Vec2(0.0f));
+    std::vector<Vec2> uvs;
+    calculateUVsInto(nodes, srcUvs, terrainTexture, currentLayer, bottomLayer, textureCount, uvs);
+    return uvs;
+}
+
+void TerrainBuilder::calculateUVsInto(const Nodes& nodes, std::vector<Vec2>& srcUvs,
+                                      const TerrainTexture* terrainTexture, int currentLayer, int bottomLayer,
+                                      int textureCount, std::vector<Vec2>& uvs) const
+{
+    uvs.assign(srcUvs.size(), Vec2(0.0f));
     if (!terrainTexture)
-        return uvs;
+        return;
     Vec2 tile;
     if (terrainTexture->isBaseTexture)
         tile = Vec2(0, 0);
@@ -367,7 +384,6 @@ std::vector<Vec2> TerrainBuilder::CalculateUVs(const Nodes& nodes, std::vector<V
         s = s - (s - Vec2(0.5f)) * (2.0f / 128.0f);
         uvs[i] = terrainTexture->tilesetPos + 0.125f * s + 0.125f * tile;
     }
-    return uvs;
 }
 
 Vec2 TerrainBuilder::FindUVTile(const TerrainTexture* curTex, const Nodes& nodes)
@@ -429,8 +445,9 @@ int TerrainBuilder::ProjectUVs(const Nodes& nodes, Mesh& piece, int rot) const
 
 void TerrainBuilder::addQuad(int x, int y, const Nodes& nodes, const Vec3& offset, bool raised)
 {
-    std::vector<Vec2> source = {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)};
-    UVLayers layers = CreateUVLayers(nodes, source);
+    quadSource.assign({Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)});
+    UVLayers& layers = quadLayers;
+    createUVLayersInto(nodes, quadSource, layers);
     ChunkGrid& grid = raised || layers.count < 3 ? *chunks2Layer : *chunks3Layer;
     if (raised && !level.texturedEmpty)
         layers.layers[3].assign(4, Vec2(0.51f, 1.0f));

@@ -47,6 +47,18 @@ public:
         TerrainUvSlots layers;
     };
 
+    // The distinct textures of a tile's four nodes (at most four), kept
+    // without the heap: every tile of a level asks for them.
+    struct NodeTextures
+    {
+        std::array<TerrainTexture*, 4> items{};
+        size_t count = 0;
+        size_t size() const { return count; }
+        TerrainTexture* operator[](size_t i) const { return items[i]; }
+        TerrainTexture* const* begin() const { return items.data(); }
+        TerrainTexture* const* end() const { return items.data() + count; }
+    };
+
     // Build step 15, once the terrain service holds the level's nodes and cells.
     static void BuildTerrain(LevelAbstract& level);
     // Paints the stand-in ground atlas ahead of step 15 when the level's
@@ -67,7 +79,7 @@ public:
     void CheckTextures(const Nodes& nodes);
     static int CountUsedTextures(const Nodes& nodes);
     // The distinct textures of the nodes, highest layer first.
-    static std::vector<TerrainTexture*> GetTexturesFromNodes(const Nodes& nodes);
+    static NodeTextures GetTexturesFromNodes(const Nodes& nodes);
     // The four layer slots for vertices at sourceUvs (moved towards the
     // centre of their blend tile as a side effect).
     UVLayers CreateUVLayers(const Nodes& nodes, std::vector<Vec2>& sourceUvs) const;
@@ -95,6 +107,10 @@ private:
     Nodes findNodes(int x, int y) const;
     static bool matchPattern(const std::array<TerrainType, 4>& pattern, const Nodes& nodes);
     void addQuad(int x, int y, const Nodes& nodes, const Vec3& offset, bool raised);
+    // CreateUVLayers and CalculateUVs into storage the caller keeps.
+    void createUVLayersInto(const Nodes& nodes, std::vector<Vec2>& sourceUvs, UVLayers& out) const;
+    void calculateUVsInto(const Nodes& nodes, std::vector<Vec2>& srcUvs, const TerrainTexture* terrainTexture,
+                          int currentLayer, int bottomLayer, int textureCount, std::vector<Vec2>& out) const;
     void placePiece(TerrainTile& tile, const Nodes& nodes, const TerrainObject& match);
     void adjustVerts(Mesh& piece, const Nodes& nodes, int r, const Transform& meshTransform) const;
     void addColliders(GameObject& piece, const TerrainObject& match, const TerrainTile& tile);
@@ -122,6 +138,9 @@ private:
     GameObject* terrainRoot = nullptr;
     GameObject* terrain2Layer = nullptr;
     GameObject* terrain4Layer = nullptr;
+    // Each ground quad's corners and layers, reused from quad to quad.
+    std::vector<Vec2> quadSource;
+    UVLayers quadLayers;
 };
 
 } // namespace qg
