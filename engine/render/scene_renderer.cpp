@@ -298,14 +298,12 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
     auto start = std::chrono::steady_clock::now();
     auto spent = [&]
     { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-    if (!shadowProgramWarm && quality.shadows && sun && sun->shadows)
+    if (!shadowProgramWarm && quality.shadows && sun && sun->shadows &&
+        std::any_of(opaque.begin(), opaque.end(), [](const DrawItem& item) { return item.castShadows; }))
     {
         renderShadowMap(camera, quality, 1, false); // any caster readies the program
-        if (!casters.empty())
-        {
-            shadowProgramWarm = true;
-            return; // a frame's share
-        }
+        shadowProgramWarm = true;
+        return; // a frame's share
     }
     // An outlined material's outline pass is a program of its own, readied
     // after the body's.
