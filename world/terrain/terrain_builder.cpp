@@ -350,23 +350,14 @@ void TerrainBuilder::createUVLayersInto(const Nodes& nodes, std::vector<Vec2>& s
     for (int i = 0; i < 4; ++i)
     {
         const int k = 3 - i;
-        calculateUVsInto(nodes, sourceUvs, k < n ? textures[size_t(k)] : nullptr, k, n - 1, n,
-                         out.layers[size_t(i)]);
+        CalculateUVs(nodes, sourceUvs, k < n ? textures[size_t(k)] : nullptr, k, n - 1, n,
+                     out.layers[size_t(i)]);
     }
 }
 
-std::vector<Vec2> TerrainBuilder::CalculateUVs(const Nodes& nodes, std::vector<Vec2>& srcUvs,
-                                               const TerrainTexture* terrainTexture, int currentLayer,
-                                               int bottomLayer, int textureCount) const
-{
-    std::vector<Vec2> uvs;
-    calculateUVsInto(nodes, srcUvs, terrainTexture, currentLayer, bottomLayer, textureCount, uvs);
-    return uvs;
-}
-
-void TerrainBuilder::calculateUVsInto(const Nodes& nodes, std::vector<Vec2>& srcUvs,
-                                      const TerrainTexture* terrainTexture, int currentLayer, int bottomLayer,
-                                      int textureCount, std::vector<Vec2>& uvs) const
+void TerrainBuilder::CalculateUVs(const Nodes& nodes, std::vector<Vec2>& srcUvs,
+                                  const TerrainTexture* terrainTexture, int currentLayer, int bottomLayer,
+                                  int textureCount, std::vector<Vec2>& uvs) const
 {
     uvs.assign(srcUvs.size(), Vec2(0.0f));
     if (!terrainTexture)

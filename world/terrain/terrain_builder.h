@@ -83,9 +83,10 @@ public:
     // The four layer slots for vertices at sourceUvs (moved towards the
     // centre of their blend tile as a side effect).
     UVLayers CreateUVLayers(const Nodes& nodes, std::vector<Vec2>& sourceUvs) const;
-    std::vector<Vec2> CalculateUVs(const Nodes& nodes, std::vector<Vec2>& srcUvs,
-                                   const TerrainTexture* terrainTexture, int currentLayer, int bottomLayer,
-                                   int textureCount) const;
+    // One layer's coordinates for the vertices at srcUvs, into uvs (its
+    // storage reused).
+    void CalculateUVs(const Nodes& nodes, std::vector<Vec2>& srcUvs, const TerrainTexture* terrainTexture,
+                      int currentLayer, int bottomLayer, int textureCount, std::vector<Vec2>& uvs) const;
     static Vec2 FindUVTile(const TerrainTexture* curTex, const Nodes& nodes);
     // Gives a piece mesh in model space its texture channels; returns its layer count.
     int ProjectUVs(const Nodes& nodes, Mesh& piece, int rot) const;
@@ -107,10 +108,8 @@ private:
     Nodes findNodes(int x, int y) const;
     static bool matchPattern(const std::array<TerrainType, 4>& pattern, const Nodes& nodes);
     void addQuad(int x, int y, const Nodes& nodes, const Vec3& offset, bool raised);
-    // CreateUVLayers and CalculateUVs into storage the caller keeps.
+    // CreateUVLayers into storage the caller keeps.
     void createUVLayersInto(const Nodes& nodes, std::vector<Vec2>& sourceUvs, UVLayers& out) const;
-    void calculateUVsInto(const Nodes& nodes, std::vector<Vec2>& srcUvs, const TerrainTexture* terrainTexture,
-                          int currentLayer, int bottomLayer, int textureCount, std::vector<Vec2>& out) const;
     void placePiece(TerrainTile& tile, const Nodes& nodes, const TerrainObject& match);
     void adjustVerts(Mesh& piece, const Nodes& nodes, int r, const Transform& meshTransform) const;
     void addColliders(GameObject& piece, const TerrainObject& match, const TerrainTile& tile);
