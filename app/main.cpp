@@ -1,5 +1,5 @@
-#include "core/startup/game_boot.h"
-#include "core/startup/state_dump.h"
+#include "game/game_boot.h"
+#include "game/state_dump_source.h"
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
 #include "engine/assets/resource_store.h"
@@ -10,7 +10,7 @@
 #include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_input.h"
-#include "engine/render/scene_renderer.h"
+#include "engine/render/backend/scene_renderer.h"
 #include "engine/scene/world.h"
 
 #include <cstdio>
@@ -73,14 +73,14 @@ int main(int argc, char** argv)
                         {
                             for (int frame : options.stateDumpAt)
                                 if (frame == framesDone &&
-                                    !qg::WriteStateDump(options.stateDump + "." + std::to_string(frame)))
+                                    !qg::WriteCurrentStateDump(options.stateDump + "." + std::to_string(frame)))
                                     dumpsWritten = false;
                             ++framesDone;
                         });
     int status = app.Run(world);
     if (!dumpsWritten)
         status = 1;
-    if (!options.stateDump.empty() && !qg::WriteStateDump(options.stateDump))
+    if (!options.stateDump.empty() && !qg::WriteCurrentStateDump(options.stateDump))
         status = 1;
     if (!options.screenshot.empty() && !renderer->ScreenshotWritten())
         status = 1;

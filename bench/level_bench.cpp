@@ -4,8 +4,8 @@
 #include "support/allocation_counter.h"
 #include "support/hidden_gl_window.h"
 
-#include "core/startup/game.h"
-#include "core/startup/game_boot.h"
+#include "game/game.h"
+#include "game/game_boot.h"
 #include "engine/app/command_line.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/resource_store.h"
@@ -13,8 +13,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/quality_levels.h"
-#include "engine/render/render_types.h"
-#include "engine/render/scene_renderer.h"
+#include "engine/render/backend/render_types.h"
+#include "engine/render/backend/scene_renderer.h"
 #include "engine/scene/world.h"
 
 #include <benchmark/benchmark.h>

@@ -5,8 +5,8 @@
 
 #include "tests/world/test_levels.h"
 
-#include "core/startup/game_boot.h"
-#include "core/startup/game_services.h"
+#include "game/game_boot.h"
+#include "game/game_services.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "world/build/level.h"

@@ -1,13 +1,13 @@
 #include "engine/core/time.h"
-#include "engine/render/camera.h"
-#include "engine/render/screen_overlay.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/components/screen_overlay.h"
 #include "engine/scene/world.h"
-#include "engine/ui/ui_atlas.h"
-#include "engine/ui/ui_draggable_panel.h"
-#include "engine/ui/ui_label.h"
-#include "engine/ui/ui_panel.h"
-#include "engine/ui/ui_root.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/base/ui_atlas.h"
+#include "engine/ui/widgets/ui_draggable_panel.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "engine/ui/base/ui_panel.h"
+#include "engine/ui/base/ui_root.h"
+#include "engine/ui/widgets/ui_sprite.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

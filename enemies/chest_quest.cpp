@@ -3,7 +3,7 @@
 #include "core/data/xpath_helper.h"
 #include "core/helpers/service.h"
 #include "engine/core/routine.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_map.h"
 #include "units/combat/attackable.h"

@@ -15,7 +15,7 @@
 #include "enemies/variants/troll_shaman_behaviour.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/property_values.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,6 +1,6 @@
 // Template and scene files, read with the game's component types.
 
-#include "core/startup/game_components.h"
+#include "game/game_components.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/template_file.h"

@@ -2,7 +2,7 @@
 
 #include "core/records/options.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/widgets/ui_sprite.h"
 
 namespace qg
 {

@@ -6,9 +6,9 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_box_collider.h"
-#include "engine/ui/ui_image_button.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/base/ui_box_collider.h"
+#include "engine/ui/widgets/ui_image_button.h"
+#include "engine/ui/widgets/ui_sprite.h"
 #include "ui/button_alt_control.h"
 #include "world/services/level_driver.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_map.h"
-#include "engine/ui/ui_event_receiver.h"
+#include "engine/ui/base/ui_event_receiver.h"
 
 #include <functional>
 

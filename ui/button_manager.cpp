@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_draggable_panel.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/widgets/ui_draggable_panel.h"
+#include "engine/ui/widgets/ui_sprite.h"
 #include "ui/button_control.h"
 #include "ui/button_handler.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_anchor.h"
-#include "engine/ui/ui_box_collider.h"
+#include "engine/ui/base/ui_anchor.h"
+#include "engine/ui/base/ui_box_collider.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "ui/exclamation.h"
 
-#include "engine/render/camera.h"
+#include "engine/render/components/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/ui_camera.h"
-#include "engine/ui/ui_tweens.h"
+#include "engine/ui/base/ui_camera.h"
+#include "engine/ui/tweens/ui_tweens.h"
 
 namespace qg
 {

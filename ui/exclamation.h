@@ -3,7 +3,7 @@
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_map.h"
-#include "engine/ui/ui_camera.h"
+#include "engine/ui/base/ui_camera.h"
 #include "ui/viewable.h"
 
 #include <functional>

@@ -6,8 +6,8 @@
 #include "core/state/screen_flow.h"
 #include "core/data/xpath_helper.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_label.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "engine/ui/widgets/ui_sprite.h"
 
 #include <algorithm>
 

@@ -11,13 +11,13 @@
 #include "engine/input/input.h"
 #include "engine/platform/app_state.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_label.h"
-#include "engine/ui/ui_panel.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "engine/ui/base/ui_panel.h"
 #include "ui/back_action.h"
 #include "ui/button_handler.h"
 #include "ui/exclamation.h"
 #include "ui/stats_win.h"
-#include "units/services/screen_fader.h"
+#include "core/screens/screen_fader.h"
 
 namespace qg
 {

@@ -6,7 +6,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_label.h"
+#include "engine/ui/widgets/ui_label.h"
 #include "ui/button_handler.h"
 #include "units/hero/player.h"
 

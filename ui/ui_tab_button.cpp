@@ -2,7 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/widgets/ui_sprite.h"
 
 namespace qg
 {

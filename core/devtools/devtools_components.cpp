@@ -6,7 +6,7 @@
 #include "core/devtools/gif_capture.h"
 #include "core/devtools/shadow_fx.h"
 #include "engine/assets/component_registry.h"
-#include "engine/render/camera.h"
+#include "engine/render/components/camera.h"
 
 namespace qg
 {

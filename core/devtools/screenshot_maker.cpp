@@ -1,10 +1,10 @@
 #include "core/devtools/screenshot_maker.h"
 
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/scene_renderer.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/backend/scene_renderer.h"
+#include "engine/render/components/skinned_mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 

@@ -1,7 +1,7 @@
 #include "core/helpers/particles_pooled_object.h"
 
 #include "engine/core/time.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/game_object.h"
 
 namespace qg

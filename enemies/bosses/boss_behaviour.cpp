@@ -5,7 +5,7 @@
 #include "enemies/bosses/shaman_boss_projectile.h"
 #include "enemies/enemy.h"
 #include "engine/core/random.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"

@@ -3,7 +3,7 @@
 #include "core/sound/audio_handler.h"
 #include "enemies/summons/spawned_object_behaviour.h"
 #include "engine/core/log.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"

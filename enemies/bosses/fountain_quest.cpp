@@ -1,9 +1,9 @@
 #include "enemies/bosses/fountain_quest.h"
 
 #include "core/helpers/custom_time.h"
-#include "engine/render/light.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/components/light.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/components/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_map.h"
 #include "units/combat/attackable.h"

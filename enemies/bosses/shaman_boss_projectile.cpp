@@ -6,8 +6,8 @@
 #include "core/sound/sound_manager.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/mesh_renderer.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 

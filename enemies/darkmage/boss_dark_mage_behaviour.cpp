@@ -12,7 +12,7 @@
 #include "enemies/traps/throw_towards_player.h"
 #include "engine/anim/clip_player.h"
 #include "engine/physics/character_controller.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"

@@ -4,7 +4,7 @@
 #include "core/helpers/general_helper.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"

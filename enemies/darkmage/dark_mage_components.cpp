@@ -8,7 +8,7 @@
 #include "enemies/darkmage/laser.h"
 #include "engine/anim/clip_player.h"
 #include "engine/assets/component_registry.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 #include "units/buffs/buff_area.h"
 #include "units/buffs/buffable_object.h"
 #include "units/combat/life_values.h"

@@ -3,7 +3,7 @@
 #include "core/helpers/asset_library.h"
 #include "engine/anim/clip_player.h"
 #include "engine/core/log.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"

@@ -8,7 +8,7 @@
 #include "enemies/darkmage/boss_dark_mage_behaviour.h"
 #include "enemies/darkmage/laser.h"
 #include "engine/core/color.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"
@@ -25,7 +25,7 @@
 #include "units/services/enemy_services.h"
 #include "units/services/level_flow.h"
 #include "units/services/level_services.h"
-#include "units/services/screen_fader.h"
+#include "core/screens/screen_fader.h"
 #include "units/services/ui_services.h"
 #include "world/services/level_driver.h"
 

@@ -1,6 +1,6 @@
 #include "enemies/variants/mage_behaviour.h"
 
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/object_map.h"
 
 namespace qg

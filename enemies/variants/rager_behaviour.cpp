@@ -1,6 +1,6 @@
 #include "enemies/variants/rager_behaviour.h"
 
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "units/attack/attacking_object.h"
 #include "units/parts/mono_holder.h"

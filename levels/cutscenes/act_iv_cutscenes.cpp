@@ -6,15 +6,15 @@
 #include "enemies/darkmage/dark_mage_dwarf.h"
 #include "enemies/darkmage/dark_mage_quest.h"
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/components/particle_system.h"
+#include "engine/render/gpu/render_settings.h"
 #include "engine/scene/object_map.h"
 #include "engine/scene/world.h"
 #include "levels/cutscenes/cutscene_parts.h"
 #include "units/camera/gameplay_cam.h"
 #include "units/services/level_flow.h"
-#include "units/services/screen_fader.h"
+#include "core/screens/screen_fader.h"
 
 namespace qg
 {

@@ -4,14 +4,14 @@
 #include "core/sound/sound_manager.h"
 #include "core/helpers/service.h"
 #include "engine/anim/clip_player.h"
-#include "engine/render/camera.h"
-#include "engine/render/light.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/components/light.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"
 #include "levels/cutscenes/cutscene_parts.h"
 #include "units/camera/gameplay_cam.h"
-#include "units/services/screen_fader.h"
+#include "core/screens/screen_fader.h"
 
 #include <algorithm>
 

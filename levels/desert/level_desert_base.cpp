@@ -1,6 +1,6 @@
 #include "levels/desert/level_desert_base.h"
 
-#include "engine/render/render_settings.h"
+#include "engine/render/gpu/render_settings.h"
 #include "levels/level_recipe.h"
 #include "levels/quests/quest_item_manager.h"
 

@@ -1,6 +1,6 @@
 #include "levels/ice/level_iceworld_the_lich.h"
 
-#include "engine/render/render_settings.h"
+#include "engine/render/gpu/render_settings.h"
 #include "levels/level_doodad_rows.h"
 #include "levels/level_recipe.h"
 #include "world/layout/level_section_builder.h"

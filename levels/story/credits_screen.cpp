@@ -8,11 +8,11 @@
 #include "engine/input/gamepad.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_event_listener.h"
-#include "engine/ui/ui_label.h"
-#include "engine/ui/ui_sprite.h"
-#include "engine/ui/ui_widget.h"
-#include "units/services/screen_fader.h"
+#include "engine/ui/base/ui_event_listener.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "engine/ui/widgets/ui_sprite.h"
+#include "engine/ui/base/ui_widget.h"
+#include "core/screens/screen_fader.h"
 
 #include <algorithm>
 #include <cctype>

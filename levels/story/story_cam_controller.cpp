@@ -4,8 +4,8 @@
 #include "engine/assets/resource_store.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/render/texture.h"
-#include "engine/ui/ui_texture.h"
+#include "engine/render/gpu/texture.h"
+#include "engine/ui/base/ui_texture.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 #include "engine/input/gamepad.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_event_listener.h"
-#include "engine/ui/ui_label.h"
+#include "engine/ui/base/ui_event_listener.h"
+#include "engine/ui/widgets/ui_label.h"
 #include "levels/story/story_cam_controller.h"
 
 namespace qg

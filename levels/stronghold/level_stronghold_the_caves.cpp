@@ -1,6 +1,6 @@
 #include "levels/stronghold/level_stronghold_the_caves.h"
 
-#include "engine/render/render_settings.h"
+#include "engine/render/gpu/render_settings.h"
 #include "levels/level_doodad_rows.h"
 #include "levels/level_recipe.h"
 #include "levels/quests/cage_quest.h"

@@ -13,7 +13,7 @@
 #include "core/state/screen_flow.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/ui/ui_label.h"
+#include "engine/ui/widgets/ui_label.h"
 #include "progression/forge/gold_bar.h"
 #include "progression/sets/set_collection.h"
 #include "progression/sets/set_collection_manager.h"

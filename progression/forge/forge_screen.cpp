@@ -7,7 +7,7 @@
 #include "core/state/screen_flow.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_label.h"
+#include "engine/ui/widgets/ui_label.h"
 #include "progression/forge/character_attribute_slot.h"
 #include "progression/forge/forge_news.h"
 #include "progression/forge/gold_bar.h"

@@ -2,7 +2,7 @@
 
 #include "core/helpers/service.h"
 #include "core/records/player_stats.h"
-#include "engine/ui/ui_label.h"
+#include "engine/ui/widgets/ui_label.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_label.h"
+#include "engine/ui/widgets/ui_label.h"
 #include "ui/button_handler.h"
 
 #include <algorithm>

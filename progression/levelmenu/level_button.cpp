@@ -5,8 +5,8 @@
 #include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_label.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "engine/ui/widgets/ui_sprite.h"
 #include "ui/button_handler.h"
 
 namespace qg

@@ -5,7 +5,7 @@
 #include "core/records/player_stats.h"
 #include "engine/anim/clip_player.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_label.h"
+#include "engine/ui/widgets/ui_label.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "engine/assets/resource_store.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/world.h"
 #include "test_paths.h"
 

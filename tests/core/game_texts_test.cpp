@@ -5,8 +5,8 @@
 
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
-#include "engine/ui/ui_font.h"
-#include "engine/ui/ui_text.h"
+#include "engine/ui/base/ui_font.h"
+#include "engine/ui/widgets/ui_text.h"
 
 #include <pugixml.hpp>
 

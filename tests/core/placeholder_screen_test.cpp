@@ -1,4 +1,4 @@
-#include "core/startup/placeholder_screen.h"
+#include "game/placeholder_screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 

@@ -1,6 +1,6 @@
-#include "core/startup/fading_sequence.h"
-#include "core/startup/screen_manager.h"
-#include "core/startup/splash_intro.h"
+#include "core/screens/fading_sequence.h"
+#include "game/screen_manager.h"
+#include "game/splash_intro.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
 

@@ -1,10 +1,10 @@
 #include "core/helpers/service.h"
 #include "core/records/player_stats.h"
-#include "core/startup/fading_sequence.h"
-#include "core/startup/level_manager.h"
+#include "core/screens/fading_sequence.h"
+#include "game/level_manager.h"
 #include "support/booted_game.h"
 #include "units/services/level_flow.h"
-#include "units/services/screen_fader.h"
+#include "core/screens/screen_fader.h"
 #include "world/grid/grid_manager.h"
 #include "world/services/level_driver.h"
 

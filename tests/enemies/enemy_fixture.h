@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/startup/game_components.h"
+#include "game/game_components.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_behaviour.h"
 #include "enemies/follow_behaviour.h"
@@ -8,7 +8,7 @@
 #include "engine/assets/resource_store.h"
 #include "engine/assets/template.h"
 #include "engine/assets/template_file.h"
-#include "engine/render/render_types.h"
+#include "engine/render/backend/render_types.h"
 #include "engine/scene/layers.h"
 #include "test_paths.h"
 #include "tests/units/unit_fixture.h"

@@ -4,7 +4,7 @@
 #include "core/state/state.h"
 #include "enemies/flight/panical_object.h"
 #include "engine/assets/asset_types.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/world.h"
 #include "units/buffs/buffable_object.h"
 #include "units/buffs/source_buff.h"

@@ -1,7 +1,7 @@
 #include "enemy_fixture.h"
 
-#include "engine/render/material.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/components/skinned_mesh_renderer.h"
 #include "units/combat/attackable.h"
 #include "units/combat/damage_calculator.h"
 #include "units/combat/die_silhouette_effect.h"

@@ -1,6 +1,6 @@
 #include "enemy_fixture.h"
 
-#include "core/startup/game_services.h"
+#include "game/game_services.h"
 #include "core/state/state.h"
 #include "enemies/flight/panical_object.h"
 #include "enemies/mini_boss_config.h"
@@ -8,7 +8,7 @@
 #include "enemies/variants/ogre_slave_behaviour.h"
 #include "enemies/variants/rager_behaviour.h"
 #include "enemies/variants/troll_shaman_behaviour.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 #include "units/combat/damage_calculator.h"
 #include "units/hero/dwarf_attacking_object.h"
 

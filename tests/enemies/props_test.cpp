@@ -8,7 +8,7 @@
 #include "enemies/summons/sink_and_destroy.h"
 #include "engine/assets/asset_types.h"
 #include "engine/physics/capsule_collider.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/transform.h"
 #include "units/buffs/buffable_object.h"
 #include "units/buffs/source_buff.h"

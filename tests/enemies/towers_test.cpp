@@ -6,7 +6,7 @@
 
 #include "core/helpers/asset_library.h"
 #include "core/helpers/service.h"
-#include "core/startup/game_services.h"
+#include "game/game_services.h"
 #include "enemies/towers/tower.h"
 #include "enemies/towers/tower_behaviour.h"
 #include "engine/assets/asset_types.h"

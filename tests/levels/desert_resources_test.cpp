@@ -5,7 +5,7 @@
 #include "test_paths.h"
 
 #include "core/helpers/asset_library.h"
-#include "core/startup/game_components.h"
+#include "game/game_components.h"
 #include "levels/desert/level_desert_castle.h"
 #include "levels/desert/level_desert_dusty_paths.h"
 #include "levels/desert/level_desert_library_of_stones.h"
@@ -21,7 +21,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics_components.h"
-#include "engine/render/render_types.h"
+#include "engine/render/backend/render_types.h"
 #include "engine/scene/world.h"
 #include "world/layout/level_section.h"
 #include "world/monsters/monster_unit.h"

@@ -2,8 +2,8 @@
 // few seeds each here, fifty with QG_ALL_LEVEL_SEEDS=50 (CI). The build
 // invariants of each level are checked by the act tests.
 
-#include "core/startup/game_boot.h"
-#include "core/startup/game_services.h"
+#include "game/game_boot.h"
+#include "game/game_services.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "tests/world/test_levels.h"

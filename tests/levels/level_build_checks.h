@@ -7,7 +7,7 @@
 #include "tests/world/level_dump.h"
 #include "tests/world/test_levels.h"
 
-#include "core/startup/game_services.h"
+#include "game/game_services.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "world/terrain/terrain_manager.h"

@@ -2,7 +2,7 @@
 
 #include "tests/units/level_scene_fixture.h"
 
-#include "core/startup/game.h"
+#include "game/game.h"
 #include "enemies/chest_quest.h"
 #include "engine/scene/game_object.h"
 #include "levels/quests/button.h"

@@ -3,7 +3,7 @@
 
 #include "tests/levels/quest_scene_fixture.h"
 
-#include "core/startup/main.h"
+#include "game/main.h"
 #include "levels/quests/button.h"
 #include "levels/quests/button_quest.h"
 #include "levels/quests/cage_quest.h"

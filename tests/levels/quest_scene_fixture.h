@@ -7,9 +7,9 @@
 #include "tests/units/level_scene_fixture.h"
 
 #include "core/helpers/asset_library.h"
-#include "core/startup/game.h"
+#include "game/game.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_label.h"
+#include "engine/ui/widgets/ui_label.h"
 #include "levels/quests/quest.h"
 #include "levels/quests/quest_item.h"
 #include "levels/quests/quest_manager.h"

@@ -4,7 +4,7 @@
 #include "tests/levels/quest_scene_fixture.h"
 
 #include "core/records/statistic.h"
-#include "core/startup/main.h"
+#include "game/main.h"
 #include "engine/core/random.h"
 #include "levels/quests/quest_texts.h"
 #include "levels/quests/shrine.h"

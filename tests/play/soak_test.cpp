@@ -9,8 +9,8 @@
 
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
-#include "core/startup/game.h"
-#include "core/startup/main.h"
+#include "game/game.h"
+#include "game/main.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/startup/game.h"
-#include "core/startup/game_boot.h"
-#include "core/startup/main.h"
-#include "core/startup/screen_manager.h"
+#include "game/game.h"
+#include "game/game_boot.h"
+#include "game/main.h"
+#include "game/screen_manager.h"
 #include "engine/app/command_line.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/resource_store.h"
@@ -12,11 +12,11 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/app_state.h"
-#include "engine/render/camera.h"
-#include "engine/render/render_types.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/backend/render_types.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/ui_root.h"
+#include "engine/ui/base/ui_root.h"
 #include "ui/button_handler.h"
 
 #include <cstdlib>

@@ -19,11 +19,23 @@ CASES = [
     ("units/hero/player.cpp", "world/grid/tile.h", True),
     ("progression/shop.cpp", "units/services/progression_services.h", True),
     ("units/parts/part.cpp", "units/parts/other.h", True),
-    ("core/startup/game.cpp", "progression/shop_manager.h", True),
-    ("core/startup/main.cpp", "core/startup/game.h", True),
-    ("world/build/builder.cpp", "core/startup/game.h", False),
-    ("units/hero/player.cpp", "core/startup/main.h", False),
-    ("core/records/save.cpp", "core/startup/main.h", False),
+    ("game/game.cpp", "progression/shop_manager.h", True),
+    ("game/main.cpp", "game/game.h", True),
+    ("world/build/builder.cpp", "game/game.h", False),
+    ("units/hero/player.cpp", "game/main.h", False),
+    ("core/records/save.cpp", "game/main.h", False),
+    ("progression/forge.cpp", "game/main.h", False),
+    # The engine's modules in their order.
+    ("engine/render/backend/device.cpp", "engine/assets/image.h", True),
+    ("engine/assets/image.cpp", "engine/render/gpu/texture.h", False),
+    ("engine/core/log.cpp", "engine/scene/world.h", False),
+    ("engine/physics/world.cpp", "engine/audio/source.h", False),
+    ("engine/app/loop.cpp", "engine/ui/registry/ui_components.h", True),
+    # Layers inside a folder: down only, and the folder's root above them all.
+    ("engine/render/components/camera.cpp", "engine/render/gpu/texture.h", True),
+    ("engine/render/gpu/texture.cpp", "engine/render/components/camera.h", False),
+    ("engine/ui/base/ui_widget.cpp", "engine/ui/widgets/ui_label.h", False),
+    ("engine/ui/widgets/ui_label.cpp", "engine/ui/widgets/ui_text.h", True),
     ("units/hero/player.cpp", "core/helpers/service.h", True),
     ("ui/menu.cpp", "engine/ui/label.h", True),
 ]
@@ -54,8 +66,9 @@ class CheckIncludes(unittest.TestCase):
         self.assertEqual(run_on(clean)[0], 0)
         plants = [
             ("world/lights/light_manager.cpp", "units/hero/player.h", 'world/ may not include "units/hero/player.h"'),
-            ("units/loot/drop_manager.cpp", "core/startup/game.h",
-             'only core/startup/ may include "core/startup/game.h"'),
+            ("units/loot/drop_manager.cpp", "game/game.h", 'units/ may not include "game/game.h"'),
+            ("engine/render/gpu/shader.cpp", "engine/render/backend/render_device.h",
+             'engine/render/gpu/ may not include "engine/render/backend/render_device.h"'),
         ]
         for path, include, message in plants:
             with self.subTest(include=include):

@@ -1,4 +1,4 @@
-#include "engine/ui/ui_anchor.h"
+#include "engine/ui/base/ui_anchor.h"
 #include "ui/button_tweener.h"
 #include "ui_test_fixture.h"
 

@@ -1,7 +1,7 @@
 #include "test_paths.h"
 #include "core/records/stat_summary.h"
 #include "core/data/xpath_helper.h"
-#include "engine/ui/ui_label.h"
+#include "engine/ui/widgets/ui_label.h"
 #include "ui/stats_win.h"
 #include "ui_test_fixture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/log.h"
-#include "engine/ui/ui_image_button.h"
+#include "engine/ui/widgets/ui_image_button.h"
 #include "tests/engine/ui/ui_fixture.h"
 #include "ui/button_handler.h"
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/helpers/custom_time.h"
-#include "core/startup/fading_sequence.h"
+#include "core/screens/fading_sequence.h"
 #include "core/records/options.h"
 #include "core/records/save_game.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/render/camera.h"
-#include "engine/render/render_settings.h"
-#include "engine/render/vignette_effect.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/gpu/render_settings.h"
+#include "engine/render/components/vignette_effect.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"

@@ -1,5 +1,5 @@
 #include "camera_rig_fixture.h"
-#include "core/startup/game_services.h"
+#include "game/game_services.h"
 
 #include "levels/cutscenes/act_iv_cutscenes.h"
 #include "levels/cutscenes/cutscene_chest.h"

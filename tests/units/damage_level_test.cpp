@@ -1,7 +1,7 @@
 #include "damage_fixture.h"
 
 #include "core/records/statistic.h"
-#include "core/startup/game.h"
+#include "game/game.h"
 #include "enemies/chest_quest.h"
 #include "enemies/enemy.h"
 #include "units/combat/combo_counter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/startup/game.h"
+#include "game/game.h"
 #include "enemies/enemy.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"

@@ -2,7 +2,7 @@
 #include "core/records/save_game.h"
 #include "core/sound/moving_audio.h"
 #include "core/sound/play_sound.h"
-#include "core/startup/main.h"
+#include "game/main.h"
 #include "engine/assets/resource_store.h"
 #include "hero_fight_fixture.h"
 #include "test_paths.h"

@@ -1,5 +1,5 @@
 #include "core/helpers/particles_pooled_object.h"
-#include "core/startup/game.h"
+#include "game/game.h"
 #include "engine/anim/clip_player.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"

@@ -1,6 +1,6 @@
 #include "level_scene_fixture.h"
 
-#include "core/startup/game.h"
+#include "game/game.h"
 #include "units/hero/player.h"
 #include "units/hero/player_moving_object.h"
 #include "units/parts/unit_manager.h"

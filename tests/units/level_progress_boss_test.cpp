@@ -1,7 +1,7 @@
 #include "level_scene_fixture.h"
 
 #include "core/helpers/asset_library.h"
-#include "core/startup/level_progress.h"
+#include "levels/level_progress.h"
 #include "enemies/enemy.h"
 #include "engine/scene/game_object.h"
 #include "units/combat/attackable.h"

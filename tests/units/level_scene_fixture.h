@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/startup/game.h"
-#include "core/startup/game_boot.h"
+#include "game/game.h"
+#include "game/game_boot.h"
 #include "engine/app/command_line.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/scene_file.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/render/render_types.h"
+#include "engine/render/backend/render_types.h"
 #include "engine/scene/world.h"
 
 #include <filesystem>

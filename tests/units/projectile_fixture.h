@@ -10,7 +10,7 @@
 #include "engine/assets/resource_store.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_components.h"
-#include "engine/render/render_types.h"
+#include "engine/render/backend/render_types.h"
 #include "units/attack/attacking_object_range.h"
 #include "units/buffs/buff_components.h"
 #include "units/projectiles/projectile.h"

@@ -1,8 +1,8 @@
 #include "units/projectile_fixture.h"
 
 #include "core/helpers/game_object_factory.h"
-#include "engine/render/light.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/light.h"
+#include "engine/render/components/particle_system.h"
 #include "units/buffs/buffable_object.h"
 #include "units/projectiles/arc_projectiles.h"
 #include "units/projectiles/explodable.h"

@@ -1,4 +1,4 @@
-#include "core/startup/game_services.h"
+#include "game/game_services.h"
 #include "enemies/follow_behaviour.h"
 #include "enemies/mini_boss_config.h"
 #include "engine/physics/capsule_collider.h"

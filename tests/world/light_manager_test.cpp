@@ -1,6 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/render/light.h"
+#include "engine/render/components/light.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "test_levels.h"

@@ -1,8 +1,8 @@
 #include "ui/controls/control_components.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/ui/ui_camera.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/base/ui_camera.h"
+#include "engine/ui/widgets/ui_sprite.h"
 #include "ui/button_tweener.h"
 #include "ui/controls/copy_rotation.h"
 #include "ui/controls/gui_element_scale.h"

@@ -1,7 +1,7 @@
 #include "ui/controls/gui_safe_space_fix.h"
 
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_anchor.h"
+#include "engine/ui/base/ui_anchor.h"
 
 namespace qg
 {

@@ -2,7 +2,7 @@
 
 #include "core/records/options.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_root.h"
+#include "engine/ui/base/ui_root.h"
 
 namespace qg
 {

@@ -1,7 +1,7 @@
 #include "ui/controls/html5_control_fix.h"
 
 #include "core/records/options.h"
-#include "engine/ui/ui_camera.h"
+#include "engine/ui/base/ui_camera.h"
 
 namespace qg
 {

@@ -2,8 +2,8 @@
 
 #include "core/helpers/custom_time.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_box_collider.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/base/ui_box_collider.h"
+#include "engine/ui/widgets/ui_sprite.h"
 #include "ui/button_tweener.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_draggable_panel.h"
-#include "engine/ui/ui_panel.h"
-#include "engine/ui/ui_scroll_bar.h"
-#include "engine/ui/ui_spring_panel.h"
+#include "engine/ui/widgets/ui_draggable_panel.h"
+#include "engine/ui/base/ui_panel.h"
+#include "engine/ui/widgets/ui_scroll_bar.h"
+#include "engine/ui/widgets/ui_spring_panel.h"
 
 namespace qg
 {

@@ -3,7 +3,7 @@
 #include "core/records/options.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/ui_camera.h"
+#include "engine/ui/base/ui_camera.h"
 
 namespace qg
 {

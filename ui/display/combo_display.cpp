@@ -2,8 +2,8 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_label.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "engine/ui/widgets/ui_sprite.h"
 
 #include <cmath>
 #include <numbers>

@@ -3,7 +3,7 @@
 #include "core/helpers/general_helper.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/widgets/ui_sprite.h"
 
 #include <algorithm>
 #include <cmath>

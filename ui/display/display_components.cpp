@@ -1,8 +1,8 @@
 #include "ui/display/display_components.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/ui/ui_label.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "engine/ui/widgets/ui_sprite.h"
 #include "ui/button_handler.h"
 #include "ui/controls/joystick.h"
 #include "ui/display/combo_display.h"

@@ -4,7 +4,7 @@
 #include "core/sound/audio_handler.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/widgets/ui_sprite.h"
 #include "ui/button_handler.h"
 #include "ui/button_tweener.h"
 #include "ui/ingame_gui.h"

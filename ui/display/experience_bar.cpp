@@ -3,8 +3,8 @@
 #include "core/helpers/service.h"
 #include "core/records/character_level.h"
 #include "core/records/character_stats_manager.h"
-#include "engine/ui/ui_label.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "engine/ui/widgets/ui_sprite.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "ui/display/lifebar_manager.h"
 
 #include "core/helpers/custom_time.h"
-#include "engine/render/camera.h"
+#include "engine/render/components/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/ui_root.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/base/ui_root.h"
+#include "engine/ui/widgets/ui_sprite.h"
 #include "units/combat/attackable.h"
 #include "units/parts/mono_holder.h"
 

@@ -4,7 +4,7 @@
 #include "core/records/energy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/widgets/ui_sprite.h"
 #include "units/hero/player_spells.h"
 #include "units/services/progression_services.h"
 

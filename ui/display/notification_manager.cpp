@@ -2,8 +2,8 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/ui_label.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "engine/ui/widgets/ui_sprite.h"
 #include "ui/tutorial/tutorial_controller.h"
 
 namespace qg

@@ -2,7 +2,7 @@
 
 #include "core/sound/sound_effect_clip.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_tweens.h"
+#include "engine/ui/tweens/ui_tweens.h"
 #include "ui/button_handler.h"
 
 namespace qg

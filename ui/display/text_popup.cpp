@@ -1,10 +1,10 @@
 #include "ui/display/text_popup.h"
 
 #include "engine/core/time.h"
-#include "engine/render/camera.h"
+#include "engine/render/components/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/ui_label.h"
+#include "engine/ui/widgets/ui_label.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_label.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "engine/ui/widgets/ui_sprite.h"
 #include "ui/button_handler.h"
 #include "ui/screens/statistic_result.h"
 #include "ui/screens/statistic_screen.h"

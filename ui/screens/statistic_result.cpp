@@ -1,9 +1,9 @@
 #include "ui/screens/statistic_result.h"
 
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_label.h"
-#include "engine/ui/ui_sprite.h"
-#include "engine/ui/ui_tweens.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "engine/ui/widgets/ui_sprite.h"
+#include "engine/ui/tweens/ui_tweens.h"
 #include "ui/button_handler.h"
 
 namespace qg

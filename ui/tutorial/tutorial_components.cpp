@@ -1,8 +1,8 @@
 #include "ui/tutorial/tutorial_components.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/ui/ui_label.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "engine/ui/widgets/ui_sprite.h"
 #include "ui/tutorial/tutorial_controller.h"
 #include "ui/tutorial/tutorial_joystick_zone.h"
 

@@ -5,8 +5,8 @@
 #include "core/helpers/service.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_font.h"
-#include "engine/ui/ui_label.h"
+#include "engine/ui/base/ui_font.h"
+#include "engine/ui/widgets/ui_label.h"
 #include "ui/button_handler.h"
 #include "world/services/level_driver.h"
 

@@ -7,7 +7,7 @@
 #include "core/state/screen_flow.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/ui/ui_label.h"
+#include "engine/ui/widgets/ui_label.h"
 #include "ui/back_action.h"
 #include "ui/button_handler.h"
 #include "ui/windows/window_texts.h"

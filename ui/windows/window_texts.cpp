@@ -2,7 +2,7 @@
 
 #include "core/data/xpath_helper.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_label.h"
+#include "engine/ui/widgets/ui_label.h"
 #include "ui/button_handler.h"
 
 namespace qg

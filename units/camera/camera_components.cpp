@@ -1,7 +1,7 @@
 #include "units/camera/camera_components.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/render/camera.h"
+#include "engine/render/components/camera.h"
 #include "units/camera/camera_mover.h"
 #include "units/camera/circle_camera.h"
 #include "units/camera/movable_cam.h"

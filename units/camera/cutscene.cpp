@@ -1,12 +1,12 @@
 #include "units/camera/cutscene.h"
 
-#include "units/services/screen_fader.h"
+#include "core/screens/screen_fader.h"
 
 #include "core/helpers/service.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/render_settings.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/components/mesh_renderer.h"
+#include "engine/render/gpu/render_settings.h"
+#include "engine/render/components/skinned_mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 

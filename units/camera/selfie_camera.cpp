@@ -1,6 +1,6 @@
 #include "units/camera/selfie_camera.h"
 
-#include "engine/render/camera.h"
+#include "engine/render/components/camera.h"
 
 namespace qg
 {

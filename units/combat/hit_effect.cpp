@@ -1,8 +1,8 @@
 #include "units/combat/hit_effect.h"
 
 #include "engine/core/time.h"
-#include "engine/render/material.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/components/skinned_mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "units/combat/material_color_data.h"

@@ -1,7 +1,7 @@
 #include "units/combat/material_color_data.h"
 
-#include "engine/render/material.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/components/skinned_mesh_renderer.h"
 #include "engine/scene/game_object.h"
 
 namespace qg

@@ -1,9 +1,9 @@
 #include "units/movement/animation_handler.h"
 
 #include "engine/core/time.h"
-#include "engine/render/light.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/weapon_trail.h"
+#include "engine/render/components/light.h"
+#include "engine/render/components/particle_system.h"
+#include "engine/render/components/weapon_trail.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"

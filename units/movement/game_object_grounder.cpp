@@ -2,8 +2,8 @@
 
 #include "core/helpers/service.h"
 #include "core/records/options.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/resources/mesh.h"
+#include "engine/render/components/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "world/terrain/terrain_manager.h"

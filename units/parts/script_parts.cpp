@@ -3,10 +3,10 @@
 #include "engine/anim/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
-#include "engine/render/light.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/renderer.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/components/light.h"
+#include "engine/render/components/particle_system.h"
+#include "engine/render/components/renderer.h"
 #include "engine/scene/game_object.h"
 
 namespace qg

@@ -1,7 +1,7 @@
 #include "units/projectiles/claw_projectile.h"
 
 #include "engine/core/time.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 

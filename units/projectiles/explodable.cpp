@@ -4,7 +4,7 @@
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_type.h"
 #include "engine/core/time.h"
-#include "engine/render/light.h"
+#include "engine/render/components/light.h"
 #include "engine/scene/game_object.h"
 #include "units/camera/camera_shaker.h"
 #include "units/combat/attackable.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "units/buffs/buffable_object.h"
 #include "units/parts/mono_holder.h"

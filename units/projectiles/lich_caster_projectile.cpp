@@ -1,7 +1,7 @@
 #include "units/projectiles/lich_caster_projectile.h"
 
 #include "engine/core/time.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"

@@ -10,7 +10,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
 #include "engine/platform/screensaver.h"
-#include "engine/render/texture.h"
+#include "engine/render/gpu/texture.h"
 #include "engine/scene/world.h"
 #include "world/build/level_abstract.h"
 #include "world/build/start_view.h"

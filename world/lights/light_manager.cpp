@@ -4,7 +4,7 @@
 #include "core/helpers/service.h"
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
-#include "engine/render/light.h"
+#include "engine/render/components/light.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "world/build/level_abstract.h"

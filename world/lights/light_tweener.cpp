@@ -1,7 +1,7 @@
 #include "world/lights/light_tweener.h"
 
 #include "engine/core/time.h"
-#include "engine/render/light.h"
+#include "engine/render/components/light.h"
 #include "engine/scene/game_object.h"
 
 #include <algorithm>

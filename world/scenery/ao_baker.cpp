@@ -2,8 +2,8 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/log.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/texture.h"
+#include "engine/render/components/mesh_renderer.h"
+#include "engine/render/gpu/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "world/terrain/terrain_manager.h"

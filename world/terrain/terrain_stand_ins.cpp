@@ -1,10 +1,10 @@
 #include "world/terrain/terrain_stand_ins.h"
 
 #include "engine/assets/template.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/texture.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/resources/mesh.h"
+#include "engine/render/components/mesh_renderer.h"
+#include "engine/render/gpu/texture.h"
 #include "world/terrain/terrain_patterns.h"
 #include "world/terrain/terrain_texture.h"
 

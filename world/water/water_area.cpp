@@ -4,9 +4,9 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/resources/mesh.h"
+#include "engine/render/components/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 
 #include <algorithm>

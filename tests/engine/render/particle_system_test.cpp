@@ -1,6 +1,6 @@
 #include "engine/core/random.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/weapon_trail.h"
+#include "engine/render/components/particle_system.h"
+#include "engine/render/components/weapon_trail.h"
 #include "render_fixture.h"
 
 namespace qg::test

@@ -1,7 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/quality_levels.h"
-#include "engine/render/texture.h"
-#include "engine/render/vignette_effect.h"
+#include "engine/render/gpu/texture.h"
+#include "engine/render/components/vignette_effect.h"
 #include "render_fixture.h"
 
 #include <cmath>

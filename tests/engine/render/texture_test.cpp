@@ -1,5 +1,5 @@
 #include "engine/assets/image.h"
-#include "engine/render/texture.h"
+#include "engine/render/gpu/texture.h"
 
 #include <gtest/gtest.h>
 

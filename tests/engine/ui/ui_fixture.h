@@ -3,15 +3,15 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
-#include "engine/render/screen_overlay.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/components/screen_overlay.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/ui_atlas.h"
-#include "engine/ui/ui_box_collider.h"
-#include "engine/ui/ui_camera.h"
-#include "engine/ui/ui_root.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/base/ui_atlas.h"
+#include "engine/ui/base/ui_box_collider.h"
+#include "engine/ui/base/ui_camera.h"
+#include "engine/ui/base/ui_root.h"
+#include "engine/ui/widgets/ui_sprite.h"
 
 #include <gtest/gtest.h>
 

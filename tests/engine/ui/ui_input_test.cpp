@@ -1,7 +1,7 @@
-#include "engine/ui/ui_event_listener.h"
-#include "engine/ui/ui_image_button.h"
-#include "engine/ui/ui_panel.h"
-#include "engine/ui/ui_slider.h"
+#include "engine/ui/base/ui_event_listener.h"
+#include "engine/ui/widgets/ui_image_button.h"
+#include "engine/ui/base/ui_panel.h"
+#include "engine/ui/widgets/ui_slider.h"
 #include "ui_fixture.h"
 
 namespace qg::test

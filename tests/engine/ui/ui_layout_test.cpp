@@ -1,7 +1,7 @@
-#include "engine/render/texture.h"
-#include "engine/ui/ui_anchor.h"
-#include "engine/ui/ui_label.h"
-#include "engine/ui/ui_panel.h"
+#include "engine/render/gpu/texture.h"
+#include "engine/ui/base/ui_anchor.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "engine/ui/base/ui_panel.h"
 #include "ui_fixture.h"
 
 #include <algorithm>

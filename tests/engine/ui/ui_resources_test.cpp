@@ -1,9 +1,9 @@
 #include "engine/assets/resource_store.h"
 #include "engine/core/log.h"
-#include "engine/render/screenshot.h"
-#include "engine/render/texture.h"
-#include "engine/ui/ui_atlas.h"
-#include "engine/ui/ui_resources.h"
+#include "engine/render/gpu/screenshot.h"
+#include "engine/render/gpu/texture.h"
+#include "engine/ui/base/ui_atlas.h"
+#include "engine/ui/base/ui_resources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "engine/ui/ui_anchor.h"
-#include "engine/ui/ui_drag_panel_contents.h"
-#include "engine/ui/ui_draggable_panel.h"
-#include "engine/ui/ui_event_listener.h"
-#include "engine/ui/ui_image_button.h"
-#include "engine/ui/ui_label.h"
-#include "engine/ui/ui_panel.h"
+#include "engine/ui/base/ui_anchor.h"
+#include "engine/ui/widgets/ui_drag_panel_contents.h"
+#include "engine/ui/widgets/ui_draggable_panel.h"
+#include "engine/ui/base/ui_event_listener.h"
+#include "engine/ui/widgets/ui_image_button.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "engine/ui/base/ui_panel.h"
 #include "ui_fixture.h"
 
 namespace qg::test

@@ -1,8 +1,8 @@
-#include "engine/ui/ui_drag_panel_contents.h"
-#include "engine/ui/ui_draggable_panel.h"
-#include "engine/ui/ui_panel.h"
-#include "engine/ui/ui_scroll_bar.h"
-#include "engine/ui/ui_spring_panel.h"
+#include "engine/ui/widgets/ui_drag_panel_contents.h"
+#include "engine/ui/widgets/ui_draggable_panel.h"
+#include "engine/ui/base/ui_panel.h"
+#include "engine/ui/widgets/ui_scroll_bar.h"
+#include "engine/ui/widgets/ui_spring_panel.h"
 #include "ui_fixture.h"
 
 #include <cmath>

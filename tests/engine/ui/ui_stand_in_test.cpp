@@ -1,9 +1,9 @@
 #include "engine/core/log.h"
-#include "engine/render/texture.h"
+#include "engine/render/gpu/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/ui_atlas.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/base/ui_atlas.h"
+#include "engine/ui/widgets/ui_sprite.h"
 #include "test_paths.h"
 
 #include <gtest/gtest.h>

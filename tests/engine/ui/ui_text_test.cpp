@@ -1,7 +1,7 @@
 #include "engine/assets/resource_store.h"
-#include "engine/ui/ui_font.h"
-#include "engine/ui/ui_label.h"
-#include "engine/ui/ui_text.h"
+#include "engine/ui/base/ui_font.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "engine/ui/widgets/ui_text.h"
 #include "ui_fixture.h"
 
 #include <filesystem>

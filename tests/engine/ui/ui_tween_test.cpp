@@ -1,5 +1,5 @@
-#include "engine/ui/ui_panel.h"
-#include "engine/ui/ui_tweens.h"
+#include "engine/ui/base/ui_panel.h"
+#include "engine/ui/tweens/ui_tweens.h"
 #include "ui_fixture.h"
 
 namespace qg::test

@@ -1,6 +1,6 @@
 #include "core/helpers/custom_time.h"
 #include "engine/platform/screen.h"
-#include "engine/ui/ui_anchor.h"
+#include "engine/ui/base/ui_anchor.h"
 #include "tests/ui/ui_test_fixture.h"
 #include "ui/button_tweener.h"
 #include "ui/controls/gui_reposition.h"

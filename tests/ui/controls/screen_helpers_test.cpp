@@ -1,5 +1,5 @@
-#include "engine/ui/ui_draggable_panel.h"
-#include "engine/ui/ui_panel.h"
+#include "engine/ui/widgets/ui_draggable_panel.h"
+#include "engine/ui/base/ui_panel.h"
 #include "tests/ui/ui_test_fixture.h"
 #include "ui/controls/copy_rotation.h"
 #include "ui/controls/gui_element_scale.h"

@@ -2,7 +2,7 @@
 #include "core/helpers/service.h"
 #include "core/records/character_level.h"
 #include "core/records/energy.h"
-#include "engine/ui/ui_label.h"
+#include "engine/ui/widgets/ui_label.h"
 #include "tests/ui/ui_test_fixture.h"
 #include "ui/display/experience_bar.h"
 #include "ui/display/health_bar.h"

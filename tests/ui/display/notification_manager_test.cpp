@@ -1,6 +1,6 @@
 #include "core/helpers/custom_time.h"
-#include "engine/ui/ui_label.h"
-#include "engine/ui/ui_tweens.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "engine/ui/tweens/ui_tweens.h"
 #include "tests/ui/ui_test_fixture.h"
 #include "ui/display/notification_manager.h"
 

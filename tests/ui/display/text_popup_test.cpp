@@ -1,5 +1,5 @@
 #include "engine/core/time.h"
-#include "engine/ui/ui_label.h"
+#include "engine/ui/widgets/ui_label.h"
 #include "tests/ui/ui_test_fixture.h"
 #include "ui/display/text_popup.h"
 

@@ -1,0 +1,1057 @@
+#include "engine/render/backend/gl_render_device.h"
+
+#include "engine/assets/resource_store.h"
+#include "engine/core/log.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/resources/mesh.h"
+#include "engine/render/gpu/shader.h"
+#include "engine/render/gpu/texture.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <set>
+#include <span>
+#include <sstream>
+#include <string_view>
+
+namespace qg
+{
+
+namespace
+{
+
+constexpr int ShadowUnit = 7;
+constexpr int FloatsPerVertex = 3 + 3 + 4 + 2 * Mesh::MaxUvSets;
+
+// Used for a shader whose file is missing or does not build, and for the
+// shadow map: the standard inputs and the base colour, no lighting.
+const char* fallbackSource = R"(
+#ifdef VERTEX
+layout(location = 0) in vec3 qg_Position;
+layout(location = 2) in vec4 qg_Color;
+layout(location = 3) in vec2 qg_UV0;
+uniform mat4 qg_Model;
+uniform mat4 qg_ViewProj;
+out vec4 v_Color;
+out vec2 v_UV0;
+void main()
+{
+    v_Color = qg_Color;
+    v_UV0 = qg_UV0;
+    gl_Position = qg_ViewProj * qg_Model * vec4(qg_Position, 1.0);
+}
+#endif
+#ifdef FRAGMENT
+in vec4 v_Color;
+in vec2 v_UV0;
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+void main()
+{
+    fragColor = texture(_MainTex, v_UV0) * _Color * v_Color;
+}
+#endif
+)";
+
+const char* depthSource = R"(
+#ifdef VERTEX
+layout(location = 0) in vec3 qg_Position;
+uniform mat4 qg_Model;
+uniform mat4 qg_ViewProj;
+void main()
+{
+    gl_Position = qg_ViewProj * qg_Model * vec4(qg_Position, 1.0);
+}
+#endif
+#ifdef FRAGMENT
+void main() {}
+#endif
+)";
+
+std::optional<std::string> readShaderFile(const std::string& path)
+{
+    auto file = ResourceStore::Instance().ResolveFile(path, {".glsl"}, "shaders");
+    if (!file)
+        return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Replaces lines of the form #include "name.glsl" with that file, once each.
+bool expandIncludes(const std::string& source, std::string& out, std::set<std::string>& seen,
+                    std::string& error)
+{
+    std::istringstream lines(source);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        size_t start = line.find_first_not_of(" \t");
+        if (start != std::string::npos && line.compare(start, 8, "#include") == 0)
+        {
+            size_t a = line.find('"'), b = line.rfind('"');
+            if (a == std::string::npos || b <= a)
+            {
+                error = "bad include: " + line;
+                return false;
+            }
+            std::string name = line.substr(a + 1, b - a - 1);
+            if (name.size() > 5 && name.ends_with(".glsl"))
+                name.resize(name.size() - 5);
+            if (!seen.insert(name).second)
+                continue;
+            auto text = readShaderFile(name);
+            if (!text)
+            {
+                error = "missing include " + name;
+                return false;
+            }
+            if (!expandIncludes(*text, out, seen, error))
+                return false;
+            continue;
+        }
+        out += line;
+        out += '\n';
+    }
+    return true;
+}
+
+// True when the shader or program reached its status; otherwise its info
+// log goes to log and it is deleted.
+template <class GetStatus, class GetLog, class Delete>
+bool succeeded(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog, Delete remove,
+               std::string& log)
+{
+    GLint ok = 0;
+    getStatus(object, status, &ok);
+    if (ok)
+        return true;
+    char buffer[4096];
+    getLog(object, GLsizei(sizeof buffer), nullptr, buffer);
+    log = buffer;
+    remove(object);
+    return false;
+}
+
+GLuint compileStage(GLenum stage, const std::string& source, std::string& log)
+{
+    GLuint s = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    return succeeded(s, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader, log) ? s : 0;
+}
+
+GLuint buildProgram(const std::string& body, const std::string& defines, std::string& log)
+{
+    std::string head = "#version 330 core\n" + defines;
+    GLuint vs = compileStage(GL_VERTEX_SHADER, head + "#define VERTEX\n" + body, log);
+    if (!vs)
+        return 0;
+    GLuint fs = compileStage(GL_FRAGMENT_SHADER, head + "#define FRAGMENT\n" + body, log);
+    if (!fs)
+    {
+        glDeleteShader(vs);
+        return 0;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    return succeeded(p, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram, log) ? p : 0;
+}
+
+Mat4 overlayProjection(int width, int height)
+{
+    return glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f);
+}
+
+} // namespace
+
+struct GlRenderDevice::Impl
+{
+    // Uniform names are looked up as views: a draw builds no strings.
+    struct NameHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    struct Program
+    {
+        GLuint id = 0;
+        std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> locations;
+        uint64_t viewSerial = 0;
+
+        GLint Location(std::string_view name)
+        {
+            auto it = locations.find(name);
+            if (it != locations.end())
+                return it->second;
+            std::string owned(name);
+            GLint loc = glGetUniformLocation(id, owned.c_str());
+            locations.emplace(std::move(owned), loc);
+            return loc;
+        }
+        // The location of a name with a suffix ("_MainTex" and "_ST"), through a kept string.
+        GLint Location(std::string_view name, std::string_view suffix)
+        {
+            joined.assign(name);
+            joined += suffix;
+            return Location(joined);
+        }
+        std::string joined;
+    };
+    struct GpuMesh
+    {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        uint64_t version = 0;
+        GLsizei indexCount = 0;
+        bool broken = false;
+    };
+    struct GpuTexture
+    {
+        GLuint id = 0;
+        uint64_t version = 0;
+    };
+
+    std::unordered_map<std::string, Program> programs;
+    std::string keyScratch;
+    std::vector<float> quadData; // the overlay's vertices, kept between frames
+    std::set<std::string> reportedShaders;
+    std::unordered_map<uint64_t, GpuMesh> meshes;
+    std::unordered_map<uint64_t, GpuTexture> textures;
+    std::shared_ptr<Texture> whiteTexture = std::make_shared<Texture>(1, 1, Color::White());
+    std::shared_ptr<Texture> blackTexture = std::make_shared<Texture>(1, 1, Color::Black());
+
+    GLuint fbo = 0; // full's
+    int fboWidth = 0, fboHeight = 0;
+    int scale = 1;
+    int width = 1, height = 1;
+
+    // The 3D picture at a lower resolution (quality levels below full),
+    // stretched onto the full picture before the overlay.
+    GLuint sceneFbo = 0; // reduced's
+    int sceneWidth = 0, sceneHeight = 0;
+    float sceneFactor = 1.0f; // scene pixels per full-picture pixel
+    bool sceneActive = false; // this frame's 3D views went to the scene target
+
+    GLuint shadowFbo = 0, shadowTexture = 0;
+    int shadowSize = 0;
+    bool shadowsThisView = false;
+
+    GLuint overlayVao = 0, overlayVbo = 0;
+
+    // New GPU resources a frame may take on (seconds; 0 for no limit).
+    double uploadBudget = 0.0;
+    double uploadSeconds = 0.0;
+
+    ViewState view;
+    uint64_t viewSerial = 1;
+    GLuint boundProgram = 0;
+    RenderStats* stats = nullptr;
+
+    // --- programs ---------------------------------------------------------
+
+    // The programs' key for a shader and variant, built in one kept string.
+    const std::string& programKey(const std::string& shaderName, const std::string& variant)
+    {
+        keyScratch.assign(shaderName);
+        keyScratch += '|';
+        keyScratch += variant;
+        return keyScratch;
+    }
+
+    Program& program(const std::string& shaderName, const std::string& variant, const char* builtIn = nullptr)
+    {
+        auto it = programs.find(programKey(shaderName, variant));
+        if (it != programs.end())
+            return it->second;
+        std::string key = keyScratch;
+        if (it != programs.end())
+            return it->second;
+        Program p;
+        std::string log;
+        std::string defines = variant.empty() ? "" : "#define " + variant + "\n";
+        if (builtIn)
+            p.id = buildProgram(builtIn, defines, log);
+        else if (auto source = readShaderFile(shaderName))
+        {
+            std::string body;
+            std::set<std::string> seen;
+            if (expandIncludes(*source, body, seen, log))
+                p.id = buildProgram(body, defines, log);
+        }
+        else
+            log = "no file shaders/" + shaderName + ".glsl";
+        if (!p.id)
+        {
+            if (reportedShaders.insert(key).second)
+                LogError("Shader " + shaderName + " cannot be built (" + log + "), drawing it plain");
+            std::string ignored;
+            p.id = buildProgram(fallbackSource, "", ignored);
+        }
+        return programs.emplace(key, std::move(p)).first->second;
+    }
+
+    void use(Program& p)
+    {
+        if (boundProgram != p.id)
+        {
+            glUseProgram(p.id);
+            boundProgram = p.id;
+        }
+    }
+
+    void setViewUniforms(Program& p, const Mat4& viewProjection)
+    {
+        if (p.viewSerial == viewSerial)
+            return;
+        p.viewSerial = viewSerial;
+        glUniformMatrix4fv(p.Location("qg_ViewProj"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniformMatrix4fv(p.Location("qg_View"), 1, GL_FALSE, glm::value_ptr(view.view));
+        glUniform3fv(p.Location("qg_CameraPos"), 1, glm::value_ptr(view.cameraPosition));
+        glUniform3fv(p.Location("qg_Ambient"), 1, glm::value_ptr(view.ambient.Rgb()));
+        Vec3 toLight = view.hasDirectional ? -glm::normalize(view.directionalDirection) : Vec3(0, 1, 0);
+        Vec3 lightColor = view.hasDirectional ? view.directionalColor.Rgb() : Vec3(0.0f);
+        glUniform3fv(p.Location("qg_LightDir"), 1, glm::value_ptr(toLight));
+        glUniform3fv(p.Location("qg_LightColor"), 1, glm::value_ptr(lightColor));
+        glUniform4f(p.Location("qg_Fog"), view.fogStart, view.fogEnd, view.fog ? 1.0f : 0.0f, 0.0f);
+        glUniform3fv(p.Location("qg_FogColor"), 1, glm::value_ptr(view.fogColor.Rgb()));
+        glUniform1i(p.Location("qg_Shadows"), shadowsThisView ? 1 : 0);
+        glUniformMatrix4fv(p.Location("qg_ShadowMatrix"), 1, GL_FALSE, glm::value_ptr(view.shadowMatrix));
+        glUniform1i(p.Location("qg_ShadowMap"), ShadowUnit);
+    }
+
+    // --- resources --------------------------------------------------------
+
+    bool meshReady(const Mesh& m) const
+    {
+        auto it = meshes.find(m.Id());
+        return it != meshes.end() && it->second.vao && it->second.version == m.Version();
+    }
+    bool textureReady(const Texture& t) const
+    {
+        auto it = textures.find(t.Id());
+        return it != textures.end() && it->second.id && it->second.version == t.Version();
+    }
+    // Whether drawing the item sends something new to the GPU first.
+    bool needsUpload(const DrawItem& item, const std::string& programKey) const
+    {
+        if (!meshReady(*item.mesh) || !programs.count(programKey))
+            return true;
+        for (const ShaderProperty& prop : item.material->GetShader().properties)
+            if (prop.type == ShaderPropertyType::Texture)
+                if (const Texture* t = item.material->GetTexture(prop.name).get(); t && !textureReady(*t))
+                    return true;
+        return false;
+    }
+    // The first upload of a frame always goes; the next ones while the budget lasts.
+    bool uploadAllowed() const { return uploadBudget <= 0.0 || uploadSeconds < uploadBudget; }
+
+    GLuint texture(const Texture& t)
+    {
+        GpuTexture& g = textures[t.Id()];
+        if (g.id && g.version == t.Version())
+            return g.id;
+        if (!g.id)
+            glGenTextures(1, &g.id);
+        glBindTexture(GL_TEXTURE_2D, g.id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.Width(), t.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     t.Pixels().data());
+        GLint filter = t.Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+        GLint wrap = t.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        g.version = t.Version();
+        ++stats->textureUploads;
+        return g.id;
+    }
+
+    static void setupVertexLayout()
+    {
+        const GLsizei stride = FloatsPerVertex * sizeof(float);
+        auto attribute = [stride](GLuint loc, GLint size, size_t offsetFloats)
+        {
+            glEnableVertexAttribArray(loc);
+            glVertexAttribPointer(loc, size, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(offsetFloats * sizeof(float)));
+        };
+        attribute(0, 3, 0);
+        attribute(1, 3, 3);
+        attribute(2, 4, 6);
+        for (int c = 0; c < Mesh::MaxUvSets; ++c)
+            attribute(GLuint(3 + c), 2, size_t(10 + 2 * c));
+    }
+
+    GpuMesh* mesh(const Mesh& m)
+    {
+        GpuMesh& g = meshes[m.Id()];
+        if (g.vao && g.version == m.Version())
+            return g.broken ? nullptr : &g;
+        g.version = m.Version();
+        if (!m.IsConsistent())
+        {
+            if (!g.broken)
+                LogError("Mesh " + m.Name() +
+                         " has mismatched arrays or indices outside its vertices; not drawn");
+            g.broken = true;
+            return nullptr;
+        }
+        g.broken = false;
+        if (!g.vao)
+        {
+            glGenVertexArrays(1, &g.vao);
+            glGenBuffers(1, &g.vbo);
+            glGenBuffers(1, &g.ibo);
+            glBindVertexArray(g.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+            setupVertexLayout();
+        }
+        size_t n = m.VertexCount();
+        std::vector<float> data(n * FloatsPerVertex);
+        const auto& normals = m.Normals();
+        const auto& colors = m.Colors();
+        for (size_t i = 0; i < n; ++i)
+        {
+            float* v = &data[i * FloatsPerVertex];
+            const Vec3& p = m.Vertices()[i];
+            Vec3 nrm = i < normals.size() ? normals[i] : Vec3(0, 1, 0);
+            Color c = i < colors.size() ? colors[i] : Color::White();
+            v[0] = p.x, v[1] = p.y, v[2] = p.z;
+            v[3] = nrm.x, v[4] = nrm.y, v[5] = nrm.z;
+            v[6] = c.r, v[7] = c.g, v[8] = c.b, v[9] = c.a;
+            for (int ch = 0; ch < Mesh::MaxUvSets; ++ch)
+            {
+                const auto& uv = m.Uv(ch);
+                Vec2 t = i < uv.size() ? uv[i] : Vec2(0.0f);
+                v[10 + 2 * ch] = t.x;
+                v[11 + 2 * ch] = t.y;
+            }
+        }
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_DYNAMIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.IndexCount() * sizeof(uint32_t)),
+                     m.Triangles().data(), GL_DYNAMIC_DRAW);
+        g.indexCount = GLsizei(m.IndexCount());
+        ++stats->meshUploads;
+        return &g;
+    }
+
+    // An offscreen picture with colour and depth, made or resized to w x h.
+    struct Target
+    {
+        GLuint fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+
+        void Ensure(int w, int h)
+        {
+            if (fbo && w == width && h == height)
+                return;
+            if (!fbo)
+            {
+                glGenFramebuffers(1, &fbo);
+                glGenRenderbuffers(1, &color);
+                glGenRenderbuffers(1, &depth);
+            }
+            glBindRenderbuffer(GL_RENDERBUFFER, color);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+                LogError("The offscreen picture of " + std::to_string(w) + " x " + std::to_string(h) +
+                         " cannot be made");
+            width = w;
+            height = h;
+        }
+        void Delete()
+        {
+            glDeleteFramebuffers(1, &fbo);
+            glDeleteRenderbuffers(1, &color);
+            glDeleteRenderbuffers(1, &depth);
+        }
+    };
+
+    Target full;    // the picture at the window's size (times the screenshot scale)
+    Target reduced; // the 3D picture at a quality's lower resolution
+    Target warm;    // the hidden picture warm-up draws go to: the same formats, a few pixels
+
+    void ensureTargets()
+    {
+        full.Ensure(width * scale, height * scale);
+        fbo = full.fbo;
+        fboWidth = full.width;
+        fboHeight = full.height;
+    }
+
+    void ensureSceneTarget(int w, int h)
+    {
+        reduced.Ensure(w, h);
+        sceneFbo = reduced.fbo;
+        sceneWidth = reduced.width;
+        sceneHeight = reduced.height;
+    }
+
+    // The framebuffer 3D drawing goes to now, with its pixels per picture pixel.
+    GLuint drawTarget(float& pixelScale) const
+    {
+        pixelScale = sceneActive ? float(scale) * sceneFactor : float(scale);
+        return sceneActive ? sceneFbo : fbo;
+    }
+
+    // Stretches the lower-resolution 3D picture onto the full one.
+    void resolveScene()
+    {
+        if (!sceneActive)
+            return;
+        sceneActive = false;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
+        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, fboWidth, fboHeight, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    }
+
+    void ensureShadowMap(int size)
+    {
+        size = std::max(1, size);
+        if (shadowTexture && size == shadowSize)
+            return;
+        if (!shadowTexture)
+        {
+            glGenTextures(1, &shadowTexture);
+            glGenFramebuffers(1, &shadowFbo);
+        }
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+        const float border[4] = {1, 1, 1, 1};
+        glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        shadowSize = size;
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    }
+
+    // --- state ------------------------------------------------------------
+
+    static void applyState(BlendMode blend, CullMode cull, bool zWrite, bool zTest)
+    {
+        if (blend == BlendMode::Opaque)
+            glDisable(GL_BLEND);
+        else
+        {
+            glEnable(GL_BLEND);
+            switch (blend)
+            {
+            case BlendMode::Alpha:
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                break;
+            case BlendMode::Additive:
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+                break;
+            case BlendMode::Multiply:
+                glBlendFunc(GL_DST_COLOR, GL_ZERO);
+                break;
+            default:
+                break;
+            }
+        }
+        if (cull == CullMode::Off)
+            glDisable(GL_CULL_FACE);
+        else
+        {
+            glEnable(GL_CULL_FACE);
+            glCullFace(cull == CullMode::Back ? GL_BACK : GL_FRONT);
+        }
+        glDepthMask(zWrite ? GL_TRUE : GL_FALSE);
+        if (zTest)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
+    }
+
+    void setMaterial(Program& p, const Material& m)
+    {
+        int unit = 0;
+        for (const ShaderProperty& prop : m.GetShader().properties)
+        {
+            GLint loc = p.Location(prop.name);
+            if (prop.type == ShaderPropertyType::Texture)
+            {
+                std::shared_ptr<Texture> t = m.GetTexture(prop.name);
+                const Texture& use =
+                    t ? *t : (prop.defaultTexture == "black" ? *blackTexture : *whiteTexture);
+                glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+                glBindTexture(GL_TEXTURE_2D, texture(use));
+                glUniform1i(loc, unit);
+                Vec2 s = m.GetTextureScale(prop.name), o = m.GetTextureOffset(prop.name);
+                glUniform4f(p.Location(prop.name, "_ST"), s.x, s.y, o.x, o.y);
+                ++unit;
+                continue;
+            }
+            if (loc < 0)
+                continue;
+            Vec4 v = m.GetVector(prop.name);
+            if (prop.type == ShaderPropertyType::Float)
+                glUniform1f(loc, v.x);
+            else
+                glUniform4fv(loc, 1, glm::value_ptr(v));
+        }
+        if (unit == 0)
+        {
+            // Programs without texture properties (the fallback) still sample unit 0.
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, texture(*whiteTexture));
+        }
+    }
+
+    void setObjectUniforms(Program& p, const DrawItem& item)
+    {
+        glUniformMatrix4fv(p.Location("qg_Model"), 1, GL_FALSE, glm::value_ptr(item.model));
+        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        glUniformMatrix3fv(p.Location("qg_NormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform1i(p.Location("qg_ReceiveShadows"), item.receiveShadows ? 1 : 0);
+        Vec3 positions[DrawItem::MaxPointLights], colors[DrawItem::MaxPointLights];
+        float ranges[DrawItem::MaxPointLights];
+        int count = 0;
+        for (int index : item.pointLights)
+        {
+            if (index < 0 || index >= int(view.pointLights.size()))
+                break;
+            const PointLightState& l = view.pointLights[size_t(index)];
+            positions[count] = l.position;
+            colors[count] = l.color.Rgb();
+            ranges[count] = l.range;
+            ++count;
+        }
+        glUniform1i(p.Location("qg_PointCount"), count);
+        if (count > 0)
+        {
+            glUniform3fv(p.Location("qg_PointPos[0]"), count, glm::value_ptr(positions[0]));
+            glUniform3fv(p.Location("qg_PointColor[0]"), count, glm::value_ptr(colors[0]));
+            glUniform1fv(p.Location("qg_PointRange[0]"), count, ranges);
+        }
+    }
+
+    // Quads in screen pixels through one program; consecutive quads with the
+    // same texture and clip go out in one call.
+    void drawQuads(Program& p, std::span<const OverlayQuad> quads, const std::function<void()>& uniforms)
+    {
+        if (quads.empty())
+            return;
+        if (!overlayVao)
+        {
+            glGenVertexArrays(1, &overlayVao);
+            glGenBuffers(1, &overlayVbo);
+            glBindVertexArray(overlayVao);
+            glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
+            setupVertexLayout();
+        }
+        float pixelScale = 1.0f;
+        glBindFramebuffer(GL_FRAMEBUFFER, drawTarget(pixelScale));
+        glViewport(0, 0, sceneActive ? sceneWidth : fboWidth, sceneActive ? sceneHeight : fboHeight);
+        applyState(BlendMode::Alpha, CullMode::Off, false, false);
+        use(p);
+        ++viewSerial; // the next 3D view sets its own matrices again
+        setViewUniforms(p, overlayProjection(width, height));
+        glUniformMatrix4fv(p.Location("qg_Model"), 1, GL_FALSE, glm::value_ptr(Mat4(1.0f)));
+        if (uniforms)
+            uniforms();
+        glBindVertexArray(overlayVao);
+        glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
+
+        std::vector<float>& data = quadData;
+        size_t first = 0;
+        auto flush = [&](size_t end)
+        {
+            if (end == first)
+                return;
+            const OverlayQuad& q = quads[first];
+            const Texture& t = q.texture ? *q.texture : *whiteTexture;
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, texture(t));
+            glUniform1i(p.Location("_MainTex"), 0);
+            glUniform4f(p.Location("_MainTex_ST"), 1, 1, 0, 0);
+            glUniform4f(p.Location("_Color"), 1, 1, 1, 1);
+            if (q.clip)
+            {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(GLint(q.clipRect.x * pixelScale), GLint(q.clipRect.y * pixelScale),
+                          GLsizei(q.clipRect.z * pixelScale), GLsizei(q.clipRect.w * pixelScale));
+            }
+            data.clear();
+            static const int order[6] = {0, 3, 2, 0, 2, 1};
+            for (size_t i = first; i < end; ++i)
+                for (int corner : order)
+                {
+                    const OverlayQuad& quad = quads[i];
+                    float v[FloatsPerVertex] = {};
+                    v[0] = quad.corners[corner].x;
+                    v[1] = quad.corners[corner].y;
+                    v[4] = 1.0f;
+                    v[6] = quad.color.r, v[7] = quad.color.g, v[8] = quad.color.b, v[9] = quad.color.a;
+                    v[10] = quad.uvs[corner].x;
+                    v[11] = quad.uvs[corner].y;
+                    data.insert(data.end(), v, v + FloatsPerVertex);
+                }
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(),
+                         GL_STREAM_DRAW);
+            glDrawArrays(GL_TRIANGLES, 0, GLsizei(data.size() / FloatsPerVertex));
+            ++stats->drawCalls;
+            if (q.clip)
+                glDisable(GL_SCISSOR_TEST);
+            first = end;
+        };
+        for (size_t i = 1; i <= quads.size(); ++i)
+        {
+            if (i == quads.size())
+            {
+                flush(i);
+                break;
+            }
+            const OverlayQuad& a = quads[first];
+            const OverlayQuad& b = quads[i];
+            bool same = a.texture == b.texture && a.clip == b.clip && (!a.clip || a.clipRect == b.clipRect);
+            if (!same)
+                flush(i);
+        }
+    }
+
+    void deleteMesh(GpuMesh& g)
+    {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vbo);
+        glDeleteBuffers(1, &g.ibo);
+    }
+};
+
+GlRenderDevice::GlRenderDevice() : impl(std::make_unique<Impl>())
+{
+    impl->stats = &stats;
+    int version = epoxy_gl_version();
+    if (version < 33)
+    {
+        LogError("OpenGL 3.3 is needed, the context offers " + std::to_string(version / 10) + "." +
+                 std::to_string(version % 10));
+        return;
+    }
+    ready = true;
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    impl->ensureShadowMap(1);
+}
+
+GlRenderDevice::~GlRenderDevice()
+{
+    if (!ready)
+        return;
+    for (auto& [id, g] : impl->meshes)
+        impl->deleteMesh(g);
+    for (auto& [id, t] : impl->textures)
+        glDeleteTextures(1, &t.id);
+    for (auto& [key, p] : impl->programs)
+        glDeleteProgram(p.id);
+    impl->full.Delete();
+    glDeleteFramebuffers(1, &impl->shadowFbo);
+    impl->reduced.Delete();
+    impl->warm.Delete();
+    glDeleteTextures(1, &impl->shadowTexture);
+    glDeleteVertexArrays(1, &impl->overlayVao);
+    glDeleteBuffers(1, &impl->overlayVbo);
+}
+
+void GlRenderDevice::Finish()
+{
+    if (ready)
+        glFinish();
+}
+
+void GlRenderDevice::SetUploadBudget(double seconds)
+{
+    impl->uploadBudget = std::max(0.0, seconds);
+}
+
+void GlRenderDevice::SetRenderScale(int scale)
+{
+    impl->scale = std::clamp(scale, 1, 8);
+}
+
+void GlRenderDevice::BeginFrame(int width, int height)
+{
+    stats = {};
+    if (!ready)
+        return;
+    impl->width = std::max(1, width);
+    impl->height = std::max(1, height);
+    impl->ensureTargets();
+    glBindFramebuffer(GL_FRAMEBUFFER, impl->fbo);
+    glViewport(0, 0, impl->fboWidth, impl->fboHeight);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    impl->shadowsThisView = false;
+    impl->sceneActive = false;
+    impl->uploadSeconds = 0.0;
+}
+
+void GlRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int resolution,
+                                     const std::vector<DrawItem>& casters)
+{
+    stats.shadowCasters += int(casters.size());
+    if (!ready)
+        return;
+    Impl& d = *impl;
+    d.ensureShadowMap(resolution);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.shadowFbo);
+    glViewport(0, 0, d.shadowSize, d.shadowSize);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    Impl::applyState(BlendMode::Opaque, CullMode::Off, true, true);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    Impl::Program& p = d.program("Hidden/ShadowCaster", "", depthSource);
+    d.use(p);
+    glUniformMatrix4fv(p.Location("qg_ViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+    for (const DrawItem& item : casters)
+    {
+        if (item.mesh && !d.meshReady(*item.mesh) && !d.uploadAllowed())
+            continue; // drawn in the main pass first
+        Impl::GpuMesh* g = item.mesh ? d.mesh(*item.mesh) : nullptr;
+        if (!g || g->indexCount == 0)
+            continue;
+        glUniformMatrix4fv(p.Location("qg_Model"), 1, GL_FALSE, glm::value_ptr(item.model));
+        glBindVertexArray(g->vao);
+        glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+    d.shadowsThisView = true;
+}
+
+void GlRenderDevice::BeginView(const ViewState& view)
+{
+    ++stats.views;
+    if (!ready)
+        return;
+    Impl& d = *impl;
+    bool shadows = d.shadowsThisView && view.shadows;
+    d.view = view;
+    d.shadowsThisView = shadows;
+    ++d.viewSerial;
+    float factor = std::clamp(view.resolutionScale, 0.25f, 1.0f);
+    if (factor < 1.0f && !d.sceneActive)
+    {
+        // The first reduced view of the frame starts the scene picture afresh.
+        d.sceneFactor = factor;
+        d.ensureSceneTarget(std::max(1, int(float(d.fboWidth) * factor)),
+                            std::max(1, int(float(d.fboHeight) * factor)));
+        d.sceneActive = true;
+        glBindFramebuffer(GL_FRAMEBUFFER, d.sceneFbo);
+        glViewport(0, 0, d.sceneWidth, d.sceneHeight);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    float pixelScale = 1.0f;
+    glBindFramebuffer(GL_FRAMEBUFFER, d.drawTarget(pixelScale));
+    GLint x = GLint(view.viewport.x * pixelScale), y = GLint(view.viewport.y * pixelScale);
+    GLsizei w = GLsizei(view.viewport.z * pixelScale), h = GLsizei(view.viewport.w * pixelScale);
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    if (view.clear == CameraClear::SolidColor)
+    {
+        glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, view.clearColor.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    else if (view.clear == CameraClear::Depth)
+        glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, d.shadowTexture);
+    // Programs whose view uniforms were set for the last view set them again.
+    d.shadowsThisView = shadows;
+}
+
+void GlRenderDevice::BeginWarmUp(const ViewState& view)
+{
+    ++stats.warmUps;
+    if (!ready)
+        return;
+    Impl& d = *impl;
+    d.resolveScene();
+    d.shadowsThisView = d.shadowsThisView && view.shadows;
+    d.view = view;
+    ++d.viewSerial;
+    d.warm.Ensure(8, 8);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.warm.fbo);
+    glViewport(0, 0, 8, 8);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, d.shadowTexture);
+}
+
+void GlRenderDevice::Draw(const DrawItem& item)
+{
+    ++stats.drawCalls;
+    if (item.mesh)
+        stats.triangles += int(item.mesh->IndexCount() / 3);
+    if (!ready || !item.mesh || !item.material)
+        return;
+    Impl& d = *impl;
+    const Shader& drawn = item.material->GetShader();
+    bool uploads = d.uploadBudget > 0.0 && d.needsUpload(item, d.programKey(drawn.name, ""));
+    if (uploads && !d.uploadAllowed())
+    {
+        ++stats.deferredDraws;
+        return;
+    }
+    auto uploadStart = std::chrono::steady_clock::now();
+    struct UploadClock
+    {
+        Impl& d;
+        bool on;
+        std::chrono::steady_clock::time_point start;
+        ~UploadClock()
+        {
+            if (on)
+                d.uploadSeconds +=
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    } clock{d, uploads, uploadStart};
+    Impl::GpuMesh* g = d.mesh(*item.mesh);
+    if (!g || g->indexCount == 0)
+        return;
+    const Shader& shader = item.material->GetShader();
+    Mat4 viewProjection = d.view.projection * d.view.view;
+    auto pass = [&](const std::string& variant, BlendMode blend, CullMode cull, bool zWrite)
+    {
+        Impl::Program& p = d.program(shader.name, variant);
+        d.use(p);
+        d.setViewUniforms(p, viewProjection);
+        d.setObjectUniforms(p, item);
+        d.setMaterial(p, *item.material);
+        Impl::applyState(blend, cull, zWrite, true);
+        glBindVertexArray(g->vao);
+        glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+    };
+    pass("", shader.blend, shader.cull, shader.zWrite);
+    if (shader.outlinePass && d.view.outlines && item.material->GetColor("_OutlineColor").a > 0.0f)
+    {
+        // The shell grown along the normals shows around the model's edge.
+        pass("OUTLINE", BlendMode::Alpha, CullMode::Front, false);
+        ++stats.drawCalls;
+    }
+}
+
+void GlRenderDevice::DrawVignette(const VignetteState& vignette)
+{
+    ++stats.vignettes;
+    if (!ready)
+        return;
+    Impl& d = *impl;
+    Impl::Program& p = d.program("Hidden/Vignette", "");
+    OverlayQuad q = OverlayQuad::Rect(
+        {vignette.viewport.x, vignette.viewport.y},
+        {vignette.viewport.x + vignette.viewport.z, vignette.viewport.y + vignette.viewport.w}, nullptr,
+        vignette.color);
+    d.drawQuads(p, std::span<const OverlayQuad>(&q, 1),
+                [&]
+                {
+                    glUniform1f(p.Location("_Intensity"), vignette.intensity);
+                    glUniform1f(p.Location("_Smoothness"), vignette.smoothness);
+                });
+}
+
+void GlRenderDevice::DrawOverlay(const std::vector<OverlayQuad>& quads)
+{
+    stats.overlayQuads += int(quads.size());
+    if (!ready)
+        return;
+    impl->resolveScene();
+    impl->drawQuads(impl->program("UI/Default", ""), quads, {});
+}
+
+void GlRenderDevice::EndFrame()
+{
+    if (!ready)
+        return;
+    Impl& d = *impl;
+    d.resolveScene();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, d.fboWidth, d.fboHeight, 0, 0, d.width, d.height, GL_COLOR_BUFFER_BIT,
+                      d.scale == 1 ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+}
+
+bool GlRenderDevice::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height)
+{
+    if (!ready || !impl->fbo)
+        return false;
+    Impl& d = *impl;
+    width = d.fboWidth;
+    height = d.fboHeight;
+    std::vector<uint8_t> bottomUp(size_t(width) * size_t(height) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    rgba.resize(bottomUp.size());
+    size_t row = size_t(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bottomUp.data() + size_t(height - 1 - y) * row, row, rgba.data() + size_t(y) * row);
+    // The picture is opaque whatever blending left in its alpha.
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = 255;
+    return true;
+}
+
+void GlRenderDevice::Release(const std::vector<uint64_t>& ids)
+{
+    if (!ready)
+        return;
+    for (uint64_t id : ids)
+    {
+        if (auto it = impl->meshes.find(id); it != impl->meshes.end())
+        {
+            impl->deleteMesh(it->second);
+            impl->meshes.erase(it);
+        }
+        if (auto it = impl->textures.find(id); it != impl->textures.end())
+        {
+            glDeleteTextures(1, &it->second.id);
+            impl->textures.erase(it);
+        }
+    }
+}
+
+} // namespace qg

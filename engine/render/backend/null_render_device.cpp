@@ -1,0 +1,70 @@
+#include "engine/render/backend/null_render_device.h"
+
+#include "engine/render/resources/mesh.h"
+
+namespace qg
+{
+
+void NullRenderDevice::BeginFrame(int w, int h)
+{
+    width = w;
+    height = h;
+    stats = {};
+    viewCount = 0;
+    items.clear();
+    warmUpItems.clear();
+    warming = false;
+    vignettes.clear();
+    overlay.clear();
+}
+
+void NullRenderDevice::RenderShadowMap(const Mat4&, int, const std::vector<DrawItem>& casters)
+{
+    stats.shadowCasters += int(casters.size());
+}
+
+void NullRenderDevice::BeginView(const ViewState& view)
+{
+    // Views are kept between frames: copying into one reuses its light list.
+    if (viewCount < views.size())
+        views[viewCount] = view;
+    else
+        views.push_back(view);
+    ++viewCount;
+    ++stats.views;
+    warming = false;
+}
+
+void NullRenderDevice::BeginWarmUp(const ViewState& view)
+{
+    warmUpView = view;
+    ++stats.warmUps;
+    warming = true;
+}
+
+void NullRenderDevice::Draw(const DrawItem& item)
+{
+    (warming ? warmUpItems : items).push_back(item);
+    ++stats.drawCalls;
+    if (item.mesh)
+        stats.triangles += int(item.mesh->IndexCount() / 3);
+}
+
+void NullRenderDevice::DrawVignette(const VignetteState& vignette)
+{
+    vignettes.push_back(vignette);
+    ++stats.vignettes;
+}
+
+void NullRenderDevice::DrawOverlay(const std::vector<OverlayQuad>& quads)
+{
+    overlay = quads;
+    stats.overlayQuads += int(quads.size());
+}
+
+void NullRenderDevice::EndFrame()
+{
+    ++frames;
+}
+
+} // namespace qg

@@ -1,0 +1,511 @@
+#include "engine/render/backend/scene_renderer.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/assets/resource_store.h"
+#include "engine/core/log.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/backend/gl_render_device.h"
+#include "engine/render/gpu/gpu_resource.h"
+#include "engine/render/components/light.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/resources/mesh.h"
+#include "engine/render/backend/null_render_device.h"
+#include "engine/render/components/particle_system.h"
+#include "engine/render/gpu/quality_settings.h"
+#include "engine/render/gpu/render_settings.h"
+#include "engine/render/backend/render_types.h"
+#include "engine/render/components/renderer.h"
+#include "engine/render/gpu/screenshot.h"
+#include "engine/render/gpu/texture.h"
+#include "engine/render/components/vignette_effect.h"
+#include "engine/render/components/weapon_trail.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <glm/gtc/matrix_transform.hpp>
+#include <limits>
+
+namespace qg
+{
+
+namespace
+{
+
+// The six planes of a view-projection matrix, pointing inwards.
+struct Frustum
+{
+    std::array<Vec4, 6> planes;
+
+    explicit Frustum(const Mat4& m)
+    {
+        Mat4 t = glm::transpose(m);
+        planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    }
+    bool Intersects(const Bounds& b) const
+    {
+        for (const Vec4& p : planes)
+        {
+            Vec3 n(p);
+            Vec3 farthest(n.x >= 0 ? b.max.x : b.min.x, n.y >= 0 ? b.max.y : b.min.y,
+                          n.z >= 0 ? b.max.z : b.min.z);
+            if (glm::dot(n, farthest) + p.w < 0.0f)
+                return false;
+        }
+        return true;
+    }
+};
+
+bool inWorld(const Component* c, const World& world)
+{
+    return c->GetGameObject() && c->GetGameObject()->GetWorld() == &world && c->IsActiveAndEnabled();
+}
+
+bool layerVisible(uint32_t mask, int layer)
+{
+    return (mask >> (layer & 31)) & 1u;
+}
+
+SceneRenderer* current = nullptr;
+
+// Depth of the bands opaque draws are sorted in, near to far (world units).
+constexpr float DEPTH_BAND = 12.0f;
+// Seconds of GPU uploads a frame of the game may spend.
+constexpr double UPLOAD_BUDGET_SECONDS = 0.006;
+
+float luminance(const Color& c)
+{
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
+
+float boxDistance(const Bounds& b, const Vec3& p)
+{
+    Vec3 q = glm::clamp(p, b.min, b.max);
+    return glm::length(q - p);
+}
+
+// Up to the quality's light count, the brightest point lights that reach
+// the box.
+void pickPointLights(DrawItem& item, const Bounds& bounds, const std::vector<PointLightState>& lights,
+                     int budget)
+{
+    std::array<std::pair<float, int>, 16> found{};
+    int n = 0;
+    for (size_t i = 0; i < lights.size() && n < int(found.size()); ++i)
+    {
+        float d = boxDistance(bounds, lights[i].position);
+        if (d >= lights[i].range)
+            continue;
+        float reach = 1.0f - d / lights[i].range;
+        found[size_t(n++)] = {luminance(lights[i].color) * reach * reach, int(i)};
+    }
+    std::sort(found.begin(), found.begin() + n, [](auto& a, auto& b) { return a.first > b.first; });
+    int keep = std::min({n, budget, DrawItem::MaxPointLights});
+    for (int i = 0; i < keep; ++i)
+        item.pointLights[i] = found[size_t(i)].second;
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer(std::unique_ptr<RenderDevice> d) : device(std::move(d)) {}
+
+std::unique_ptr<SceneRenderer> SceneRenderer::Create(bool withWindow)
+{
+    ResourceStore& store = ResourceStore::Instance();
+    if (!store.HasLoader<Texture>())
+    {
+        RegisterRenderResources(store);
+        RegisterRenderComponents(ComponentRegistry::Instance());
+    }
+    if (withWindow)
+    {
+        auto gl = std::make_unique<GlRenderDevice>();
+        if (gl->Ready())
+        {
+            // A level's first pictures send many new meshes and programs:
+            // spread over frames, none of them runs long.
+            gl->SetUploadBudget(UPLOAD_BUDGET_SECONDS);
+            // One unseen picture at start-up readies what every frame uses
+            // (the offscreen picture, the interface program), so that the
+            // first frame shown is not the slowest.
+            gl->BeginFrame(1280, 720);
+            gl->DrawOverlay({OverlayQuad::Rect({0, 0}, {1280, 720}, nullptr, Color::Clear())});
+            gl->EndFrame();
+            gl->Finish();
+            return std::make_unique<SceneRenderer>(std::move(gl));
+        }
+        LogError("Drawing nothing: the OpenGL renderer cannot start");
+    }
+    return std::make_unique<SceneRenderer>(std::make_unique<NullRenderDevice>());
+}
+
+SceneRenderer::~SceneRenderer()
+{
+    Detach();
+}
+
+void SceneRenderer::Attach(World& world)
+{
+    Detach();
+    attached = &world;
+    systemId = world.AddSystem(FramePhase::Render, [this] { RenderFrame(*attached); });
+    current = this;
+}
+
+void SceneRenderer::Detach()
+{
+    if (attached)
+        attached->RemoveSystem(systemId);
+    attached = nullptr;
+    if (current == this)
+        current = nullptr;
+}
+
+SceneRenderer* SceneRenderer::Current()
+{
+    return current;
+}
+
+void SceneRenderer::SetScreenSizeSource(std::function<void(int&, int&)> source)
+{
+    sizeSource = std::move(source);
+}
+
+void SceneRenderer::SetRenderScale(int scale)
+{
+    device->SetRenderScale(std::max(1, scale));
+}
+
+void SceneRenderer::RequestScreenshot(std::string path, int frameNumber)
+{
+    screenshotPath = std::move(path);
+    screenshotFrame = std::max(1, frameNumber);
+    screenshotWritten = false;
+}
+
+Mesh& SceneRenderer::scratchMesh()
+{
+    if (scratchUsed == scratch.size())
+        scratch.push_back(std::make_unique<Mesh>("Dynamic"));
+    return *scratch[scratchUsed++];
+}
+
+void SceneRenderer::RenderFrame(World& world)
+{
+    device->Release(GpuResource::DrainReleased());
+    int width = 1280, height = 720;
+    if (sizeSource)
+        sizeSource(width, height);
+    Camera::SetScreenSize(width, height);
+    frame = {};
+    scratchUsed = 0;
+    device->BeginFrame(width, height);
+    // A frame busy already (the level build's heavier steps) merges less.
+    batcher.Update(world, frameIsBusy(world) ? batcher.verticesPerUpdate / 4 : batcher.verticesPerUpdate);
+
+    cameras.clear();
+    for (Camera* c : Camera::AllCameras())
+        if (inWorld(c, world))
+            cameras.push_back(c);
+    // By depth, in the order they came (a handful: no buffer needed).
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+            std::swap(cameras[j], cameras[j - 1]);
+    for (Camera* c : cameras)
+        renderCamera(world, *c);
+    frame.cameras = int(cameras.size());
+    if (Camera* c = warmUpCamera.Get(); c && !c->Enabled() && device->SupportsWarmUp() &&
+                                        c->GetGameObject()->GetWorld() == &world &&
+                                        c->GetGameObject()->ActiveInHierarchy())
+        warmUp(world, *c);
+
+    ScreenOverlay::TakeInto(overlay);
+    device->DrawOverlay(overlay);
+    overlay.clear();
+    device->EndFrame();
+    ++framesRendered;
+    if (screenshotFrame == framesRendered && !screenshotPath.empty())
+        screenshotWritten = SaveScreenshot(screenshotPath);
+}
+
+void SceneRenderer::renderCamera(World& world, Camera& camera)
+{
+    const Light* sun = collectView(world, camera);
+    const QualityLevel& quality = QualitySettings::Current();
+    if (quality.shadows && sun && sun->shadows)
+        renderShadowMap(camera, quality, std::numeric_limits<size_t>::max(), true);
+
+    device->BeginView(view);
+    for (const DrawItem& item : opaque)
+        device->Draw(item);
+    for (const DrawItem& item : transparent)
+        device->Draw(item);
+
+    if (auto* vignette = camera.GetGameObject()->GetComponent<VignetteEffect>();
+        vignette && vignette->Enabled())
+        device->DrawVignette({view.viewport, vignette->intensity, vignette->smoothness, vignette->color});
+}
+
+void SceneRenderer::renderShadowMap(Camera& camera, const QualityLevel& quality, size_t maxCasters,
+                                    bool inBoxOnly)
+{
+    // A square around the ground the camera looks at.
+    Vec3 forward = camera.GetTransform()->Forward();
+    Vec3 focus = view.cameraPosition + forward * 25.0f;
+    if (forward.y < -0.05f)
+        focus = view.cameraPosition + forward * std::min(80.0f, -view.cameraPosition.y / forward.y);
+    const float radius = 35.0f;
+    Vec3 dir = glm::normalize(view.directionalDirection);
+    Vec3 lightUp = std::fabs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+    Mat4 lightView = glm::lookAt(focus - dir * 100.0f, focus, lightUp);
+    Mat4 lightProj = glm::ortho(-radius, radius, -radius, radius, 1.0f, 200.0f);
+    view.shadows = true;
+    view.shadowMatrix = lightProj * lightView;
+    // Only what lies in the map's box can cast into it.
+    Frustum box(view.shadowMatrix);
+    casters.clear();
+    for (const DrawItem& item : opaque)
+        if (casters.size() < maxCasters && item.castShadows && (!inBoxOnly || box.Intersects(item.bounds)))
+            casters.push_back(item);
+    device->RenderShadowMap(view.shadowMatrix, quality.shadowResolution, casters);
+}
+
+bool SceneRenderer::frameIsBusy(const World& world) const
+{
+    // Only the world's own frame has a start to measure from.
+    constexpr double BUSY_AFTER_SECONDS = 0.014;
+    return attached == &world &&
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - world.FrameStart()).count() >
+               BUSY_AFTER_SECONDS;
+}
+
+void SceneRenderer::warmUp(World& world, Camera& camera)
+{
+    // A program compiles in about a frame's third on a software GPU: a few
+    // milliseconds of them per frame, in frames that have time to spare.
+    constexpr double BUDGET_SECONDS = 0.008;
+    if (frameIsBusy(world))
+        return; // the next one warms
+    // Everything in the level, not only what is in view: the camera may not
+    // have reached the hero yet.
+    const FrameInfo counted = frame; // a warm-up shows nothing
+    const Light* sun = collectView(world, camera, false);
+    frame = counted;
+    const QualityLevel& quality = QualitySettings::Current();
+    auto start = std::chrono::steady_clock::now();
+    auto spent = [&]
+    { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    if (!shadowProgramWarm && quality.shadows && sun && sun->shadows &&
+        std::any_of(opaque.begin(), opaque.end(), [](const DrawItem& item) { return item.castShadows; }))
+    {
+        renderShadowMap(camera, quality, 1, false); // any caster readies the program
+        shadowProgramWarm = true;
+        return; // a frame's share
+    }
+    // An outlined material's outline pass is a program of its own, readied
+    // after the body's.
+    const bool outlines = view.outlines;
+    for (const auto* list : {&opaque, &transparent})
+        for (const DrawItem& item : *list)
+        {
+            const Shader& shader = item.material->GetShader();
+            WarmProgram key{&shader, false};
+            if (std::find(warmPrograms.begin(), warmPrograms.end(), key) != warmPrograms.end())
+            {
+                key.outlines = outlines && shader.outlinePass;
+                if (!key.outlines ||
+                    std::find(warmPrograms.begin(), warmPrograms.end(), key) != warmPrograms.end())
+                    continue;
+            }
+            if (spent() > BUDGET_SECONDS)
+                return;
+            view.outlines = key.outlines;
+            device->BeginWarmUp(view);
+            device->Draw(item);
+            warmPrograms.push_back(key);
+        }
+}
+
+const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
+{
+    const RenderSettings& settings = RenderSettings::Current();
+    const QualityLevel& quality = QualitySettings::Current();
+
+    view.pointLights.clear();
+    view.resolutionScale = quality.resolutionScale;
+    view.outlines = quality.outlines;
+    view.hasDirectional = false;
+    view.shadows = false;
+    view.view = camera.ViewMatrix();
+    view.projection = camera.ProjectionMatrix();
+    view.cameraPosition = camera.GetTransform()->Position();
+    float sw = float(Camera::ScreenWidth()), sh = float(Camera::ScreenHeight());
+    view.viewport = {camera.rect.x * sw, camera.rect.y * sh, camera.PixelWidth(), camera.PixelHeight()};
+    view.clear = camera.clearFlags;
+    view.clearColor = camera.backgroundColor;
+    view.ambient = settings.ambientLight;
+    view.fog = settings.fog;
+    view.fogColor = settings.fogColor;
+    view.fogStart = settings.fogStartDistance;
+    view.fogEnd = settings.fogEndDistance;
+
+    const Light* sun = nullptr;
+    for (Light* l : Light::AllLights())
+    {
+        if (!inWorld(l, world))
+            continue;
+        if (l->type == LightType::Directional)
+        {
+            if (!sun || l->intensity * luminance(l->color) > sun->intensity * luminance(sun->color))
+                sun = l;
+        }
+        else if (view.pointLights.size() < 16)
+            view.pointLights.push_back(
+                {l->GetTransform()->Position(), l->color * l->intensity, std::max(0.01f, l->range)});
+    }
+    if (sun)
+    {
+        view.hasDirectional = true;
+        view.directionalDirection = sun->GetTransform()->Forward();
+        view.directionalColor = sun->color * sun->intensity;
+    }
+
+    Frustum frustum(view.projection * view.view);
+    opaque.clear();
+    transparent.clear();
+    auto add = [&](const Mesh* mesh, const Material* material, const Mat4& model, const Bounds& bounds,
+                   bool cast, bool receive)
+    {
+        DrawItem item;
+        item.mesh = mesh;
+        item.material = material;
+        item.model = model;
+        item.castShadows = cast;
+        item.receiveShadows = receive;
+        item.bounds = bounds;
+        item.distance = glm::length(bounds.Center() - view.cameraPosition);
+        item.sequence = uint32_t(opaque.size() + transparent.size());
+        if (material->GetShader().lit)
+            pickPointLights(item, bounds, view.pointLights, quality.pixelLightCount);
+        (material->RenderQueueValue() >= RenderQueue::Transparent ? transparent : opaque).push_back(item);
+    };
+
+    for (const StaticBatcher::Batch& b : batcher.Batches())
+    {
+        if (!layerVisible(camera.cullingMask, b.layer))
+            continue;
+        if (cull && !frustum.Intersects(b.bounds))
+        {
+            ++frame.culled;
+            continue;
+        }
+        add(b.mesh.get(), b.material.get(), Mat4(1.0f), b.bounds, b.castShadows, b.receiveShadows);
+        ++frame.staticBatches;
+    }
+    for (Renderer* r : Renderer::Active())
+    {
+        // Statics are drawn in their batches, once they have joined them.
+        if ((r->IsStatic() && (!batcher.Pending() || batcher.Covers(r))) || !inWorld(r, world) ||
+            !r->IsDrawable() || !layerVisible(camera.cullingMask, r->GetGameObject()->Layer()))
+            continue;
+        Bounds bounds = r->WorldBounds();
+        if (cull && !frustum.Intersects(bounds))
+        {
+            ++frame.culled;
+            continue;
+        }
+        add(r->DrawMesh(), r->SharedMaterial().get(), r->DrawMatrix(), bounds, r->CastShadows(),
+            r->ReceiveShadows());
+        ++frame.renderers;
+    }
+
+    // Billboards face the camera: its right and up span each particle.
+    Vec3 right = camera.GetTransform()->Right(), up = camera.GetTransform()->Up();
+    for (ParticleSystem* ps : ParticleSystem::AllSystems())
+    {
+        if (!inWorld(ps, world) || ps->ParticleCount() == 0 ||
+            !layerVisible(camera.cullingMask, ps->GetGameObject()->Layer()))
+            continue;
+        Mesh& mesh = scratchMesh();
+        geometry.Clear();
+        Bounds bounds{ps->Particles()[0].position, ps->Particles()[0].position};
+        for (const Particle& p : ps->Particles())
+        {
+            Color c = p.color;
+            if (ps->fadeOut)
+                c.a *= 1.0f - Clamp01(p.age / p.lifetime);
+            geometry.AddQuad(p.position, right * (p.size * 0.5f), up * (p.size * 0.5f), c);
+            bounds.Encapsulate(Bounds{p.position - Vec3(p.size), p.position + Vec3(p.size)});
+        }
+        mesh.Assign(geometry);
+        if (cull && !frustum.Intersects(bounds))
+            continue;
+        add(&mesh, ps->DrawMaterial().get(), Mat4(1.0f), bounds, false, false);
+        ++frame.particleSystems;
+    }
+    for (WeaponTrail* trail : WeaponTrail::AllTrails())
+    {
+        if (!inWorld(trail, world) || !layerVisible(camera.cullingMask, trail->GetGameObject()->Layer()))
+            continue;
+        Mesh& mesh = scratchMesh();
+        if (!trail->BuildMesh(mesh, geometry))
+        {
+            --scratchUsed;
+            continue;
+        }
+        add(&mesh, trail->DrawMaterial().get(), Mat4(1.0f), mesh.GetBounds(), false, false);
+        ++frame.trails;
+    }
+
+    // Opaque: near to far in bands, so that the depth test spares the
+    // shading of what lies behind; within a band by shader and material, so
+    // that the state changes little between draws.
+    std::sort(opaque.begin(), opaque.end(),
+              [](const DrawItem& a, const DrawItem& b)
+              {
+                  int qa = a.material->RenderQueueValue(), qb = b.material->RenderQueueValue();
+                  if (qa != qb)
+                      return qa < qb;
+                  int ba = int(a.distance / DEPTH_BAND), bb = int(b.distance / DEPTH_BAND);
+                  if (ba != bb)
+                      return ba < bb;
+                  const Shader* sa = &a.material->GetShader();
+                  const Shader* sb = &b.material->GetShader();
+                  if (sa != sb)
+                      return sa < sb;
+                  if (a.material != b.material)
+                      return a.material < b.material;
+                  if (a.distance != b.distance)
+                      return a.distance < b.distance;
+                  return a.sequence < b.sequence;
+              });
+    std::sort(transparent.begin(), transparent.end(),
+              [](const DrawItem& a, const DrawItem& b)
+              {
+                  int qa = a.material->RenderQueueValue(), qb = b.material->RenderQueueValue();
+                  if (qa != qb)
+                      return qa < qb;
+                  if (a.distance != b.distance)
+                      return a.distance > b.distance;
+                  return a.sequence < b.sequence;
+              });
+
+    return sun;
+}
+
+bool SceneRenderer::SaveScreenshot(const std::string& path)
+{
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!device->ReadPixels(rgba, w, h))
+    {
+        LogError("Cannot take a screenshot with the " + std::string(device->Name()) + " renderer");
+        return false;
+    }
+    return WritePng(path, rgba, w, h);
+}
+
+} // namespace qg

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/core/handle.h"
+#include "engine/render/resources/mesh.h"
+#include "engine/render/backend/render_device.h"
+#include "engine/render/components/static_batcher.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qg
+{
+
+class Camera;
+class Light;
+class Renderer;
+class Shader;
+struct QualityLevel;
+class World;
+
+// Draws a world through a RenderDevice: every enabled camera in order of
+// depth, each with the lights, ambient light and fog of the scene, its
+// visible renderers (static ones merged by StaticBatcher), particle
+// billboards, weapon trails and its vignette; then the screen overlay.
+class SceneRenderer
+{
+public:
+    explicit SceneRenderer(std::unique_ptr<RenderDevice> device);
+    // The OpenGL backend when a window's context is current (the null one if
+    // it cannot start, logged), else the null backend. Registers the
+    // renderer's resources and components the first time.
+    static std::unique_ptr<SceneRenderer> Create(bool withWindow);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Draws world in its render phase from now on (one world at a time).
+    void Attach(World& world);
+    void Detach();
+    // The renderer attached most recently and still attached (developer
+    // tools take screenshots through it); null when none.
+    static SceneRenderer* Current();
+
+    // Where the drawable size comes from (the window); 1280 x 720 otherwise.
+    void SetScreenSizeSource(std::function<void(int& width, int& height)> source);
+    // Draws every frame this many times larger (screenshots).
+    void SetRenderScale(int scale);
+
+    void RenderFrame(World& world);
+
+    // Writes the Nth frame drawn (counting from 1) to a PNG file.
+    // While the loading screen covers the level, its camera draws nothing;
+    // the renderer still readies, a little each frame, what that camera's
+    // first frame will need: the shadow map's program and the programs of the
+    // materials in view, which a software GPU compiles on their first draw.
+    void SetWarmUpCamera(Camera* camera) { warmUpCamera.Reset(camera); }
+
+    void RequestScreenshot(std::string path, int frame);
+    bool ScreenshotWritten() const { return screenshotWritten; }
+    // The last frame drawn, as PNG; false (logged) when there is no picture.
+    bool SaveScreenshot(const std::string& path);
+
+    struct FrameInfo
+    {
+        int cameras = 0;
+        int renderers = 0;     // dynamic renderers drawn
+        int culled = 0;        // dynamic renderers and batches outside every view
+        int staticBatches = 0; // batches drawn
+        int particleSystems = 0;
+        int trails = 0;
+    };
+    const FrameInfo& LastFrame() const { return frame; }
+    int FramesRendered() const { return framesRendered; }
+    RenderDevice& Device() { return *device; }
+    const StaticBatcher& Batcher() const { return batcher; }
+    StaticBatcher& Batcher() { return batcher; }
+
+private:
+    void renderCamera(World& world, Camera& camera);
+    // Fills the view and the draw lists of a camera, with what lies in its
+    // view only when cull is set; returns its sun.
+    const Light* collectView(World& world, Camera& camera, bool cull = true);
+    // The sun's shadow map around what the camera looks at, from at most
+    // maxCasters of the opaque casters (those in the map's box only, when
+    // inBoxOnly is set).
+    void renderShadowMap(Camera& camera, const QualityLevel& quality, size_t maxCasters, bool inBoxOnly);
+    void warmUp(World& world, Camera& camera);
+    // True when the world's frame has run long enough that work which can
+    // wait should.
+    bool frameIsBusy(const World& world) const;
+    Mesh& scratchMesh();
+
+    std::unique_ptr<RenderDevice> device;
+    StaticBatcher batcher;
+    World* attached = nullptr;
+    int systemId = 0;
+    std::function<void(int&, int&)> sizeSource;
+    FrameInfo frame;
+    int framesRendered = 0;
+    std::vector<std::unique_ptr<Mesh>> scratch;
+    size_t scratchUsed = 0;
+    // Lists filled every frame, kept so that a steady frame allocates nothing.
+    std::vector<Camera*> cameras;
+    std::vector<DrawItem> opaque, transparent, casters;
+    std::vector<OverlayQuad> overlay;
+    DynamicGeometry geometry; // particles and trails are built in it
+    ViewState view;
+    std::string screenshotPath;
+    int screenshotFrame = -1;
+    bool screenshotWritten = false;
+    Ref<Camera> warmUpCamera;
+    struct WarmProgram
+    {
+        const Shader* shader;
+        bool outlines;
+        bool operator==(const WarmProgram&) const = default;
+    };
+    std::vector<WarmProgram> warmPrograms;
+    bool shadowProgramWarm = false;
+};
+
+} // namespace qg

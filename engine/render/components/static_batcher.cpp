@@ -1,0 +1,118 @@
+#include "engine/render/components/static_batcher.h"
+
+#include "engine/render/resources/material.h"
+#include "engine/render/components/renderer.h"
+#include "engine/scene/game_object.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qg
+{
+
+namespace
+{
+bool inWorld(const Renderer* r, const World& world)
+{
+    return r->GetGameObject() && r->GetGameObject()->GetWorld() == &world;
+}
+} // namespace
+
+bool StaticBatcher::sourcesUnchanged() const
+{
+    for (const Source& s : sources)
+        if (s.renderer->GetMesh().get() != s.mesh || s.mesh->Version() != s.meshVersion)
+            return false;
+    return true;
+}
+
+bool StaticBatcher::upToDate(const World& world) const
+{
+    return builtWorld == &world && builtVersion == Renderer::StaticVersion();
+}
+
+bool StaticBatcher::Covers(const Renderer* renderer) const
+{
+    return covered.count(renderer) > 0;
+}
+
+bool StaticBatcher::Update(const World& world, size_t vertexBudget)
+{
+    if (!pending && upToDate(world) && sourcesUnchanged())
+        return false;
+    if (builtWorld == &world && builtRebuildVersion == Renderer::StaticRebuildVersion() && sourcesUnchanged())
+    {
+        // Only renderers came: they join their batches.
+        builtVersion = Renderer::StaticVersion();
+        return addNew(world, vertexBudget);
+    }
+    rebuild(world, vertexBudget);
+    return true;
+}
+
+void StaticBatcher::rebuild(const World& world, size_t vertexBudget)
+{
+    batches.clear();
+    sources.clear();
+    index.clear();
+    covered.clear();
+    builtWorld = &world;
+    builtVersion = Renderer::StaticVersion();
+    builtRebuildVersion = Renderer::StaticRebuildVersion();
+    addNew(world, vertexBudget);
+}
+
+bool StaticBatcher::addNew(const World& world, size_t vertexBudget)
+{
+    size_t before = sources.size();
+    size_t merged = 0;
+    pending = false;
+    for (Renderer* r : Renderer::Active())
+    {
+        if (!r->IsStatic() || !inWorld(r, world) || !r->IsDrawable() || covered.count(r))
+            continue;
+        if (!r->GetMesh()->IsConsistent())
+            continue;
+        if (merged >= vertexBudget)
+        {
+            pending = true;
+            break;
+        }
+        merged += r->GetMesh()->VertexCount();
+        add(*r);
+    }
+    if (sources.size() == before)
+        return false;
+    for (Batch& b : batches)
+        b.bounds = b.mesh->GetBounds();
+    return true;
+}
+
+void StaticBatcher::add(const Renderer& r)
+{
+    const Mesh* mesh = r.GetMesh().get();
+    sources.push_back({&r, mesh, mesh->Version()});
+    covered.insert(&r);
+    r.inStaticBatch = true;
+    Bounds b = r.WorldBounds();
+    Vec3 c = b.Center();
+    int cx = int(std::floor(c.x / CellSize)), cz = int(std::floor(c.z / CellSize));
+    Key key{
+        r.SharedMaterial().get(), r.GetGameObject()->Layer(), r.CastShadows(), r.ReceiveShadows(), cx, cz};
+    auto [it, added] = index.try_emplace(key, batches.size());
+    if (added)
+    {
+        Batch batch;
+        batch.material = r.SharedMaterial();
+        batch.mesh = std::make_unique<Mesh>("StaticBatch");
+        batch.layer = r.GetGameObject()->Layer();
+        batch.castShadows = r.CastShadows();
+        batch.receiveShadows = r.ReceiveShadows();
+        batches.push_back(std::move(batch));
+    }
+    Batch& batch = batches[it->second];
+    batch.mesh->Append(*mesh, r.DrawMatrix());
+    ++batch.sourceCount;
+}
+
+} // namespace qg

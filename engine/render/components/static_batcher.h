@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/assets/bounds_provider.h"
+#include "engine/render/resources/mesh.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_set>
+#include <vector>
+
+namespace qg
+{
+
+class Material;
+class Renderer;
+class World;
+
+// Renderers marked static merged, in world space, into one mesh per
+// material, shadow switches, layer and ground cell, so that thousands of
+// terrain pieces draw in a few tens of calls. New static renderers are added
+// to their batches; the merge is redone when a batched renderer goes,
+// changes mesh or material, or its mesh changes. Static objects are
+// expected not to move. One update merges about verticesPerUpdate
+// vertices at most, so a level's thousands of props spread over a few frames;
+// the renderers still waiting are drawn one by one meanwhile.
+class StaticBatcher
+{
+public:
+    struct Batch
+    {
+        std::shared_ptr<Material> material;
+        std::unique_ptr<Mesh> mesh;
+        Bounds bounds;
+        int layer = 0;
+        bool castShadows = false;
+        bool receiveShadows = false;
+        size_t sourceCount = 0;
+    };
+
+    // Side of the square ground cells batches are split into (world units).
+    static constexpr float CellSize = 32.0f;
+    size_t verticesPerUpdate = 60000;
+
+    // Rebuilds when anything static of world changed, merging at most
+    // vertexBudget vertices (verticesPerUpdate by default); true when it did.
+    bool Update(const World& world) { return Update(world, verticesPerUpdate); }
+    bool Update(const World& world, size_t vertexBudget);
+    const std::vector<Batch>& Batches() const { return batches; }
+    bool Covers(const Renderer* renderer) const;
+    // Static renderers wait that the last update had no room for.
+    bool Pending() const { return pending; }
+
+private:
+    using Key = std::tuple<const Material*, int, bool, bool, int, int>;
+    bool upToDate(const World& world) const;
+    bool sourcesUnchanged() const;
+    void rebuild(const World& world, size_t vertexBudget);
+    // Adds the static renderers of world not in a batch yet; true when any was.
+    bool addNew(const World& world, size_t vertexBudget);
+    void add(const Renderer& renderer);
+
+    std::vector<Batch> batches;
+    struct Source
+    {
+        const Renderer* renderer;
+        const Mesh* mesh;
+        uint64_t meshVersion;
+    };
+    std::vector<Source> sources;
+    std::map<Key, size_t> index;                 // batch of each key
+    std::unordered_set<const Renderer*> covered; // renderers in a batch
+    uint64_t builtVersion = 0;
+    uint64_t builtRebuildVersion = 0;
+    const World* builtWorld = nullptr;
+    bool pending = false;
+};
+
+} // namespace qg

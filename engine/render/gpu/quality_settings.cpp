@@ -1,0 +1,57 @@
+#include "engine/render/gpu/quality_settings.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/quality_levels.h"
+
+namespace qg
+{
+
+const std::vector<QualityLevel>& QualitySettings::Levels()
+{
+    static const std::vector<QualityLevel> levels = {
+        {"MobileLow", 0, false, 0, 64, 0.6f, false},
+        {"MobileHigh", 2, false, 0, 256, 1.0f, true},
+        {"MobileFantastic", 4, true, 2048, 1000, 1.0f, true},
+    };
+    return levels;
+}
+
+std::vector<std::string> QualitySettings::Names()
+{
+    std::vector<std::string> out;
+    for (const auto& l : Levels())
+        out.push_back(l.name);
+    return out;
+}
+
+int QualitySettings::GetQualityLevel()
+{
+    return QualityLevels::Current();
+}
+
+void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges)
+{
+    if (index < 0 || index >= int(Levels().size()))
+    {
+        LogWarning("Quality level out of range: " + std::to_string(index));
+        return;
+    }
+    QualityLevels::Set(index, applyExpensiveChanges);
+}
+
+const QualityLevel& QualitySettings::Current()
+{
+    int index = QualityLevels::Current();
+    return Levels()[size_t(index >= 0 && index < int(Levels().size()) ? index : int(Levels().size()) - 1)];
+}
+
+int QualitySettings::Find(std::string_view name)
+{
+    const auto& levels = Levels();
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (levels[i].name == name)
+            return int(i);
+    return -1;
+}
+
+} // namespace qg

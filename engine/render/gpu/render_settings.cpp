@@ -1,0 +1,12 @@
+#include "engine/render/gpu/render_settings.h"
+
+namespace qg
+{
+
+RenderSettings& RenderSettings::Current()
+{
+    static RenderSettings settings;
+    return settings;
+}
+
+} // namespace qg

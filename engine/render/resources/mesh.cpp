@@ -1,0 +1,214 @@
+#include "engine/render/resources/mesh.h"
+
+#include <algorithm>
+
+namespace qg
+{
+
+void Mesh::SetVertices(std::vector<Vec3> positions)
+{
+    vertices = std::move(positions);
+    RecalculateBounds();
+    MarkChanged();
+}
+
+void Mesh::SwapVertices(std::vector<Vec3>& positions)
+{
+    vertices.swap(positions);
+    RecalculateBounds();
+    MarkChanged();
+}
+
+void Mesh::SwapNormals(std::vector<Vec3>& values)
+{
+    normals.swap(values);
+    MarkChanged();
+}
+
+void Mesh::SetNormals(std::vector<Vec3> values)
+{
+    normals = std::move(values);
+    MarkChanged();
+}
+
+void Mesh::SetColors(std::vector<Color> values)
+{
+    colors = std::move(values);
+    MarkChanged();
+}
+
+void Mesh::SetUv(int channel, std::vector<Vec2> values)
+{
+    if (channel < 0 || channel >= MaxUvSets)
+        return;
+    uvs[channel] = std::move(values);
+    MarkChanged();
+}
+
+void Mesh::SetTriangles(std::vector<uint32_t> indices)
+{
+    triangles = std::move(indices);
+    MarkChanged();
+}
+
+void Mesh::SetBoneIndices(std::vector<uint16_t> values)
+{
+    boneIndices = std::move(values);
+    MarkChanged();
+}
+
+void DynamicGeometry::AddQuad(const Vec3& center, const Vec3& halfRight, const Vec3& halfUp,
+                              const Color& color)
+{
+    uint32_t base = uint32_t(positions.size());
+    positions.insert(positions.end(), {center - halfRight - halfUp, center + halfRight - halfUp,
+                                       center + halfRight + halfUp, center - halfRight + halfUp});
+    colors.insert(colors.end(), {color, color, color, color});
+    uvs.insert(uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    indices.insert(indices.end(), {base, base + 3, base + 2, base, base + 2, base + 1});
+}
+
+void Mesh::Assign(const DynamicGeometry& geometry)
+{
+    vertices.assign(geometry.positions.begin(), geometry.positions.end());
+    normals.clear();
+    colors.assign(geometry.colors.begin(), geometry.colors.end());
+    uvs[0].assign(geometry.uvs.begin(), geometry.uvs.end());
+    for (int c = 1; c < MaxUvSets; ++c)
+        uvs[c].clear();
+    triangles.assign(geometry.indices.begin(), geometry.indices.end());
+    boneIndices.clear();
+    RecalculateBounds();
+    MarkChanged();
+}
+
+void Mesh::Clear()
+{
+    vertices.clear();
+    normals.clear();
+    colors.clear();
+    for (auto& uv : uvs)
+        uv.clear();
+    triangles.clear();
+    boneIndices.clear();
+    bounds = {};
+    MarkChanged();
+}
+
+const std::vector<Vec2>& Mesh::Uv(int channel) const
+{
+    static const std::vector<Vec2> none;
+    return channel >= 0 && channel < MaxUvSets ? uvs[channel] : none;
+}
+
+void Mesh::RecalculateNormals()
+{
+    std::vector<Vec3> sum(vertices.size(), Vec3(0.0f));
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+    {
+        uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size())
+            continue;
+        Vec3 n = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        sum[a] += n;
+        sum[b] += n;
+        sum[c] += n;
+    }
+    for (Vec3& n : sum)
+    {
+        float len = glm::length(n);
+        n = len > 1e-12f ? n / len : Vec3(0.0f, 1.0f, 0.0f);
+    }
+    normals = std::move(sum);
+    MarkChanged();
+}
+
+void Mesh::RecalculateBounds()
+{
+    if (vertices.empty())
+    {
+        bounds = {};
+        return;
+    }
+    bounds = {vertices[0], vertices[0]};
+    for (const Vec3& v : vertices)
+        bounds.Encapsulate(v);
+}
+
+bool Mesh::IsConsistent() const
+{
+    size_t n = vertices.size();
+    auto fits = [n](size_t size) { return size == 0 || size == n; };
+    if (!fits(normals.size()) || !fits(colors.size()) || !fits(boneIndices.size()))
+        return false;
+    for (const auto& uv : uvs)
+        if (!fits(uv.size()))
+            return false;
+    if (triangles.size() % 3 != 0)
+        return false;
+    return std::all_of(triangles.begin(), triangles.end(), [n](uint32_t i) { return i < n; });
+}
+
+namespace
+{
+// Room for extra more elements, growing by at least half again so that
+// many appends stay linear.
+template <class T> void growFor(std::vector<T>& array, size_t extra)
+{
+    size_t needed = array.size() + extra;
+    if (needed > array.capacity())
+        array.reserve(std::max(needed, array.capacity() + array.capacity() / 2));
+}
+
+// An optional array after an append: kept empty while neither side has one
+// (backends fill the default), else padded to base and extended by the
+// other's values, made by convert, or by the default.
+template <class T, class Convert>
+void appendOptional(std::vector<T>& array, const std::vector<T>& source, size_t base, size_t count,
+                    const T& fallback, Convert convert)
+{
+    if (array.empty() && source.empty())
+        return;
+    growFor(array, base + count - std::min(array.size(), base + count));
+    if (array.size() < base)
+        array.resize(base, fallback);
+    if (source.size() >= count)
+        for (size_t i = 0; i < count; ++i)
+            array.push_back(convert(source[i]));
+    else
+        array.resize(base + count, fallback);
+}
+} // namespace
+
+void Mesh::Append(const Mesh& other, const Mat4& matrix)
+{
+    size_t base = vertices.size();
+    size_t count = other.vertices.size();
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
+
+    growFor(vertices, count);
+    if (base == 0 && count > 0)
+        bounds = {Vec3(matrix * Vec4(other.vertices[0], 1.0f)), Vec3(matrix * Vec4(other.vertices[0], 1.0f))};
+    for (const Vec3& v : other.vertices)
+    {
+        Vec3 p = Vec3(matrix * Vec4(v, 1.0f));
+        vertices.push_back(p);
+        bounds.Encapsulate(p);
+    }
+    appendOptional(normals, other.normals, base, count, Vec3(0, 1, 0),
+                   [&normalMatrix](const Vec3& n)
+                   {
+                       Vec3 turned = normalMatrix * n;
+                       float len = glm::length(turned);
+                       return len > 1e-12f ? turned / len : Vec3(0, 1, 0);
+                   });
+    appendOptional(colors, other.colors, base, count, Color::White(), [](const Color& c) { return c; });
+    for (int c = 0; c < MaxUvSets; ++c)
+        appendOptional(uvs[c], other.uvs[c], base, count, Vec2(0.0f), [](const Vec2& uv) { return uv; });
+    growFor(triangles, other.triangles.size());
+    for (uint32_t index : other.triangles)
+        triangles.push_back(uint32_t(base) + index);
+    MarkChanged();
+}
+
+} // namespace qg

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/assets/bounds_provider.h"
+#include "engine/core/color.h"
+#include "engine/core/maths.h"
+#include "engine/render/gpu/gpu_resource.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qg
+{
+
+// Geometry rebuilt every frame (billboards, ribbons): filled in place and
+// copied into a mesh with Mesh::Assign, both keeping their storage, so a
+// steady frame allocates nothing.
+struct DynamicGeometry
+{
+    std::vector<Vec3> positions;
+    std::vector<Color> colors;
+    std::vector<Vec2> uvs;
+    std::vector<uint32_t> indices;
+
+    void Clear()
+    {
+        positions.clear();
+        colors.clear();
+        uvs.clear();
+        indices.clear();
+    }
+    // One camera-facing quad (corners counter-clockwise from bottom left).
+    void AddQuad(const Vec3& center, const Vec3& halfRight, const Vec3& halfUp, const Color& color);
+};
+
+// Geometry built at run time and held on the CPU: positions, normals,
+// colours, up to four texture coordinate sets and triangle indices. Triangles
+// wind clockwise seen from their front. Backends upload it again after any
+// change. Arrays other than vertices may be empty (backends fill defaults:
+// normal up, colour white, coordinates zero) or as long as the vertices.
+class Mesh : public GpuResource
+{
+public:
+    static constexpr int MaxUvSets = 4;
+
+    Mesh() = default;
+    explicit Mesh(std::string name) : name(std::move(name)) {}
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+
+    // Setting vertices recomputes the bounds.
+    void SetVertices(std::vector<Vec3> positions);
+    void SetNormals(std::vector<Vec3> values);
+    void SetColors(std::vector<Color> values);
+    void SetUv(int channel, std::vector<Vec2> values); // channel 0..3
+    void SetTriangles(std::vector<uint32_t> indices);
+    // One bone per vertex for rigid skinning (SkinnedMeshRenderer).
+    void SetBoneIndices(std::vector<uint16_t> values);
+    // Exchange the array with the caller's, so that one rebuilt every frame
+    // reuses the storage of the frame before.
+    void SwapVertices(std::vector<Vec3>& positions);
+    void SwapNormals(std::vector<Vec3>& values);
+    // Takes a copy of the geometry into the arrays this mesh already has
+    // (no normals, one coordinate set, no bones).
+    void Assign(const DynamicGeometry& geometry);
+    void Clear();
+
+    const std::vector<Vec3>& Vertices() const { return vertices; }
+    const std::vector<Vec3>& Normals() const { return normals; }
+    const std::vector<Color>& Colors() const { return colors; }
+    const std::vector<Vec2>& Uv(int channel) const;
+    const std::vector<uint32_t>& Triangles() const { return triangles; }
+    const std::vector<uint16_t>& BoneIndices() const { return boneIndices; }
+    size_t VertexCount() const { return vertices.size(); }
+    size_t IndexCount() const { return triangles.size(); }
+
+    // Area-weighted face normals summed per vertex.
+    void RecalculateNormals();
+    void RecalculateBounds();
+    const Bounds& GetBounds() const { return bounds; }
+
+    // Whether the arrays agree: every index inside the vertices, the index
+    // count a multiple of 3, each optional array empty or one per vertex.
+    // Backends skip (and log once) a mesh that does not.
+    bool IsConsistent() const;
+
+    // Appends other's geometry transformed by matrix (normals by its inverse
+    // transpose), with colours and coordinates; missing arrays get defaults.
+    void Append(const Mesh& other, const Mat4& matrix);
+
+private:
+    std::string name;
+    std::vector<Vec3> vertices;
+    std::vector<Vec3> normals;
+    std::vector<Color> colors;
+    std::vector<Vec2> uvs[MaxUvSets];
+    std::vector<uint32_t> triangles;
+    std::vector<uint16_t> boneIndices;
+    Bounds bounds;
+};
+
+} // namespace qg
