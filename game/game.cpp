@@ -3,7 +3,8 @@
 #include "core/devtools/checkpoint_logger.h"
 #include "core/helpers/asset_library.h"
 #include "core/helpers/custom_time.h"
-#include "core/helpers/service.h"
+#include "core/context/level_context.h"
+#include "core/context/scope.h"
 #include "core/records/options.h"
 #include "core/records/performance_optimizer.h"
 #include "core/records/player_stats.h"
@@ -298,34 +299,32 @@ Transform& Game::Driver::Root() const
     return game.GetGameObject()->GetTransform();
 }
 
-void Game::provideServices()
+void Game::buildContext()
 {
-    Service<LevelDriver>::Provide(
-        []() -> LevelDriver*
-        {
-            Game* g = Instance();
-            return g ? &g->driver : nullptr;
-        });
-    Service<qg::AssetLibrary>::Provide(&AssetLibrary);
-    Service<ControlManager>::Provide(&ControllManager);
-    Service<qg::GridManager>::Provide(&GridManager);
-    Service<qg::UnitManager>::Provide(&UnitManager);
-    Service<qg::DropManager>::Provide(&DropManager);
-    Service<qg::GameplayCam>::Provide(&GameplayCam);
-    Service<qg::CameraShaker>::Provide(&CameraShaker);
-    Service<qg::SectionManager>::Provide(&SectionManager);
-    Service<qg::AudioHandler>::Provide(&AudioHandler);
-    Service<qg::LightManager>::Provide(&LightManager);
-    Service<qg::LevelDisplay>::Provide(&LevelDisplay);
-    Service<qg::LevelUnits>::Provide(&LevelUnits);
-    Service<LevelEndings>::Provide([]() -> LevelEndings* { return LevelManager(); });
-    Service<LevelGoals>::Provide([]() -> LevelGoals* { return LevelProgress(); });
+    context = std::make_unique<LevelContext>(AttachedGameContext(*GetGameObject()->GetWorld()));
+    LevelContext& level = *context;
+    level.Provide<LevelDriver>(driver);
+    level.ProvideBy<qg::AssetLibrary>(&AssetLibrary);
+    level.ProvideBy<ControlManager>(&ControllManager);
+    level.ProvideBy<qg::GridManager>(&GridManager);
+    level.ProvideBy<qg::UnitManager>(&UnitManager);
+    level.ProvideBy<qg::DropManager>(&DropManager);
+    level.ProvideBy<qg::GameplayCam>(&GameplayCam);
+    level.ProvideBy<qg::CameraShaker>(&CameraShaker);
+    level.ProvideBy<qg::SectionManager>(&SectionManager);
+    level.ProvideBy<qg::AudioHandler>(&AudioHandler);
+    level.ProvideBy<qg::LightManager>(&LightManager);
+    level.ProvideBy<qg::LevelDisplay>(&LevelDisplay);
+    level.ProvideBy<qg::LevelUnits>(&LevelUnits);
+    level.ProvideBy<LevelEndings>([]() -> LevelEndings* { return LevelManager(); });
+    level.ProvideBy<LevelGoals>([]() -> LevelGoals* { return LevelProgress(); });
 }
 
 void Game::Awake()
 {
     liveInstance.Reset(this);
-    provideServices();
+    buildContext();
+    AttachLevelContext(*GetGameObject()->GetWorld(), context.get());
     GameObject* self = GetGameObject();
     if (!self->GetComponent<qg::DropManager>())
         self->AddComponent<qg::DropManager>();
@@ -647,7 +646,10 @@ void Game::OnDestroy()
     if (Main::Instance())
         Main::SoundManager().SetLevel(nullptr);
     if (liveInstance.Get() == this)
+    {
         liveInstance.Reset();
+        AttachLevelContext(*GetGameObject()->GetWorld(), nullptr);
+    }
 }
 
 void Game::Restart()

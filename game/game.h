@@ -13,6 +13,8 @@
 namespace qg
 {
 
+class LevelContext;
+
 class AssetLibrary;
 class AudioHandler;
 class CameraShaker;
@@ -122,7 +124,7 @@ private:
         SoundEffectClip GetStinger(SoundEffectClip stinger) override { return Game::GetStinger(stinger); }
     };
 
-    // What the level's parts ask of the driver, through Service<LevelDriver>.
+    // What the level's parts ask of the driver, through the level context.
     struct Driver : LevelDriver
     {
         explicit Driver(Game& game) : game(game) {}
@@ -138,9 +140,8 @@ private:
 
         Game& game;
     };
-    // The lookups through which the earlier parts of the game reach the
-    // driver and its managers.
-    static void provideServices();
+    // What the level's parts reach of the driver and its managers.
+    void buildContext();
 
     // The level camera draws only once no loading screen covers it.
     void showWorld(bool visible);
@@ -154,6 +155,7 @@ private:
 
     struct Managers;
     std::unique_ptr<Managers> managers;
+    std::unique_ptr<LevelContext> context;
     LevelSound levelSound;
     Driver driver{*this};
     Ref<SoundFader> ambientSound; // the level's ambience loop, made once

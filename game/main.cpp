@@ -4,7 +4,8 @@
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
 #include "core/devtools/checkpoint_logger.h"
-#include "core/helpers/service.h"
+#include "core/context/game_context.h"
+#include "core/context/scope.h"
 #include "core/records/character_stats_manager.h"
 #include "core/records/options.h"
 #include "core/records/player_stats.h"
@@ -84,7 +85,8 @@ void Main::Awake()
     }
     // 2.
     liveInstance.Reset(this);
-    provideServices();
+    buildContext();
+    AttachGameContext(*world, context.get());
     world->DontDestroyOnLoad(GetGameObject());
     // 3.-5.
     Time::SetTargetFrameRate(30);
@@ -155,8 +157,10 @@ void Main::Awake()
 
 void Main::OnDestroy()
 {
-    if (liveInstance.Get() == this)
-        liveInstance.Reset();
+    if (liveInstance.Get() != this)
+        return;
+    liveInstance.Reset();
+    AttachGameContext(*GetGameObject()->GetWorld(), nullptr);
 }
 
 void Main::OnApplicationPause(bool paused)
@@ -256,43 +260,35 @@ public:
 };
 } // namespace
 
-// Each lookup reads null once the root is gone.
-#define QG_ROOT_SERVICE(Type, field)                                                                         \
-    Service<Type>::Provide(                                                                                  \
-        []() -> Type*                                                                                        \
-        {                                                                                                    \
-            Main* root = Instance();                                                                         \
-            return root && root->managers ? rawPointer(root->managers->field) : nullptr;                     \
-        })
+// Each entry reads null once the root's managers are gone.
+#define QG_ROOT_ENTRY(Type, field)                                                                           \
+    game.ProvideBy<Type>([this]() -> Type* { return managers ? rawPointer(managers->field) : nullptr; })
 
-void Main::provideServices()
+void Main::buildContext()
 {
-    QG_ROOT_SERVICE(qg::SaveGame, saveGame);
-    QG_ROOT_SERVICE(ScreenFlow, screenManager);
-    QG_ROOT_SERVICE(XpathHelper, xpath);
-    QG_ROOT_SERVICE(qg::Options, options);
-    QG_ROOT_SERVICE(qg::PlayerStats, playerStats);
-    QG_ROOT_SERVICE(HeroUpgrades, upgradeManager);
-    QG_ROOT_SERVICE(qg::SetCollectionManager, setCollectionManager);
-    QG_ROOT_SERVICE(qg::CharacterStatsManager, characterStatsManager);
-    QG_ROOT_SERVICE(qg::WeaponManager, weaponManager);
-    QG_ROOT_SERVICE(qg::SkillManager, skillManager);
-    QG_ROOT_SERVICE(EmblemSkills, skillManager);
-    QG_ROOT_SERVICE(HeroBoosts, shopManager);
+    context = std::make_unique<GameContext>();
+    GameContext& game = *context;
+    QG_ROOT_ENTRY(qg::SaveGame, saveGame);
+    QG_ROOT_ENTRY(ScreenFlow, screenManager);
+    QG_ROOT_ENTRY(XpathHelper, xpath);
+    QG_ROOT_ENTRY(qg::Options, options);
+    QG_ROOT_ENTRY(qg::PlayerStats, playerStats);
+    QG_ROOT_ENTRY(HeroUpgrades, upgradeManager);
+    QG_ROOT_ENTRY(qg::SetCollectionManager, setCollectionManager);
+    QG_ROOT_ENTRY(qg::CharacterStatsManager, characterStatsManager);
+    QG_ROOT_ENTRY(qg::WeaponManager, weaponManager);
+    QG_ROOT_ENTRY(qg::SkillManager, skillManager);
+    QG_ROOT_ENTRY(EmblemSkills, skillManager);
+    QG_ROOT_ENTRY(HeroBoosts, shopManager);
     // The game-wide statistic; the running level's own is the level driver's.
-    QG_ROOT_SERVICE(Statistic, globalStatistic);
-    QG_ROOT_SERVICE(qg::AchievementManager, achievementManager);
-    QG_ROOT_SERVICE(AchievementCounters, achievementManager);
-    QG_ROOT_SERVICE(qg::SoundManager, soundManager);
-    QG_ROOT_SERVICE(ScreenFader, fadingSequence);
-    Service<HeroWardrobe>::Provide(
-        []() -> HeroWardrobe*
-        {
-            static EquippedOutfit outfit;
-            Main* root = Instance();
-            return root && root->managers ? &outfit : nullptr;
-        });
+    QG_ROOT_ENTRY(Statistic, globalStatistic);
+    QG_ROOT_ENTRY(qg::AchievementManager, achievementManager);
+    QG_ROOT_ENTRY(AchievementCounters, achievementManager);
+    QG_ROOT_ENTRY(qg::SoundManager, soundManager);
+    QG_ROOT_ENTRY(ScreenFader, fadingSequence);
+    static EquippedOutfit outfit; // reads the managers above; holds nothing
+    game.Provide<HeroWardrobe>(outfit);
 }
-#undef QG_ROOT_SERVICE
+#undef QG_ROOT_ENTRY
 
 } // namespace qg

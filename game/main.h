@@ -7,6 +7,8 @@
 namespace qg
 {
 
+class GameContext;
+
 class AchievementManager;
 class CharacterStatsManager;
 class FadingSequence;
@@ -61,12 +63,12 @@ public:
     static void SetSaveFolderOverride(std::string folder);
 
 private:
-    // The lookups through which the earlier parts of the game reach the
-    // managers above.
-    static void provideServices();
+    // What the earlier parts of the game reach of the managers above.
+    void buildContext();
 
     struct Managers;
     std::unique_ptr<Managers> managers;
+    std::unique_ptr<GameContext> context;
 };
 
 } // namespace qg

@@ -1,22 +1,17 @@
 #pragma once
 
+#include "core/context/scope.h"
+#include "engine/scene/world.h"
+
 namespace qg
 {
 
-// The lookup for one game-wide or per-level object that earlier parts of the
-// game use without knowing who owns it. The owner provides a getter once;
-// Get() reads null before that and whenever the getter has no object (the
-// root or the level driver is gone). Main thread only.
+// The object of type T in the innermost context of the running world, or
+// null. Main thread only.
 template <class T> class Service
 {
 public:
-    using Getter = T* (*)();
-
-    static T* Get() { return getter ? getter() : nullptr; }
-    static void Provide(Getter value) { getter = value; }
-
-private:
-    static inline Getter getter = nullptr;
+    static T* Get() { return ScopeOf(World::Current()).template Find<T>().Get(); }
 };
 
 } // namespace qg

@@ -1,4 +1,5 @@
 #include "core/data/xpath_helper.h"
+#include "support/test_scope.h"
 #include "core/helpers/service.h"
 #include "enemies/bosses/fountain_quest.h"
 #include "enemies/chest_quest.h"
@@ -60,20 +61,20 @@ struct Board final : LevelDisplay, LevelEndings, HeroHealthBar
 class ChestAndFountain : public EnemyLevel
 {
 protected:
+    std::unique_ptr<test::TestScope> scope;
     void SetUp() override
     {
         EnemyLevel::SetUp();
         Board::current = &board;
-        Service<LevelDisplay>::Provide([]() -> LevelDisplay* { return Board::current; });
-        Service<LevelEndings>::Provide([]() -> LevelEndings* { return Board::current; });
-        Service<XpathHelper>::Provide([]() { return &Board::texts; });
+        scope = std::make_unique<test::TestScope>(*world);
+        scope->level.Provide<LevelDisplay>(board);
+        scope->level.Provide<LevelEndings>(board);
+        scope->game.Provide<XpathHelper>(Board::texts);
     }
     void TearDown() override
     {
+        scope.reset();
         EnemyLevel::TearDown();
-        Service<LevelDisplay>::Provide(nullptr);
-        Service<LevelEndings>::Provide(nullptr);
-        Service<XpathHelper>::Provide(nullptr);
         Board::current = nullptr;
     }
     ChestQuest* Chest()

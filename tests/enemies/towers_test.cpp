@@ -3,10 +3,10 @@
 // still through cutscenes.
 
 #include "tests/enemies/enemy_fixture.h"
+#include "support/test_scope.h"
 
 #include "core/helpers/asset_library.h"
 #include "core/helpers/service.h"
-#include "game/game_services.h"
 #include "enemies/towers/tower.h"
 #include "enemies/towers/tower_behaviour.h"
 #include "engine/assets/asset_types.h"
@@ -27,6 +27,7 @@ GameplayCam* activeRig = nullptr;
 class Towers : public EnemyLevel
 {
 protected:
+    std::unique_ptr<test::TestScope> scope;
     void SetUp() override
     {
         EnemyLevel::SetUp();
@@ -42,12 +43,13 @@ protected:
         body->SetCenter(Vec3(0.0f, 0.65f, 0.0f));
         rig = world->CreateObject("Rig")->AddComponent<GameplayCam>();
         activeRig = rig;
-        Service<GameplayCam>::Provide([] { return activeRig; });
+        scope = std::make_unique<test::TestScope>(*world);
+        scope->level.Provide<GameplayCam>(*rig);
     }
     void TearDown() override
     {
         activeRig = nullptr;
-        ProvideGameServices();
+        scope.reset();
         EnemyLevel::TearDown();
     }
 

@@ -3,6 +3,7 @@
 // mobs that come out of the door and sink once they leave the spawner.
 
 #include "tests/enemies/enemy_fixture.h"
+#include "support/test_scope.h"
 
 #include "core/helpers/asset_library.h"
 #include "core/helpers/service.h"
@@ -29,6 +30,7 @@ DropManager* activeDrops = nullptr;
 class Houses : public EnemyLevel
 {
 protected:
+    std::unique_ptr<test::TestScope> scope;
     void SetUp() override
     {
         EnemyLevel::SetUp();
@@ -40,13 +42,13 @@ protected:
         activeLibrary->SetResourceStore(&store);
         activeLibrary->InitLibrary();
         activeDrops = game->AddComponent<DropManager>();
-        Service<AssetLibrary>::Provide([] { return activeLibrary; });
-        Service<DropManager>::Provide([] { return activeDrops; });
+        scope = std::make_unique<test::TestScope>(*world);
+        scope->level.Provide<AssetLibrary>(*activeLibrary);
+        scope->level.Provide<DropManager>(*activeDrops);
     }
     void TearDown() override
     {
-        Service<AssetLibrary>::Provide(nullptr);
-        Service<DropManager>::Provide(nullptr);
+        scope.reset();
         activeLibrary = nullptr;
         activeDrops = nullptr;
         EnemyLevel::TearDown();

@@ -1,4 +1,5 @@
 #include "core/helpers/custom_time.h"
+#include "support/test_scope.h"
 #include "core/helpers/service.h"
 #include "core/records/character_level.h"
 #include "core/records/energy.h"
@@ -297,28 +298,11 @@ TEST_F(HeroHealthBarTest, BuffIconsStandInARowFromThePlaceholder)
     EXPECT_TRUE(bar->buffIcons.empty());
 }
 
-// A level display that is only the health bar, provided while it lives.
+// A level display that is only the health bar.
 struct BarOnlyDisplay final : LevelDisplay
 {
-    struct Provided
-    {
-        explicit Provided(HealthBar* shown)
-        {
-            bar = shown;
-            Service<LevelDisplay>::Provide(&BarOnlyDisplay::Get);
-        }
-        ~Provided()
-        {
-            bar = nullptr;
-            Service<LevelDisplay>::Provide(nullptr);
-        }
-    };
-    static inline HealthBar* bar = nullptr;
-    static LevelDisplay* Get()
-    {
-        static BarOnlyDisplay display;
-        return bar ? &display : nullptr;
-    }
+    explicit BarOnlyDisplay(HealthBar* bar) : bar(bar) {}
+    HealthBar* bar;
     HeroHealthBar& PlayerHealthBar() override { return *bar; }
     EmblemSlot* SpellDisplay() override { return nullptr; }
     void ShowInterface() override {}
@@ -331,7 +315,9 @@ struct BarOnlyDisplay final : LevelDisplay
 TEST_F(HeroHealthBarTest, TheRowShowsTheIconsOfTheShownUnitsRunningBuffs)
 {
     UiAtlas::Register(atlas);
-    BarOnlyDisplay::Provided display(bar);
+    BarOnlyDisplay display(bar);
+    test::TestScope scope(world);
+    scope.level.Provide<LevelDisplay>(display);
     Attackable* hero = Unit(100);
     auto* buffs = hero->GetGameObject()->AddComponent<BuffableObject>();
     Attackable* other = Unit(100);

@@ -1,0 +1,61 @@
+#include "core/context/context.h"
+
+#include "engine/core/log.h"
+
+#include <set>
+
+namespace qg
+{
+
+namespace
+{
+// "qg::ContextKey qg::KeyOf() [with T = qg::XpathHelper]" -> "XpathHelper"
+std::string typeName(const char* signature)
+{
+    std::string text = signature;
+    const std::string marker = "T = ";
+    size_t from = text.find(marker);
+    if (from == std::string::npos)
+        return text;
+    from += marker.size();
+    size_t to = text.find_first_of(";]", from);
+    std::string name = text.substr(from, to == std::string::npos ? std::string::npos : to - from);
+    for (const std::string prefix : {"qg::", "{anonymous}::", "(anonymous namespace)::"})
+        for (size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix))
+            name.erase(at, prefix.size());
+    return name;
+}
+} // namespace
+
+Context::~Context()
+{
+    objects.clear();
+    while (!owned.empty())
+        owned.pop_back();
+}
+
+void* Context::lookupType(const void* type) const
+{
+    for (const Context* scope = this; scope; scope = scope->enclosing)
+    {
+        auto it = scope->objects.find(type);
+        if (it == scope->objects.end())
+            continue;
+        if (void* found = it->second())
+            return found;
+    }
+    return nullptr;
+}
+
+void Context::reportMissing(const ContextKey& type, const std::source_location& where) const
+{
+    // Once per call site and type, so a part asking every frame does not flood the log.
+    static std::set<std::string> reported;
+    std::string site = std::string(where.file_name()) + ":" + std::to_string(where.line());
+    std::string name = typeName(type.signature);
+    if (!reported.insert(scopeName + " " + name + " " + site).second)
+        return;
+    LogError("No " + name + " in the " + scopeName + " context (asked at " + site + ")");
+}
+
+} // namespace qg
