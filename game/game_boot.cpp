@@ -1,8 +1,10 @@
 #include "game/game_boot.h"
 
+#include "core/data/props.h"
 #include "game/game.h"
 #include "game/game_components.h"
 #include "game/game_services.h"
+#include "game/level_ending_keys.h"
 #include "game/main.h"
 #include "game/screen_manager.h"
 #include "engine/app/command_line.h"
@@ -42,6 +44,7 @@ void BootGame(World& world, const CommandLine& options)
     if (!options.dataDir.empty())
         DataFolder::SetOverride(options.dataDir);
     Pathfinder::workerDelayMicros = options.slowPathWorkerMs * 1000;
+    LevelEndingKeys::Enabled = options.devKeys || Props::ALLOW_EASY_DEV_CHEATS;
     // A run from the splash screen builds its levels from the seed too.
     if (options.seed)
         Game::OverwriteSeed(*options.seed);

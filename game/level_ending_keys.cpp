@@ -9,7 +9,7 @@ namespace qg
 
 void LevelEndingKeys::Update()
 {
-    LevelManager* endings = Game::LevelManager();
+    LevelManager* endings = Enabled ? Game::LevelManager() : nullptr;
     if (!endings)
         return;
     const Input& input = Input::Global();

@@ -6,6 +6,7 @@
 #include "core/devtools/checkpoint_logger.h"
 #include "core/context/game_context.h"
 #include "core/context/scope.h"
+#include "core/helpers/player_notices.h"
 #include "core/records/character_stats_manager.h"
 #include "core/records/options.h"
 #include "core/records/player_stats.h"
@@ -101,6 +102,8 @@ void Main::Awake()
         m.saveGame->SetFolder(saveFolderOverride);
     m.screenManager = std::make_unique<qg::ScreenManager>(*world, nullptr);
     m.xpath = std::make_unique<XpathHelper>("gamesettings");
+    if (!m.xpath->HasDocument())
+        PlayerNotices::Post("The game data cannot be read: weapons, skills and sets keep what was saved");
     // 9. Saved records register themselves as they are made.
     m.options = std::make_unique<qg::Options>(*m.saveGame);
     m.playerStats = std::make_unique<qg::PlayerStats>(*m.saveGame);

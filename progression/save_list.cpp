@@ -19,7 +19,7 @@ bool EnterElement(SaveReader& reader, std::string_view name)
 int ReadIndex(SaveReader& reader, std::string_view attribute, size_t count, std::string_view what)
 {
     const int index = reader.RequireInt(attribute);
-    if (index >= 0 && size_t(index) < count)
+    if (count == 0 || (index >= 0 && size_t(index) < count))
         return index;
     LogWarning("The saved " + std::string(what) + " " + std::to_string(index) +
                " does not exist; the first one is equipped");

@@ -19,17 +19,30 @@ namespace qg
 bool EnterElement(SaveReader& reader, std::string_view name);
 
 // The index attribute of an equipped entry; one outside the count is logged
-// and gives 0.
+// and gives 0. With no entries at all the saved index stands.
 int ReadIndex(SaveReader& reader, std::string_view attribute, size_t count, std::string_view what);
 
 // Reads a list element by position: each entry reads one child element of
 // entryName. A shorter list leaves the remaining entries as they are, a longer
-// one has its extra children skipped; both are logged. The reader ends after
-// the list element.
+// one has its extra children skipped; both are logged. A list the game data
+// left empty (missing or broken) keeps the saved element whole in kept, for
+// WriteEntries to write back unchanged. The reader ends after the list
+// element.
 template <class Entry>
 void ReadEntries(SaveReader& reader, std::string_view listName, std::string_view entryName,
-                 const std::vector<std::unique_ptr<Entry>>& entries)
+                 const std::vector<std::unique_ptr<Entry>>& entries, std::string& kept)
 {
+    kept.clear();
+    if (entries.empty())
+    {
+        if (!reader.IsStartElement(listName))
+            reader.ReadStartElement(listName); // throws with what stands here
+        kept = reader.ElementText();
+        reader.Skip();
+        LogWarning("The game data lists no '" + std::string(entryName) + "'; the saved " +
+                   std::string(listName) + " is kept as it is");
+        return;
+    }
     const bool hasContent = EnterElement(reader, listName);
     size_t read = 0;
     for (; hasContent && read < entries.size() && reader.IsStartElement(entryName); ++read)
@@ -45,12 +58,15 @@ void ReadEntries(SaveReader& reader, std::string_view listName, std::string_view
 }
 
 // Writes a list element, with the equipped index as its attribute when a key
-// is given, and one child per entry.
+// is given, and one child per entry; with no entries, the element ReadEntries
+// kept, when there is one.
 template <class Entry>
 void WriteEntries(SaveWriter& writer, std::string_view listName,
-                  const std::vector<std::unique_ptr<Entry>>& entries, std::string_view indexKey = {},
-                  int index = 0)
+                  const std::vector<std::unique_ptr<Entry>>& entries, const std::string& kept,
+                  std::string_view indexKey = {}, int index = 0)
 {
+    if (entries.empty() && !kept.empty() && writer.WriteElementText(kept))
+        return;
     writer.WriteStartElement(listName);
     if (!indexKey.empty())
         writer.WriteAttribute(indexKey, index);

@@ -1,13 +1,28 @@
 #include "core/data/game_data_source.h"
 
+#include "engine/assets/file_text.h"
 #include "engine/assets/resource_store.h"
+#include "engine/core/log.h"
 
 namespace qg
 {
 
-std::optional<std::string> LoadGameDataText(const std::string& resourcePath)
+std::optional<GameDataText> LoadGameDataText(const std::string& resourcePath)
 {
-    return ResourceStore::Instance().ReadText(resourcePath);
+    std::optional<std::filesystem::path> file =
+        ResourceStore::Instance().ResolveFile(resourcePath, {".xml", ".txt"});
+    if (!file)
+    {
+        LogWarning("No text resource found at " + resourcePath);
+        return std::nullopt;
+    }
+    std::optional<std::string> text = ReadFileText(*file);
+    if (!text)
+    {
+        LogWarning("Cannot read " + file->string());
+        return std::nullopt;
+    }
+    return GameDataText{std::move(*text), file->string()};
 }
 
 } // namespace qg

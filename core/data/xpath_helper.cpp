@@ -28,16 +28,30 @@ bool isPlainPath(std::string_view path)
 }
 } // namespace
 
+std::string XpathHelper::TextPlace(std::string_view text, size_t offset)
+{
+    offset = std::min(offset, text.size());
+    size_t line = 1;
+    size_t lineStart = 0;
+    for (size_t i = 0; i < offset; ++i)
+        if (text[i] == '\n')
+        {
+            ++line;
+            lineStart = i + 1;
+        }
+    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
 XpathHelper::XpathHelper(const std::string& resourcePath)
 {
-    std::optional<std::string> text = LoadGameDataText(resourcePath);
-    if (!text)
+    std::optional<GameDataText> data = LoadGameDataText(resourcePath);
+    if (!data)
     {
         LogError(resourcePath + " doesnt exist");
         LogError("Error: the resource " + resourcePath + " was not found");
         return;
     }
-    parse(*text, resourcePath);
+    parse(data->text, resourcePath, data->file);
 }
 
 XpathHelper::XpathHelper(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node)
@@ -48,19 +62,20 @@ XpathHelper::XpathHelper(std::shared_ptr<const pugi::xml_document> document, pug
 XpathHelper XpathHelper::FromText(std::string_view text, const std::string& name)
 {
     XpathHelper helper;
-    helper.parse(text, name);
+    helper.parse(text, name, name);
     return helper;
 }
 
-bool XpathHelper::parse(std::string_view text, const std::string& name)
+bool XpathHelper::parse(std::string_view text, const std::string& name, const std::string& file)
 {
     auto doc = std::make_shared<pugi::xml_document>();
     pugi::xml_parse_result result = doc->load_buffer(text.data(), text.size());
     if (!result || !doc->document_element())
     {
         LogError(name + " doesnt exist");
-        LogError(std::string("Error: ") + (result ? "the document has no element" : result.description()) +
-                 " at offset " + std::to_string(result.offset));
+        const std::string place = result ? std::string() : " " + TextPlace(text, size_t(result.offset));
+        LogError("Error: " + file + place + ": " +
+                 (result ? std::string("the document has no element") : std::string(result.description())));
         return false;
     }
     document = std::move(doc);
@@ -76,6 +91,9 @@ void XpathHelper::Reset()
 
 void XpathHelper::GoToNext(const std::vector<std::string>& names)
 {
+    // A reader without a document told why once, when it was made.
+    if (!document)
+        return;
     for (const std::string& name : names)
     {
         // Document order after the cursor: its descendants first, then what
@@ -181,6 +199,8 @@ std::string XpathHelper::getLang(std::string_view path, std::string_view languag
                                  const std::vector<std::string>& values) const
 {
     pugi::xml_node text = findText(path, language);
+    if (!text && !document)
+        return {};
     if (!text)
     {
         LogError("the node '" + std::string(path) + "' doesn't exist");

@@ -61,6 +61,9 @@ public:
     // The language a missing translation falls back to.
     static constexpr std::string_view FALLBACK_LANGUAGE = "en";
 
+    // "line L, column C" of an offset into a text.
+    static std::string TextPlace(std::string_view text, size_t offset);
+
     static std::string ReplaceText(std::string text, const std::vector<std::string>& values);
 
     // The content of the next element of that name; the cursor then stands
@@ -84,7 +87,7 @@ public:
 
 private:
     XpathHelper() = default;
-    bool parse(std::string_view text, const std::string& name);
+    bool parse(std::string_view text, const std::string& name, const std::string& file);
     std::string getLang(std::string_view path, std::string_view language,
                         const std::vector<std::string>& values) const;
     pugi::xpath_node_set selectTexts(std::string_view path, std::string_view language) const;

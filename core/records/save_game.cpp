@@ -1,7 +1,8 @@
 #include "core/records/save_game.h"
 
-#include "core/helpers/general_helper.h"
 #include "core/data/props.h"
+#include "core/helpers/general_helper.h"
+#include "core/helpers/player_notices.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
 
@@ -11,9 +12,8 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qg
@@ -67,10 +67,21 @@ void SaveGame::Save()
 {
     if (ReviewModeActive && ReviewModeActive())
         return;
+    // Told once, when the load met the file.
+    if (savingDisabled)
+        return;
     setFilePath();
+    std::string target = filePath;
+    if (damagedNotKept && !keepAside(damagedWhy))
+    {
+        target = filePath + PENDING_SUFFIX;
+        if (!pendingTold)
+            LogWarning("The damaged save file is not copied aside yet; the game is saved as " + target);
+        pendingTold = true;
+    }
     try
     {
-        writeFile(ToText());
+        writeFile(target, ToText());
     }
     catch (const std::exception& e)
     {
@@ -78,13 +89,13 @@ void SaveGame::Save()
     }
 }
 
-bool SaveGame::writeFile(const std::string& text)
+bool SaveGame::writeFile(const std::string& target, const std::string& text)
 {
-    fs::path file(filePath);
+    fs::path file(target);
     fs::path dir = file.parent_path();
     if (!dir.empty())
         fs::create_directories(dir);
-    std::string tmp = filePath + ".tmp";
+    std::string tmp = target + ".tmp";
     FILE* out = std::fopen(tmp.c_str(), "wb");
     if (!out)
         throw std::runtime_error(errnoText("Cannot create", tmp));
@@ -103,7 +114,7 @@ bool SaveGame::writeFile(const std::string& text)
     {
         // Keep the previous file as the backup: a link where the folder
         // allows one, else a copy.
-        fs::path backup = filePath + ".bak";
+        fs::path backup = target + ".bak";
         fs::remove(backup, ec);
         fs::create_hard_link(file, backup, ec);
         if (ec)
@@ -111,9 +122,9 @@ bool SaveGame::writeFile(const std::string& text)
         if (ec)
             LogWarning("Cannot keep the previous save file as " + backup.string() + ": " + ec.message());
     }
-    if (std::rename(tmp.c_str(), filePath.c_str()) != 0)
+    if (std::rename(tmp.c_str(), target.c_str()) != 0)
     {
-        std::string failure2 = errnoText("Cannot replace", filePath);
+        std::string failure2 = errnoText("Cannot replace", target);
         std::remove(tmp.c_str());
         throw std::runtime_error(failure2);
     }
@@ -135,7 +146,7 @@ void SaveGame::removeLeftoverTemporary()
         LogWarning("Cannot remove the unfinished save file " + tmp.string() + ": " + ec.message());
 }
 
-void SaveGame::keepAside(const std::string& why)
+bool SaveGame::keepAside(const std::string& why)
 {
     std::time_t now = std::time(nullptr);
     std::tm parts{};
@@ -148,13 +159,86 @@ void SaveGame::keepAside(const std::string& why)
     for (int n = 2; fs::exists(target, ec); ++n)
         target = base + "-" + std::to_string(n);
     fs::copy_file(filePath, target, fs::copy_options::none, ec);
+    if (!ec)
+    {
+        // The copy is only kept once it is known to be on the disk whole.
+        int fd = ::open(target.c_str(), O_RDONLY);
+        if (fd < 0 || ::fsync(fd) != 0)
+            ec = std::error_code(errno, std::generic_category());
+        if (fd >= 0)
+            ::close(fd);
+    }
     if (ec)
     {
-        LogError("Cannot keep the damaged save file aside as " + target.string() + ": " + ec.message());
-        return;
+        // A copy cut short (the disk is full) must not pass for the file.
+        std::error_code ignored;
+        fs::remove(target, ignored);
+        if (!damagedNotKept)
+            LogError("Cannot keep the damaged save file aside as " + target.string() + ": " + ec.message() +
+                     "; it is not saved over until it can be");
+        damagedNotKept = true;
+        damagedWhy = why;
+        return false;
     }
     keptAside = target;
+    damagedNotKept = false;
     LogWarning("The save file " + why + "; it is kept as " + target.string());
+    return true;
+}
+
+void SaveGame::disableSaving(const std::string& why)
+{
+    savingDisabled = true;
+    LogError("The save file " + filePath + " exists but cannot be read (" + why + "); it is left as it is");
+    PlayerNotices::Post("The save file cannot be read: this run is not saved");
+}
+
+std::optional<std::string> SaveGame::readWholeFile()
+{
+    struct stat info
+    {
+    };
+    if (::stat(filePath.c_str(), &info) != 0)
+    {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        disableSaving(std::strerror(errno));
+        return std::nullopt;
+    }
+    // Without blocking: a pipe or device in the file's place must not hang
+    // the start.
+    int fd = ::open(filePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+    {
+        disableSaving(std::strerror(errno));
+        return std::nullopt;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        ::close(fd);
+        disableSaving(S_ISDIR(info.st_mode) ? "it is a folder" : "it is no regular file");
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[65536];
+    for (;;)
+    {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            const std::string failure = std::strerror(errno);
+            ::close(fd);
+            disableSaving(failure);
+            return std::nullopt;
+        }
+        text.append(buffer, size_t(got));
+    }
+    ::close(fd);
+    return text;
 }
 
 bool SaveGame::readRecord(SaveReader& reader, Writable& record)
@@ -191,26 +275,19 @@ void SaveGame::Load()
 {
     setFilePath();
     keptAside.clear();
+    damagedNotKept = false;
+    savingDisabled = false;
     removeLeftoverTemporary();
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in)
+    std::optional<std::string> text = readWholeFile();
+    if (!text)
     {
         LogMessage("Cant load Savegame!");
         return;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad())
-    {
-        LogMessage("Cant load Savegame!");
-        keepAside("cannot be read");
-        return;
-    }
-    in.close();
     LogMessage("Load Savegame from: " + filePath);
 
     SaveReader reader;
-    const bool parsed = reader.Parse(buffer.str());
+    const bool parsed = reader.Parse(*text);
     bool damaged = !parsed;
     bool parseLogged = false;
     try

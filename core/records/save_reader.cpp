@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <sstream>
 
 namespace qg
 {
@@ -233,6 +234,15 @@ void SaveReader::ReadEndElement()
         throw SaveReadError(Eof() ? std::string("End element expected before the end")
                                   : "End element expected, found '" + Name() + "'");
     ++pos;
+}
+
+std::string SaveReader::ElementText() const
+{
+    if (!IsStartElement())
+        return {};
+    std::ostringstream out;
+    nodeOf(steps[pos].node).print(out, "", pugi::format_raw, pugi::encoding_utf8);
+    return out.str();
 }
 
 void SaveReader::Skip()

@@ -67,6 +67,9 @@ public:
     void ReadEndElement();
     // Steps past the element here with all its content.
     void Skip();
+    // The element here with all its content as XML text; empty when the
+    // reader stands on no start element.
+    std::string ElementText() const;
 
     // Attributes of the start element here; none elsewhere.
     std::optional<std::string> GetAttribute(std::string_view name) const;

@@ -56,6 +56,16 @@ void SaveWriter::WriteAttribute(std::string_view name, bool value)
     WriteAttribute(name, std::string_view(value ? "true" : "false"));
 }
 
+bool SaveWriter::WriteElementText(std::string_view xml)
+{
+    pugi::xml_document kept;
+    if (!kept.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8) ||
+        !kept.document_element())
+        return false;
+    current->append_copy(kept.document_element());
+    return true;
+}
+
 std::string SaveWriter::FloatText(float value)
 {
     if (std::isnan(value))

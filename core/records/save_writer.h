@@ -35,6 +35,9 @@ public:
     void WriteAttribute(std::string_view name, long long value);
     void WriteAttribute(std::string_view name, float value);
     void WriteAttribute(std::string_view name, bool value);
+    // Writes an element kept as XML text (SaveReader::ElementText) as it is;
+    // false when the text holds no element.
+    bool WriteElementText(std::string_view xml);
 
     // The whole document with the declaration, one tab per level.
     std::string ToText() const;

@@ -32,6 +32,7 @@ std::string Usage()
            "  --state-dump-at F,G,...  also write them after frames F, G, ... to FILE.F, FILE.G\n"
            "  --slow-path-worker MS  the path worker sleeps MS ms before each search (tests)\n"
            "  --frame-times FILE write each frame's time in milliseconds to FILE\n"
+           "  --dev-keys         keys 1, 2, 3 open the end chest, win the story, lose (tests)\n"
            "  --help             show this text\n";
 }
 
@@ -51,6 +52,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         std::string v;
         if (a == "--headless")
             cl.headless = true;
+        else if (a == "--dev-keys")
+            cl.devKeys = true;
         else if (a == "--help" || a == "-h")
             cl.help = true;
         else if (a == "--frames")

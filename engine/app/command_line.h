@@ -22,6 +22,7 @@ struct CommandLine
     std::string stateDump;        // tooling: the run's end state, written at exit
     std::vector<int> stateDumpAt; // tooling: also the state after these frames, to stateDump + "." + frame
     int slowPathWorkerMs = 0;     // tooling: the path worker sleeps this long per search
+    bool devKeys = false;         // tooling: keys 1, 2 and 3 end a running level
     bool help = false;
 };
 

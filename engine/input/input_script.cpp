@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -118,6 +119,12 @@ std::optional<InputEvent> parseEvent(const std::vector<std::string_view>& w, std
 
 std::optional<InputScript> InputScript::Load(const std::string& path)
 {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+    {
+        LogError("Cannot read the input script " + path + ": it is a folder");
+        return std::nullopt;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file)
     {
@@ -126,6 +133,11 @@ std::optional<InputScript> InputScript::Load(const std::string& path)
     }
     std::stringstream text;
     text << file.rdbuf();
+    if (file.bad())
+    {
+        LogError("Cannot read the input script " + path + ": the read failed");
+        return std::nullopt;
+    }
     InputScript script = Parse(text.str(), path);
     LogMessage("Input script " + path + ": " + std::to_string(script.events.size()) + " events up to frame " +
                std::to_string(script.LastFrame()));

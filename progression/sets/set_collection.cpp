@@ -104,12 +104,12 @@ void SetCollection::View()
 
 void SetCollection::WriteToXml(SaveWriter& writer)
 {
-    WriteEntries(writer, GetWritableType(), setItems);
+    WriteEntries(writer, GetWritableType(), setItems, keptSave);
 }
 
 void SetCollection::ReadFromXml(SaveReader& reader)
 {
-    ReadEntries(reader, GetWritableType(), "SetCollectionItem", setItems);
+    ReadEntries(reader, GetWritableType(), "SetCollectionItem", setItems, keptSave);
 }
 
 } // namespace qg

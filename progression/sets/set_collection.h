@@ -56,6 +56,8 @@ private:
     static std::vector<XpathHelper> itemNodes(const XpathHelper& node);
 
     int index;
+    // The saved list, kept while the game data lists none.
+    std::string keptSave;
 };
 
 } // namespace qg

@@ -68,13 +68,13 @@ bool SetCollectionManager::Viewed() const
 
 void SetCollectionManager::WriteToXml(SaveWriter& writer)
 {
-    WriteEntries(writer, GetWritableType(), setCollections, KEY_CURRENT, currentSetIndex);
+    WriteEntries(writer, GetWritableType(), setCollections, keptSave, KEY_CURRENT, currentSetIndex);
 }
 
 void SetCollectionManager::ReadFromXml(SaveReader& reader)
 {
     currentSetIndex = ReadIndex(reader, KEY_CURRENT, setCollections.size(), "set");
-    ReadEntries(reader, GetWritableType(), "SetCollection", setCollections);
+    ReadEntries(reader, GetWritableType(), "SetCollection", setCollections, keptSave);
 }
 
 } // namespace qg

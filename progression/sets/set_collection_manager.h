@@ -52,6 +52,8 @@ private:
     XpathHelper& xpath;
     const UpgradeManager& upgrades;
     std::vector<std::unique_ptr<SetCollection>> setCollections;
+    // The saved list, kept while the game data lists none.
+    std::string keptSave;
 };
 
 } // namespace qg

@@ -51,12 +51,12 @@ BoostSummary ShopManager::CreateBoostSummary(bool resetBoosts)
 
 void ShopManager::WriteToXml(SaveWriter& writer)
 {
-    WriteEntries(writer, GetWritableType(), shopItems);
+    WriteEntries(writer, GetWritableType(), shopItems, keptSave);
 }
 
 void ShopManager::ReadFromXml(SaveReader& reader)
 {
-    ReadEntries(reader, GetWritableType(), "ShopItem", shopItems);
+    ReadEntries(reader, GetWritableType(), "ShopItem", shopItems, keptSave);
 }
 
 } // namespace qg

@@ -33,6 +33,8 @@ private:
     XpathHelper& xpath;
     PlayerStats& playerStats;
     std::vector<std::unique_ptr<ShopItem>> shopItems;
+    // The saved list, kept while the game data lists none.
+    std::string keptSave;
 };
 
 } // namespace qg

@@ -89,13 +89,13 @@ bool SkillManager::Viewed() const
 
 void SkillManager::WriteToXml(SaveWriter& writer)
 {
-    WriteEntries(writer, GetWritableType(), skills, KEY_CURRENT, currentSkillIndex);
+    WriteEntries(writer, GetWritableType(), skills, keptSave, KEY_CURRENT, currentSkillIndex);
 }
 
 void SkillManager::ReadFromXml(SaveReader& reader)
 {
     currentSkillIndex = ReadIndex(reader, KEY_CURRENT, skills.size(), "skill");
-    ReadEntries(reader, GetWritableType(), "Skill", skills);
+    ReadEntries(reader, GetWritableType(), "Skill", skills, keptSave);
 }
 
 } // namespace qg

@@ -73,6 +73,8 @@ private:
     AchievementManager* achievements = nullptr;
     std::vector<std::string> ranks;
     std::vector<std::unique_ptr<Skill>> skills;
+    // The saved list, kept while the game data lists none.
+    std::string keptSave;
 };
 
 } // namespace qg

@@ -90,13 +90,13 @@ int WeaponManager::CharacterLevel() const
 
 void WeaponManager::WriteToXml(SaveWriter& writer)
 {
-    WriteEntries(writer, GetWritableType(), weapons, KEY_CURRENT, currentWeaponIndex);
+    WriteEntries(writer, GetWritableType(), weapons, keptSave, KEY_CURRENT, currentWeaponIndex);
 }
 
 void WeaponManager::ReadFromXml(SaveReader& reader)
 {
     currentWeaponIndex = ReadIndex(reader, KEY_CURRENT, weapons.size(), "weapon");
-    ReadEntries(reader, GetWritableType(), "Weapon", weapons);
+    ReadEntries(reader, GetWritableType(), "Weapon", weapons, keptSave);
 }
 
 } // namespace qg

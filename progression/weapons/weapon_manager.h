@@ -64,6 +64,8 @@ private:
     AchievementManager* achievements = nullptr;
     std::vector<std::unique_ptr<Weapon>> weapons;
     HandlerId levelUpHandler = 0;
+    // The saved list, kept while the game data lists none.
+    std::string keptSave;
 };
 
 } // namespace qg

@@ -62,6 +62,7 @@ bool PlaySession::Boot()
     AudioDevice::Attach(*world);
     CommandLine options;
     options.headless = true;
+    options.devKeys = true;
     options.dataDir = dataDir.string();
     BootGame(*world, options);
     return RunUntilScene("MainMenu", 300);

@@ -40,7 +40,11 @@ TEST_F(WholeLoopTest, AWonLevelOpensTheNextOneAndIsSaved)
     stats.runeFragments = 2; // past the first, which would tell the legend
     stats.actUnlocked[0] = true;
     Main::SaveGame().Save();
-    Boot(); // read back from the file
+    // Read back from the file, with the developer keys that end levels.
+    CommandLine options;
+    options.devKeys = true;
+    BootWith(options);
+    RunUntilScene("MainMenu");
     ASSERT_EQ(Main::PlayerStats().winsPerLevel[2], 2);
 
     Tap(*Find<MainMenu>()->playButton);

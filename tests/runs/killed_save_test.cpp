@@ -45,9 +45,9 @@ fs::path writePauseScript(const fs::path& dir, int frames)
 
 pid_t startGame(const fs::path& dir, const fs::path& script, int frames, const fs::path& log)
 {
-    std::vector<std::string> args = {GameBinary(), "--headless",    "--level",    "2",
-                                     "--seed",     "777",           "--frames",   std::to_string(frames),
-                                     "--input",    script.string(), "--data-dir", dir.string()};
+    std::vector<std::string> args = {
+        GameBinary(), "--headless",           "--dev-keys", "--level",       "2",          "--seed",    "777",
+        "--frames",   std::to_string(frames), "--input",    script.string(), "--data-dir", dir.string()};
     pid_t pid = fork();
     if (pid != 0)
         return pid;

@@ -64,16 +64,17 @@ protected:
             std::filesystem::remove_all(dir);
     }
 
-    RunResult play(const std::string& name, const std::string& extra, bool windowed = false)
+    RunResult play(const std::string& name, const std::string& extra, bool windowed = false,
+                   bool devKeys = true)
     {
         std::filesystem::path dir = std::filesystem::temp_directory_path() / ("qg_run_" + name);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         dirs.push_back(dir);
         std::string command = std::string(GameBinary()) + (windowed ? "" : " --headless") +
-                              " --level 2 --seed 777 --frames 330 --input " + QG_FIXTURES +
-                              "/input/level_run.txt --data-dir " + dir.string() + " --state-dump " +
-                              (dir / "state.txt").string() + " " + extra + " 2>&1";
+                              " --level 2 --seed 777 --frames 330" + (devKeys ? " --dev-keys" : "") +
+                              " --input " + QG_FIXTURES + "/input/level_run.txt --data-dir " + dir.string() +
+                              " --state-dump " + (dir / "state.txt").string() + " " + extra + " 2>&1";
         RunResult run;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe)
@@ -108,6 +109,25 @@ TEST_F(RepeatedRun, HeadlessRunsRepeatWhateverTheWorkersPace)
     ASSERT_NE(first.saveFile.find("<game"), std::string::npos) << "the script's death saves the game";
     expectSame(first, play("second", ""));
     expectSame(first, play("slowed", "--slow-path-worker 20"));
+}
+
+// The script's key 3 loses the level, which saves, only with the tooling
+// option; a player's 3 does nothing.
+TEST_F(RepeatedRun, LevelEndingKeysActOnlyWithTheToolingOption)
+{
+    struct Case
+    {
+        bool devKeys;
+        bool lost;
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}})
+    {
+        SCOPED_TRACE(c.devKeys ? "--dev-keys" : "no option");
+        RunResult run = play(c.devKeys ? "keys_on" : "keys_off", "", false, c.devKeys);
+        ASSERT_EQ(run.status, 0) << run.log;
+        EXPECT_EQ(run.log.find("LOST LEVEL") != std::string::npos, c.lost) << run.log;
+        EXPECT_EQ(run.saveFile.find("<game") != std::string::npos, c.lost);
+    }
 }
 
 // Under Xvfb (see tests/CMakeLists.txt): the windowed run plays as the headless one.

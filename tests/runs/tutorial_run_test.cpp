@@ -47,7 +47,7 @@ ScriptedRun playFirstStart(int frames, const std::vector<int>& checkpoints)
     std::string at;
     for (int frame : checkpoints)
         at += (at.empty() ? "" : ",") + std::to_string(frame);
-    std::string command = std::string(GameBinary()) + " --headless --seed 777 --frames " +
+    std::string command = std::string(GameBinary()) + " --headless --dev-keys --seed 777 --frames " +
                           std::to_string(frames) + " --input " + QG_FIXTURES +
                           "/input/tutorial_first_start.txt --data-dir " + dir.string() + " --state-dump " +
                           (dir / "state.txt").string() + (at.empty() ? "" : " --state-dump-at " + at) +

@@ -51,6 +51,15 @@ class ReadmeSetup(unittest.TestCase):
                     self.assertEqual(code, 0, err)
                     self.assertEqual(calls, expected)
 
+    def test_the_test_command_runs_in_parallel_and_says_how_long_it_takes(self):
+        with open(os.path.join(ROOT, "README.md")) as f:
+            text = f.read()
+        tests = [c for c in re.findall(r"```sh\n(.*?)```", text, re.S) if "ctest" in c]
+        self.assertEqual(len(tests), 1, "one test command")
+        self.assertIn('ctest --test-dir build/release -j"$(nproc)"', tests[0])
+        after = text.split(tests[0], 1)[1].split("##", 1)[0]
+        self.assertRegex(after, r"\d+\s+minutes", "how long set-up and tests take")
+
 
 if __name__ == "__main__":
     unittest.main()

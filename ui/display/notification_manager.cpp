@@ -1,5 +1,6 @@
 #include "ui/display/notification_manager.h"
 
+#include "core/helpers/player_notices.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/widgets/ui_label.h"
@@ -44,9 +45,21 @@ void NotificationManager::setUp()
 void NotificationManager::Start()
 {
     setUp();
+    showPlayerNotices();
     // Off until its first message.
     if (!messageVisible)
         GetGameObject()->SetActive(false);
+}
+
+void NotificationManager::showPlayerNotices()
+{
+    std::vector<std::string> notices = PlayerNotices::TakePending();
+    if (notices.empty())
+        return;
+    std::string rest;
+    for (size_t i = 1; i < notices.size(); ++i)
+        rest += (rest.empty() ? "" : "\n") + notices[i];
+    ShowMessage(notices.front(), rest);
 }
 
 void NotificationManager::ShowMessage(const std::string& headlineText, const std::string& msg)

@@ -42,6 +42,8 @@ public:
 
 private:
     void setUp();
+    // What went wrong with the game data or save file before this box woke.
+    void showPlayerNotices();
     void findTutorial();
     // The tutorial panel gave way to the message: it comes back after it.
     void CheckRunningTutorial();

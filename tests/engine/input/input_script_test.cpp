@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 using namespace qg;
@@ -86,11 +87,16 @@ TEST(InputScript, WrongLinesAreNamedAndSkipped)
     }
 }
 
-TEST(InputScript, MissingFileIsAnError)
+TEST(InputScript, MissingFileOrFolderIsAnError)
 {
-    LogCapture log;
-    EXPECT_FALSE(InputScript::Load("/nonexistent/script.txt"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot read the input script /nonexistent/script.txt"));
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    for (const std::string& path : {std::string("/nonexistent/script.txt"), folder})
+    {
+        SCOPED_TRACE(path);
+        LogCapture log;
+        EXPECT_FALSE(InputScript::Load(path));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot read the input script " + path));
+    }
 }
 
 TEST(InputScript, ReplaysIntoTheWorldsFrames)
@@ -137,10 +143,14 @@ TEST(InputScript, HeadlessGameRunsAScript)
     EXPECT_NE(run.output.find("[message] Gamepad attached: Scripted gamepad"), std::string::npos)
         << run.output;
 
-    RunResult missing = runGame("--headless --frames 1 --input /nonexistent/script.txt");
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.output.find("[error] Cannot read the input script"), std::string::npos)
-        << missing.output;
+    for (const std::string& path :
+         {std::string("/nonexistent/script.txt"), std::filesystem::temp_directory_path().string()})
+    {
+        RunResult missing = runGame("--headless --frames 1 --input " + path);
+        EXPECT_EQ(missing.status, 1) << path;
+        EXPECT_NE(missing.output.find("[error] Cannot read the input script " + path), std::string::npos)
+            << missing.output;
+    }
 
     RunResult noFile = runGame("--headless --input");
     EXPECT_EQ(noFile.status, 2);
