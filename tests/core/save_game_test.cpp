@@ -1,9 +1,14 @@
 #include "test_paths.h"
 #include "records_fixture.h"
 
+#include "core/helpers/player_notices.h"
 #include "engine/core/log.h"
 
 #include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace qg::test
 {
@@ -319,6 +324,93 @@ TEST_F(SaveGameTest, FailedWriteLeavesTheOldFileWhole)
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Error while saving Game..."));
     EXPECT_EQ(ReadFile(file()), before);
     EXPECT_EQ(r.playerStats->money, 5) << "the game keeps its state";
+}
+
+// A file that exists but cannot be read is never taken for a missing one:
+// it stays as it is, nothing is saved this run, and the player hears of it
+// once. A pipe in its place must not hang the start.
+TEST_F(SaveGameTest, UnreadableFileIsKeptAndTheRunSavesNothing)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "it is a folder"},
+        {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "it is no regular file"},
+        {"no permission",
+         [](const fs::path& f)
+         {
+             WriteFile(f, "<game version=\"3\"/>");
+             fs::permissions(f, fs::perms::none);
+         },
+         "Permission denied"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "no permission" && ::geteuid() == 0)
+            continue; // root reads it all the same; the game binary's run covers it
+        fs::remove_all(file());
+        c.make(file());
+        const auto typeBefore = fs::symlink_status(file()).type();
+        PlayerNotices::Clear();
+        Records r(temp.path);
+        r.playerStats->money = 99;
+        LogCapture log;
+        r.saveGame.Load();
+        EXPECT_TRUE(r.saveGame.SavingDisabled());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("cannot be read (") + c.why + ")"));
+        r.saveGame.Save();
+        r.saveGame.Save();
+        EXPECT_EQ(fs::symlink_status(file()).type(), typeBefore);
+        EXPECT_FALSE(fs::exists(temp.path / "savegame.xml.bak"));
+        EXPECT_FALSE(fs::exists(temp.path / "savegame.xml.tmp"));
+        EXPECT_EQ(PlayerNotices::TakePending().size(), 1u) << "told once";
+        fs::permissions(file(), fs::perms::owner_all, fs::perm_options::add);
+    }
+    PlayerNotices::Clear();
+}
+
+// A damaged file that cannot be copied aside (here the disk is "full": a
+// file size limit) is never saved over: no empty copy is left, saves go to
+// another name, and once the copy succeeds the saves go to the file again.
+TEST_F(SaveGameTest, DamagedFileThatCannotBeCopiedAsideIsNeverSavedOver)
+{
+    const std::string whole = filledSaveText(temp.path);
+    const std::string damaged = whole.substr(0, whole.size() - 20);
+    ASSERT_GT(damaged.size(), 1024u);
+    WriteFile(file(), damaged);
+    Records r(temp.path);
+    struct rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    LogCapture log;
+    r.saveGame.Load();
+    r.playerStats->money = 4321;
+    r.saveGame.Save();
+    r.saveGame.Save();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_TRUE(r.saveGame.DamagedFileNotKept());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot keep the damaged save file aside"));
+    EXPECT_TRUE(keptAsideFiles(temp.path).empty()) << "no copy cut short is left";
+    EXPECT_EQ(ReadFile(file()), damaged);
+    EXPECT_FALSE(fs::exists(temp.path / "savegame.xml.bak"));
+
+    // Space again: the copy is made first, then the file is saved.
+    r.saveGame.Save();
+    EXPECT_FALSE(r.saveGame.DamagedFileNotKept());
+    auto aside = keptAsideFiles(temp.path);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), damaged);
+    EXPECT_THAT(ReadFile(file()), ::testing::HasSubstr("gold=\"4321\""));
 }
 
 TEST_F(SaveGameTest, ReviewModeWritesNothing)

@@ -122,17 +122,28 @@ TEST_F(XpathHelperTest, PathsThatAreNoPlainNamesSelectNothing)
 
 TEST_F(XpathHelperTest, MissingOrMalformedDocumentGivesEmptyTexts)
 {
-    for (const char* text : {"", "<settings><menu>", "not xml"})
+    // The reading error names the file and the place of the damage; the
+    // reader then answers quietly, so that the cause is not lost among
+    // dozens of lines.
+    struct Case
     {
+        const char* text;
+        const char* place;
+    };
+    for (const Case& c : {Case{"", "line 1, column 1"}, Case{"<settings>\n<menu>", "line 2, column 6"},
+                          Case{"not xml", "line 1, column 8"}})
+    {
+        SCOPED_TRACE(c.text);
         LogCapture log;
-        XpathHelper broken = XpathHelper::FromText(text, "gamesettings");
+        XpathHelper broken = XpathHelper::FromText(c.text, "gamesettings");
         EXPECT_FALSE(broken.HasDocument());
         EXPECT_TRUE(log.Contains(LogLevel::Error, "gamesettings doesnt exist"));
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "Error: "));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Error: gamesettings ") + c.place + ": "));
         broken.GoToNext({"menu"});
         EXPECT_EQ(broken.GetLangRoot("menu/title"), "");
         EXPECT_EQ(broken.GetAttribute("id"), "");
         EXPECT_TRUE(broken.SelectChildren("level").empty());
+        EXPECT_EQ(log.Count(LogLevel::Error), 2);
     }
     XpathHelper shipped("gamesettings");
     EXPECT_TRUE(shipped.HasDocument()) << "served by the resource store";

@@ -60,6 +60,62 @@ TEST_F(ProgressionTest, SaveFileOrderAndLoad)
     EXPECT_EQ(q.achievements.GetValue("GOLD_POSSESSED"), 300);
 }
 
+// One record's element as the file holds it.
+std::string ElementOf(const std::string& file, const std::string& name)
+{
+    const size_t start = file.find("<" + name);
+    const size_t close = file.find("</" + name + ">", start);
+    EXPECT_NE(close, std::string::npos) << name;
+    return start == std::string::npos || close == std::string::npos ? std::string()
+                                                                      : file.substr(start, close - start);
+}
+
+// Game data that cannot be read gives the lists no entries: the saved lists,
+// equipped indices included, go back into the file as they were, save after
+// save, and the backup holds them too.
+TEST_F(ProgressionTest, BrokenGameDataNeverReachesTheSaveFile)
+{
+    const std::string shipped = ReadFile(std::string(QG_SOURCE_DATA) + "/gamesettings.xml");
+    struct Case
+    {
+        const char* name;
+        std::string data;
+    };
+    const Case cases[] = {{"empty", ""}, {"garbage", "garbage <<<"}, {"truncated", shipped.substr(0, 4000)}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        std::string saved;
+        {
+            Progression p;
+            p.saveGame.SetFolder(folder.path);
+            p.weapons.GetWeapon("bloodhammer")->Buy();
+            p.weapons.GetWeapon("bloodhammer")->Equip();
+            p.skills.GetSkill("fire_effect")->Discover(true);
+            p.skills.currentSkillIndex = 2;
+            p.sets.GetSet(3)->Items()[0]->Unlock();
+            p.sets.currentSetIndex = 3;
+            p.saveGame.Save();
+            saved = ReadFile(folder.path / SaveGame::FILE_NAME);
+        }
+        LogCapture log;
+        Progression broken(XpathHelper::FromText(c.data, "gamesettings"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Error: gamesettings line ")) << "the file and the place";
+        broken.saveGame.SetFolder(folder.path);
+        broken.saveGame.Load();
+        broken.saveGame.Save();
+        broken.saveGame.Save();
+        for (const char* name : {"WeaponManager", "SkillManager", "SetCollectionManager"})
+        {
+            EXPECT_EQ(ElementOf(ReadFile(folder.path / SaveGame::FILE_NAME), name), ElementOf(saved, name))
+                << name;
+            EXPECT_EQ(ElementOf(ReadFile(folder.path / "savegame.xml.bak"), name), ElementOf(saved, name))
+                << name;
+        }
+    }
+}
+
 TEST_F(ProgressionTest, ReviewModeDiscoversEverySkillAndCountsNothing)
 {
     Progression p;

@@ -125,8 +125,7 @@ TEST_F(RepeatedRun, LevelEndingKeysActOnlyWithTheToolingOption)
         SCOPED_TRACE(c.devKeys ? "--dev-keys" : "no option");
         RunResult run = play(c.devKeys ? "keys_on" : "keys_off", "", false, c.devKeys);
         ASSERT_EQ(run.status, 0) << run.log;
-        EXPECT_EQ(run.log.find("LOST LEVEL") != std::string::npos, c.lost) << run.log;
-        EXPECT_EQ(run.saveFile.find("<game") != std::string::npos, c.lost);
+        EXPECT_EQ(run.saveFile.find("totalDeaths=\"1\"") != std::string::npos, c.lost) << run.log;
     }
 }
 
