@@ -20,20 +20,13 @@ void GameObject::SetLayerRecursively(int value)
         child->GetGameObject()->SetLayerRecursively(value);
 }
 
-bool GameObject::ActiveInHierarchy() const
-{
-    for (const Transform* t = &transform; t; t = t->Parent())
-        if (!t->GetGameObject()->activeSelf)
-            return false;
-    return true;
-}
-
 void GameObject::SetActive(bool value)
 {
     if (activeSelf == value)
         return;
     bool wasActive = ActiveInHierarchy();
     activeSelf = value;
+    transform.refreshHierarchy();
     hierarchyActivityChanged(wasActive);
 }
 

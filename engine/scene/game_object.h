@@ -34,7 +34,8 @@ public:
     Transform* operator->() { return &transform; }
 
     bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date whenever an activity or a parent up the chain changes.
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
 
     // The world this object lives in; null for template objects.
@@ -135,6 +136,7 @@ private:
     std::string tag = "Untagged";
     int layer = 0;
     bool activeSelf = true;
+    bool activeInHierarchy = true;
     bool persistent = false;
     bool destroyPending = false;
     World* world = nullptr;

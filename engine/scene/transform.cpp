@@ -16,7 +16,16 @@ void Transform::detach()
     auto& siblings = parent->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent = nullptr;
+    refreshHierarchy();
     touch();
+}
+
+void Transform::refreshHierarchy()
+{
+    depth = parent ? parent->depth + 1 : 0;
+    owner->activeInHierarchy = owner->activeSelf && (!parent || parent->owner->activeInHierarchy);
+    for (Transform* c : children)
+        c->refreshHierarchy();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays)
@@ -38,9 +47,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     Vec3 scale = LossyScale();
     detach();
     parent = newParent;
-    touch();
     if (parent)
         parent->children.push_back(this);
+    refreshHierarchy();
+    touch();
     if (worldPositionStays)
     {
         SetPosition(pos);
@@ -55,10 +65,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
 
 bool Transform::IsChildOf(const Transform* other) const
 {
-    for (const Transform* t = this; t; t = t->parent)
-        if (t == other)
-            return true;
-    return false;
+    if (!other || other->depth > depth)
+        return false;
+    const Transform* t = this;
+    for (int up = depth - other->depth; up > 0; --up)
+        t = t->parent;
+    return t == other;
 }
 
 Transform* Transform::Root()

@@ -40,6 +40,8 @@ public:
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     bool IsChildOf(const Transform* other) const; // true for itself too
     Transform* Root();
+    // Parents above this transform: 0 for a root.
+    int Depth() const { return depth; }
     // Direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
     // Any descendant by name, depth first.
@@ -122,6 +124,8 @@ private:
         bool inverseDirty = true;
     };
     void detach();
+    // The parent changed: depths and active-in-hierarchy flags of the subtree follow.
+    void refreshHierarchy();
     void touch()
     {
         changeStamp = ++stampCounter;
@@ -140,6 +144,7 @@ private:
 
     GameObject* owner;
     Transform* parent = nullptr;
+    int depth = 0;
     std::vector<Transform*> children;
     Vec3 localPosition{0.0f};
     Quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -81,6 +81,7 @@ GameObject* World::copyTree(const GameObject& original, Transform* parent, Objec
         copy->transform.parent = parent;
         parent->children.push_back(&copy->transform);
     }
+    copy->transform.refreshHierarchy();
     map.Add(&original, copy);
     for (auto& c : original.components)
     {
@@ -148,6 +149,7 @@ GameObject* World::instantiate(const GameObject& original, Transform* parent, co
     {
         root->transform.parent = parent;
         parent->children.push_back(&root->transform);
+        root->transform.refreshHierarchy();
         root->transform.touch();
     }
     if (position)

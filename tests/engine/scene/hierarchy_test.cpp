@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/object_map.h"
@@ -189,6 +190,94 @@ TEST_F(HierarchyTest, LayerNamesAndMasks)
     EXPECT_EQ(Layers::NameToLayer("Nothing Like It"), -1);
     EXPECT_EQ(Layers::GetMask({"Default", "Water", "Nothing Like It"}), (1u << 0) | (1u << 4));
     EXPECT_EQ(Layers::LayerToName(40), "");
+}
+
+} // namespace
+} // namespace qg
+
+namespace qg
+{
+namespace
+{
+
+// The answers of a walk up the parents, to hold the kept ones against.
+bool walkedActive(const GameObject& o)
+{
+    for (const Transform* t = &o.GetTransform(); t; t = t->Parent())
+        if (!t->GetGameObject()->ActiveSelf())
+            return false;
+    return true;
+}
+bool walkedChildOf(const Transform& t, const Transform& other)
+{
+    for (const Transform* up = &t; up; up = up->Parent())
+        if (up == &other)
+            return true;
+    return false;
+}
+
+// Activity, reparenting, copies and destruction in a random order: the kept
+// active-in-hierarchy flags and parent checks always answer as a walk does.
+TEST_F(HierarchyTest, KeptActivityAndParentChecksFollowEveryChange)
+{
+    Random rng(23);
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 12; ++i)
+        objects.push_back(world.CreateObject("O" + std::to_string(i)));
+    GameObject templateRoot("Template");
+    GameObject templateChild("TemplateChild");
+    templateChild.GetTransform().SetParent(&templateRoot.GetTransform());
+    templateChild.SetActive(false);
+    for (int step = 0; step < 400; ++step)
+    {
+        GameObject* o = objects[size_t(rng.Range(0, int(objects.size())))];
+        GameObject* other = objects[size_t(rng.Range(0, int(objects.size())))];
+        switch (rng.Range(0, 5))
+        {
+        case 0:
+            o->SetActive(!o->ActiveSelf());
+            break;
+        case 1:
+            o->GetTransform().SetParent(&other->GetTransform(), rng.Range(0, 2) == 0);
+            break;
+        case 2:
+            o->GetTransform().SetParent(nullptr);
+            break;
+        case 3:
+            if (objects.size() < 40)
+            {
+                GameObject* copy =
+                    world.Instantiate(rng.Range(0, 2) ? *o : templateRoot, &other->GetTransform());
+                std::vector<Transform*> stack{&copy->GetTransform()};
+                while (!stack.empty())
+                {
+                    Transform* t = stack.back();
+                    stack.pop_back();
+                    objects.push_back(t->GetGameObject());
+                    for (Transform* c : t->Children())
+                        stack.push_back(c);
+                }
+            }
+            break;
+        default:
+            if (objects.size() > 6)
+            {
+                world.DestroyImmediate(o);
+                std::erase_if(objects, [](GameObject* g) { return !g->Alive(); });
+            }
+            break;
+        }
+        for (GameObject* a : objects)
+        {
+            ASSERT_EQ(a->ActiveInHierarchy(), walkedActive(*a)) << a->Name() << " at step " << step;
+            for (GameObject* b : objects)
+                ASSERT_EQ(a->GetTransform().IsChildOf(&b->GetTransform()),
+                          walkedChildOf(a->GetTransform(), b->GetTransform()))
+                    << a->Name() << " under " << b->Name() << " at step " << step;
+        }
+    }
+    EXPECT_FALSE(templateChild.ActiveInHierarchy());
+    EXPECT_TRUE(templateChild.GetTransform().IsChildOf(&templateRoot.GetTransform()));
 }
 
 } // namespace
