@@ -82,6 +82,7 @@ private:
     Pose syncedPose;
     uint64_t syncStamp = 0;   // Transform change stamp the pose was taken at
     uint64_t enableOrder = 0; // when it was switched on: orders query results
+    uint32_t movedAtStep = 0; // the physics step it last moved in
     bool shapeDirty = true;
     bool syncQueued = false; // waits in the world's list of colliders to sync
     uint64_t serial;

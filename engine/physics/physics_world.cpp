@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/component_calls.h"
+#include "engine/physics/contact_tests.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
@@ -43,28 +44,14 @@ bool related(const GameObject* a, const GameObject* b)
     return a->GetTransform().IsChildOf(&b->GetTransform()) || b->GetTransform().IsChildOf(&a->GetTransform());
 }
 
-// Every collider a probe touches, filtered by the caller.
-template <class Accept> struct TouchCollector : btCollisionWorld::ContactResultCallback
+// Whether two bodies touch, by the collision algorithms.
+struct TouchFlag : btCollisionWorld::ContactResultCallback
 {
-    const btCollisionObject* probe;
-    Accept accept;
-    std::vector<Collider*>& found;
-
-    TouchCollector(const btCollisionObject* probe, Accept accept, std::vector<Collider*>& found)
-        : probe(probe), accept(accept), found(found)
+    bool touching = false;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override
     {
-        found.clear();
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override
-    {
-        if (cp.getDistance() > TOUCH_TOLERANCE)
-            return 0;
-        const btCollisionObject* other =
-            a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
-        Collider* c = colliderOf(other);
-        if (c && accept(*c) && std::find(found.begin(), found.end(), c) == found.end())
-            found.push_back(c);
+        touching = touching || cp.getDistance() <= TOUCH_TOLERANCE;
         return 0;
     }
 };
@@ -129,17 +116,29 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback
 };
 } // namespace
 
+// Only pairs with a trigger are kept: queries and sweeps test the tree directly.
+struct PhysicsWorld::TriggerPairFilter : btOverlapFilterCallback
+{
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override
+    {
+        Collider* x = colliderOf(static_cast<const btCollisionObject*>(a->m_clientObject));
+        Collider* y = colliderOf(static_cast<const btCollisionObject*>(b->m_clientObject));
+        return x && y && (x->IsTrigger() || y->IsTrigger());
+    }
+};
+
 PhysicsWorld::PhysicsWorld(World& world)
-    : world(world), configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : world(world), pairFilter(std::make_unique<TriggerPairFilter>()),
+      configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
-      // Queries test the broadphase tree directly; no pairs need keeping.
-      pairCache(std::make_unique<btNullPairCache>()),
+      pairCache(std::make_unique<btHashedOverlappingPairCache>()),
       broadphase(std::make_unique<btDbvtBroadphase>(pairCache.get())),
       collisionWorld(
           std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), configuration.get()))
 {
-    // No pairs are kept, so a new or moved proxy need not look for them.
-    static_cast<btDbvtBroadphase&>(*broadphase).m_deferedcollide = true;
+    pairCache->setOverlapFilterCallback(pairFilter.get());
+    // A proxy that moves finds its new pairs at once, against both trees.
+    static_cast<btDbvtBroadphase&>(*broadphase).m_deferedcollide = false;
     system = world.AddSystem(FramePhase::Physics, [this] { Simulate(Time::DeltaTime()); });
 }
 
@@ -241,11 +240,13 @@ void PhysicsWorld::SyncTransform(Collider& c)
                                   btCollisionObject::CF_KINEMATIC_OBJECT);
         c.body->setWorldTransform(toBt(pose.position, pose.rotation));
         collisionWorld->addCollisionObject(c.body.get());
+        c.movedAtStep = stepCount;
         return;
     }
     if (moved && c.body->getBroadphaseHandle())
     {
         c.syncedPose = pose;
+        c.movedAtStep = stepCount;
         c.body->setWorldTransform(toBt(pose.position, pose.rotation));
         collisionWorld->updateSingleAabb(c.body.get());
     }
@@ -311,31 +312,48 @@ bool PhysicsWorld::MayTouch(const Collider& a, const Collider& b) const
     return Physics::LayersCollide(oa->Layer(), ob->Layer()) && !IsIgnored(a, b);
 }
 
+bool PhysicsWorld::touches(btBroadphasePair& pair, Collider& a, Collider& b)
+{
+    // The step of the last test and its answer, kept in the pair: 0 when new.
+    uint32_t tested = uint32_t(pair.m_internalTmpValue);
+    uint32_t testedAt = tested >> 1;
+    if (tested != 0 && a.movedAtStep < testedAt && b.movedAtStep < testedAt)
+        return (tested & 1u) != 0;
+    bool touching;
+    if (std::optional<bool> exact = ClosedFormTouch(*a.body, *b.body, TOUCH_TOLERANCE))
+        touching = *exact;
+    else
+    {
+        TouchFlag flag;
+        collisionWorld->contactPairTest(a.body.get(), b.body.get(), flag);
+        touching = flag.touching;
+    }
+    pair.m_internalTmpValue = int((stepCount << 1) | (touching ? 1u : 0u));
+    return touching;
+}
+
 void PhysicsWorld::findTriggerPairs()
 {
     foundPairs.clear();
-    for (size_t i = 0; i < colliders.size(); ++i)
+    btBroadphasePairArray& pairs = pairCache->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i)
     {
-        Collider* trigger = colliders[i];
-        if (!trigger->trigger || !trigger->shape || !trigger->body->getBroadphaseHandle())
+        btBroadphasePair& pair = pairs[i];
+        Collider* x = colliderOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+        Collider* y = colliderOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+        if (!x || !y || x == y)
             continue;
-        auto accept = [&](const Collider& other) { return &other != trigger && MayTouch(*trigger, other); };
-        TouchCollector<decltype(accept)> touch(trigger->body.get(), accept, touching);
-        collisionWorld->contactTest(trigger->body.get(), touch);
-        for (Collider* other : touching)
-            foundPairs.push_back({keyOf(*trigger, *other), Ref<Collider>(trigger), Ref<Collider>(other)});
+        // Of two triggers, the one switched on first finds the other.
+        bool xFinds = x->trigger && (!y->trigger || x->enableOrder < y->enableOrder);
+        Collider* trigger = xFinds ? x : y;
+        Collider* other = xFinds ? y : x;
+        if (!MayTouch(*trigger, *other) || !touches(pair, *trigger, *other))
+            continue;
+        foundPairs.push_back({keyOf(*trigger, *other), Ref<Collider>(trigger), Ref<Collider>(other)});
     }
-    // By key; of a pair two triggers both found, the first finding stays.
+    // By key: the broadphase keeps its pairs in no order of ours.
     std::sort(foundPairs.begin(), foundPairs.end(),
-              [&](const TriggerPair& x, const TriggerPair& y)
-              {
-                  if (x.key != y.key)
-                      return x.key < y.key;
-                  return x.a.Get()->enableOrder < y.a.Get()->enableOrder;
-              });
-    foundPairs.erase(std::unique(foundPairs.begin(), foundPairs.end(),
-                                 [](const TriggerPair& x, const TriggerPair& y) { return x.key == y.key; }),
-                     foundPairs.end());
+              [](const TriggerPair& p, const TriggerPair& q) { return p.key < q.key; });
 }
 
 void PhysicsWorld::dispatch(const std::vector<TriggerPair>& pairs, int kind, float stepSeconds)
@@ -368,7 +386,11 @@ void PhysicsWorld::dispatch(const std::vector<TriggerPair>& pairs, int kind, flo
 
 void PhysicsWorld::Step(float stepSeconds)
 {
+    ++stepCount;
     SyncTransforms();
+    // Rebalances the trees, files resting colliders with the static ones and
+    // drops pairs whose boxes parted.
+    broadphase->calculateOverlappingPairs(dispatcher.get());
     findTriggerPairs();
     exits.clear();
     enters.clear();
@@ -423,10 +445,40 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
 std::vector<Collider*> PhysicsWorld::overlap(btCollisionObject& probe, uint32_t layerMask)
 {
     SyncTransforms();
-    auto accept = [&](const Collider& c) { return !c.IsTrigger() && inMask(c, layerMask); };
+    struct Candidates : btBroadphaseAabbCallback
+    {
+        std::vector<const btCollisionObject*>* out;
+        bool process(const btBroadphaseProxy* proxy) override
+        {
+            out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+    } candidates;
+    candidates.out = &overlapCandidates;
+    overlapCandidates.clear();
+    btVector3 low, high;
+    probe.getCollisionShape()->getAabb(probe.getWorldTransform(), low, high);
+    // Grown by the tolerance: a body resting just beyond the probe's box touches it.
+    const btVector3 reach(TOUCH_TOLERANCE, TOUCH_TOLERANCE, TOUCH_TOLERANCE);
+    broadphase->aabbTest(low - reach, high + reach, candidates);
     std::vector<Collider*> found;
-    TouchCollector<decltype(accept)> touch(&probe, accept, found);
-    collisionWorld->contactTest(&probe, touch);
+    for (const btCollisionObject* object : overlapCandidates)
+    {
+        Collider* c = colliderOf(object);
+        if (!c || c->IsTrigger() || !inMask(*c, layerMask))
+            continue;
+        bool touching;
+        if (std::optional<bool> exact = ClosedFormTouch(probe, *object, TOUCH_TOLERANCE))
+            touching = *exact;
+        else
+        {
+            TouchFlag flag;
+            collisionWorld->contactPairTest(&probe, const_cast<btCollisionObject*>(object), flag);
+            touching = flag.touching;
+        }
+        if (touching)
+            found.push_back(c);
+    }
     // In the order they were switched on.
     std::sort(found.begin(), found.end(),
               [](const Collider* a, const Collider* b) { return a->enableOrder < b->enableOrder; });

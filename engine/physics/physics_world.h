@@ -15,6 +15,7 @@ class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
 class btBroadphaseInterface;
 class btOverlappingPairCache;
+struct btBroadphasePair;
 
 namespace qg
 {
@@ -35,6 +36,10 @@ struct SweepHit
 // phase runs as many steps of Time::FixedDeltaTime as the scaled frame time
 // holds; every step moves the colliders to their objects and raises trigger
 // exits, then enters, then stays (with the step length).
+//
+// The broadphase keeps the pairs with a trigger whose boxes overlap between
+// steps, finding new ones only for the colliders that moved; a pair keeps
+// its touch test until either of its colliders moves.
 class PhysicsWorld : public WorldService
 {
 public:
@@ -89,11 +94,14 @@ private:
     void queueSync(Collider& collider);
     std::vector<Collider*> overlap(btCollisionObject& probe, uint32_t layerMask);
     void findTriggerPairs();
+    bool touches(btBroadphasePair& pair, Collider& a, Collider& b);
     void dispatch(const std::vector<TriggerPair>& pairs, int kind, float stepSeconds);
     void dropPairs(const Collider& collider);
 
     World& world;
     World::SystemId system = 0;
+    struct TriggerPairFilter;
+    std::unique_ptr<TriggerPairFilter> pairFilter;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btOverlappingPairCache> pairCache;
@@ -102,12 +110,13 @@ private:
     std::vector<Collider*> colliders; // in the order they were switched on
     std::vector<Collider*> toSync;    // moved or reshaped since their last sync
     uint64_t enableCounter = 0;
+    uint32_t stepCount = 0;
     // Trigger pairs touching, by key; the lists below are kept between
     // steps so that a step allocates nothing once they have grown.
     std::vector<TriggerPair> triggerPairs;
     std::vector<TriggerPair> foundPairs;
     std::vector<TriggerPair> exits, enters, stays;
-    std::vector<Collider*> touching;
+    std::vector<const btCollisionObject*> overlapCandidates;
     std::set<PairKey> ignoredPairs;
     double accumulated = 0.0;
 };

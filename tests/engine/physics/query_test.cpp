@@ -193,6 +193,44 @@ TEST_F(QueryTest, OverlapsListTouchingCollidersInOrder)
     EXPECT_EQ(names(Physics::OverlapSphere({0.5f, 0, 0}, 0.3f, ~1u)), std::vector<std::string>{});
 }
 
+// Round bodies are met by spheres and boxes to within a millimetre, past
+// their ends and beside them, upright or turned.
+TEST_F(QueryTest, OverlapsMeetCapsulesToTheMillimetre)
+{
+    Controller("Hero", {0, 0, 0}, 0.5f, 2.0f); // from y = -1 to 1
+    GameObject* log = world->CreateObject("Log");
+    log->GetTransform().SetPosition({10, 0, 0});
+    log->GetTransform().SetRotation(EulerRotation({0, 0, 90})); // along x, from 9 to 11
+    auto* lying = log->AddComponent<CapsuleCollider>();
+    lying->SetRadius(0.5f);
+    lying->SetHeight(2.0f);
+    const struct
+    {
+        const char* what;
+        bool sphere;
+        Vec3 at;
+        float size; // radius, or half of the box's side
+        bool meets;
+    } cases[] = {
+        {"sphere over the top", true, {0, 2.0005f, 0}, 1.0f, true},
+        {"sphere 2 mm over the top", true, {0, 2.002f, 0}, 1.0f, false},
+        {"sphere beside", true, {1.4995f, 0.3f, 0}, 1.0f, true},
+        {"sphere 2 mm beside", true, {1.502f, 0.3f, 0}, 1.0f, false},
+        {"sphere past the log's end", true, {11.9995f, 0, 0}, 1.0f, true},
+        {"sphere 2 mm past the log's end", true, {12.002f, 0, 0}, 1.0f, false},
+        {"box beside", false, {1.4995f, 0, 0}, 1.0f, true},
+        {"box 2 mm beside", false, {1.502f, 0, 0}, 1.0f, false},
+        {"box under the log", false, {10, -1.4995f, 0}, 1.0f, true},
+        {"box 2 mm under the log", false, {10, -1.502f, 0}, 1.0f, false},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<Collider*> met =
+            c.sphere ? Physics::OverlapSphere(c.at, c.size) : Physics::OverlapBox(c.at, Vec3(c.size));
+        EXPECT_EQ(met.size(), c.meets ? 1u : 0u) << c.what;
+    }
+}
+
 TEST_F(QueryTest, TemplateBoundsIgnoreTriggers)
 {
     GameObject prop("Prop");

@@ -1,5 +1,7 @@
 #include "physics_fixture.h"
 
+#include <algorithm>
+
 namespace qg::test
 {
 
@@ -141,6 +143,52 @@ TEST_F(TriggerTest, AHookMayDestroyOrSwitchOffWhatItMeets)
     Frames(3);
     EXPECT_EQ(eater->eaten, 2);
     EXPECT_EQ(world->Find("Rock"), nullptr);
+}
+
+// Pairs are kept from step to step: one at rest stays touching without
+// moving, one whose layers stop meeting exits though nothing moved, and a
+// round body stepping out of or into a box zone by a hair's breadth is told
+// at once.
+TEST_F(TriggerTest, KeptPairsFollowLayersAndTheSmallestMoves)
+{
+    std::vector<std::string> log;
+    BoxCollider* box = Box("Box", {0, 0, 0}, {2, 2, 2}, true);
+    box->GetGameObject()->AddComponent<TriggerLog>(&log);
+    CharacterController* hero = Controller("Hero", {0, 0, 0}, 0.5f, 2.0f);
+    Frames(1);
+    log.clear();
+    Frames(20);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Box: stay Hero"), 20);
+
+    log.clear();
+    hero->GetGameObject()->SetLayer(Layers::NameToLayer("Enemys"));
+    Physics::IgnoreLayerCollision(0, Layers::NameToLayer("Enemys"));
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Box: exit Hero"}));
+    Physics::IgnoreLayerCollision(0, Layers::NameToLayer("Enemys"), false);
+    Frames(1);
+
+    // The box's side at x = 1, the capsule's radius 0.5: out by 2 mm, back in
+    // by half of one; then by its upright edge, which the box's margin of
+    // 0.01 rounds: the edge's axis at x = z = 0.99, 0.51 from the surfaces.
+    const struct
+    {
+        Vec3 at;
+        const char* heard;
+    } moves[] = {
+        {{1.502f, 0, 0}, "Box: exit Hero"},
+        {{1.4995f, 0, 0}, "Box: enter Hero"},
+        {{0.99f + 0.513f * 0.70711f, 0, 0.99f + 0.513f * 0.70711f}, "Box: exit Hero"},
+        {{0.99f + 0.5105f * 0.70711f, 0, 0.99f + 0.5105f * 0.70711f}, "Box: enter Hero"},
+        {{0, 5, 0}, "Box: exit Hero"},
+    };
+    for (const auto& m : moves)
+    {
+        log.clear();
+        hero->GetTransform()->SetPosition(m.at);
+        Frames(1);
+        EXPECT_NE(std::find(log.begin(), log.end(), m.heard), log.end()) << m.heard;
+    }
 }
 
 } // namespace qg::test
