@@ -139,7 +139,9 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(bool withWindow)
         }
         LogError("Drawing nothing: the OpenGL renderer cannot start");
     }
-    return std::make_unique<SceneRenderer>(std::make_unique<NullRenderDevice>());
+    auto renderer = std::make_unique<SceneRenderer>(std::make_unique<NullRenderDevice>());
+    renderer->SetDrawsScene(false);
+    return renderer;
 }
 
 SceneRenderer::~SceneRenderer()
@@ -203,25 +205,27 @@ void SceneRenderer::RenderFrame(World& world)
     frame = {};
     scratchUsed = 0;
     device->BeginFrame(width, height);
-    // A frame busy already (the level build's heavier steps) merges less.
-    batcher.Update(world, frameIsBusy(world) ? batcher.verticesPerUpdate / 4 : batcher.verticesPerUpdate);
+    if (drawsScene)
+    {
+        // A frame busy already (the level build's heavier steps) merges less.
+        batcher.Update(world, frameIsBusy(world) ? batcher.verticesPerUpdate / 4 : batcher.verticesPerUpdate);
 
-    cameras.clear();
-    for (Camera* c : Camera::AllCameras())
-        if (inWorld(c, world))
-            cameras.push_back(c);
-    // By depth, in the order they came (a handful: no buffer needed).
-    for (size_t i = 1; i < cameras.size(); ++i)
-        for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
-            std::swap(cameras[j], cameras[j - 1]);
-    for (Camera* c : cameras)
-        renderCamera(world, *c);
-    frame.cameras = int(cameras.size());
-    if (Camera* c = warmUpCamera.Get(); c && !c->Enabled() && device->SupportsWarmUp() &&
-                                        c->GetGameObject()->GetWorld() == &world &&
-                                        c->GetGameObject()->ActiveInHierarchy())
-        warmUp(world, *c);
-
+        cameras.clear();
+        for (Camera* c : Camera::AllCameras())
+            if (inWorld(c, world))
+                cameras.push_back(c);
+        // By depth, in the order they came (a handful: no buffer needed).
+        for (size_t i = 1; i < cameras.size(); ++i)
+            for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+                std::swap(cameras[j], cameras[j - 1]);
+        for (Camera* c : cameras)
+            renderCamera(world, *c);
+        frame.cameras = int(cameras.size());
+        if (Camera* c = warmUpCamera.Get(); c && !c->Enabled() && device->SupportsWarmUp() &&
+                                            c->GetGameObject()->GetWorld() == &world &&
+                                            c->GetGameObject()->ActiveInHierarchy())
+            warmUp(world, *c);
+    }
     ScreenOverlay::TakeInto(overlay);
     device->DrawOverlay(overlay);
     overlay.clear();

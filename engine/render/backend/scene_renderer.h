@@ -29,8 +29,9 @@ class SceneRenderer
 public:
     explicit SceneRenderer(std::unique_ptr<RenderDevice> device);
     // The OpenGL backend when a window's context is current (the null one if
-    // it cannot start, logged), else the null backend. Registers the
-    // renderer's resources and components the first time.
+    // it cannot start, logged), else the null backend, which draws only the
+    // screen overlay. Registers the renderer's resources and components the
+    // first time.
     static std::unique_ptr<SceneRenderer> Create(bool withWindow);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -49,6 +50,10 @@ public:
     void SetRenderScale(int scale);
 
     void RenderFrame(World& world);
+    // Off, a frame neither merges statics, skins nor collects the cameras'
+    // meshes: only the overlay is drawn (a run with nobody watching).
+    void SetDrawsScene(bool on) { drawsScene = on; }
+    bool DrawsScene() const { return drawsScene; }
 
     // Writes the Nth frame drawn (counting from 1) to a PNG file.
     // While the loading screen covers the level, its camera draws nothing;
@@ -93,6 +98,7 @@ private:
     Mesh& scratchMesh();
 
     std::unique_ptr<RenderDevice> device;
+    bool drawsScene = true;
     StaticBatcher batcher;
     World* attached = nullptr;
     int systemId = 0;

@@ -441,3 +441,37 @@ TEST_F(SceneRendererTest, TheGamesQualityChoiceReachesTheRenderer)
 
 } // namespace
 } // namespace qg::test
+
+namespace qg::test
+{
+namespace
+{
+
+// Headless, nobody watches: the statics are not merged and no camera
+// collects (or skins) a mesh, while the overlay still goes through.
+TEST_F(SceneRendererTest, ARendererThatDrawsNoSceneOnlyDrawsTheOverlay)
+{
+    EXPECT_FALSE(SceneRenderer::Create(false)->DrawsScene());
+    AddCamera({0, 5, -10}, {0, 0, 0});
+    AddPrimitive(PrimitiveType::Box, {0, 0, 0});
+    MeshRenderer* still = AddPrimitive(PrimitiveType::Sphere, {2, 0, 0});
+    still->SetStatic(true);
+    renderer->SetDrawsScene(false);
+    for (int i = 0; i < 3; ++i)
+    {
+        ScreenOverlay::Add(OverlayQuad::Rect({0, 0}, {5, 5}, nullptr, Color::Green(), 0));
+        Frame();
+        EXPECT_TRUE(null->Items().empty());
+        EXPECT_EQ(null->Overlay().size(), 1u);
+        EXPECT_EQ(renderer->LastFrame().cameras, 0);
+        EXPECT_TRUE(renderer->Batcher().Batches().empty());
+    }
+    renderer->SetDrawsScene(true);
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    EXPECT_EQ(renderer->LastFrame().cameras, 1);
+    EXPECT_EQ(null->Items().size(), 2u);
+}
+
+} // namespace
+} // namespace qg::test
