@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -37,6 +38,7 @@ struct Horde
         qg::Pathfinder::workerDelayMicros = workerDelayMicros;
         grid.CreateNewGrid(qg::Vec2(15, 15));
         finder = std::make_unique<qg::Pathfinder>(grid);
+        finder->SetAnswerLag(1); // as the game asks it
         units = std::make_unique<qg::UnitManager>();
         units->gridManager = &grid;
         world = std::make_unique<qg::World>();
@@ -105,12 +107,16 @@ struct Horde
 
 // The level's simulation tick of a horde chasing the hero along paths while
 // the path worker sleeps before each search (second argument, in
-// microseconds; the main thread waits for its answers): the answers are collected, the units and the
-// registry run, the requests are handed over. Reports the tick as a share of
-// a 30 Hz frame and how many enemies were following on average.
+// microseconds): the answers are collected, the units and the registry run,
+// the requests are handed over. The worker has until the frame after next;
+// the main thread waits only for a batch it has not finished by then. Paced
+// (third argument), each tick is followed by the rest of a 30 Hz frame, as
+// in the game, else the ticks follow each other at once. Reports the tick as
+// a share of the frame and how many enemies were following on average.
 void BM_HordeChasesTheHero(benchmark::State& state)
 {
     Horde horde(int(state.range(0)), int(state.range(1)));
+    const bool paced = state.range(2) != 0;
     for (int i = 0; i < 30; ++i) // wake up and start chasing
         horde.tick();
     qg::Random rng(9);
@@ -122,10 +128,13 @@ void BM_HordeChasesTheHero(benchmark::State& state)
             qg::Vec3(rng.Range(1.0f, 11.0f), 0.0f, rng.Range(1.0f, 11.0f)));
         auto start = std::chrono::steady_clock::now();
         horde.tick();
-        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        auto spent = std::chrono::steady_clock::now() - start;
+        total += std::chrono::duration<double, std::micro>(spent).count();
         state.PauseTiming();
         for (qg::EnemyRoot* enemy : horde.units->Enemies())
             following += enemy->GetComponent<qg::FollowBehaviour>()->IsRunning();
+        if (paced)
+            std::this_thread::sleep_until(start + std::chrono::microseconds(33333));
         state.ResumeTiming();
     }
     if (state.iterations() > 0)
@@ -134,11 +143,16 @@ void BM_HordeChasesTheHero(benchmark::State& state)
         state.counters["following"] = following / double(state.iterations());
     }
 }
-// CPU time counts the main thread's own work; wall time includes the wait.
+// CPU time counts the main thread's own work; wall time includes any wait.
 BENCHMARK(BM_HordeChasesTheHero)
-    ->Args({50, 0})
-    ->Args({50, 20})
-    ->Args({50, 200})
+    ->Args({50, 0, 0})
+    ->Args({50, 20, 0})
+    ->Args({50, 200, 0})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HordeChasesTheHero)
+    ->Args({50, 20, 1})
+    ->Args({50, 200, 1})
+    ->Iterations(150)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

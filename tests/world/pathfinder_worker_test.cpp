@@ -9,7 +9,9 @@
 
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace qg
 {
@@ -190,6 +192,51 @@ TEST_F(PathfinderWorker, StopThreadFinishesTheBatchHandedOver)
     finder.AddRequest(later);
     finder.workOnPaths();
     EXPECT_TRUE(later->IsSolved());
+}
+
+// The game's lag of one hand-over: a request filed in frame N is answered
+// when frame N + 2 begins, never earlier, with or without the worker and
+// however slow it is, and a request filed while a batch is out goes in the
+// next batch. Frames here are: collect, file, hand over.
+TEST_F(PathfinderWorker, WithALagAnswersComeTwoFramesAfterTheRequest)
+{
+    for (bool threaded : {true, false})
+        for (int delay : {0, 20000})
+        {
+            SCOPED_TRACE(std::string(threaded ? "worker" : "main thread") + ", delay " +
+                         std::to_string(delay));
+            Pathfinder::useThreading = threaded;
+            Pathfinder::workerDelayMicros = delay;
+            Pathfinder finder(grid, 2000);
+            finder.SetAnswerLag(1);
+            auto first = std::make_shared<PathRequest>(Vec2(8, 5), Vec2(12, 5), walker);
+            auto second = std::make_shared<PathRequest>(Vec2(8, 6), Vec2(12, 6), walker);
+            auto withdrawn = std::make_shared<PathRequest>(Vec2(8, 7), Vec2(12, 7), walker);
+            std::vector<std::string> seen;
+            auto frame = [&](int n, const std::vector<std::shared_ptr<PathRequest>>& filed)
+            {
+                finder.CollectAnswers();
+                std::string line = "frame " + std::to_string(n) + ":";
+                for (auto* r : {&first, &second, &withdrawn})
+                    line += (*r)->IsSolved() ? " solved" : " open";
+                seen.push_back(line);
+                for (const auto& r : filed)
+                    finder.AddRequest(r);
+                finder.HandOverRequests();
+            };
+            frame(1, {first, withdrawn});
+            frame(2, {second});
+            finder.RemoveRequest(withdrawn);
+            frame(3, {});
+            frame(4, {});
+            frame(5, {});
+            EXPECT_EQ(seen,
+                      (std::vector<std::string>{"frame 1: open open open", "frame 2: open open open",
+                                                "frame 3: solved open open", "frame 4: solved solved open",
+                                                "frame 5: solved solved open"}));
+            EXPECT_TRUE(first->CalculatedPath().targetFound);
+        }
+    Pathfinder::useThreading = true;
 }
 
 } // namespace

@@ -53,7 +53,13 @@ void Pathfinder::AddRequest(const std::shared_ptr<PathRequest>& request)
     if (!request)
         return;
     const GridOccupant* caller = request->Caller();
-    requests.push_back({request, caller ? caller->Id() : -1, caller ? caller->GridRadius() : 0.0f});
+    requests.push_back(
+        {request, caller ? caller->Id() : -1, caller ? caller->GridRadius() : 0.0f, ++nextTicket, false});
+}
+
+void Pathfinder::SetAnswerLag(int handOverCount)
+{
+    answerLag = std::clamp(handOverCount, 0, maxLag);
 }
 
 void Pathfinder::RemoveRequest(const std::shared_ptr<PathRequest>& request)
@@ -124,69 +130,108 @@ Path Pathfinder::calculatePath(const PathRequest& request)
     return path;
 }
 
-void Pathfinder::searchJobs(PathSearch& search, bool onWorker)
+void Pathfinder::searchJobs(Batch& batch, PathSearch& search, bool onWorker)
 {
-    for (Job& job : jobs)
+    for (Job& job : batch.jobs)
     {
         if (int delay = workerDelayMicros.load(); onWorker && delay > 0)
             std::this_thread::sleep_for(std::chrono::microseconds(delay));
-        job.path = search.Run(window, job.query, maxExpansions);
+        job.path = search.Run(batch.window, job.query, maxExpansions);
         job.picks = search.PickCount();
     }
 }
 
+Pathfinder::Batch* Pathfinder::oldestOut()
+{
+    Batch* oldest = nullptr;
+    for (Batch& b : batches)
+        if (b.state != BatchState::Free && (!oldest || b.handOver < oldest->handOver))
+            oldest = &b;
+    return oldest;
+}
+
 void Pathfinder::HandOverRequests()
 {
-    CollectAnswers(); // a batch still out is answered first
+    ++handOvers;
+    Batch* slot = nullptr;
+    for (;;)
+    {
+        for (Batch& b : batches)
+            if (b.state == BatchState::Free)
+                slot = &b;
+        if (slot)
+            break;
+        collectOldest(); // every slot out: the oldest is answered first
+    }
+    std::vector<Job>& jobs = slot->jobs;
     jobs.clear();
-    for (const Filed& entry : requests)
-        if (!entry.request->IsSolved())
-            jobs.push_back({entry.request, {}, {}, 0});
+    for (Filed& entry : requests)
+        if (!entry.handedOver && !entry.request->IsSolved())
+        {
+            entry.handedOver = true;
+            jobs.push_back({entry.request, entry.ticket, {}, {}, 0});
+        }
     if (jobs.empty())
         return;
-    window = gridManager.GetGrid();
-    findBlocked(window, blockedTiles);
+    slot->window = gridManager.GetGrid();
+    slot->handOver = handOvers;
+    findBlocked(slot->window, blockedTiles);
     size_t i = 0;
     for (const Filed& entry : requests)
-        if (!entry.request->IsSolved())
+        if (i < jobs.size() && entry.ticket == jobs[i].ticket)
             jobs[i++].query =
-                queryFor(*entry.request, entry.callerId, entry.gridRadius, window, blockedTiles);
+                queryFor(*entry.request, entry.callerId, entry.gridRadius, slot->window, blockedTiles);
     if (!workerRuns())
-        searchJobs(mainSearch, false);
+        searchJobs(*slot, mainSearch, false);
     {
         std::lock_guard lock(handOverLock);
-        batch = workerRuns() ? Batch::Pending : Batch::Done;
+        slot->state = workerRuns() ? BatchState::Pending : BatchState::Done;
     }
     handOverSignal.notify_all();
 }
 
-void Pathfinder::CollectAnswers()
+void Pathfinder::collectOldest()
 {
+    Batch* batch = oldestOut();
+    if (!batch)
+        return;
     {
         std::unique_lock lock(handOverLock);
-        handOverSignal.wait(lock, [this] { return batch != Batch::Pending; });
-        if (batch == Batch::None)
-            return;
-        batch = Batch::None;
+        handOverSignal.wait(lock, [batch] { return batch->state == BatchState::Done; });
     }
     const TerrainNodeView* terrain = gridManager.Terrain();
-    for (Job& job : jobs)
+    for (Job& job : batch->jobs)
     {
         // A request withdrawn meanwhile is never solved.
-        if (find(job.request) == requests.end())
+        auto it = std::find_if(requests.begin(), requests.end(),
+                               [&](const Filed& f) { return f.ticket == job.ticket; });
+        if (it == requests.end())
             continue;
+        it->handedOver = false;
         if (terrain)
             job.path.SetHeights(*terrain);
         job.request->SolveRequest(std::move(job.path));
         lastPickCount = job.picks;
     }
-    jobs.clear();
+    batch->jobs.clear();
+    batch->state = BatchState::Free;
+}
+
+void Pathfinder::CollectAnswers()
+{
+    while (Batch* batch = oldestOut())
+    {
+        if (batch->handOver + uint64_t(answerLag) > handOvers)
+            break;
+        collectOldest();
+    }
 }
 
 void Pathfinder::workOnPaths()
 {
     HandOverRequests();
-    CollectAnswers();
+    while (oldestOut())
+        collectOldest();
 }
 
 void Pathfinder::workerLoop()
@@ -194,14 +239,25 @@ void Pathfinder::workerLoop()
     std::unique_lock lock(handOverLock);
     for (;;)
     {
-        handOverSignal.wait(lock, [this] { return batch == Batch::Pending || !threadIsWorking; });
+        // Oldest first: the batches are answered in the order they came.
+        Batch* next = nullptr;
+        handOverSignal.wait(lock,
+                            [&]
+                            {
+                                next = nullptr;
+                                for (Batch& b : batches)
+                                    if (b.state == BatchState::Pending &&
+                                        (!next || b.handOver < next->handOver))
+                                        next = &b;
+                                return next || !threadIsWorking;
+                            });
         // A batch handed over before the stop is still searched.
-        if (batch == Batch::Pending)
+        if (next)
         {
             lock.unlock();
-            searchJobs(workerSearch, true);
+            searchJobs(*next, workerSearch, true);
             lock.lock();
-            batch = Batch::Done;
+            next->state = BatchState::Done;
             handOverSignal.notify_all();
             continue;
         }

@@ -26,11 +26,14 @@ class GridOccupant;
 // The searches reach the game at two fixed points of the level's frame, so
 // that a run never depends on how the threads are scheduled: after the units
 // ran, HandOverRequests copies the window, judges its tiles for every
-// unsolved request and hands them to the worker; before the units run in the
-// next frame, CollectAnswers waits for the worker and gives the paths to the
-// requests still listed. The worker reads only that copy and the requests'
-// own copies of their inputs, never the live grid, a unit or the terrain;
-// everything else here belongs to the main thread.
+// request not yet handed over and hands them to the worker as one batch;
+// before the units run, CollectAnswers gives the paths of every batch handed
+// over at least AnswerLag hand-overs ago to the requests still listed,
+// waiting for the worker only if it is not done yet. With a lag of one, a
+// request filed in frame N is answered in frame N + 2 and the worker has a
+// whole frame for it. The worker reads only the batch's copy and the
+// requests' own copies of their inputs, never the live grid, a unit or the
+// terrain; everything else here belongs to the main thread.
 class Pathfinder
 {
 public:
@@ -60,8 +63,12 @@ public:
     // for CollectAnswers, so both ways give the same game.
     void CollectAnswers();
     void HandOverRequests();
-    // One pass: hands every unsolved request over and collects the answers.
+    // One pass: hands every request over and collects every answer.
     void workOnPaths();
+    // Hand-overs a batch stays out before CollectAnswers gives its answers:
+    // 0 answers at the next collection, 1 (the game's) one frame later.
+    int AnswerLag() const { return answerLag; }
+    void SetAnswerLag(int hand_overs);
     void StopThread();
     bool ThreadIsWorking() const { return threadIsWorking; }
 
@@ -78,16 +85,29 @@ private:
     struct Job
     {
         std::shared_ptr<PathRequest> request;
+        uint64_t ticket = 0;
         PathQuery query;
         Path path;
         int picks = 0;
     };
-    enum class Batch
+    enum class BatchState
     {
-        None,    // nothing handed over
+        Free,    // unused; the main thread owns it
         Pending, // the worker owns window and jobs
         Done     // the main thread owns them again
     };
+    // Requests handed over together with the window they were judged on.
+    // The slots are reused, so a steady frame allocates nothing.
+    struct Batch
+    {
+        // Set under handOverLock; the main thread also reads it without.
+        std::atomic<BatchState> state{BatchState::Free};
+        uint64_t handOver = 0; // which hand-over made it
+        Grid window;
+        std::vector<Job> jobs;
+    };
+    static constexpr int maxLag = 1;
+    static constexpr int batchSlots = maxLag + 1;
 
     // A listed request with what its caller was when it was filed.
     struct Filed
@@ -95,6 +115,8 @@ private:
         std::shared_ptr<PathRequest> request;
         int callerId;
         float gridRadius;
+        uint64_t ticket; // tells a request filed again from its earlier filing
+        bool handedOver; // in a batch still out
     };
 
     // Window indices of the blocked tiles.
@@ -102,20 +124,24 @@ private:
     static PathQuery queryFor(const PathRequest& request, int callerId, float gridRadius, const Grid& window,
                               const std::vector<int>& blocked);
     std::vector<Filed>::const_iterator find(const std::shared_ptr<PathRequest>& request) const;
-    void searchJobs(PathSearch& search, bool onWorker);
+    void searchJobs(Batch& batch, PathSearch& search, bool onWorker);
+    // Gives the answers of the oldest batch out, waiting for it if need be.
+    void collectOldest();
+    Batch* oldestOut();
     void workerLoop();
     bool workerRuns() const { return worker.joinable() && threadIsWorking; }
 
     GridManager& gridManager;
     int maxExpansions;
     int lastPickCount = 0;
+    int answerLag = 0;
+    uint64_t handOvers = 0;
+    uint64_t nextTicket = 0;
     std::vector<Filed> requests; // in the order they were filed
 
     std::mutex handOverLock;
     std::condition_variable handOverSignal;
-    Batch batch = Batch::None;
-    Grid window;
-    std::vector<Job> jobs;
+    std::array<Batch, batchSlots> batches;
     std::vector<int> blockedTiles; // main thread
     PathSearch workerSearch;
     PathSearch mainSearch;
