@@ -129,7 +129,7 @@ BENCHMARK(BM_ProjectilesInFlight)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // Heap allocations of those frames once the pools are warm: the mean over
 // 300 frames. Each hit's flash is a part of its own on the struck unit, made
-// at the hit and gone 0.3 s after it.
+// at the hit and gone 0.3 s after it, in storage the flashes before it left.
 void BM_ProjectilesSteadyAllocations(benchmark::State& state)
 {
     Barrage barrage(200, 50, 100);

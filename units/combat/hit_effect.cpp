@@ -8,6 +8,9 @@
 #include "units/combat/material_color_data.h"
 
 #include <algorithm>
+#include <mutex>
+#include <new>
+#include <vector>
 
 namespace qg
 {
@@ -16,7 +19,49 @@ namespace
 {
 constexpr Color white(1.0f, 1.0f, 1.0f, 1.0f);
 constexpr Color red(1.0f, 0.0f, 0.0f, 1.0f);
+
+// Blocks of flashes gone, for the next ones; kept for the program's life.
+struct FreeFlashes
+{
+    std::mutex lock;
+    std::vector<void*> blocks;
+};
+FreeFlashes& freeFlashes()
+{
+    static FreeFlashes* free = new FreeFlashes();
+    return *free;
+}
 } // namespace
+
+void* HitEffect::operator new(std::size_t size)
+{
+    if (size == sizeof(HitEffect))
+    {
+        FreeFlashes& free = freeFlashes();
+        std::lock_guard guard(free.lock);
+        if (!free.blocks.empty())
+        {
+            void* block = free.blocks.back();
+            free.blocks.pop_back();
+            return block;
+        }
+    }
+    return ::operator new(size);
+}
+
+void HitEffect::operator delete(void* block, std::size_t size)
+{
+    if (!block)
+        return;
+    if (size == sizeof(HitEffect))
+    {
+        FreeFlashes& free = freeFlashes();
+        std::lock_guard guard(free.lock);
+        free.blocks.push_back(block);
+        return;
+    }
+    ::operator delete(block);
+}
 
 void HitEffect::Restart(GameObject& object)
 {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <cstddef>
+
 namespace qg
 {
 
@@ -17,6 +19,11 @@ public:
     QG_COMPONENT(HitEffect)
 
     static constexpr float hitDuration = 0.3f;
+
+    // A flash comes with nearly every hit and goes 0.3 s later: the storage
+    // of those gone is kept for the next, so that a fight allocates nothing.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
 
     // Restarts the object's flash, or adds one, which starts when created.
     static void Restart(GameObject& object);
