@@ -33,14 +33,11 @@
 #include "progression/achievements/achievement_updater.h"
 #include "progression/levelmenu/level_menu_components.h"
 #include "progression/progression_components.h"
-#include "progression/skills/skill.h"
-#include "progression/skills/skill_manager.h"
 #include "ui/controls/control_components.h"
 #include "ui/display/display_components.h"
 #include "ui/screen_components.h"
 #include "ui/screens/statistic_components.h"
 #include "ui/tutorial/tutorial_components.h"
-#include "ui/windows/help_screen.h"
 #include "ui/windows/window_components.h"
 #include "units/attack/attacking_object.h"
 #include "units/buffs/buff_components.h"
@@ -59,22 +56,6 @@
 
 namespace qg
 {
-
-namespace
-{
-// The help window's view of the emblem skills.
-std::vector<HelpSkill> helpSkills()
-{
-    std::vector<HelpSkill> out;
-    if (!Main::Instance())
-        return out;
-    for (const auto& skill : Main::SkillManager().Skills())
-        out.push_back({skill->Id(), skill->type, skill->name, skill->description, skill->SkillColor(),
-                       skill->discovered, skill->Learned()});
-    return out;
-}
-
-} // namespace
 
 void RegisterGameComponents(ComponentRegistry& registry)
 {
@@ -99,7 +80,6 @@ void RegisterGameComponents(ComponentRegistry& registry)
     RegisterStatisticComponents(registry);
     RegisterWindowComponents(registry);
     RegisterStoryComponents(registry);
-    HelpScreen::Skills = helpSkills;
     RegisterProgressionComponents(registry);
     registry.Register<GameplayCam>("GameplayCam")
         .Field("followDamp", &GameplayCam::followDamp)

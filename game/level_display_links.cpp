@@ -1,6 +1,8 @@
 #include "game/level_display_links.h"
 
+#include "core/context/scope.h"
 #include "core/data/xpath_helper.h"
+#include "core/records/options.h"
 #include "core/records/character_stats_manager.h"
 #include "core/records/save_game.h"
 #include "game/game.h"
@@ -22,38 +24,58 @@
 #include "units/hero/dwarf_attacking_object.h"
 #include "units/hero/player.h"
 #include "units/parts/unit_manager.h"
+#include "world/services/level_driver.h"
 
 #include <array>
 
 namespace qg
 {
 
+namespace
+{
+// What the display's scope holds when a link is called.
+template <class T> Maybe<T> inScopeOf(const Ref<IngameGui>& display)
+{
+    IngameGui* gui = display.Get();
+    return gui ? ScopeOf(*gui).Find<T>() : Maybe<T>();
+}
+
+Player* hero(const Ref<IngameGui>& display)
+{
+    Maybe<UnitManager> units = inScopeOf<UnitManager>(display);
+    return units ? units->Hero() : nullptr;
+}
+} // namespace
+
 void LevelDisplayLinks::Link(IngameGui& gui, ControlManager& control)
 {
     Ref<IngameGui> display(&gui);
+    const Context& scope = ScopeOf(*this);
     IngameGuiLinks& out = gui.links;
     out.controlManager = &control;
-    out.levelId = [] { return Game::LevelId(); };
+    out.levelId = [display]
+    {
+        Maybe<LevelDriver> driver = inScopeOf<LevelDriver>(display);
+        return driver ? driver->LevelId() : 0;
+    };
     out.defeatMiniBoss = []
     {
         if (LevelManager* endings = Game::LevelManager())
             endings->CHEAT_DefeatMiniBoss();
     };
-    out.heroLife = []() -> Attackable*
+    out.heroLife = [display]() -> Attackable*
     {
-        UnitManager* units = Game::UnitManager();
-        Player* hero = units ? units->Hero() : nullptr;
-        return hero ? hero->GetGameObject()->GetComponentInChildren<Attackable>() : nullptr;
+        Player* player = hero(display);
+        return player ? player->GetGameObject()->GetComponentInChildren<Attackable>() : nullptr;
     };
-    out.heroSpells = []() -> PlayerSpells*
+    out.heroSpells = [display]() -> PlayerSpells*
     {
-        UnitManager* units = Game::UnitManager();
-        Player* hero = units ? units->Hero() : nullptr;
-        return hero ? hero->PlayerSpells() : nullptr;
+        Player* player = hero(display);
+        return player ? player->PlayerSpells() : nullptr;
     };
-    out.cameraYaw = []
+    out.cameraYaw = [display]
     {
-        GameplayCam* rig = Game::GameplayCam();
+        Maybe<GameplayCam> rig = inScopeOf<GameplayCam>(display);
         return rig ? rig->GetTransform()->EulerAnglesWorld().y : 0.0f;
     };
     if (Compass* compass = gui.compass.Get())
@@ -68,7 +90,11 @@ void LevelDisplayLinks::Link(IngameGui& gui, ControlManager& control)
             LevelProgress* progress = Game::LevelProgress();
             return progress && progress->IsBacktracking();
         };
-        compass->links.isBossLevel = [] { return Game::IsBossLevel(); };
+        compass->links.isBossLevel = [display]
+        {
+            Maybe<LevelDriver> driver = inScopeOf<LevelDriver>(display);
+            return driver && driver->IsBossLevel();
+        };
         compass->links.tutorialCompass = [display]
         {
             TutorialController* tutorial = display ? display->tutorialController.Get() : nullptr;
@@ -86,12 +112,13 @@ void LevelDisplayLinks::Link(IngameGui& gui, ControlManager& control)
         if (IngameGui* g = display.Get())
             g->showDamageReportTexts(&source, &target, report);
     };
-    if (Main::Instance())
+    out.saveGame = [display]
     {
-        out.saveGame = [] { Main::SaveGame().Save(); };
-        out.options = &Main::Options();
-        out.xpath = &Main::XPath();
-    }
+        if (Maybe<SaveGame> saves = inScopeOf<SaveGame>(display))
+            saves->Save();
+    };
+    out.options = scope.Find<Options>().Get();
+    out.xpath = scope.Find<XpathHelper>().Get();
 
     ControlLinks& in = control.links;
     in.joystickPosition = [display]
@@ -125,24 +152,26 @@ void LevelDisplayLinks::Link(IngameGui& gui, ControlManager& control)
     };
 
     unsubscribe();
-    if (Main::Instance())
-        levelUpHandler = Main::CharacterStatsManager().Level().levelUp.Add(
+    if (Maybe<CharacterStatsManager> character = scope.Find<CharacterStatsManager>())
+        levelUpHandler = character->Level().levelUp.Add(
             [display](int)
             {
                 IngameGui* g = display.Get();
                 NotificationManager* box = g ? g->notificationManager.Get() : nullptr;
-                if (!box)
+                XpathHelper* xpath = g ? ScopeOf(*g).Get<XpathHelper>() : nullptr;
+                if (!box || !xpath)
                     return;
-                XpathHelper& xpath = Main::XPath();
-                xpath.Reset();
-                box->ShowMessage(xpath.GetLang("ingameGui/notifications/levelUp"), "");
+                xpath->Reset();
+                box->ShowMessage(xpath->GetLang("ingameGui/notifications/levelUp"), "");
             });
 }
 
 void LevelDisplayLinks::unsubscribe()
 {
-    if (levelUpHandler && Main::Instance())
-        Main::CharacterStatsManager().Level().levelUp.Remove(levelUpHandler);
+    // The hero's level goes with the root, which may already be gone.
+    if (levelUpHandler)
+        if (Maybe<CharacterStatsManager> character = ScopeOf(*this).Find<CharacterStatsManager>())
+            character->Level().levelUp.Remove(levelUpHandler);
     levelUpHandler = 0;
 }
 

@@ -26,11 +26,11 @@
 #include "progression/sets/set_collection.h"
 #include "progression/sets/set_collection_manager.h"
 #include "progression/shop/shop_manager.h"
+#include "progression/skills/skill_help.h"
 #include "progression/skills/skill_manager.h"
 #include "progression/upgrades/upgrade_manager.h"
 #include "progression/weapons/weapon.h"
 #include "progression/weapons/weapon_manager.h"
-#include "ui/exclamation.h"
 #include "units/services/progression_services.h"
 
 namespace qg
@@ -51,6 +51,8 @@ struct Main::Managers
     std::unique_ptr<qg::ShopManager> shopManager;
     std::unique_ptr<Statistic> globalStatistic;
     std::unique_ptr<qg::AchievementManager> achievementManager;
+    std::unique_ptr<ForgeNewsSources> forgeNews;
+    std::unique_ptr<SkillHelp> skillHelp;
     qg::SoundManager* soundManager = nullptr;
     qg::FadingSequence* fadingSequence = nullptr;
 };
@@ -119,7 +121,9 @@ void Main::Awake()
     m.achievementManager = std::make_unique<qg::AchievementManager>(*m.saveGame, *m.playerStats);
     ConnectProgression(*m.playerStats, *m.characterStatsManager, *m.upgradeManager, *m.weaponManager,
                        *m.skillManager, *m.achievementManager);
-    Exclamation::ForgeNews = ForgeNewsSources;
+    m.forgeNews = std::make_unique<ForgeNewsSources>(*m.playerStats, *m.weaponManager, *m.skillManager,
+                                                     *m.setCollectionManager);
+    m.skillHelp = std::make_unique<SkillHelp>(*m.skillManager);
     m.saveGame->ReviewModeActive = [stats = m.playerStats.get()] { return stats->cheatModeActive; };
     // 10.
     m.soundManager = qg::SoundManager::Instance();
@@ -289,6 +293,8 @@ void Main::buildContext()
     QG_ROOT_ENTRY(AchievementCounters, achievementManager);
     QG_ROOT_ENTRY(qg::SoundManager, soundManager);
     QG_ROOT_ENTRY(ScreenFader, fadingSequence);
+    QG_ROOT_ENTRY(ForgeNews, forgeNews);
+    QG_ROOT_ENTRY(HelpSkills, skillHelp);
     static EquippedOutfit outfit; // reads the managers above; holds nothing
     game.Provide<HeroWardrobe>(outfit);
 }

@@ -1,6 +1,6 @@
 #include "ui/button_handler.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/options.h"
 #include "core/sound/sound_manager.h"
 #include "engine/core/time.h"
@@ -101,8 +101,9 @@ InputScheme ButtonHandler::DetectControlScheme(const Input& input)
 
 void ButtonHandler::trigger()
 {
-    Options* options = Service<Options>::Get();
-    if (options && !Service<LevelDriver>::Get())
+    const Context& scope = ScopeOf(*this);
+    Maybe<Options> options = scope.Find<Options>();
+    if (options && !scope.Find<LevelDriver>())
     {
         InputScheme scheme = DetectControlScheme(Input::Global());
         if (scheme != InputScheme::None && scheme != options->InputScheme())

@@ -6,7 +6,6 @@
 #include "engine/ui/base/ui_camera.h"
 #include "ui/viewable.h"
 
-#include <functional>
 #include <vector>
 
 namespace qg
@@ -26,10 +25,6 @@ public:
     std::vector<IViewable*> viewable; // not owned
     Ref<UiCamera> uiCam;
     bool viewed = false;
-
-    // The news of the forge buttons: unspent skill points, the weapons, the
-    // skills and the sets, in this order. Provided at start-up.
-    static inline std::function<std::vector<IViewable*>()> ForgeNews;
 
     void Init(std::vector<IViewable*> viewables);
     void UpdateMarker(bool instant);

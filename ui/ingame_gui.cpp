@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/options.h"
 #include "core/records/player_stats.h"
 #include "engine/render/components/camera.h"
@@ -105,7 +105,7 @@ void IngameGui::startTutorial()
         tutorial->StartTutorialLevel();
         return;
     }
-    const PlayerStats* stats = Service<PlayerStats>::Get();
+    const PlayerStats* stats = ScopeOf(*this).Get<PlayerStats>();
     if (!stats)
         return;
     if (!stats->comboHeavyAttackLearned)

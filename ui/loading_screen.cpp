@@ -1,6 +1,6 @@
 #include "ui/loading_screen.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/player_stats.h"
 #include "core/data/props.h"
 #include "core/state/screen_flow.h"
@@ -42,9 +42,10 @@ void setShown(UiWidget* widget, bool shown)
 
 void LoadingScreen::Start()
 {
-    const ScreenFlow* screens = Service<ScreenFlow>::Get();
-    XpathHelper* xpath = Service<XpathHelper>::Get();
-    PlayerStats* stats = Service<PlayerStats>::Get();
+    const Context& scope = ScopeOf(*this);
+    const ScreenFlow* screens = scope.Get<ScreenFlow>();
+    XpathHelper* xpath = scope.Get<XpathHelper>();
+    PlayerStats* stats = scope.Get<PlayerStats>();
     if (screens && xpath && stats)
         Setup(screens->SelectedLevel(), *xpath, *stats);
 }

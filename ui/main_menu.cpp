@@ -1,6 +1,6 @@
 #include "ui/main_menu.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/player_stats.h"
 #include "core/state/screen_flow.h"
 #include "core/sound/sound_fader.h"
@@ -16,6 +16,7 @@
 #include "ui/back_action.h"
 #include "ui/button_handler.h"
 #include "ui/exclamation.h"
+#include "ui/forge_news.h"
 #include "ui/stats_win.h"
 #include "core/screens/screen_fader.h"
 
@@ -26,9 +27,9 @@ namespace
 {
 using Screens = ScreenFlow::Screens;
 
-void changeScreen(Screens screen)
+void changeScreen(const Component& part, Screens screen)
 {
-    if (ScreenFlow* screens = Service<ScreenFlow>::Get())
+    if (ScreenFlow* screens = ScopeOf(part).Get<ScreenFlow>())
         screens->ChangeScreen(screen);
 }
 
@@ -47,7 +48,8 @@ void wire(const Ref<ButtonHandler>& button, std::function<void()> action, XpathH
 
 void MainMenu::Start()
 {
-    XpathHelper* xpath = Service<XpathHelper>::Get();
+    const Context& scope = ScopeOf(*this);
+    XpathHelper* xpath = scope.Get<XpathHelper>();
     if (xpath)
     {
         xpath->Reset();
@@ -61,13 +63,13 @@ void MainMenu::Start()
     wire(creditsButton, [this] { ClickedCredits(); }, nullptr, nullptr);
     wire(feedbackButton, [this] { ClickedFeedback(); }, nullptr, nullptr);
     wire(facebookButton, [this] { ClickedFacebook(); }, nullptr, nullptr);
-    if (forgeButton && Exclamation::ForgeNews)
+    if (ForgeNews* news = scope.Get<ForgeNews>(); forgeButton && news)
         if (Exclamation* marker = forgeButton->GetGameObject()->GetComponent<Exclamation>())
-            marker->Init(Exclamation::ForgeNews());
-    const Statistic* statistic = Service<Statistic>::Get();
-    SoundManager* soundManager = Service<SoundManager>::Get();
-    const ScreenFlow* screens = Service<ScreenFlow>::Get();
-    ScreenFader* cover = Service<ScreenFader>::Get();
+            marker->Init(news->Sources());
+    const Statistic* statistic = scope.Get<Statistic>();
+    SoundManager* soundManager = scope.Get<SoundManager>();
+    const ScreenFlow* screens = scope.Get<ScreenFlow>();
+    ScreenFader* cover = scope.Get<ScreenFader>();
     if (!statistic || !soundManager || !screens || !cover)
         return;
 
@@ -93,34 +95,35 @@ void MainMenu::Update()
 
 void MainMenu::ClickedPlay()
 {
-    const PlayerStats* stats = Service<PlayerStats>::Get();
-    SoundManager* sounds = Service<SoundManager>::Get();
-    ScreenFlow* screens = Service<ScreenFlow>::Get();
+    const Context& scope = ScopeOf(*this);
+    const PlayerStats* stats = scope.Get<PlayerStats>();
+    SoundManager* sounds = scope.Get<SoundManager>();
+    ScreenFlow* screens = scope.Get<ScreenFlow>();
     if (!stats || !sounds || !screens)
         return;
     if (stats->firstStart)
     {
         sounds->StopAll(1.0f);
         screens->SetSelectedLevel(0);
-        changeScreen(Screens::Story);
+        changeScreen(*this, Screens::Story);
     }
     else
-        changeScreen(Screens::LevelMenu);
+        changeScreen(*this, Screens::LevelMenu);
 }
 
 void MainMenu::ClickedShop()
 {
-    changeScreen(Screens::Forge);
+    changeScreen(*this, Screens::Forge);
 }
 
 void MainMenu::ClickedOptions()
 {
-    changeScreen(Screens::Options);
+    changeScreen(*this, Screens::Options);
 }
 
 void MainMenu::ClickedCredits()
 {
-    changeScreen(Screens::Credits);
+    changeScreen(*this, Screens::Credits);
 }
 
 void MainMenu::ClickedExit()

@@ -1,6 +1,6 @@
 #include "ui/stats_win.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/stat_summary.h"
 #include "core/data/xpath_helper.h"
 #include "engine/assets/template.h"
@@ -65,7 +65,7 @@ std::string StatsWin::FormatValue(float value)
 
 void StatsWin::Show()
 {
-    XpathHelper* xpath = Service<XpathHelper>::Get();
+    XpathHelper* xpath = ScopeOf(*this).Get<XpathHelper>();
     if (!xpath)
         return;
     std::shared_ptr<Template> hero = Template::Load(HERO_TEMPLATE);

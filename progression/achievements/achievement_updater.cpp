@@ -1,6 +1,6 @@
 #include "progression/achievements/achievement_updater.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "progression/achievements/achievement_manager.h"
 
 namespace qg
@@ -18,7 +18,7 @@ Routine AchievementUpdater::checkAchievements()
         co_await WaitForRealSeconds{INTERVAL};
         AchievementManager* checked = manager;
         if (!checked)
-            checked = Service<AchievementManager>::Get();
+            checked = ScopeOf(*this).Get<AchievementManager>();
         if (checked)
             checked->IsTrueDwarf();
     }

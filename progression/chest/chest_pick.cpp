@@ -1,11 +1,11 @@
 #include "progression/chest/chest_pick.h"
 
+#include "core/context/scope.h"
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
 #include "core/helpers/custom_time.h"
 #include "core/helpers/general_helper.h"
 #include "core/helpers/list_extensions.h"
-#include "core/helpers/service.h"
 #include "core/records/character_stats_manager.h"
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
@@ -145,9 +145,10 @@ std::vector<SetCollectionItem*> ChestPick::BuildSetPool(const SetCollectionManag
 
 void ChestPick::Start()
 {
-    PlayerStats* records = Service<PlayerStats>::Get();
-    CharacterStatsManager* character = Service<CharacterStatsManager>::Get();
-    SoundManager* sounds = Service<SoundManager>::Get();
+    const Context& scope = ScopeOf(*this);
+    PlayerStats* records = scope.Get<PlayerStats>();
+    CharacterStatsManager* character = scope.Get<CharacterStatsManager>();
+    SoundManager* sounds = scope.Get<SoundManager>();
     if (!records || !character || !sounds)
         return;
     PlayerStats& stats = *records;
@@ -176,10 +177,11 @@ void ChestPick::Start()
 
 void ChestPick::buildRecords()
 {
-    XpathHelper* texts = Service<XpathHelper>::Get();
-    SetCollectionManager* sets = Service<SetCollectionManager>::Get();
-    PlayerStats* stats = Service<PlayerStats>::Get();
-    const CharacterStatsManager* character = Service<CharacterStatsManager>::Get();
+    const Context& scope = ScopeOf(*this);
+    XpathHelper* texts = scope.Get<XpathHelper>();
+    SetCollectionManager* sets = scope.Get<SetCollectionManager>();
+    PlayerStats* stats = scope.Get<PlayerStats>();
+    const CharacterStatsManager* character = scope.Get<CharacterStatsManager>();
     if (!texts || !sets || !stats || !character)
         return;
     XpathHelper& xpath = *texts;
@@ -331,8 +333,9 @@ void ChestPick::HandleSecretOpened(ChestPickItem&)
 
 void ChestPick::HandleItemRemoved(ChestPickItem& card)
 {
-    PlayerStats* records = Service<PlayerStats>::Get();
-    SaveGame* saves = Service<SaveGame>::Get();
+    const Context& scope = ScopeOf(*this);
+    PlayerStats* records = scope.Get<PlayerStats>();
+    SaveGame* saves = scope.Get<SaveGame>();
     if (!records || !saves)
         return;
     PlayerStats& stats = *records;
@@ -349,7 +352,7 @@ void ChestPick::HandleItemRemoved(ChestPickItem& card)
 Routine ChestPick::LeaveChestpick()
 {
     co_await CustomTime::WaitForRealSeconds(LEAVE_DELAY);
-    ScreenFlow* screens = Service<ScreenFlow>::Get();
+    ScreenFlow* screens = ScopeOf(*this).Get<ScreenFlow>();
     if (!screens)
         co_return;
     if (pickedFirstRune)
@@ -363,7 +366,7 @@ Routine ChestPick::LeaveChestpick()
 
 void ChestPick::UpdateHeadline()
 {
-    XpathHelper* texts = Service<XpathHelper>::Get();
+    XpathHelper* texts = ScopeOf(*this).Get<XpathHelper>();
     if (!headline || !texts)
         return;
     XpathHelper& xpath = *texts;

@@ -1,7 +1,7 @@
 #include "progression/chest/chest_pick_item.h"
 
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
 #include "core/records/statistic.h"
@@ -109,8 +109,9 @@ Color ChestPickItem::GetDescriptionColor(const Color& c)
 void ChestPickItem::InitRuneFragment(bool locked)
 {
     pickType = Kind::RuneFragment;
-    XpathHelper* texts = Service<XpathHelper>::Get();
-    const PlayerStats* stats = Service<PlayerStats>::Get();
+    const Context& scope = ScopeOf(*this);
+    XpathHelper* texts = scope.Get<XpathHelper>();
+    const PlayerStats* stats = scope.Get<PlayerStats>();
     if (texts && stats)
     {
         XpathHelper& xpath = *texts;
@@ -134,7 +135,7 @@ void ChestPickItem::InitSetItem(SetCollectionItem& item, bool locked)
     setItem = &item;
     setText(nameLabel, item.name);
     setSprite(icon, item.Icon());
-    if (XpathHelper* xpath = Service<XpathHelper>::Get(); xpath && item.collection)
+    if (XpathHelper* xpath = ScopeOf(*this).Get<XpathHelper>(); xpath && item.collection)
         setText(descriptionLabel, ChestPickText(*xpath, "setitem",
                                                 {std::to_string(item.collection->NumCollected() + 1),
                                                  std::to_string(item.collection->Items().size())}));
@@ -151,7 +152,7 @@ void ChestPickItem::InitSkillPoints(int points, const std::string& iconName, boo
     skillpoints = points;
     setText(skillpointsLabel, std::to_string(points));
     setSprite(icon, iconName);
-    if (XpathHelper* xpath = Service<XpathHelper>::Get())
+    if (XpathHelper* xpath = ScopeOf(*this).Get<XpathHelper>())
         setText(descriptionLabel, ChestPickText(*xpath, "skillpoints"));
     tint(descriptionLabel, GetDescriptionColor(SkillpointsColor()));
     nameColor = SkillpointsColor();
@@ -199,7 +200,7 @@ void ChestPickItem::InitLocked(const std::vector<std::string>& icons)
     lockedPickType = pickType;
     pickType = Kind::Locked;
     lockedIcon = icon ? icon->spriteName : std::string();
-    if (XpathHelper* texts = Service<XpathHelper>::Get())
+    if (XpathHelper* texts = ScopeOf(*this).Get<XpathHelper>())
     {
         XpathHelper& xpath = *texts;
         setText(nameLabel, ChestPickText(xpath, "secret"));
@@ -228,7 +229,7 @@ void ChestPickItem::UpdateAll()
     show(goldContainer.Get(), pickType == Kind::Gold);
     if (pickType == Kind::Locked)
     {
-        const PlayerStats* stats = Service<PlayerStats>::Get();
+        const PlayerStats* stats = ScopeOf(*this).Get<PlayerStats>();
         bool hasKey = stats && stats->keys >= 1;
         if (hasKey)
         {
@@ -252,8 +253,9 @@ void ChestPickItem::UpdateAll()
         tint(nameLabel, nameColor);
     if (pickType == Kind::RuneFragment)
     {
-        XpathHelper* xpath = Service<XpathHelper>::Get();
-        const PlayerStats* stats = Service<PlayerStats>::Get();
+        const Context& scope = ScopeOf(*this);
+        XpathHelper* xpath = scope.Get<XpathHelper>();
+        const PlayerStats* stats = scope.Get<PlayerStats>();
         if (xpath && stats)
             setText(descriptionLabel,
                     ChestPickText(*xpath, "runeDescription",
@@ -292,7 +294,7 @@ void ChestPickItem::Disable(bool visualDisable)
 
 void ChestPickItem::ClickedItem()
 {
-    PlayerStats* records = Service<PlayerStats>::Get();
+    PlayerStats* records = ScopeOf(*this).Get<PlayerStats>();
     if (!records)
         return;
     PlayerStats& stats = *records;
@@ -350,12 +352,13 @@ void ChestPickItem::pay()
         if (screen && !text.empty())
             screen->ShowNotification(text);
     };
-    XpathHelper* texts = Service<XpathHelper>::Get();
-    PlayerStats* records = Service<PlayerStats>::Get();
-    AchievementManager* achievements = Service<AchievementManager>::Get();
-    Statistic* totals = Service<Statistic>::Get();
-    SoundManager* sounds = Service<SoundManager>::Get();
-    SaveGame* saves = Service<SaveGame>::Get();
+    const Context& scope = ScopeOf(*this);
+    XpathHelper* texts = scope.Get<XpathHelper>();
+    PlayerStats* records = scope.Get<PlayerStats>();
+    AchievementManager* achievements = scope.Get<AchievementManager>();
+    Statistic* totals = scope.Get<Statistic>();
+    SoundManager* sounds = scope.Get<SoundManager>();
+    SaveGame* saves = scope.Get<SaveGame>();
     if (!texts || !records || !achievements || !totals || !sounds || !saves)
         return;
     XpathHelper& xpath = *texts;

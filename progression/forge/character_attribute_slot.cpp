@@ -1,6 +1,6 @@
 #include "progression/forge/character_attribute_slot.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/character_attribute.h"
 #include "core/records/character_stats_manager.h"
 #include "core/records/player_stats.h"
@@ -24,7 +24,7 @@ void CharacterAttributeSlot::Start()
 void CharacterAttributeSlot::Init(int slotIndex)
 {
     ItemSlot::Init(slotIndex);
-    const CharacterStatsManager* character = Service<CharacterStatsManager>::Get();
+    const CharacterStatsManager* character = ScopeOf(*this).Get<CharacterStatsManager>();
     if (!character)
         return;
     const auto& attributes = character->Attributes();
@@ -37,11 +37,10 @@ void CharacterAttributeSlot::Init(int slotIndex)
         nameLabel->SetText(attribute->Name());
 }
 
-std::string CharacterAttributeSlot::ModifierText(const std::string& attributeId)
+std::string CharacterAttributeSlot::ModifierText(const WeaponManager& weapons, const std::string& attributeId)
 {
     std::string text;
-    const WeaponManager* weapons = Service<WeaponManager>::Get();
-    const Weapon* weapon = weapons ? weapons->CurrentWeapon() : nullptr;
+    const Weapon* weapon = weapons.CurrentWeapon();
     if (!weapon)
         return text;
     for (const Props::WeaponAttrProps& bonus : weapon->AttributeProps())
@@ -58,8 +57,9 @@ std::string CharacterAttributeSlot::ModifierText(const std::string& attributeId)
 
 void CharacterAttributeSlot::UpdateSlot()
 {
-    const PlayerStats* stats = Service<PlayerStats>::Get();
-    const WeaponManager* weapons = Service<WeaponManager>::Get();
+    const Context& scope = ScopeOf(*this);
+    const PlayerStats* stats = scope.Get<PlayerStats>();
+    const WeaponManager* weapons = scope.Get<WeaponManager>();
     if (!attribute || !stats || !weapons)
         return;
     if (progressBar)
@@ -72,7 +72,7 @@ void CharacterAttributeSlot::UpdateSlot()
                                                   stats->skillPoints >= 1);
     if (UiLabel* label = attributeModifier.Get())
     {
-        label->SetText(ModifierText(attribute->Id()));
+        label->SetText(ModifierText(*weapons, attribute->Id()));
         if (const Weapon* weapon = weapons->CurrentWeapon())
             for (const Props::WeaponAttrProps& bonus : weapon->AttributeProps())
                 if (bonus.attribute_name == attribute->Id())
@@ -82,7 +82,7 @@ void CharacterAttributeSlot::UpdateSlot()
 
 void CharacterAttributeSlot::ClickedUpgrade()
 {
-    PlayerStats* records = Service<PlayerStats>::Get();
+    PlayerStats* records = ScopeOf(*this).Get<PlayerStats>();
     if (!attribute || !records)
         return;
     PlayerStats& stats = *records;
@@ -107,7 +107,7 @@ void CharacterAttributeSlot::RemapReferences(const ObjectMap& map)
 
 void CharacterSlotManager::Init()
 {
-    const CharacterStatsManager* character = Service<CharacterStatsManager>::Get();
+    const CharacterStatsManager* character = ScopeOf(*this).Get<CharacterStatsManager>();
     CreateSlots(character ? int(character->Attributes().size()) : 0);
     ItemSlotManager::Init();
 }

@@ -6,6 +6,7 @@ namespace qg
 {
 
 class CharacterAttribute;
+class WeaponManager;
 
 // A forge row of one character attribute: spends a skill point for an
 // attribute point, up to the cap.
@@ -29,7 +30,7 @@ public:
 
     // The equipped weapon's bonuses on one attribute: "+10 (Blood axe)" in
     // white, "-5 (Blood axe)" in red, one line each.
-    static std::string ModifierText(const std::string& attributeId);
+    static std::string ModifierText(const WeaponManager& weapons, const std::string& attributeId);
 
     void RemapReferences(const ObjectMap& map) override;
 };

@@ -1,7 +1,7 @@
 #include "progression/forge/forge_screen.h"
 
+#include "core/context/scope.h"
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
 #include "core/state/screen_flow.h"
@@ -9,7 +9,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/widgets/ui_label.h"
 #include "progression/forge/character_attribute_slot.h"
-#include "progression/forge/forge_news.h"
 #include "progression/forge/gold_bar.h"
 #include "progression/forge/set_item_slot.h"
 #include "progression/forge/skill_item_slot.h"
@@ -20,6 +19,7 @@
 #include "ui/back_action.h"
 #include "ui/button_handler.h"
 #include "ui/exclamation.h"
+#include "ui/forge_news.h"
 
 #include <memory>
 
@@ -47,13 +47,13 @@ void initMarker(const Ref<ButtonHandler>& button, IViewable* news)
 
 bool ForgeScreen::fromStatistic() const
 {
-    const ScreenFlow* screens = Service<ScreenFlow>::Get();
+    const ScreenFlow* screens = ScopeOf(*this).Get<ScreenFlow>();
     return screens && screens->LastScreen() == Screens::Statistic;
 }
 
 void ForgeScreen::Start()
 {
-    if (XpathHelper* texts = Service<XpathHelper>::Get())
+    if (XpathHelper* texts = ScopeOf(*this).Get<XpathHelper>())
     {
         // 1. Labels.
         XpathHelper& xpath = *texts;
@@ -76,7 +76,8 @@ void ForgeScreen::Start()
             };
 
         // 2. The tab markers.
-        std::vector<IViewable*> news = ForgeNewsSources();
+        ForgeNews* sources = ScopeOf(*this).Get<ForgeNews>();
+        std::vector<IViewable*> news = sources ? sources->Sources() : std::vector<IViewable*>();
         const Ref<ButtonHandler>* tabs[] = {&characterTab, &weaponsTab, &skillsTab, &setsTab};
         for (size_t i = 0; i < news.size() && i < std::size(tabs); ++i)
             initMarker(*tabs[i], news[i]);
@@ -152,8 +153,9 @@ void ForgeScreen::ClickedExit()
 
 void ForgeScreen::ClickedExitToGame()
 {
-    SaveGame* saves = Service<SaveGame>::Get();
-    ScreenFlow* screens = Service<ScreenFlow>::Get();
+    const Context& scope = ScopeOf(*this);
+    SaveGame* saves = scope.Get<SaveGame>();
+    ScreenFlow* screens = scope.Get<ScreenFlow>();
     if (!saves || !screens)
         return;
     saves->Save();
@@ -162,8 +164,9 @@ void ForgeScreen::ClickedExitToGame()
 
 void ForgeScreen::ClickedExitToMenu()
 {
-    SaveGame* saves = Service<SaveGame>::Get();
-    ScreenFlow* screens = Service<ScreenFlow>::Get();
+    const Context& scope = ScopeOf(*this);
+    SaveGame* saves = scope.Get<SaveGame>();
+    ScreenFlow* screens = scope.Get<ScreenFlow>();
     if (!saves || !screens)
         return;
     saves->Save();

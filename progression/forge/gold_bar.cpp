@@ -1,6 +1,6 @@
 #include "progression/forge/gold_bar.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/player_stats.h"
 #include "engine/ui/widgets/ui_label.h"
 
@@ -28,19 +28,19 @@ void GoldBar::UpdateAll()
 
 void GoldBar::UpdateGold()
 {
-    if (const PlayerStats* stats = Service<PlayerStats>::Get())
+    if (const PlayerStats* stats = ScopeOf(*this).Get<PlayerStats>())
         write(goldLabel, goldLabelHiLite, stats->money);
 }
 
 void GoldBar::UpdateSkillPoints()
 {
-    if (const PlayerStats* stats = Service<PlayerStats>::Get())
+    if (const PlayerStats* stats = ScopeOf(*this).Get<PlayerStats>())
         write(skillPointsLabel, skillPointsLabelHiLite, stats->skillPoints);
 }
 
 void GoldBar::UpdateKeys()
 {
-    if (const PlayerStats* stats = Service<PlayerStats>::Get())
+    if (const PlayerStats* stats = ScopeOf(*this).Get<PlayerStats>())
         write(keysLabel, keysLabelHiLite, stats->keys);
 }
 

@@ -1,8 +1,8 @@
 #include "progression/forge/set_item_slot.h"
 
+#include "core/context/scope.h"
 #include "core/data/xpath_helper.h"
 #include "core/devtools/checkpoint_logger.h"
-#include "core/helpers/service.h"
 #include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/widgets/ui_sprite.h"
 #include "progression/sets/set_collection.h"
@@ -38,7 +38,7 @@ void SetItemSlot::Start()
 
 void SetItemSlot::Init(int slotIndex)
 {
-    if (SetCollectionManager* sets = Service<SetCollectionManager>::Get())
+    if (SetCollectionManager* sets = ScopeOf(*this).Get<SetCollectionManager>())
         set = sets->GetSet(slotIndex);
     if (set)
     {
@@ -71,8 +71,9 @@ void SetItemSlot::updateParts()
 
 void SetItemSlot::UpdateSlot()
 {
-    const SetCollectionManager* sets = Service<SetCollectionManager>::Get();
-    XpathHelper* xpath = Service<XpathHelper>::Get();
+    const Context& scope = ScopeOf(*this);
+    const SetCollectionManager* sets = scope.Get<SetCollectionManager>();
+    XpathHelper* xpath = scope.Get<XpathHelper>();
     if (!set || !sets || !xpath)
         return;
     const SetCollection* current = sets->CurrentSet();
@@ -140,7 +141,7 @@ void SetItemSlot::UpdateSlot()
 
 void SetItemSlot::ClickedEquip()
 {
-    SetCollectionManager* sets = Service<SetCollectionManager>::Get();
+    SetCollectionManager* sets = ScopeOf(*this).Get<SetCollectionManager>();
     if (!set || !set->Unlocked() || !sets)
         return;
     sets->currentSetIndex = set->Index();
@@ -159,7 +160,7 @@ void SetItemSlot::RemapReferences(const ObjectMap& map)
 
 void SetsSlotManager::Init()
 {
-    const SetCollectionManager* sets = Service<SetCollectionManager>::Get();
+    const SetCollectionManager* sets = ScopeOf(*this).Get<SetCollectionManager>();
     CreateSlots(sets ? sets->SetCount() : 0);
     ItemSlotManager::Init();
 }

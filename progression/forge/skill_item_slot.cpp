@@ -1,7 +1,7 @@
 #include "progression/forge/skill_item_slot.h"
 
+#include "core/context/scope.h"
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "engine/scene/world.h"
 #include "engine/ui/widgets/ui_label.h"
@@ -40,8 +40,9 @@ void SkillItemSlot::Start()
 void SkillItemSlot::Init(int slotIndex)
 {
     ItemSlot::Init(slotIndex);
-    const SkillManager* manager = Service<SkillManager>::Get();
-    XpathHelper* xpath = Service<XpathHelper>::Get();
+    const Context& scope = ScopeOf(*this);
+    const SkillManager* manager = scope.Get<SkillManager>();
+    XpathHelper* xpath = scope.Get<XpathHelper>();
     if (!manager || !xpath)
         return;
     const auto& skills = manager->Skills();
@@ -61,9 +62,10 @@ void SkillItemSlot::Init(int slotIndex)
 
 void SkillItemSlot::UpdateSlot()
 {
-    const SkillManager* manager = Service<SkillManager>::Get();
-    XpathHelper* xpath = Service<XpathHelper>::Get();
-    const PlayerStats* stats = Service<PlayerStats>::Get();
+    const Context& scope = ScopeOf(*this);
+    const SkillManager* manager = scope.Get<SkillManager>();
+    XpathHelper* xpath = scope.Get<XpathHelper>();
+    const PlayerStats* stats = scope.Get<PlayerStats>();
     if (!skill || !manager || !xpath || !stats)
         return;
     const Skill* current = manager->CurrentSkill();
@@ -132,7 +134,7 @@ void SkillItemSlot::UpdateSlot()
 
 void SkillItemSlot::ClickedUpgrade()
 {
-    PlayerStats* records = Service<PlayerStats>::Get();
+    PlayerStats* records = ScopeOf(*this).Get<PlayerStats>();
     if (!skill || !records || !upgradeButton || !upgradeButton->IsEnabled())
         return;
     PlayerStats& stats = *records;
@@ -176,7 +178,7 @@ void SkillItemSlot::RemapReferences(const ObjectMap& map)
 
 void SkillsSlotManager::Init()
 {
-    const SkillManager* manager = Service<SkillManager>::Get();
+    const SkillManager* manager = ScopeOf(*this).Get<SkillManager>();
     CreateSlots(manager ? int(manager->Skills().size()) : 0);
     ItemSlotManager::Init();
 }

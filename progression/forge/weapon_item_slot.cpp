@@ -1,6 +1,6 @@
 #include "progression/forge/weapon_item_slot.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/player_stats.h"
 #include "core/sound/sound_manager.h"
 #include "engine/scene/world.h"
@@ -72,7 +72,7 @@ ButtonHandler* WeaponItemSlot::Button()
 
 void WeaponItemSlot::Init(int slotIndex)
 {
-    if (const WeaponManager* manager = Service<WeaponManager>::Get())
+    if (const WeaponManager* manager = ScopeOf(*this).Get<WeaponManager>())
     {
         const auto& weapons = manager->Weapons();
         if (slotIndex >= 0 && slotIndex < int(weapons.size()))
@@ -96,8 +96,9 @@ void WeaponItemSlot::Init(int slotIndex)
 
 void WeaponItemSlot::UpdateSlot()
 {
-    const WeaponManager* manager = Service<WeaponManager>::Get();
-    const PlayerStats* stats = Service<PlayerStats>::Get();
+    const Context& scope = ScopeOf(*this);
+    const WeaponManager* manager = scope.Get<WeaponManager>();
+    const PlayerStats* stats = scope.Get<PlayerStats>();
     if (!item || !manager || !stats)
         return;
     const Weapon* current = manager->CurrentWeapon();
@@ -197,8 +198,9 @@ void WeaponItemSlot::UpdateSlot()
 
 void WeaponItemSlot::ClickedUpgrade()
 {
-    PlayerStats* records = Service<PlayerStats>::Get();
-    SoundManager* sounds = Service<SoundManager>::Get();
+    const Context& scope = ScopeOf(*this);
+    PlayerStats* records = scope.Get<PlayerStats>();
+    SoundManager* sounds = scope.Get<SoundManager>();
     if (!item || !records || !sounds || !upgradeButton || !upgradeButton->IsEnabled())
         return;
     PlayerStats& stats = *records;
@@ -262,7 +264,7 @@ void WeaponItemSlot::RemapReferences(const ObjectMap& map)
 
 void WeaponSlotManager::Init()
 {
-    const WeaponManager* manager = Service<WeaponManager>::Get();
+    const WeaponManager* manager = ScopeOf(*this).Get<WeaponManager>();
     CreateSlots(manager ? int(manager->Weapons().size()) : 0);
     ItemSlotManager::Init();
 }

@@ -1,6 +1,6 @@
 #include "progression/levelmenu/level_bonus_button.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/player_stats.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/widgets/ui_label.h"
@@ -28,7 +28,7 @@ float LevelBonusButtonRandom::StreakShare(int streak, int target)
 
 void LevelBonusButtonRandom::Start()
 {
-    const PlayerStats* records = Service<PlayerStats>::Get();
+    const PlayerStats* records = ScopeOf(*this).Get<PlayerStats>();
     if (!records)
         return;
     const PlayerStats& stats = *records;

@@ -1,8 +1,8 @@
 #include "progression/levelmenu/level_button.h"
 
+#include "core/context/scope.h"
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/widgets/ui_label.h"
@@ -60,7 +60,7 @@ void LevelButton::bindButton()
 
 void LevelButton::UpdateButton()
 {
-    if (const PlayerStats* stats = Service<PlayerStats>::Get())
+    if (const PlayerStats* stats = ScopeOf(*this).Get<PlayerStats>())
         UpdateButton(*stats);
 }
 
@@ -73,7 +73,7 @@ void LevelButton::UpdateButton(const PlayerStats& stats)
     if (progress)
         progress->SetActive(isProgress && open);
 
-    XpathHelper* xpath = Service<XpathHelper>::Get();
+    XpathHelper* xpath = ScopeOf(*this).Get<XpathHelper>();
     if (runeLocked)
     {
         if (descriptionLabel)

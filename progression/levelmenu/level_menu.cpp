@@ -2,7 +2,7 @@
 
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/player_stats.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/screen_flow.h"
@@ -61,12 +61,13 @@ void LevelMenu::Start()
         naviUp->OnClickEvent = [this] { ClickedUp(); };
     if (naviDown)
         naviDown->OnClickEvent = [this] { ClickedDown(); };
-    if (XpathHelper* xpath = Service<XpathHelper>::Get())
+    if (XpathHelper* xpath = ScopeOf(*this).Get<XpathHelper>())
         labelButton(exitButton.Get(), Props::LABEL_Back(*xpath));
     Init();
-    SoundManager* sounds = Service<SoundManager>::Get();
-    AchievementManager* achievements = Service<AchievementManager>::Get();
-    const PlayerStats* stats = Service<PlayerStats>::Get();
+    const Context& scope = ScopeOf(*this);
+    SoundManager* sounds = scope.Get<SoundManager>();
+    AchievementManager* achievements = scope.Get<AchievementManager>();
+    const PlayerStats* stats = scope.Get<PlayerStats>();
     if (sounds && achievements && stats)
     {
         sounds->PlayMenuMusic();
@@ -76,8 +77,9 @@ void LevelMenu::Start()
 
 void LevelMenu::Init()
 {
-    PlayerStats* records = Service<PlayerStats>::Get();
-    const ScreenFlow* screens = Service<ScreenFlow>::Get();
+    const Context& scope = ScopeOf(*this);
+    PlayerStats* records = scope.Get<PlayerStats>();
+    const ScreenFlow* screens = scope.Get<ScreenFlow>();
     if (!records || !screens)
         return;
     PlayerStats& stats = *records;
@@ -114,8 +116,9 @@ void LevelMenu::Init()
 
 void LevelMenu::initTexts(std::vector<Ref<ButtonHandler>>& focusList)
 {
-    XpathHelper* texts = Service<XpathHelper>::Get();
-    PlayerStats* records = Service<PlayerStats>::Get();
+    const Context& scope = ScopeOf(*this);
+    XpathHelper* texts = scope.Get<XpathHelper>();
+    PlayerStats* records = scope.Get<PlayerStats>();
     if (!texts || !records)
         return;
     XpathHelper& xpath = *texts;
@@ -180,9 +183,10 @@ void LevelMenu::initTexts(std::vector<Ref<ButtonHandler>>& focusList)
 void LevelMenu::limitScrolling()
 {
     UiDraggablePanel* panel = draggablePanel.Get();
+    const PlayerStats* stats = ScopeOf(*this).Get<PlayerStats>();
     for (int a = 0; a <= ACT_COUNT; ++a)
     {
-        if (!LevelMenuActButton::IsUnlocked(a))
+        if (stats && !LevelMenuActButton::IsUnlocked(a, *stats))
         {
             // The content may be dragged no further than a little past the
             // last reachable section.
@@ -220,7 +224,7 @@ float LevelMenu::ScrollTarget(int actIndex, bool& springsBack) const
 
 void LevelMenu::ScrollToAct(int actIndex, float speed, bool)
 {
-    if (SoundManager* sounds = Service<SoundManager>::Get(); sounds && actIndex != currentActIndex)
+    if (SoundManager* sounds = ScopeOf(*this).Get<SoundManager>(); sounds && actIndex != currentActIndex)
         sounds->PlayClip(SoundEffectClip::GUI_SCROLL, 0.8f);
     currentActIndex = actIndex;
     bool springsBack = false;
@@ -271,7 +275,7 @@ void LevelMenu::Update()
 
 void LevelMenu::ClickedExit()
 {
-    if (ScreenFlow* screens = Service<ScreenFlow>::Get())
+    if (ScreenFlow* screens = ScopeOf(*this).Get<ScreenFlow>())
         screens->ChangeScreen(Screens::MainMenu);
 }
 
@@ -312,8 +316,9 @@ void LevelMenu::ClickedRandomGame()
 
 void LevelMenu::LoadLevel(int levelId)
 {
-    SoundManager* sounds = Service<SoundManager>::Get();
-    ScreenFlow* flow = Service<ScreenFlow>::Get();
+    const Context& scope = ScopeOf(*this);
+    SoundManager* sounds = scope.Get<SoundManager>();
+    ScreenFlow* flow = scope.Get<ScreenFlow>();
     if (!sounds || !flow)
         return;
     sounds->StopAll(1.0f);
@@ -326,8 +331,9 @@ void LevelMenu::LoadLevel(int levelId)
 void LevelMenu::ClickedNewGamePlus()
 {
     SetUIEnabled(false);
-    PlayerStats* stats = Service<PlayerStats>::Get();
-    ScreenFlow* screens = Service<ScreenFlow>::Get();
+    const Context& scope = ScopeOf(*this);
+    PlayerStats* stats = scope.Get<PlayerStats>();
+    ScreenFlow* screens = scope.Get<ScreenFlow>();
     if (!stats || !screens)
         return;
     stats->GamePlus();

@@ -1,6 +1,6 @@
 #include "progression/levelmenu/level_menu_act_button.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/player_stats.h"
 #include "ui/button_handler.h"
 
@@ -17,19 +17,14 @@ bool LevelMenuActButton::IsUnlocked(int actIndex, const PlayerStats& stats)
     return stats.unlockedLevel > levelBefore[size_t(actIndex)];
 }
 
-bool LevelMenuActButton::IsUnlocked(int actIndex)
-{
-    const PlayerStats* stats = Service<PlayerStats>::Get();
-    return !stats || IsUnlocked(actIndex, *stats);
-}
-
 void LevelMenuActButton::Init(int index)
 {
     actIndex = index;
     if (ButtonHandler* b = button.Get())
     {
         b->OnClickEvent = [this] { ClickedButton(); };
-        if (!IsUnlocked(actIndex))
+        const PlayerStats* stats = ScopeOf(*this).Get<PlayerStats>();
+        if (stats && !IsUnlocked(actIndex, *stats))
         {
             b->SetEnable(false, true);
             b->SetSprite("level_act" + std::to_string(actIndex + 1) + "_1", true, true, true, true);

@@ -28,7 +28,6 @@ public:
 
     // Acts 0 to 3 are reached once the furthest unlocked level lies past the
     // one before them; any other index counts as unlocked.
-    static bool IsUnlocked(int actIndex);
     static bool IsUnlocked(int actIndex, const PlayerStats& stats);
 
     void RemapReferences(const ObjectMap& map) override;

@@ -1,6 +1,6 @@
 #include "progression/levelmenu/level_menu_locked.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/options.h"
 #include "core/records/player_stats.h"
 #include "core/sound/sound_manager.h"
@@ -56,7 +56,7 @@ void LevelMenuLocked::Start()
 {
     if (unlockButton)
         unlockButton->OnClickEvent = [this] { ClickedUnlock(); };
-    PlayerStats* records = Service<PlayerStats>::Get();
+    PlayerStats* records = ScopeOf(*this).Get<PlayerStats>();
     if (!records)
         return;
     PlayerStats& stats = *records;
@@ -81,7 +81,7 @@ void LevelMenuLocked::Start()
 
 void LevelMenuLocked::ClickedUnlock()
 {
-    PlayerStats* records = Service<PlayerStats>::Get();
+    PlayerStats* records = ScopeOf(*this).Get<PlayerStats>();
     if (!records || unlocking)
         return;
     PlayerStats& stats = *records;
@@ -103,8 +103,9 @@ Routine LevelMenuLocked::Unlock()
 {
     unlocking = true;
     setMenuEnabled(false);
-    PlayerStats* stats = Service<PlayerStats>::Get();
-    SoundManager* sounds = Service<SoundManager>::Get();
+    const Context& scope = ScopeOf(*this);
+    PlayerStats* stats = scope.Get<PlayerStats>();
+    SoundManager* sounds = scope.Get<SoundManager>();
     if (stats && sounds)
     {
         // Recorded at once: leaving during the animation keeps the act unlocked.
@@ -133,7 +134,7 @@ Routine LevelMenuLocked::Unlock()
         unlockAnimation->Play("LevelUnlocks");
     co_await WaitForRealSeconds{0.1f};
 
-    if (Service<Options>::Get())
+    if (ScopeOf(*this).Get<Options>())
         if (CameraShaker* shaker = GetGameObject()->GetWorld()->FindObjectOfType<CameraShaker>())
             shaker->Shake(3.0f, 0.07f);
     if (lockParticles)

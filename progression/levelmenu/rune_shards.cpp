@@ -1,6 +1,6 @@
 #include "progression/levelmenu/rune_shards.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/options.h"
 #include "core/records/player_stats.h"
 #include "engine/anim/clip_player.h"
@@ -17,7 +17,7 @@ void RuneShards::Start()
     if (Transform* parent = GetTransform()->Parent();
         parent && Options::DisplayAspect() == Options::Aspect::Narrow)
         parent->SetLocalScale(parent->LocalScale() * NARROW_SCALE);
-    PlayerStats* records = Service<PlayerStats>::Get();
+    PlayerStats* records = ScopeOf(*this).Get<PlayerStats>();
     if (!records)
         return;
     PlayerStats& stats = *records;
@@ -79,7 +79,7 @@ void RuneShards::RemapReferences(const ObjectMap& map)
 
 void LevelMenuPrestige::UpdatePrestige()
 {
-    const PlayerStats* stats = Service<PlayerStats>::Get();
+    const PlayerStats* stats = ScopeOf(*this).Get<PlayerStats>();
     int prestige = stats ? stats->prestige : 0;
     if (layerCamera)
         layerCamera->SetActive(prestige > 0);

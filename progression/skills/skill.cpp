@@ -1,7 +1,6 @@
 #include "progression/skills/skill.h"
 
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "core/records/saved_attributes.h"
 #include "engine/core/log.h"
@@ -84,10 +83,9 @@ bool Skill::RequirementsMet() const
     return owner.MatchRequiredSkills(Row().reqSkills, Row().matchAll);
 }
 
-bool Skill::UpgradeAvailable() const
+bool Skill::UpgradeAvailable(const PlayerStats& stats) const
 {
-    const PlayerStats* stats = Service<PlayerStats>::Get();
-    return upgradeLevel > 0 && stats && stats->skillPoints > 0 && upgradeLevel < MaxUpgradeLevel();
+    return upgradeLevel > 0 && stats.skillPoints > 0 && upgradeLevel < MaxUpgradeLevel();
 }
 
 std::string Skill::Requirements() const

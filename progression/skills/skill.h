@@ -11,6 +11,7 @@
 namespace qg
 {
 
+class PlayerStats;
 class SkillManager;
 class XpathHelper;
 
@@ -66,7 +67,7 @@ public:
     Color SkillColor() const;
     bool RequirementsMet() const;
     // Learned, below the highest rank, and a skill point to spend.
-    bool UpgradeAvailable() const;
+    bool UpgradeAvailable(const PlayerStats& stats) const;
     // The required skills with their ranks, joined by " -AND- " or " -OR- ".
     std::string Requirements() const;
     float ManaCost() const override;

@@ -1,6 +1,6 @@
 #include "ui/controls/gui_element_scale.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/options.h"
 #include "engine/scene/transform.h"
 #include "world/services/level_driver.h"
@@ -10,7 +10,7 @@ namespace qg
 
 void GUIElementScale::Awake()
 {
-    Apply(Options::GuiElementScale(), Options::HasTouchControls, Service<LevelDriver>::Get() != nullptr);
+    Apply(Options::GuiElementScale(), Options::HasTouchControls, bool(ScopeOf(*this).Find<LevelDriver>()));
 }
 
 void GUIElementScale::Apply(float elementScale, bool hasTouchControls, bool inLevel)

@@ -1,6 +1,6 @@
 #include "ui/display/emblem_manager.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/sound/audio_handler.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -26,35 +26,35 @@ namespace qg
 
 namespace
 {
-GameObject* heroObject()
+GameObject* heroObject(const Context& scope)
 {
-    UnitManager* units = Service<UnitManager>::Get();
+    Maybe<UnitManager> units = scope.Find<UnitManager>();
     Player* hero = units ? units->Hero() : nullptr;
     return hero ? hero->GetGameObject() : nullptr;
 }
 
-void endHeroBuffs()
+void endHeroBuffs(const Context& scope)
 {
-    if (GameObject* hero = heroObject())
+    if (GameObject* hero = heroObject(scope))
         if (BuffableObject* buffs = hero->GetComponent<BuffableObject>())
             buffs->RemoveAllOperatingBuffs();
 }
 
-CollectingObject* heroCollector()
+CollectingObject* heroCollector(const Context& scope)
 {
-    GameObject* hero = heroObject();
+    GameObject* hero = heroObject(scope);
     return hero ? hero->GetComponentInChildren<CollectingObject>(true) : nullptr;
 }
 
-PlayerEmblemEffects* heroPowers()
+PlayerEmblemEffects* heroPowers(const Context& scope)
 {
-    GameObject* hero = heroObject();
+    GameObject* hero = heroObject(scope);
     return hero ? hero->GetComponent<PlayerEmblemEffects>() : nullptr;
 }
 
-bool inCutscene()
+bool inCutscene(const Context& scope)
 {
-    GameplayCam* cam = Service<GameplayCam>::Get();
+    Maybe<GameplayCam> cam = scope.Find<GameplayCam>();
     return cam && cam->IsInCutScene();
 }
 } // namespace
@@ -106,15 +106,16 @@ void EmblemManager::TappedSlot(bool pressed)
 void EmblemManager::ClickedSlot()
 {
     CollectableBuff* emblem = CurrentEmblem();
-    if (!emblem || inCutscene())
+    const Context& scope = ScopeOf(*this);
+    if (!emblem || inCutscene(scope))
         return;
     if (!emblem->activated)
     {
         OnActivate.Raise();
-        endHeroBuffs();
-        if (CollectingObject* collector = heroCollector())
+        endHeroBuffs(scope);
+        if (CollectingObject* collector = heroCollector(scope))
             emblem->activateEffect(*collector);
-        if (PlayerEmblemEffects* powers = heroPowers())
+        if (PlayerEmblemEffects* powers = heroPowers(scope))
             powers->ShowSpellFX();
         IngameGui* gui = GetGameObject()->GetComponentInParent<IngameGui>();
         if (gui && emblem->skill)
@@ -124,7 +125,7 @@ void EmblemManager::ClickedSlot()
     else if (emblem->LearnedUlti())
     {
         OnActivate.Raise();
-        if (PlayerEmblemEffects* powers = heroPowers())
+        if (PlayerEmblemEffects* powers = heroPowers(scope))
             powers->ProcessUltimate();
         RemoveFromSlot();
     }
@@ -153,16 +154,17 @@ void EmblemManager::RemoveFromSlot()
         return;
     Collectable* first = storedCollectables.front().Get();
     CollectableBuff* emblem = CurrentEmblem();
+    const Context& scope = ScopeOf(*this);
     // Only a used emblem runs on the hero: discarding one that waited
     // unused leaves the hero's other buffs (a shrine's) alone.
     if (emblem && emblem->activated)
-        endHeroBuffs();
+        endHeroBuffs(scope);
     storedCollectables.erase(storedCollectables.begin());
     if (first)
     {
         if (AudioHandler* sound = first->GetGameObject()->GetComponent<AudioHandler>())
             sound->Stop();
-        if (CollectingObject* collector = heroCollector())
+        if (CollectingObject* collector = heroCollector(scope))
             first->Pickup(*collector);
         else
             Destroy(first->GetGameObject());

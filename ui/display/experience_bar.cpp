@@ -1,6 +1,6 @@
 #include "ui/display/experience_bar.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/character_level.h"
 #include "core/records/character_stats_manager.h"
 #include "engine/ui/widgets/ui_label.h"
@@ -13,7 +13,7 @@ namespace qg
 
 void ExperienceBar::Awake()
 {
-    if (CharacterStatsManager* character = Service<CharacterStatsManager>::Get())
+    if (auto character = ScopeOf(*this).Find<CharacterStatsManager>())
     {
         Follow(&character->Level());
         followsHeroLevel = true;
@@ -23,7 +23,7 @@ void ExperienceBar::Awake()
 void ExperienceBar::OnDestroy()
 {
     // The hero's level goes with the main object, which may already be gone.
-    if (followsHeroLevel && !Service<CharacterStatsManager>::Get())
+    if (followsHeroLevel && !ScopeOf(*this).Find<CharacterStatsManager>())
         level = nullptr;
     Follow(nullptr);
 }

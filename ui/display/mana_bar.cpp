@@ -1,6 +1,6 @@
 #include "ui/display/mana_bar.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/energy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -21,7 +21,7 @@ void ManaBar::AwakeUnit(PlayerSpells* spells)
         valueChanged = mana->onValueChanged.Add([this] { OnManaValueChanged(); });
         gotFull = mana->onGotFull.Add([this] { OnManaGotFull(); });
     }
-    EmblemSkills* skills = Service<EmblemSkills>::Get();
+    EmblemSkills* skills = ScopeOf(*this).Find<EmblemSkills>().Get();
     if (skills)
         skillEquipped = skills->AddSkillEquipped([this](EmblemSkill& skill) { SetMarkersForSkill(&skill); });
     SetMarkersForSkill(skills ? skills->CurrentEmblemSkill() : nullptr);
@@ -37,7 +37,7 @@ void ManaBar::leave()
     }
     playerSpells.Reset(nullptr);
     if (skillEquipped)
-        if (EmblemSkills* skills = Service<EmblemSkills>::Get())
+        if (auto skills = ScopeOf(*this).Find<EmblemSkills>())
             skills->RemoveSkillEquipped(skillEquipped);
     skillEquipped = 0;
 }

@@ -1,8 +1,8 @@
 #include "ui/screens/statistic_screen.h"
 
+#include "core/context/scope.h"
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "core/records/statistic.h"
 #include "core/state/screen_flow.h"
@@ -12,6 +12,7 @@
 #include "ui/button_handler.h"
 #include "ui/display/notification_manager.h"
 #include "ui/exclamation.h"
+#include "ui/forge_news.h"
 #include "ui/screens/statistic_result.h"
 
 namespace qg
@@ -60,11 +61,12 @@ void StatisticScreen::Start()
         if (b)
             skipHandlers.push_back(b->OnPressEvent.Add([this] { ClickedSkip(); }));
     setClickActions();
-    if (Statistic* totals = Service<Statistic>::Get())
+    const Context& scope = ScopeOf(*this);
+    if (Statistic* totals = scope.Get<Statistic>())
         stats = totals->LastLevelStatistic();
-    if (shopButton && Exclamation::ForgeNews)
+    if (ForgeNews* news = scope.Get<ForgeNews>(); shopButton && news)
         if (Exclamation* marker = shopButton->GetGameObject()->GetComponent<Exclamation>())
-            marker->Init(Exclamation::ForgeNews());
+            marker->Init(news->Sources());
     UpdateElements();
     ShowElements(true);
 }
@@ -87,9 +89,10 @@ bool StatisticScreen::UsesThreeMarks(int levelId, int wins, bool lost)
 
 void StatisticScreen::UpdateElements()
 {
-    XpathHelper* texts = Service<XpathHelper>::Get();
-    PlayerStats* records = Service<PlayerStats>::Get();
-    const Statistic* totals = Service<Statistic>::Get();
+    const Context& scope = ScopeOf(*this);
+    XpathHelper* texts = scope.Get<XpathHelper>();
+    PlayerStats* records = scope.Get<PlayerStats>();
+    const Statistic* totals = scope.Get<Statistic>();
     if (!texts || !records || !totals)
         return;
     XpathHelper& xpath = *texts;
@@ -242,8 +245,9 @@ std::string StatisticScreen::LevelUnlockedNotification(const Statistic& level, c
 
 void StatisticScreen::ShowLevelUnlockedNotification()
 {
-    PlayerStats* records = Service<PlayerStats>::Get();
-    XpathHelper* xpath = Service<XpathHelper>::Get();
+    const Context& scope = ScopeOf(*this);
+    PlayerStats* records = scope.Get<PlayerStats>();
+    XpathHelper* xpath = scope.Get<XpathHelper>();
     if (!records || !xpath)
         return;
     std::string text = LevelUnlockedNotification(stats, *records, *xpath);
@@ -269,8 +273,9 @@ void StatisticScreen::ClickedSkip()
 
 void StatisticScreen::ClickedContinue()
 {
-    ScreenFlow* flow = Service<ScreenFlow>::Get();
-    const PlayerStats* records = Service<PlayerStats>::Get();
+    const Context& scope = ScopeOf(*this);
+    ScreenFlow* flow = scope.Get<ScreenFlow>();
+    const PlayerStats* records = scope.Get<PlayerStats>();
     if (!flow || !records)
         return;
     ScreenFlow& screens = *flow;
@@ -287,7 +292,7 @@ void StatisticScreen::ClickedContinue()
 
 void StatisticScreen::ClickedShop()
 {
-    if (ScreenFlow* screens = Service<ScreenFlow>::Get())
+    if (ScreenFlow* screens = ScopeOf(*this).Get<ScreenFlow>())
         screens->ChangeScreen(Screens::Forge);
 }
 

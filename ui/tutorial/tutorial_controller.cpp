@@ -1,8 +1,8 @@
 #include "ui/tutorial/tutorial_controller.h"
 
+#include "core/context/scope.h"
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
 #include "core/records/options.h"
 #include "core/records/player_stats.h"
 #include "engine/core/log.h"
@@ -42,15 +42,15 @@ Routine TutorialController::Tutorial::Start()
 
 // ---- set-up and visibility ----
 
-TutorialController* TutorialController::OfLevel()
+TutorialController* TutorialController::OfLevel(const Context& scope)
 {
-    auto* gui = dynamic_cast<IngameGui*>(Service<LevelDisplay>::Get());
+    auto* gui = dynamic_cast<IngameGui*>(scope.Find<LevelDisplay>().Get());
     return gui ? gui->tutorialController.Get() : nullptr;
 }
 
 void TutorialController::Init()
 {
-    UnitManager* units = Service<UnitManager>::Get();
+    Maybe<UnitManager> units = ScopeOf(*this).Find<UnitManager>();
     Player* hero = units ? units->Hero() : nullptr;
     attackingObject.Reset(hero ? hero->GetGameObject()->GetComponentInChildren<PlayerAttackingObject>(true)
                                : nullptr);
@@ -111,7 +111,7 @@ void TutorialController::FinishedFadeOut()
 
 std::string TutorialController::text(const std::string& path) const
 {
-    XpathHelper* xpath = Service<XpathHelper>::Get();
+    XpathHelper* xpath = ScopeOf(*this).Get<XpathHelper>();
     return xpath ? xpath->GetLangRoot(path) : std::string();
 }
 
@@ -206,7 +206,7 @@ void TutorialController::StartTutorialLevel()
     if (Component* host = queueHost.Get())
         host->StopRoutine(queueRoutine);
     Component* host = nullptr;
-    if (LevelDriver* driver = Service<LevelDriver>::Get())
+    if (auto driver = ScopeOf(*this).Find<LevelDriver>())
         host = driver->Root().GetGameObject()->GetComponent<Component>();
     if (!host)
         host = display();
@@ -294,7 +294,7 @@ void TutorialController::finishCounted()
 void TutorialController::setLearned(bool PlayerStats::*flag)
 {
     finishCounted();
-    if (PlayerStats* stats = Service<PlayerStats>::Get())
+    if (PlayerStats* stats = ScopeOf(*this).Get<PlayerStats>())
         stats->*flag = true;
 }
 

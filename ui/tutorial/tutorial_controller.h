@@ -17,6 +17,7 @@
 namespace qg
 {
 
+class Context;
 class EmblemManager;
 class EmblemSkill;
 class IngameGui;
@@ -102,7 +103,7 @@ public:
     static constexpr float PICTURE_WIDTH = 28.0f;
 
     // The running level's panel, if any.
-    static TutorialController* OfLevel();
+    static TutorialController* OfLevel(const Context& scope);
 
     void Init();
     void StartTutorialLevel();

@@ -1,5 +1,6 @@
 #include "ui/tutorial/tutorial_joystick_zone.h"
 
+#include "core/context/scope.h"
 #include "core/records/options.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
@@ -27,7 +28,7 @@ void TutorialJoystickZone::OnTriggerExit(Collider& other)
     if (left || other.GetGameObject()->Name() != "Player")
         return;
     left = true;
-    if (TutorialController* panel = TutorialController::OfLevel())
+    if (TutorialController* panel = TutorialController::OfLevel(ScopeOf(*this)))
         panel->TutorialJoystickEnd();
     GetGameObject()->GetWorld()->Destroy(GetGameObject());
 }

@@ -1,8 +1,8 @@
 #include "ui/windows/help_screen.h"
 
+#include "core/context/scope.h"
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
 #include "core/records/options.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
@@ -26,9 +26,9 @@ void setShown(Component* c, bool shown)
         c->GetGameObject()->SetActive(shown);
 }
 
-std::string text(const std::string& path)
+std::string text(const Component& part, const std::string& path)
 {
-    XpathHelper* xpath = Service<XpathHelper>::Get();
+    XpathHelper* xpath = ScopeOf(part).Get<XpathHelper>();
     return xpath ? xpath->GetLangRoot(path) : std::string();
 }
 
@@ -56,11 +56,11 @@ GameObject* HelpScreenItem::glyphRow() const
 void HelpScreenItem::InitCombo(const std::string& name, const std::vector<std::string>& buttonSprites)
 {
     if (title)
-        title->SetText(text("tutorials/" + name + "/name"));
+        title->SetText(text(*this, "tutorials/" + name + "/name"));
     if (description)
-        description->SetText(text("tutorials/" + name + "/description"));
+        description->SetText(text(*this, "tutorials/" + name + "/description"));
     if (action)
-        action->SetText(text("tutorials/" + name + "/action"));
+        action->SetText(text(*this, "tutorials/" + name + "/action"));
     InitButtons("tutorial_", buttonSprites);
 }
 
@@ -70,7 +70,7 @@ void HelpScreenItem::InitSkill(const HelpSkill& skill)
         title->color = skill.color;
     if (!skill.discovered)
     {
-        if (XpathHelper* xpath = Service<XpathHelper>::Get(); title && xpath)
+        if (XpathHelper* xpath = ScopeOf(*this).Get<XpathHelper>(); title && xpath)
             title->SetText(Props::LABEL_NotYetDiscovered(*xpath));
         if (description)
             description->SetText("");
@@ -89,7 +89,7 @@ void HelpScreenItem::InitSkill(const HelpSkill& skill)
     if (skill.learned)
     {
         if (action)
-            action->SetText(text(actionPath));
+            action->SetText(text(*this, actionPath));
         InitButtons(skill.type == "strike" ? "tutorial_" : "skill_", {skill.id});
     }
     else
@@ -103,11 +103,11 @@ void HelpScreenItem::InitSkill(const HelpSkill& skill)
 void HelpScreenItem::InitGeneral(const std::string& name, const std::string& helperImage)
 {
     if (title)
-        title->SetText(text("tutorials/" + name + "/name"));
+        title->SetText(text(*this, "tutorials/" + name + "/name"));
     if (description)
     {
         description->lineWidth = 650;
-        description->SetText(text("tutorials/" + name + "/description"));
+        description->SetText(text(*this, "tutorials/" + name + "/description"));
     }
     if (GameObject* row = glyphRow())
         row->SetActive(false);
@@ -193,19 +193,19 @@ void HelpScreen::init()
         generalButton->OnClickEvent = [this] { ClickedGeneral(); };
     if (exitButton)
         exitButton->OnClickEvent = [this] { ClickedExit(); };
-    if (!Service<XpathHelper>::Get())
+    if (!ScopeOf(*this).Get<XpathHelper>())
         return;
-    LabelButton(exitButton.Get(), text("help/BackButton"));
+    LabelButton(exitButton.Get(), text(*this, "help/BackButton"));
 
     if (Options::IsWinMacLinux)
     {
         if (controlsHeadline)
-            controlsHeadline->SetText(text("help/HeadlineControls"));
+            controlsHeadline->SetText(text(*this, "help/HeadlineControls"));
         const char* lines[] = {"help/ControlsMove", "help/ControlsAttack", "help/ControlsDash",
                                "help/ControlsUltimate"};
         for (size_t i = 0; i < controlsLabels.size() && i < std::size(lines); ++i)
             if (controlsLabels[i])
-                controlsLabels[i]->SetText(text(lines[i]));
+                controlsLabels[i]->SetText(text(*this, lines[i]));
         controlsOffset = CONTROLS_HEIGHT;
         for (UiLabel* headline : {comboHeadline.Get(), skillsHeadline.Get(), generalHeadline.Get()})
             if (headline)
@@ -226,7 +226,7 @@ void HelpScreen::init()
     else if (controls)
         controls->SetActive(false);
 
-    std::string combos = text("help/HeadlineCombos");
+    std::string combos = text(*this, "help/HeadlineCombos");
     LabelButton(comboButton.Get(), combos);
     if (comboHeadline)
         comboHeadline->SetText(combos);
@@ -235,11 +235,12 @@ void HelpScreen::init()
         if (comboItems[i])
             comboItems[i]->InitCombo(COMBO_NAMES[i], glyphs[i]);
 
-    std::string skillsText = text("help/HeadlineSkills");
+    std::string skillsText = text(*this, "help/HeadlineSkills");
     LabelButton(skillsButton.Get(), skillsText);
     if (skillsHeadline)
         skillsHeadline->SetText(skillsText);
-    std::vector<HelpSkill> skills = Skills ? Skills() : std::vector<HelpSkill>();
+    const HelpSkills* listed = ScopeOf(*this).Get<HelpSkills>();
+    std::vector<HelpSkill> skills = listed ? listed->List() : std::vector<HelpSkill>();
     for (size_t i = 0; i < skillItems.size(); ++i)
         if (HelpScreenItem* item = skillItems[i].Get())
         {
@@ -249,7 +250,7 @@ void HelpScreen::init()
                 item->GetGameObject()->SetActive(false);
         }
 
-    std::string general = text("help/HeadlineGeneral");
+    std::string general = text(*this, "help/HeadlineGeneral");
     LabelButton(generalButton.Get(), general);
     if (generalHeadline)
         generalHeadline->SetText(general);
@@ -299,7 +300,8 @@ void HelpScreen::refresh()
     for (size_t i = 0; i < comboItems.size() && i < glyphs.size(); ++i)
         if (comboItems[i])
             comboItems[i]->UpdateButtons(COMBO_NAMES[i], glyphs[i]);
-    std::vector<HelpSkill> skills = Skills ? Skills() : std::vector<HelpSkill>();
+    const HelpSkills* listed = ScopeOf(*this).Get<HelpSkills>();
+    std::vector<HelpSkill> skills = listed ? listed->List() : std::vector<HelpSkill>();
     for (size_t i = 0; i < skillItems.size() && i < skills.size(); ++i)
         if (skillItems[i])
             skillItems[i]->UpdateSkillButtons(skills[i]);

@@ -32,6 +32,14 @@ struct HelpSkill
     bool learned = false;
 };
 
+// The emblem skills the help window lists, from the skill list.
+class HelpSkills
+{
+public:
+    virtual ~HelpSkills() = default;
+    virtual std::vector<HelpSkill> List() const = 0;
+};
+
 // One entry of the help sheet: a title, a description, an action text and
 // up to three input glyphs or a topic picture.
 class HelpScreenItem : public Component
@@ -86,8 +94,6 @@ public:
     float controlsOffset = 0.0f;
 
     static constexpr float CONTROLS_HEIGHT = 500.0f;
-    // The emblem skills, from the skill list (provided at start-up).
-    static inline std::function<std::vector<HelpSkill>()> Skills;
 
     void Start() override;
     void Update() override;

@@ -1,8 +1,8 @@
 #include "ui/windows/language_selector.h"
 
+#include "core/context/scope.h"
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/base/ui_font.h"
@@ -28,7 +28,7 @@ void LanguageSelector::Start()
         languagePrev->OnClickEvent = [this] { Previous(); };
     if (languageNext)
         languageNext->OnClickEvent = [this] { Next(); };
-    bool inLevel = Service<LevelDriver>::Get() != nullptr;
+    bool inLevel = bool(ScopeOf(*this).Find<LevelDriver>());
     if (languageCantApply)
     {
         languageCantApply->GetGameObject()->SetActive(inLevel);
@@ -55,7 +55,7 @@ void LanguageSelector::updateLabels()
 {
     if (languageCurrentLabel)
         languageCurrentLabel->SetText(Props::LANGUAGES_DESCR[size_t(currentLangIndex)]);
-    XpathHelper* texts = Service<XpathHelper>::Get();
+    XpathHelper* texts = ScopeOf(*this).Get<XpathHelper>();
     if (!texts)
         return;
     XpathHelper& xpath = *texts;

@@ -1,7 +1,7 @@
 #include "ui/windows/options_screen.h"
 
+#include "core/context/scope.h"
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
 #include "core/state/screen_flow.h"
@@ -59,7 +59,7 @@ void onHorizontal(ButtonHandler* toggle, std::function<void(float)> action)
 
 void OptionsScreen::Start()
 {
-    inLevel = Service<LevelDriver>::Get() != nullptr;
+    inLevel = bool(ScopeOf(*this).Find<LevelDriver>());
     wire(backButton.Get(), [this] { ClickedBack(); });
     wire(creditsButton.Get(), [this] { ClickedCredits(); });
     wire(musicToggle.Get(), [this] { ToggleMusic(); });
@@ -82,8 +82,9 @@ void OptionsScreen::Start()
     wire(camShakeLow.Get(), [this] { ClickedCamShakeLow(); });
     wire(camShakeHigh.Get(), [this] { ClickedCamShakeHigh(); });
 
-    XpathHelper* texts = Service<XpathHelper>::Get();
-    PlayerStats* stats = Service<PlayerStats>::Get();
+    const Context& scope = ScopeOf(*this);
+    XpathHelper* texts = scope.Get<XpathHelper>();
+    PlayerStats* stats = scope.Get<PlayerStats>();
     if (texts && stats)
     {
         XpathHelper& xpath = *texts;
@@ -154,7 +155,7 @@ void OptionsScreen::Update()
 
 void OptionsScreen::UpdateElements()
 {
-    Options* settings = Service<Options>::Get();
+    Options* settings = ScopeOf(*this).Get<Options>();
     if (!settings)
         return;
     Options& options = *settings;
@@ -184,7 +185,7 @@ void OptionsScreen::UpdateElements()
 
 void OptionsScreen::ToggleMusic()
 {
-    Options* settings = Service<Options>::Get();
+    Options* settings = ScopeOf(*this).Get<Options>();
     if (!settings)
         return;
     Options& options = *settings;
@@ -195,7 +196,7 @@ void OptionsScreen::ToggleMusic()
 
 void OptionsScreen::ChangeMusicVol(float amount)
 {
-    const Options* settings = Service<Options>::Get();
+    const Options* settings = ScopeOf(*this).Get<Options>();
     if (!settings)
         return;
     const Options& options = *settings;
@@ -205,7 +206,7 @@ void OptionsScreen::ChangeMusicVol(float amount)
 
 void OptionsScreen::MusicVolChanged(float newVal)
 {
-    Options* settings = Service<Options>::Get();
+    Options* settings = ScopeOf(*this).Get<Options>();
     if (!settings)
         return;
     Options& options = *settings;
@@ -216,7 +217,7 @@ void OptionsScreen::MusicVolChanged(float newVal)
 
 void OptionsScreen::ToggleSound()
 {
-    Options* settings = Service<Options>::Get();
+    Options* settings = ScopeOf(*this).Get<Options>();
     if (!settings)
         return;
     Options& options = *settings;
@@ -227,7 +228,7 @@ void OptionsScreen::ToggleSound()
 
 void OptionsScreen::ChangeSoundVol(float amount)
 {
-    const Options* settings = Service<Options>::Get();
+    const Options* settings = ScopeOf(*this).Get<Options>();
     if (!settings)
         return;
     const Options& options = *settings;
@@ -237,7 +238,7 @@ void OptionsScreen::ChangeSoundVol(float amount)
 
 void OptionsScreen::SoundVolChanged(float newVal)
 {
-    Options* settings = Service<Options>::Get();
+    Options* settings = ScopeOf(*this).Get<Options>();
     if (!settings)
         return;
     Options& options = *settings;
@@ -248,7 +249,7 @@ void OptionsScreen::SoundVolChanged(float newVal)
 
 void OptionsScreen::ChangeQuality(Options::Quality quality)
 {
-    Options* settings = Service<Options>::Get();
+    Options* settings = ScopeOf(*this).Get<Options>();
     if (!settings)
         return;
     Options& options = *settings;
@@ -262,7 +263,7 @@ void OptionsScreen::ChangeQuality(Options::Quality quality)
 
 void OptionsScreen::ToggleVignette()
 {
-    Options* settings = Service<Options>::Get();
+    Options* settings = ScopeOf(*this).Get<Options>();
     if (!settings)
         return;
     Options& options = *settings;
@@ -272,36 +273,37 @@ void OptionsScreen::ToggleVignette()
 
 void OptionsScreen::ClickedAnalogStickFixed()
 {
-    if (Options* options = Service<Options>::Get())
+    if (Options* options = ScopeOf(*this).Get<Options>())
         options->SetAnalogStickIsFixed(true);
     UpdateElements();
 }
 
 void OptionsScreen::ClickedAnalogStickDetached()
 {
-    if (Options* options = Service<Options>::Get())
+    if (Options* options = ScopeOf(*this).Get<Options>())
         options->SetAnalogStickIsFixed(false);
     UpdateElements();
 }
 
 void OptionsScreen::ClickedCamShakeLow()
 {
-    if (Options* options = Service<Options>::Get())
+    if (Options* options = ScopeOf(*this).Get<Options>())
         options->SetCameraShake(Shake::Low);
     UpdateElements();
 }
 
 void OptionsScreen::ClickedCamShakeHigh()
 {
-    if (Options* options = Service<Options>::Get())
+    if (Options* options = ScopeOf(*this).Get<Options>())
         options->SetCameraShake(Shake::High);
     UpdateElements();
 }
 
 void OptionsScreen::ClickedLanguageApply()
 {
-    Options* options = Service<Options>::Get();
-    ScreenFlow* screens = Service<ScreenFlow>::Get();
+    const Context& scope = ScopeOf(*this);
+    Options* options = scope.Get<Options>();
+    ScreenFlow* screens = scope.Get<ScreenFlow>();
     if (!options || !screens || !languageSelector)
         return;
     options->SetLanguage(languageSelector->Language());
@@ -310,8 +312,9 @@ void OptionsScreen::ClickedLanguageApply()
 
 void OptionsScreen::ClickedBack()
 {
-    SaveGame* saves = Service<SaveGame>::Get();
-    ScreenFlow* screens = Service<ScreenFlow>::Get();
+    const Context& scope = ScopeOf(*this);
+    SaveGame* saves = scope.Get<SaveGame>();
+    ScreenFlow* screens = scope.Get<ScreenFlow>();
     if (!saves || !screens)
         return;
     saves->Save();
@@ -320,15 +323,16 @@ void OptionsScreen::ClickedBack()
         screens->ChangeScreen(Screens::MainMenu);
         return;
     }
-    if (GameplayCam* cam = Service<GameplayCam>::Get())
+    if (auto cam = ScopeOf(*this).Find<GameplayCam>())
         cam->ApplyVignetteSetting();
     Close();
 }
 
 void OptionsScreen::ClickedCredits()
 {
-    SaveGame* saves = Service<SaveGame>::Get();
-    ScreenFlow* screens = Service<ScreenFlow>::Get();
+    const Context& scope = ScopeOf(*this);
+    SaveGame* saves = scope.Get<SaveGame>();
+    ScreenFlow* screens = scope.Get<ScreenFlow>();
     if (!saves || !screens)
         return;
     saves->Save();
@@ -344,7 +348,7 @@ void OptionsScreen::ClickedRevealReview()
 
 void OptionsScreen::ClickedReviewMode()
 {
-    if (PlayerStats* stats = Service<PlayerStats>::Get())
+    if (PlayerStats* stats = ScopeOf(*this).Get<PlayerStats>())
         stats->Cheat();
     showReviewMode();
 }
@@ -363,7 +367,7 @@ void OptionsScreen::showReviewMode()
 
 void OptionsScreen::saveSettings()
 {
-    if (SaveGame* saves = Service<SaveGame>::Get())
+    if (SaveGame* saves = ScopeOf(*this).Get<SaveGame>())
         saves->Save();
 }
 

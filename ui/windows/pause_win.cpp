@@ -1,7 +1,7 @@
 #include "ui/windows/pause_win.h"
 
+#include "core/context/scope.h"
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
@@ -40,7 +40,7 @@ void PauseWin::setUp()
     for (Window* child : children)
         if (child)
             child->OnClose.Add([this] { Open(); });
-    if (XpathHelper* texts = Service<XpathHelper>::Get())
+    if (Maybe<XpathHelper> texts = ScopeOf(*this).Find<XpathHelper>())
     {
         XpathHelper& xpath = *texts;
         GoToTexts(xpath, "pause");
@@ -64,9 +64,10 @@ void PauseWin::Update()
 bool PauseWin::ActivatePause()
 {
     setUp();
-    if (const LevelDriver* running = Service<LevelDriver>::Get(); running && running->IsGeneratingLevel())
+    const Context& scope = ScopeOf(*this);
+    if (auto running = scope.Find<LevelDriver>(); running && running->IsGeneratingLevel())
         return false;
-    if (GameplayCam* cam = Service<GameplayCam>::Get(); cam && cam->IsInCutScene())
+    if (auto cam = scope.Find<GameplayCam>(); cam && cam->IsInCutScene())
         return false;
     // The back press that closed a child window this frame is spent.
     if (BackTaken(Input::Global()))

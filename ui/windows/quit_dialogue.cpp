@@ -1,7 +1,7 @@
 #include "ui/windows/quit_dialogue.h"
 
+#include "core/context/scope.h"
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
 #include "core/records/statistic.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/screen_flow.h"
@@ -22,7 +22,7 @@ void QuitDialogue::Start()
         yesButton->OnClickEvent = [this] { ClickedYes(); };
     if (noButton)
         noButton->OnClickEvent = [this] { ClickedNo(); };
-    XpathHelper* texts = Service<XpathHelper>::Get();
+    XpathHelper* texts = ScopeOf(*this).Get<XpathHelper>();
     if (!texts)
         return;
     XpathHelper& xpath = *texts;
@@ -42,13 +42,14 @@ void QuitDialogue::Update()
 void QuitDialogue::ClickedYes()
 {
     Time::SetTimeScale(1.0f);
-    Statistic* totals = Service<Statistic>::Get();
-    ScreenFlow* screens = Service<ScreenFlow>::Get();
-    SoundManager* sounds = Service<SoundManager>::Get();
+    const Context& scope = ScopeOf(*this);
+    Statistic* totals = scope.Get<Statistic>();
+    ScreenFlow* screens = scope.Get<ScreenFlow>();
+    SoundManager* sounds = scope.Get<SoundManager>();
     if (!totals || !screens || !sounds)
         return;
     // Left without saving: the figures count towards the totals, unscored.
-    const LevelDriver* running = Service<LevelDriver>::Get();
+    Maybe<LevelDriver> running = scope.Find<LevelDriver>();
     if (Statistic* level = running ? running->LevelStatistic() : nullptr)
         totals->Add(*level, false);
     screens->ChangeScreen(ScreenFlow::Screens::LevelMenu);

@@ -1,5 +1,5 @@
+#include "core/context/scope.h"
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
 #include "engine/assets/image.h"
 #include "engine/render/backend/gl_render_device.h"
 #include "engine/render/backend/scene_renderer.h"
@@ -162,7 +162,7 @@ TEST_F(DisplayScreenshot, TheEmblemSlotAndTheInferno)
 {
     ASSERT_TRUE(Game::IsRunning());
     drawnSeconds(3.0f);
-    Service<SkillManager>::Get()->GetSkill("fire_ultimate")->upgradeLevel = 3;
+    ScopeOf(world.get()).Get<SkillManager>()->GetSkill("fire_ultimate")->upgradeLevel = 3;
     Player* hero = Game::UnitManager()->Hero();
     GameObject* emblem = world->Instantiate(*AssetLibrary::Current()->Get("Gameitems/PowerUps/EmblemOfFire"));
     emblem->GetTransform().SetPosition(hero->GetTransform()->Position());

@@ -1,5 +1,5 @@
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "game/game.h"
 #include "engine/core/time.h"
 #include "engine/ui/widgets/ui_label.h"
@@ -50,7 +50,7 @@ protected:
         seconds(1.5f); // the toss, then the trigger
         return copy->GetComponent<CollectableBuff>();
     }
-    Skill& skill(const std::string& id) { return *Service<SkillManager>::Get()->GetSkill(id); }
+    Skill& skill(const std::string& id) { return *ScopeOf(world.get()).Get<SkillManager>()->GetSkill(id); }
     // A shrine's speed buff on the hero.
     void shrineBuff()
     {
