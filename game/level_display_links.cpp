@@ -2,7 +2,6 @@
 
 #include "core/context/scope.h"
 #include "core/data/xpath_helper.h"
-#include "core/records/options.h"
 #include "core/records/character_stats_manager.h"
 #include "core/records/save_game.h"
 #include "game/game.h"
@@ -52,7 +51,6 @@ void LevelDisplayLinks::Link(IngameGui& gui, ControlManager& control)
     Ref<IngameGui> display(&gui);
     const Context& scope = ScopeOf(*this);
     IngameGuiLinks& out = gui.links;
-    out.controlManager = &control;
     out.levelId = [display]
     {
         Maybe<LevelDriver> driver = inScopeOf<LevelDriver>(display);
@@ -117,8 +115,6 @@ void LevelDisplayLinks::Link(IngameGui& gui, ControlManager& control)
         if (Maybe<SaveGame> saves = inScopeOf<SaveGame>(display))
             saves->Save();
     };
-    out.options = scope.Find<Options>().Get();
-    out.xpath = scope.Find<XpathHelper>().Get();
 
     ControlLinks& in = control.links;
     in.joystickPosition = [display]

@@ -51,7 +51,7 @@ void IngameGui::AwakeUnit()
     aspectRatio = root ? float(root->manualHeight) / UiRoot::ScreenSize().y : 1.0f;
     wireButtons();
     if (EmblemManager* slot = spellDisplay.Get())
-        slot->AwakeUnit(links.controlManager);
+        slot->AwakeUnit(ScopeOf(*this).Find<ControlManager>().Get());
     if (ManaBar* mana = manaBar.Get())
         mana->AwakeUnit(links.heroSpells ? links.heroSpells() : nullptr);
     if (Options::HasTouchControls && !Options::UseController)
@@ -61,7 +61,7 @@ void IngameGui::AwakeUnit()
 
 void IngameGui::StartUnit()
 {
-    if (XpathHelper* xpath = links.xpath)
+    if (Maybe<XpathHelper> xpath = ScopeOf(*this).Find<XpathHelper>())
     {
         xpath->Reset();
         xpath->GoToNext({"ingameGui", "popups"});
@@ -126,7 +126,8 @@ void IngameGui::Reset()
 
 bool IngameGui::analogStickIsFixed() const
 {
-    return links.options ? links.options->analogStickIsFixed : true;
+    Maybe<Options> options = ScopeOf(*this).Find<Options>();
+    return options ? options->analogStickIsFixed : true;
 }
 
 Joystick* IngameGui::OnScreenJoystick() const
@@ -337,12 +338,12 @@ void IngameGui::ShowNotification(const std::string& headline, const std::string&
 void IngameGui::actionPressed(int button, const ButtonHandler& caller)
 {
     // While hidden the buttons pass nothing, releases included.
-    if (interfaceIsHidden || !links.controlManager)
+    Maybe<ControlManager> control = ScopeOf(*this).Find<ControlManager>();
+    if (interfaceIsHidden || !control)
         return;
-    ControlManager& control = *links.controlManager;
-    const ControlManager::ButtonDelegate& hook = button == 0   ? control.OnAction1Pressed
-                                                 : button == 1 ? control.OnAction2Pressed
-                                                               : control.OnAction3Pressed;
+    const ControlManager::ButtonDelegate& hook = button == 0   ? control->OnAction1Pressed
+                                                 : button == 1 ? control->OnAction2Pressed
+                                                               : control->OnAction3Pressed;
     if (hook)
         hook(caller.IsPressed());
 }

@@ -18,18 +18,15 @@ class ButtonHandler;
 class Camera;
 class ComboDisplay;
 class Compass;
-class ControlManager;
 class HealthBar;
 class EmblemManager;
 class ManaBar;
 class PlayerSpells;
 class Joystick;
 class NotificationManager;
-class Options;
 class PauseWin;
 class TutorialController;
 class Transform;
-class XpathHelper;
 struct DamageReport;
 
 // What the display reaches outside the interface; the level's start-up
@@ -42,9 +39,6 @@ struct IngameGuiLinks
     std::function<Attackable*()> heroLife;
     std::function<PlayerSpells*()> heroSpells;
     std::function<float()> cameraYaw; // the camera rig's turn about the vertical axis
-    ControlManager* controlManager = nullptr;
-    Options* options = nullptr;
-    XpathHelper* xpath = nullptr;
 };
 
 // A rising text over a point of the level; the pop-up templates carry one.

@@ -1,6 +1,5 @@
 #include "core/helpers/custom_time.h"
 #include "support/test_scope.h"
-#include "core/helpers/service.h"
 #include "core/records/character_level.h"
 #include "core/records/energy.h"
 #include "engine/ui/widgets/ui_label.h"

@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/ui_image_button.h"
 #include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/tweens/ui_tweens.h"
+#include "support/test_scope.h"
 #include "tests/ui/ui_test_fixture.h"
 #include "ui/button_tweener.h"
 #include "ui/controls/joystick.h"
@@ -58,8 +59,8 @@ protected:
         control->OnAction1Pressed = [this](bool p) { hooks.push_back({1, p}); };
         control->OnAction2Pressed = [this](bool p) { hooks.push_back({2, p}); };
         control->OnAction3Pressed = [this](bool p) { hooks.push_back({3, p}); };
-        gui->links.controlManager = control;
-        gui->links.options = &options;
+        scope.level.Provide<ControlManager>(*control);
+        scope.game.Provide<Options>(options);
         gui->links.saveGame = [this] { ++saves; };
         gui->links.levelId = [] { return 2; };
         Frame();
@@ -99,6 +100,7 @@ protected:
         bool pressed;
         bool operator==(const Hook&) const = default;
     };
+    TestScope scope{world};
     SaveGame save;
     Options options{save};
     IngameGui* gui = nullptr;

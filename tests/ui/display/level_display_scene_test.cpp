@@ -1,3 +1,4 @@
+#include "core/context/scope.h"
 #include "core/helpers/asset_library.h"
 #include "core/records/character_stats_manager.h"
 #include "game/game.h"
@@ -82,7 +83,7 @@ TEST_F(LevelDisplayScene, HiddenThroughTheIntroThenShownWithItsControls)
     ASSERT_NE(gui->OnScreenJoystick(), nullptr);
     ASSERT_TRUE(gui->actionButton1 && gui->actionButton2 && gui->actionButton3 && gui->pauseButton);
     ASSERT_NE(gui->notificationManager.Get(), nullptr);
-    EXPECT_EQ(gui->links.controlManager, Game::ControllManager());
+    EXPECT_EQ(ScopeOf(*gui).Find<ControlManager>().Get(), Game::ControllManager());
     EXPECT_EQ(gui->critText, "Critical!");
     EXPECT_EQ(gui->dodgeText, "Dodged!");
     seconds(2.5f);
