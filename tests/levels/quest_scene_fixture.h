@@ -4,7 +4,7 @@
 // removed, so that each test lays out its own sections, gates and switches
 // around the hero and hands its quests to the level's quest manager.
 
-#include "tests/units/level_scene_fixture.h"
+#include "integration/units/level_scene_fixture.h"
 
 #include "core/helpers/asset_library.h"
 #include "game/game.h"
