@@ -367,7 +367,7 @@ void Game::creationStage()
 {
     Managers& m = *managers;
     GameObject* self = GetGameObject();
-    // 1.-2.
+    // The asset library and the controls live on the driver.
     if (!self->GetComponent<qg::AssetLibrary>())
         self->AddComponent<qg::AssetLibrary>();
     m.assetLibrary.Reset(self->GetComponent<qg::AssetLibrary>());
@@ -375,7 +375,7 @@ void Game::creationStage()
     if (!self->GetComponent<ControlManager>())
         self->AddComponent<ControlManager>();
     m.controlManager.Reset(self->GetComponent<ControlManager>());
-    // 3. The path finder's constructor starts its worker.
+    // The path finder's constructor starts its worker.
     m.gridManager = std::make_unique<qg::GridManager>(&TerrainManager::Instance());
     m.unitManager = std::make_unique<qg::UnitManager>();
     m.pathfinder = std::make_unique<qg::Pathfinder>(*m.gridManager);
@@ -385,7 +385,7 @@ void Game::creationStage()
     m.questManager = std::make_unique<qg::QuestManager>();
     m.sectionManager = std::make_unique<qg::SectionManager>();
     m.levelProgress = std::make_unique<qg::LevelProgress>();
-    // 4.
+    // The camera rig, its shaker, the interface and the level audio.
     m.gameplayCam.Reset(findInScene<qg::GameplayCam>());
     m.cameraShaker.Reset(m.gameplayCam
                              ? m.gameplayCam->GetGameObject()->GetComponentInChildren<qg::CameraShaker>(true)
@@ -396,7 +396,7 @@ void Game::creationStage()
     if (!self->GetComponent<qg::AudioHandler>())
         self->AddComponent<qg::AudioHandler>();
     m.audioHandler.Reset(self->GetComponent<qg::AudioHandler>());
-    // 5.-7.
+    // The level light, the hidden interface and the builder.
     m.lightManager = std::make_unique<qg::LightManager>();
     if (m.ingameGui)
         m.ingameGui->GetGameObject()->SetActive(false);
@@ -421,7 +421,7 @@ void Game::SetupLevel()
 {
     Managers& m = *managers;
     bool haveMain = Main::Instance() != nullptr;
-    // 1. Definition and seed.
+    // Definition and seed.
     levelId = haveMain ? Main::ScreenManager().SelectedLevel() : levelId;
     level = LevelAbstract::GetLevel(levelId);
     if (!level)
@@ -444,7 +444,7 @@ void Game::SetupLevel()
         level->Setup();
         levelBuilder->Setup(level.get(), levelId);
     }
-    // 2. Music.
+    // Music.
     setupAmbience();
     bool low = haveMain && Main::Options().qualitySetting == Options::Quality::Low;
     if (level && !low && !level->reverbZonePath.empty() && m.assetLibrary)
@@ -453,13 +453,13 @@ void Game::SetupLevel()
     if (level && haveMain && level->music != SoundEffectClip::UNDEFINED &&
         level->music != SoundEffectClip::NONE)
         Main::SoundManager().PlayMusic(level->music, true, 5.0f, false);
-    // 3. Difficulty.
+    // Difficulty.
     m.levelParameters =
         std::make_unique<qg::LevelParameters>(qg::LevelParameters::GetParametersForLevel(levelId));
     if (overwriteDifficulty)
         m.levelParameters->difficulty = *overwriteDifficulty;
     LogMessage("Difficulty Scale: " + std::to_string(m.levelParameters->difficulty));
-    // 4.
+    // The statistic and the save note which level is played.
     m.levelStatistic->levelId = levelId;
     if (haveMain)
         Main::PlayerStats().lastPlayedLevel = levelId;
@@ -510,7 +510,7 @@ void Game::StopMusic(float duration)
 void Game::startPlay()
 {
     Managers& m = *managers;
-    // 1.
+    // The controls, the units' places, the loot budget and the level progress start.
     if (m.controlManager)
         m.controlManager->StartUnit();
     m.unitManager->BlockAllUnitPositions();
@@ -521,7 +521,7 @@ void Game::startPlay()
         m.dropManager->StartUnit();
     }
     m.levelProgress->StartUnit();
-    // 2.
+    // The interface replaces the loading screen and the world shows.
     if (m.ingameGui)
         m.ingameGui->GetGameObject()->SetActive(true);
     if (m.loadingScreen)
@@ -538,14 +538,14 @@ void Game::startPlay()
         m.ingameGui->AwakeUnit();
         m.ingameGui->StartUnit();
     }
-    // 3.
+    // The statistic counts the enemies the level starts with.
     m.levelStatistic->totalEnemies = m.unitManager->EnemyStartCount();
     m.levelStatistic->runesLeft = 1;
-    // 4.
+    // The music, except on boss levels where the boss brings it, and the ambience.
     if (!IsBossLevel())
         PlayMusic();
     PlayAmbience();
-    // 5.
+    // The camera rig plays its intro.
     if (m.gameplayCam)
     {
         m.gameplayCam->StartUnit();
@@ -584,12 +584,12 @@ void Game::startPlay()
         };
         watch->Optimize();
     }
-    // 6.
+    // The checkpoint log notes the start.
     if (LevelId() == 0)
         CheckpointLogger::OnStartTutorial();
     else
         CheckpointLogger::OnStartLevel(LevelId());
-    // 7.
+    // Every part waiting for play hears it has begun.
     gameStarted.Raise();
 }
 

@@ -80,25 +80,25 @@ Main* Main::Instance()
 void Main::Awake()
 {
     World* world = GetGameObject()->GetWorld();
-    // 1. A second root leaves at once; the first keeps everything.
+    // A second root leaves at once; the first keeps everything.
     if (liveInstance)
     {
         world->DestroyImmediate(GetGameObject());
         return;
     }
-    // 2.
+    // This root stays: it hands out its context.
     liveInstance.Reset(this);
     buildContext();
     AttachGameContext(*world, context.get());
     world->DontDestroyOnLoad(GetGameObject());
-    // 3.-5.
+    // The frame rate, full screen and the platform greeting.
     Time::SetTargetFrameRate(30);
     ScreenManager::EnsureAndroidFullscreen();
     LogMessage("I'm an Android!");
 
     managers = std::make_unique<Managers>();
     Managers& m = *managers;
-    // 6.-8.
+    // The save file, the screen flow and the game data.
     m.saveGame = std::make_unique<qg::SaveGame>();
     if (!saveFolderOverride.empty())
         m.saveGame->SetFolder(saveFolderOverride);
@@ -106,7 +106,7 @@ void Main::Awake()
     m.xpath = std::make_unique<XpathHelper>("gamesettings");
     if (!m.xpath->HasDocument())
         PlayerNotices::Post("The game data cannot be read: weapons, skills and sets keep what was saved");
-    // 9. Saved records register themselves as they are made.
+    // Saved records register themselves as they are made.
     m.options = std::make_unique<qg::Options>(*m.saveGame);
     m.playerStats = std::make_unique<qg::PlayerStats>(*m.saveGame);
     m.upgradeManager = std::make_unique<qg::UpgradeManager>(*m.xpath);
@@ -125,17 +125,17 @@ void Main::Awake()
                                                      *m.setCollectionManager);
     m.skillHelp = std::make_unique<SkillHelp>(*m.skillManager);
     m.saveGame->ReviewModeActive = [stats = m.playerStats.get()] { return stats->cheatModeActive; };
-    // 10.
+    // The sound manager follows the volumes of the options.
     m.soundManager = qg::SoundManager::Instance();
     if (m.soundManager)
         m.soundManager->SetOptions(m.options.get());
-    // 11.
+    // The screen fader lives on the root.
     m.fadingSequence = GetComponent<qg::FadingSequence>();
     if (!m.fadingSequence)
         m.fadingSequence = GetGameObject()->AddComponent<qg::FadingSequence>();
     m.fadingSequence->Init();
     m.screenManager->SetFader(m.fadingSequence);
-    // 12. The language setter refreshes the managers' texts, so it follows 9.
+    // The language setter refreshes the managers' texts, so it is set once they exist.
     m.options->RefreshDescriptions = [&m]
     {
         m.characterStatsManager->UpdateDescriptions();
@@ -154,11 +154,11 @@ void Main::Awake()
             f->UpdateFonts();
     };
     m.options->SetLanguage(Props::DEFAULT_LANG());
-    // 13.-15.
+    // The game-wide statistic joins the saves; the file is read and its quality applied.
     m.saveGame->AddToSaves(*m.globalStatistic);
     m.saveGame->Load();
     m.options->ApplyQualityLevel(false);
-    // 16.
+    // The checkpoint log begins.
     CheckpointLogger::OnStart();
 }
 

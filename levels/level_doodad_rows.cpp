@@ -3,13 +3,12 @@
 namespace qg::recipe
 {
 
-std::shared_ptr<DoodadGroup> addGroup(LevelAbstract& level, DoodadGroup::Models models,
-                                      MapBlockMaterial material, DoodadCategory category, bool reach,
-                                      int size, int protection, int count, int maxGroup, float minDistance,
-                                      float maxDistance, bool overlap, bool block)
+std::shared_ptr<DoodadGroup> addGroup(LevelAbstract& level, DoodadRow row)
 {
-    auto group = std::make_shared<DoodadGroup>(std::move(models), material, category, reach, size, protection,
-                                               count, maxGroup, minDistance, maxDistance, overlap, block);
+    auto group = std::make_shared<DoodadGroup>(std::move(row.models), row.appereance, row.category,
+                                               row.placeOnReachable, row.sizeInGrid, row.minProtectionLevel,
+                                               row.groupsToSpawn, row.maxGroupSize, row.minDistance,
+                                               row.maxDistance, row.canOverlap, row.blockGrid);
     level.doodadGroups.push_back(group);
     return group;
 }

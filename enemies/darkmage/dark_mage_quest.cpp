@@ -256,7 +256,7 @@ Routine DarkMageQuest::ShowDyingMage()
     World* world = GetGameObject()->GetWorld();
     BossDarkMageBehaviour* mage = darkMage.Get();
     ScreenFader* fader = Service<ScreenFader>::Get();
-    // 1. The last fires go out; the mage returns where the wyrm fell.
+    // The last fires go out; the mage returns where the wyrm fell.
     if (world)
         for (GroundEffect* effect : world->FindObjectsOfType<GroundEffect>())
             effect->maxLifeTime = 0.0f;
@@ -276,7 +276,7 @@ Routine DarkMageQuest::ShowDyingMage()
         fader->FadeOut(DYING_FLASH, Color::White());
     co_await WaitForSeconds{DYING_FLASH};
 
-    // 2. Behind the flash the wyrm is the mage again.
+    // Behind the flash the wyrm is the mage again.
     if (GameObject* wyrm = darkWyrm.Get())
         wyrm->SetActive(false);
     mage = darkMage.Get();
@@ -287,7 +287,7 @@ Routine DarkMageQuest::ShowDyingMage()
     playOn(mage, "transformation");
     co_await WaitForSeconds{DYING_TRANSFORMATION};
 
-    // 3. It falls in slow motion and throws the rune fragment.
+    // It falls in slow motion and throws the rune fragment.
     mage = darkMage.Get();
     if (GameplayCam* cam = GameplayCam::Find(world))
         cam->PlayCutsceneBossDefeat(nullptr);

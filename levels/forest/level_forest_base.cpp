@@ -93,14 +93,4 @@ void LevelForestBase::setLevelMusic(SoundEffectClip levelMusic, SoundEffectClip 
                           reverbZone);
 }
 
-std::shared_ptr<DoodadGroup> LevelForestBase::addGroup(DoodadGroup::Models models, MapBlockMaterial material,
-                                                       DoodadCategory category, bool reach, int size,
-                                                       int protection, int count, int maxGroup,
-                                                       float minDistance, float maxDistance, bool overlap,
-                                                       bool block)
-{
-    return recipe::addGroup(*this, std::move(models), material, category, reach, size, protection, count, maxGroup,
-                            minDistance, maxDistance, overlap, block);
-}
-
 } // namespace qg

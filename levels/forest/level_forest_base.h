@@ -47,11 +47,6 @@ protected:
     // A level's own music with the act's win stinger; the base's music is not used.
     void setLevelMusic(SoundEffectClip levelMusic, SoundEffectClip stingerDeath, const std::string& ambience,
                        const std::string& reverbZone);
-    // Appends a scenery group built from one row of a level's table.
-    std::shared_ptr<DoodadGroup> addGroup(DoodadGroup::Models models, MapBlockMaterial material,
-                                          DoodadCategory category, bool reach, int size, int protection,
-                                          int count, int maxGroup, float minDistance, float maxDistance,
-                                          bool overlap, bool block);
 
 private:
     void setupWoodMaterial(const std::string& terrain);

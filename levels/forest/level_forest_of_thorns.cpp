@@ -1,4 +1,5 @@
 #include "levels/forest/level_forest_of_thorns.h"
+#include "levels/level_doodad_rows.h"
 
 #include "levels/level_recipe.h"
 #include "levels/quests/key_quest.h"
@@ -33,51 +34,166 @@ void LevelForestOfThorns::setupDoodads()
     const auto natural = MapBlockMaterial::Natural;
     const auto path = pathTextureNatural;
 
-    auto campfire = addGroup(models("Doodads/Deco/Shared/", {"Campfire2"}), natural, C::Shared_Campfire,
-                             false, 12, 0, 1, 0, 1.0f, 1.0f, false, true);
+    auto campfire = recipe::addGroup(*this, {.models = models("Doodads/Deco/Shared/", {"Campfire2"}),
+                                             .appereance = natural,
+                                             .category = C::Shared_Campfire,
+                                             .sizeInGrid = 12,
+                                             .groupsToSpawn = 1,
+                                             .maxGroupSize = 0,
+                                             .minDistance = 1.0f,
+                                             .maxDistance = 1.0f,
+                                             .blockGrid = true});
     campfire->markedAsReachable = true;
     campfire->groundTexture = path;
-    addGroup(models(foliageFolder, {"TreeGreen1", "TreeGreen2"}), natural, C::Forest_InnerTrees, false, 12, 0,
-             6, 3, 1.5f, 3.0f, true, true)
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"TreeGreen1", "TreeGreen2"}),
+                             .appereance = natural,
+                             .category = C::Forest_InnerTrees,
+                             .sizeInGrid = 12,
+                             .groupsToSpawn = 6,
+                             .maxGroupSize = 3,
+                             .minDistance = 1.5f,
+                             .maxDistance = 3.0f,
+                             .canOverlap = true,
+                             .blockGrid = true})
         ->markedAsReachable = true;
-    addGroup(models(foliageFolder, {"TreeBlue1", "TreeBlue2"}), natural, C::Forest_InnerTrees, false, 12, 0,
-             3, 3, 1.5f, 3.0f, true, true)
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"TreeBlue1", "TreeBlue2"}),
+                             .appereance = natural,
+                             .category = C::Forest_InnerTrees,
+                             .sizeInGrid = 12,
+                             .groupsToSpawn = 3,
+                             .maxGroupSize = 3,
+                             .minDistance = 1.5f,
+                             .maxDistance = 3.0f,
+                             .canOverlap = true,
+                             .blockGrid = true})
         ->markedAsReachable = true;
-    auto destrRocks =
-        addGroup(models(rocksFolder, {"DestrRock1", "DestrRock2", "DestrRock3", "Rock1", "Rock2", "Rock3"}),
-                 natural, C::Forest_DestrRock, true, 6, 0, 9, 4, 1.0f, 2.0f, true, true);
+    auto destrRocks = recipe::addGroup(
+        *this,
+        {.models = models(rocksFolder, {"DestrRock1", "DestrRock2", "DestrRock3", "Rock1", "Rock2", "Rock3"}),
+         .appereance = natural,
+         .category = C::Forest_DestrRock,
+         .placeOnReachable = true,
+         .sizeInGrid = 6,
+         .groupsToSpawn = 9,
+         .maxGroupSize = 4,
+         .minDistance = 1.0f,
+         .maxDistance = 2.0f,
+         .canOverlap = true,
+         .blockGrid = true});
     destrRocks->setTexturesToAvoid({path});
     destrRocks->groundTexture = path;
-    addGroup(models(foliageFolder, {"TreeGreen1", "TreeGreen2"}), natural, C::Forest_Trees, false, 2, 1, 18,
-             4, 2.0f, 4.0f, false, true)
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"TreeGreen1", "TreeGreen2"}),
+                             .appereance = natural,
+                             .category = C::Forest_Trees,
+                             .sizeInGrid = 2,
+                             .minProtectionLevel = 1,
+                             .groupsToSpawn = 18,
+                             .maxGroupSize = 4,
+                             .minDistance = 2.0f,
+                             .maxDistance = 4.0f,
+                             .blockGrid = true})
         ->setTexturesToAvoid({path});
-    addGroup(models(foliageFolder, {"TreeBlue1", "TreeBlue2"}), natural, C::Forest_Trees, false, 2, 1, 18, 3,
-             2.0f, 4.0f, false, true)
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"TreeBlue1", "TreeBlue2"}),
+                             .appereance = natural,
+                             .category = C::Forest_Trees,
+                             .sizeInGrid = 2,
+                             .minProtectionLevel = 1,
+                             .groupsToSpawn = 18,
+                             .maxGroupSize = 3,
+                             .minDistance = 2.0f,
+                             .maxDistance = 4.0f,
+                             .blockGrid = true})
         ->setTexturesToAvoid({path});
-    addGroup(models(rocksFolder, {"Rock1", "Rock2", "Rock3", "Rock4", "Rock5"}), natural, C::Forest_Trees,
-             false, 2, 1, 12, 4, 1.0f, 3.0f, false, true)
+    recipe::addGroup(*this, {.models = models(rocksFolder, {"Rock1", "Rock2", "Rock3", "Rock4", "Rock5"}),
+                             .appereance = natural,
+                             .category = C::Forest_Trees,
+                             .sizeInGrid = 2,
+                             .minProtectionLevel = 1,
+                             .groupsToSpawn = 12,
+                             .maxGroupSize = 4,
+                             .minDistance = 1.0f,
+                             .maxDistance = 3.0f,
+                             .blockGrid = true})
         ->setTexturesToAvoid({path});
-    addGroup({recipe::model(pathHouse)}, natural, C::Forest_TrollHut, true, 4, 0, 2, 1, 5.0f, 30.0f, false,
-             true);
-    addGroup(models(foliageFolder,
-                    {"Trunk1", "Trunk2", "Trunk3", "ForestGrass1", "ForestGrass2", "Rootage", "Rootage"}),
-             natural, C::Forest_Trunk, true, 1, 0, 12, 2, 1.0f, 2.0f, false, true)
+    recipe::addGroup(*this, {.models = {recipe::model(pathHouse)},
+                             .appereance = natural,
+                             .category = C::Forest_TrollHut,
+                             .placeOnReachable = true,
+                             .sizeInGrid = 4,
+                             .groupsToSpawn = 2,
+                             .maxGroupSize = 1,
+                             .minDistance = 5.0f,
+                             .maxDistance = 30.0f,
+                             .blockGrid = true});
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"Trunk1", "Trunk2", "Trunk3", "ForestGrass1",
+                                                              "ForestGrass2", "Rootage", "Rootage"}),
+                             .appereance = natural,
+                             .category = C::Forest_Trunk,
+                             .placeOnReachable = true,
+                             .sizeInGrid = 1,
+                             .groupsToSpawn = 12,
+                             .maxGroupSize = 2,
+                             .minDistance = 1.0f,
+                             .maxDistance = 2.0f,
+                             .blockGrid = true})
         ->setTexturesToAvoid({path});
-    addGroup(models(foliageFolder, {"LargePlant1", "LargePlant2"}), natural, C::Tree, false, 2, 1, 20, 3,
-             3.0f, 4.0f, false, true)
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"LargePlant1", "LargePlant2"}),
+                             .appereance = natural,
+                             .category = C::Tree,
+                             .sizeInGrid = 2,
+                             .minProtectionLevel = 1,
+                             .groupsToSpawn = 20,
+                             .maxGroupSize = 3,
+                             .minDistance = 3.0f,
+                             .maxDistance = 4.0f,
+                             .blockGrid = true})
         ->setTexturesToAvoid({path});
-    addGroup(models(foliageFolder, {"Rootage"}), natural, C::Foliage, false, 2, 1, 35, 3, 2.0f, 3.0f, false,
-             false)
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"Rootage"}),
+                             .appereance = natural,
+                             .category = C::Foliage,
+                             .sizeInGrid = 2,
+                             .minProtectionLevel = 1,
+                             .groupsToSpawn = 35,
+                             .maxGroupSize = 3,
+                             .minDistance = 2.0f,
+                             .maxDistance = 3.0f})
         ->setTexturesToAvoid({path});
-    addGroup(models(foliageFolder, {"CurledRoots"}), natural, C::Foliage, false, 3, 0, 30, 3, 2.5f, 4.0f,
-             false, false);
-    addGroup(models(foliageFolder, {"ForestGrass1", "ForestGrass2"}), natural, C::Foliage, false, 2, 0, 65, 8,
-             0.5f, 1.0f, false, false);
-    addGroup(models(foliageFolder, {"BluePlant1", "BluePlant2"}), natural, C::Foliage, false, 1, 0, 45, 6,
-             2.0f, 3.0f, false, true)
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"CurledRoots"}),
+                             .appereance = natural,
+                             .category = C::Foliage,
+                             .sizeInGrid = 3,
+                             .groupsToSpawn = 30,
+                             .maxGroupSize = 3,
+                             .minDistance = 2.5f,
+                             .maxDistance = 4.0f});
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"ForestGrass1", "ForestGrass2"}),
+                             .appereance = natural,
+                             .category = C::Foliage,
+                             .sizeInGrid = 2,
+                             .groupsToSpawn = 65,
+                             .maxGroupSize = 8,
+                             .minDistance = 0.5f,
+                             .maxDistance = 1.0f});
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"BluePlant1", "BluePlant2"}),
+                             .appereance = natural,
+                             .category = C::Foliage,
+                             .sizeInGrid = 1,
+                             .groupsToSpawn = 45,
+                             .maxGroupSize = 6,
+                             .minDistance = 2.0f,
+                             .maxDistance = 3.0f,
+                             .blockGrid = true})
         ->setTexturesToAvoid({path});
-    addGroup(models(foliageFolder, {"Mushrooms"}), natural, C::Foliage, false, 1, 1, 8, 3, 1.0f, 2.0f, false,
-             true)
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"Mushrooms"}),
+                             .appereance = natural,
+                             .category = C::Foliage,
+                             .sizeInGrid = 1,
+                             .minProtectionLevel = 1,
+                             .groupsToSpawn = 8,
+                             .maxGroupSize = 3,
+                             .minDistance = 1.0f,
+                             .maxDistance = 2.0f,
+                             .blockGrid = true})
         ->setTexturesToAvoid({path});
     adaptGroupSize(doodadGroups, 4, 3);
 }

@@ -1,4 +1,5 @@
 #include "levels/forest/level_forest_temple_in_the_woods.h"
+#include "levels/level_doodad_rows.h"
 
 #include "levels/level_recipe.h"
 #include "levels/quests/button_quest.h"
@@ -74,50 +75,163 @@ void LevelForestTempleInTheWoods::setupDoodads()
     const auto both = MapBlockMaterial::Both;
     const auto path = pathTextureNatural;
 
-    auto floor = addGroup(models(stonesFolder, {"StoneFloorEmpty"}), natural, C::Isle, false, 4, 0, 5, 8,
-                          2.0f, 3.0f, true, false);
+    auto floor = recipe::addGroup(*this, {.models = models(stonesFolder, {"StoneFloorEmpty"}),
+                                          .appereance = natural,
+                                          .category = C::Isle,
+                                          .sizeInGrid = 4,
+                                          .groupsToSpawn = 5,
+                                          .maxGroupSize = 8,
+                                          .minDistance = 2.0f,
+                                          .maxDistance = 3.0f,
+                                          .canOverlap = true});
     floor->markedAsReachable = true;
     floor->groundTexture = textureStones;
-    addGroup(models(foliageFolder, {"TreeGreen1", "TreeGreen2"}), natural, C::Tree, false, 3, 1, 25, 4, 2.0f,
-             4.0f, false, true)
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"TreeGreen1", "TreeGreen2"}),
+                             .appereance = natural,
+                             .category = C::Tree,
+                             .sizeInGrid = 3,
+                             .minProtectionLevel = 1,
+                             .groupsToSpawn = 25,
+                             .maxGroupSize = 4,
+                             .minDistance = 2.0f,
+                             .maxDistance = 4.0f,
+                             .blockGrid = true})
         ->setTexturesToAvoid({path});
-    addGroup(models(foliageFolder, {"TreeBlue1", "TreeBlue2"}), natural, C::Tree, false, 3, 1, 20, 3, 2.0f,
-             4.0f, false, true)
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"TreeBlue1", "TreeBlue2"}),
+                             .appereance = natural,
+                             .category = C::Tree,
+                             .sizeInGrid = 3,
+                             .minProtectionLevel = 1,
+                             .groupsToSpawn = 20,
+                             .maxGroupSize = 3,
+                             .minDistance = 2.0f,
+                             .maxDistance = 4.0f,
+                             .blockGrid = true})
         ->setTexturesToAvoid({path});
-    addGroup(models(rocksFolder, {"Rock1", "Rock2", "Rock3", "Rock4", "Rock5"}), natural, C::Rock, false, 2,
-             1, 50, 3, 2.0f, 4.0f, false, true)
+    recipe::addGroup(*this, {.models = models(rocksFolder, {"Rock1", "Rock2", "Rock3", "Rock4", "Rock5"}),
+                             .appereance = natural,
+                             .category = C::Rock,
+                             .sizeInGrid = 2,
+                             .minProtectionLevel = 1,
+                             .groupsToSpawn = 50,
+                             .maxGroupSize = 3,
+                             .minDistance = 2.0f,
+                             .maxDistance = 4.0f,
+                             .blockGrid = true})
         ->setTexturesToAvoid({path, textureStones});
-    auto lamps = addGroup(models(stonesFolder, {"StoneLampSet1"}), manmade, C::Forest_StoneLamps, false, 18,
-                          0, 2, 1, 5.0f, 5.0f, false, true);
+    auto lamps = recipe::addGroup(*this, {.models = models(stonesFolder, {"StoneLampSet1"}),
+                                          .appereance = manmade,
+                                          .category = C::Forest_StoneLamps,
+                                          .sizeInGrid = 18,
+                                          .groupsToSpawn = 2,
+                                          .maxGroupSize = 1,
+                                          .minDistance = 5.0f,
+                                          .maxDistance = 5.0f,
+                                          .blockGrid = true});
     lamps->rotationSteps = 4;
     lamps->isCentered = true;
     lamps->markedAsReachable = true;
-    addGroup(models(stonesFolder, {"StoneBlock", "StoneRelic"}), both, C::Forest_StoneBlocks, false, 10, 0,
-             10, 2, 4.0f, 5.0f, false, true);
-    addGroup(models(foliageFolder, {"LargePlant1", "LargePlant2"}), manmade, C::Forest_LargePlant, false, 2,
-             1, 25, 3, 3.0f, 4.0f, false, true)
+    recipe::addGroup(*this, {.models = models(stonesFolder, {"StoneBlock", "StoneRelic"}),
+                             .appereance = both,
+                             .category = C::Forest_StoneBlocks,
+                             .sizeInGrid = 10,
+                             .groupsToSpawn = 10,
+                             .maxGroupSize = 2,
+                             .minDistance = 4.0f,
+                             .maxDistance = 5.0f,
+                             .blockGrid = true});
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"LargePlant1", "LargePlant2"}),
+                             .appereance = manmade,
+                             .category = C::Forest_LargePlant,
+                             .sizeInGrid = 2,
+                             .minProtectionLevel = 1,
+                             .groupsToSpawn = 25,
+                             .maxGroupSize = 3,
+                             .minDistance = 3.0f,
+                             .maxDistance = 4.0f,
+                             .blockGrid = true})
         ->groundTexture = textureGreenLeafs;
-    addGroup(models(foliageFolder, {"LargePlant1", "LargePlant2"}), natural, C::Forest_LargePlant, false, 2,
-             0, 10, 3, 3.0f, 4.0f, false, true)
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"LargePlant1", "LargePlant2"}),
+                             .appereance = natural,
+                             .category = C::Forest_LargePlant,
+                             .sizeInGrid = 2,
+                             .groupsToSpawn = 10,
+                             .maxGroupSize = 3,
+                             .minDistance = 3.0f,
+                             .maxDistance = 4.0f,
+                             .blockGrid = true})
         ->setTexturesToAvoid({path, textureStones});
-    addGroup(models(foliageFolder, {"Rootage"}), natural, C::Foliage, false, 3, 1, 30, 3, 2.0f, 3.0f, false,
-             false)
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"Rootage"}),
+                             .appereance = natural,
+                             .category = C::Foliage,
+                             .sizeInGrid = 3,
+                             .minProtectionLevel = 1,
+                             .groupsToSpawn = 30,
+                             .maxGroupSize = 3,
+                             .minDistance = 2.0f,
+                             .maxDistance = 3.0f})
         ->setTexturesToAvoid({path});
-    addGroup(models(foliageFolder, {"CurledRoots"}), both, C::Foliage, false, 3, 0, 40, 6, 2.0f, 3.0f, false,
-             false)
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"CurledRoots"}),
+                             .appereance = both,
+                             .category = C::Foliage,
+                             .sizeInGrid = 3,
+                             .groupsToSpawn = 40,
+                             .maxGroupSize = 6,
+                             .minDistance = 2.0f,
+                             .maxDistance = 3.0f})
         ->setTexturesToAvoid({textureBrightGras});
-    addGroup(models(foliageFolder, {"GroundPlants1", "GroundPlants2"}), both, C::Foliage, false, 5, 0, 60, 3,
-             3.0f, 4.0f, false, false);
-    addGroup(models(foliageFolder, {"BluePlant1", "BluePlant2"}), both, C::Foliage, false, 2, 0, 60, 6, 2.0f,
-             3.0f, false, true)
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"GroundPlants1", "GroundPlants2"}),
+                             .appereance = both,
+                             .category = C::Foliage,
+                             .sizeInGrid = 5,
+                             .groupsToSpawn = 60,
+                             .maxGroupSize = 3,
+                             .minDistance = 3.0f,
+                             .maxDistance = 4.0f});
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"BluePlant1", "BluePlant2"}),
+                             .appereance = both,
+                             .category = C::Foliage,
+                             .sizeInGrid = 2,
+                             .groupsToSpawn = 60,
+                             .maxGroupSize = 6,
+                             .minDistance = 2.0f,
+                             .maxDistance = 3.0f,
+                             .blockGrid = true})
         ->setTexturesToAvoid({path, pathTextureManmade, textureStones});
-    addGroup(models(foliageFolder, {"Mushrooms"}), natural, C::Foliage, false, 2, 0, 3, 2, 1.0f, 2.0f, false,
-             true)
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"Mushrooms"}),
+                             .appereance = natural,
+                             .category = C::Foliage,
+                             .sizeInGrid = 2,
+                             .groupsToSpawn = 3,
+                             .maxGroupSize = 2,
+                             .minDistance = 1.0f,
+                             .maxDistance = 2.0f,
+                             .blockGrid = true})
         ->setTexturesToAvoid({path, textureStones});
-    addGroup(models(stonesFolder, {"Relic1", "Relic2", "Relic3"}), manmade, C::Forest_Relics, true, 2, 0, 4,
-             4, 1.3f, 2.0f, true, true);
-    addGroup(models("Doodads/Deco/Forest/Vases/", {"Vase1", "Vase2", "Vase3", "Vase4"}), both, C::Vase, true,
-             1, 1, 7, 3, 0.8f, 1.8f, true, true)
+    recipe::addGroup(*this, {.models = models(stonesFolder, {"Relic1", "Relic2", "Relic3"}),
+                             .appereance = manmade,
+                             .category = C::Forest_Relics,
+                             .placeOnReachable = true,
+                             .sizeInGrid = 2,
+                             .groupsToSpawn = 4,
+                             .maxGroupSize = 4,
+                             .minDistance = 1.3f,
+                             .maxDistance = 2.0f,
+                             .canOverlap = true,
+                             .blockGrid = true});
+    recipe::addGroup(*this,
+                     {.models = models("Doodads/Deco/Forest/Vases/", {"Vase1", "Vase2", "Vase3", "Vase4"}),
+                      .appereance = both,
+                      .category = C::Vase,
+                      .placeOnReachable = true,
+                      .sizeInGrid = 1,
+                      .minProtectionLevel = 1,
+                      .groupsToSpawn = 7,
+                      .maxGroupSize = 3,
+                      .minDistance = 0.8f,
+                      .maxDistance = 1.8f,
+                      .canOverlap = true,
+                      .blockGrid = true})
         ->setTexturesToAvoid({path});
 }
 

@@ -1,4 +1,5 @@
 #include "levels/forest/level_forest_the_magic_fountain.h"
+#include "levels/level_doodad_rows.h"
 
 #include "levels/level_recipe.h"
 #include "world/layout/level_section_builder.h"
@@ -46,30 +47,101 @@ void LevelForestTheMagicFountain::setupDoodads()
     const auto both = MapBlockMaterial::Both;
     const auto path = pathTextureNatural;
 
-    addGroup(models(foliageFolder, {"GroundPlants1", "GroundPlants2"}), both, C::Foliage, true, 5, 0, 5, 3,
-             3.0f, 4.0f, false, false);
-    addGroup(models(foliageFolder, {"GroundPlants1", "GroundPlants2"}), natural, C::Foliage, false, 3, 0, 5,
-             3, 3.0f, 4.0f, false, false);
-    auto fountain = addGroup(models("Doodads/Deco/Forest/Fountain/", {"FountainSet"}), both,
-                             C::Forest_StoneBlocks, true, 16, 0, 1, 1, 99.0f, 99.0f, false, true);
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"GroundPlants1", "GroundPlants2"}),
+                             .appereance = both,
+                             .category = C::Foliage,
+                             .placeOnReachable = true,
+                             .sizeInGrid = 5,
+                             .groupsToSpawn = 5,
+                             .maxGroupSize = 3,
+                             .minDistance = 3.0f,
+                             .maxDistance = 4.0f});
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"GroundPlants1", "GroundPlants2"}),
+                             .appereance = natural,
+                             .category = C::Foliage,
+                             .sizeInGrid = 3,
+                             .groupsToSpawn = 5,
+                             .maxGroupSize = 3,
+                             .minDistance = 3.0f,
+                             .maxDistance = 4.0f});
+    auto fountain =
+        recipe::addGroup(*this, {.models = models("Doodads/Deco/Forest/Fountain/", {"FountainSet"}),
+                                 .appereance = both,
+                                 .category = C::Forest_StoneBlocks,
+                                 .placeOnReachable = true,
+                                 .sizeInGrid = 16,
+                                 .groupsToSpawn = 1,
+                                 .maxGroupSize = 1,
+                                 .minDistance = 99.0f,
+                                 .maxDistance = 99.0f,
+                                 .blockGrid = true});
     fountain->isCentered = true;
     fountain->markedAsReachable = true;
     fountain->rotationSteps = 1;
-    addGroup(models(foliageFolder, {"TreeGreen1", "TreeGreen2"}), natural, C::Tree, false, 3, 2, 2, 3, 2.0f,
-             4.0f, false, true)
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"TreeGreen1", "TreeGreen2"}),
+                             .appereance = natural,
+                             .category = C::Tree,
+                             .sizeInGrid = 3,
+                             .minProtectionLevel = 2,
+                             .groupsToSpawn = 2,
+                             .maxGroupSize = 3,
+                             .minDistance = 2.0f,
+                             .maxDistance = 4.0f,
+                             .blockGrid = true})
         ->setTexturesToAvoid({path});
-    addGroup(models(foliageFolder, {"TreeBlue1", "TreeBlue2"}), natural, C::Tree, false, 3, 2, 3, 3, 2.0f,
-             4.0f, false, true)
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"TreeBlue1", "TreeBlue2"}),
+                             .appereance = natural,
+                             .category = C::Tree,
+                             .sizeInGrid = 3,
+                             .minProtectionLevel = 2,
+                             .groupsToSpawn = 3,
+                             .maxGroupSize = 3,
+                             .minDistance = 2.0f,
+                             .maxDistance = 4.0f,
+                             .blockGrid = true})
         ->setTexturesToAvoid({path});
-    addGroup(models(rocksFolder, {"Rock1", "Rock2", "Rock3", "Rock4", "Rock5"}), natural, C::Rock, false, 2,
-             1, 30, 3, 2.0f, 4.0f, false, true);
-    addGroup(models(foliageFolder, {"LargePlant1", "LargePlant2"}), both, C::Forest_LargePlant, true, 3, 2, 3,
-             3, 3.0f, 4.0f, false, true)
+    recipe::addGroup(*this, {.models = models(rocksFolder, {"Rock1", "Rock2", "Rock3", "Rock4", "Rock5"}),
+                             .appereance = natural,
+                             .category = C::Rock,
+                             .sizeInGrid = 2,
+                             .minProtectionLevel = 1,
+                             .groupsToSpawn = 30,
+                             .maxGroupSize = 3,
+                             .minDistance = 2.0f,
+                             .maxDistance = 4.0f,
+                             .blockGrid = true});
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"LargePlant1", "LargePlant2"}),
+                             .appereance = both,
+                             .category = C::Forest_LargePlant,
+                             .placeOnReachable = true,
+                             .sizeInGrid = 3,
+                             .minProtectionLevel = 2,
+                             .groupsToSpawn = 3,
+                             .maxGroupSize = 3,
+                             .minDistance = 3.0f,
+                             .maxDistance = 4.0f,
+                             .blockGrid = true})
         ->groundTexture = textureGreenLeafs;
-    addGroup(models(foliageFolder, {"CurledRoots"}), both, C::Foliage, true, 3, 0, 20, 3, 2.0f, 3.0f, false,
-             false);
-    addGroup(models(foliageFolder, {"BluePlant1", "BluePlant2"}), both, C::Foliage, true, 2, 1, 10, 6, 2.0f,
-             3.0f, false, true);
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"CurledRoots"}),
+                             .appereance = both,
+                             .category = C::Foliage,
+                             .placeOnReachable = true,
+                             .sizeInGrid = 3,
+                             .groupsToSpawn = 20,
+                             .maxGroupSize = 3,
+                             .minDistance = 2.0f,
+                             .maxDistance = 3.0f});
+    recipe::addGroup(*this, {.models = models(foliageFolder, {"BluePlant1", "BluePlant2"}),
+                             .appereance = both,
+                             .category = C::Foliage,
+                             .placeOnReachable = true,
+                             .sizeInGrid = 2,
+                             .minProtectionLevel = 1,
+                             .groupsToSpawn = 10,
+                             .maxGroupSize = 6,
+                             .minDistance = 2.0f,
+                             .maxDistance = 3.0f,
+                             .blockGrid = true});
 }
 
 void LevelForestTheMagicFountain::setupShape()

@@ -46,30 +46,107 @@ void LevelIceworldFrozenFortress::setupDoodads()
     const std::string buildings = "Doodads/Deco/Iceworld/Buildings/";
     const auto set = recipe::centredSet;
 
-    recipe::addGroup(*this, models("Doodads/Deco/Iceworld/Rocks/", {"Rock1", "Rock2", "Rock3"}),
-                     MapBlockMaterial::Natural, C::Iceworld_InnerRocks, false, 3, 1, 2, 4, 5.0f, 10.0f, true,
-                     true);
-    set(recipe::addGroup(*this, models(sets, {"FenceLabyrinth2"}), manmade, C::Iceworld_Fences, false, 28, 0,
-                         2, 1, 1.0f, 1.0f, false, true));
-    set(recipe::addGroup(*this, models(sets, {"FenceCage1"}), manmade, C::Iceworld_Fences, false, 18, 0, 2, 1,
-                         1.0f, 1.0f, false, true));
-    set(recipe::addGroup(*this, models(sets, {"FencesSmall1"}), manmade, C::Iceworld_Fences, false, 16, 0, 2,
-                         1, 1.0f, 1.0f, false, false));
-    set(recipe::addGroup(*this, models(sets, {"GhostFlames", "AltarSet"}), manmade, C::Iceworld_Buildings,
-                         false, 16, 0, 4, 1, 1.0f, 1.0f, false, true));
-    set(recipe::addGroup(*this, models(buildings, {"Claw", "Obelisk"}), manmade, C::Iceworld_Buildings, false,
-                         14, 0, 3, 1, 1.0f, 1.0f, false, true));
-    auto graves = recipe::addGroup(*this, models(buildings, {"Sets/GraveSet1", "Grave"}), manmade,
-                                   C::Iceworld_Graves, false, 11, 0, 3, 4, 6.0f, 12.0f, true, true);
+    recipe::addGroup(*this, {.models = models("Doodads/Deco/Iceworld/Rocks/", {"Rock1", "Rock2", "Rock3"}),
+                             .appereance = MapBlockMaterial::Natural,
+                             .category = C::Iceworld_InnerRocks,
+                             .sizeInGrid = 3,
+                             .minProtectionLevel = 1,
+                             .groupsToSpawn = 2,
+                             .maxGroupSize = 4,
+                             .minDistance = 5.0f,
+                             .maxDistance = 10.0f,
+                             .canOverlap = true,
+                             .blockGrid = true});
+    set(recipe::addGroup(*this, {.models = models(sets, {"FenceLabyrinth2"}),
+                                 .appereance = manmade,
+                                 .category = C::Iceworld_Fences,
+                                 .sizeInGrid = 28,
+                                 .groupsToSpawn = 2,
+                                 .maxGroupSize = 1,
+                                 .minDistance = 1.0f,
+                                 .maxDistance = 1.0f,
+                                 .blockGrid = true}));
+    set(recipe::addGroup(*this, {.models = models(sets, {"FenceCage1"}),
+                                 .appereance = manmade,
+                                 .category = C::Iceworld_Fences,
+                                 .sizeInGrid = 18,
+                                 .groupsToSpawn = 2,
+                                 .maxGroupSize = 1,
+                                 .minDistance = 1.0f,
+                                 .maxDistance = 1.0f,
+                                 .blockGrid = true}));
+    set(recipe::addGroup(*this, {.models = models(sets, {"FencesSmall1"}),
+                                 .appereance = manmade,
+                                 .category = C::Iceworld_Fences,
+                                 .sizeInGrid = 16,
+                                 .groupsToSpawn = 2,
+                                 .maxGroupSize = 1,
+                                 .minDistance = 1.0f,
+                                 .maxDistance = 1.0f}));
+    set(recipe::addGroup(*this, {.models = models(sets, {"GhostFlames", "AltarSet"}),
+                                 .appereance = manmade,
+                                 .category = C::Iceworld_Buildings,
+                                 .sizeInGrid = 16,
+                                 .groupsToSpawn = 4,
+                                 .maxGroupSize = 1,
+                                 .minDistance = 1.0f,
+                                 .maxDistance = 1.0f,
+                                 .blockGrid = true}));
+    set(recipe::addGroup(*this, {.models = models(buildings, {"Claw", "Obelisk"}),
+                                 .appereance = manmade,
+                                 .category = C::Iceworld_Buildings,
+                                 .sizeInGrid = 14,
+                                 .groupsToSpawn = 3,
+                                 .maxGroupSize = 1,
+                                 .minDistance = 1.0f,
+                                 .maxDistance = 1.0f,
+                                 .blockGrid = true}));
+    auto graves = recipe::addGroup(*this, {.models = models(buildings, {"Sets/GraveSet1", "Grave"}),
+                                           .appereance = manmade,
+                                           .category = C::Iceworld_Graves,
+                                           .sizeInGrid = 11,
+                                           .groupsToSpawn = 3,
+                                           .maxGroupSize = 4,
+                                           .minDistance = 6.0f,
+                                           .maxDistance = 12.0f,
+                                           .canOverlap = true,
+                                           .blockGrid = true});
     graves->markedAsReachable = true;
     graves->rotationSteps = 4;
-    recipe::addGroup(*this, models("Doodads/Deco/Iceworld/Urns/", {"Urn1", "Urn2", "Urn3"}), manmade,
-                     C::Iceworld_Vase, true, 3, 0, 5, 4, 1.5f, 2.5f, true, true)
+    recipe::addGroup(*this, {.models = models("Doodads/Deco/Iceworld/Urns/", {"Urn1", "Urn2", "Urn3"}),
+                             .appereance = manmade,
+                             .category = C::Iceworld_Vase,
+                             .placeOnReachable = true,
+                             .sizeInGrid = 3,
+                             .groupsToSpawn = 5,
+                             .maxGroupSize = 4,
+                             .minDistance = 1.5f,
+                             .maxDistance = 2.5f,
+                             .canOverlap = true,
+                             .blockGrid = true})
         ->rotationSteps = 6;
-    recipe::addGroup(*this, models("Doodads/Deco/Iceworld/Vases/", {"Vase1", "Vase2", "Vase3", "Vase4"}),
-                     manmade, C::Iceworld_Vase, true, 2, 1, 7, 3, 0.8f, 1.8f, true, true);
-    recipe::addGroup(*this, models("Doodads/Deco/Shared/", {"Bones1", "Bones2", "Bones3"}),
-                     MapBlockMaterial::Both, C::Iceworld_Graves, false, 4, 0, 3, 8, 0.8f, 3.5f, true, false)
+    recipe::addGroup(*this,
+                     {.models = models("Doodads/Deco/Iceworld/Vases/", {"Vase1", "Vase2", "Vase3", "Vase4"}),
+                      .appereance = manmade,
+                      .category = C::Iceworld_Vase,
+                      .placeOnReachable = true,
+                      .sizeInGrid = 2,
+                      .minProtectionLevel = 1,
+                      .groupsToSpawn = 7,
+                      .maxGroupSize = 3,
+                      .minDistance = 0.8f,
+                      .maxDistance = 1.8f,
+                      .canOverlap = true,
+                      .blockGrid = true});
+    recipe::addGroup(*this, {.models = models("Doodads/Deco/Shared/", {"Bones1", "Bones2", "Bones3"}),
+                             .appereance = MapBlockMaterial::Both,
+                             .category = C::Iceworld_Graves,
+                             .sizeInGrid = 4,
+                             .groupsToSpawn = 3,
+                             .maxGroupSize = 8,
+                             .minDistance = 0.8f,
+                             .maxDistance = 3.5f,
+                             .canOverlap = true})
         ->markedAsReachable = true;
 }
 

@@ -76,42 +76,130 @@ void LevelIceworldIcyAbyss::setupDoodads()
     const std::vector<std::string> rockNames = {"Rock1", "Rock2", "Rock3", "SmallRock1", "SmallRock2"};
 
     auto pillarSets =
-        recipe::addGroup(*this, models(rocks, {"StonePillarSet1", "StonePillarSet2"}), natural,
-                         C::Iceworld_StonePillarSet, false, 14, 0, 2, 1, 5.0f, 20.0f, false, true);
+        recipe::addGroup(*this, {.models = models(rocks, {"StonePillarSet1", "StonePillarSet2"}),
+                                 .appereance = natural,
+                                 .category = C::Iceworld_StonePillarSet,
+                                 .sizeInGrid = 14,
+                                 .groupsToSpawn = 2,
+                                 .maxGroupSize = 1,
+                                 .minDistance = 5.0f,
+                                 .maxDistance = 20.0f,
+                                 .blockGrid = true});
     pillarSets->isCentered = true;
     pillarSets->markedAsReachable = true;
     pillarSets->groundTexture = textureSnow;
-    recipe::addGroup(*this, models(rocks, rockNames), natural, C::Iceworld_InnerRocks, false, 12, 0, 4, 4,
-                     3.0f, 5.0f, true, true)
+    recipe::addGroup(*this, {.models = models(rocks, rockNames),
+                             .appereance = natural,
+                             .category = C::Iceworld_InnerRocks,
+                             .sizeInGrid = 12,
+                             .groupsToSpawn = 4,
+                             .maxGroupSize = 4,
+                             .minDistance = 3.0f,
+                             .maxDistance = 5.0f,
+                             .canOverlap = true,
+                             .blockGrid = true})
         ->markedAsReachable = true;
-    auto outerRocks = recipe::addGroup(*this, models(rocks, rockNames), natural, C::Iceworld_OuterRocks,
-                                       false, 3, 2, 22, 5, 4.0f, 7.0f, true, true);
+    auto outerRocks = recipe::addGroup(*this, {.models = models(rocks, rockNames),
+                                               .appereance = natural,
+                                               .category = C::Iceworld_OuterRocks,
+                                               .sizeInGrid = 3,
+                                               .minProtectionLevel = 2,
+                                               .groupsToSpawn = 22,
+                                               .maxGroupSize = 5,
+                                               .minDistance = 4.0f,
+                                               .maxDistance = 7.0f,
+                                               .canOverlap = true,
+                                               .blockGrid = true});
     outerRocks->setTexturesToAvoid({textureIce});
     outerRocks->groundTexture = pathTextureNatural;
-    recipe::addGroup(*this, models(foliage, {"IcePlants1", "IcePlants2", "Tree1", "Tree2", "Tree3", "Tree4"}),
-                     natural, C::Iceworld_Foliage, false, 2, 1, 5, 5, 2.0f, 2.5f, true, true)
+    recipe::addGroup(
+        *this, {.models = models(foliage, {"IcePlants1", "IcePlants2", "Tree1", "Tree2", "Tree3", "Tree4"}),
+                .appereance = natural,
+                .category = C::Iceworld_Foliage,
+                .sizeInGrid = 2,
+                .minProtectionLevel = 1,
+                .groupsToSpawn = 5,
+                .maxGroupSize = 5,
+                .minDistance = 2.0f,
+                .maxDistance = 2.5f,
+                .canOverlap = true,
+                .blockGrid = true})
         ->markedAsReachable = true;
-    recipe::addGroup(*this, models(needles, {"Needle1", "Needle2", "Needle3", "Needle4"}), natural,
-                     C::Iceworld_Needles, false, 3, 1, 7, 10, 1.2f, 2.0f, true, true)
+    recipe::addGroup(*this, {.models = models(needles, {"Needle1", "Needle2", "Needle3", "Needle4"}),
+                             .appereance = natural,
+                             .category = C::Iceworld_Needles,
+                             .sizeInGrid = 3,
+                             .minProtectionLevel = 1,
+                             .groupsToSpawn = 7,
+                             .maxGroupSize = 10,
+                             .minDistance = 1.2f,
+                             .maxDistance = 2.0f,
+                             .canOverlap = true,
+                             .blockGrid = true})
         ->groundTexture = textureIce;
-    recipe::addGroup(*this, models(needles, {"DestrNeedle1", "DestrNeedle2", "DestrNeedle3"}), natural,
-                     C::Iceworld_Needles, true, 2, 0, 3, 3, 0.8f, 1.5f, true, true)
+    recipe::addGroup(*this, {.models = models(needles, {"DestrNeedle1", "DestrNeedle2", "DestrNeedle3"}),
+                             .appereance = natural,
+                             .category = C::Iceworld_Needles,
+                             .placeOnReachable = true,
+                             .sizeInGrid = 2,
+                             .groupsToSpawn = 3,
+                             .maxGroupSize = 3,
+                             .minDistance = 0.8f,
+                             .maxDistance = 1.5f,
+                             .canOverlap = true,
+                             .blockGrid = true})
         ->groundTexture = textureIce;
-    recipe::addGroup(*this, models(foliage, {"IcePlants1", "IcePlants2"}), natural, C::Iceworld_Foliage,
-                     false, 3, 0, 5, 3, 1.5f, 2.0f, true, true)
+    recipe::addGroup(*this, {.models = models(foliage, {"IcePlants1", "IcePlants2"}),
+                             .appereance = natural,
+                             .category = C::Iceworld_Foliage,
+                             .sizeInGrid = 3,
+                             .groupsToSpawn = 5,
+                             .maxGroupSize = 3,
+                             .minDistance = 1.5f,
+                             .maxDistance = 2.0f,
+                             .canOverlap = true,
+                             .blockGrid = true})
         ->markedAsReachable = true;
     auto campfires =
-        recipe::addGroup(*this, models("Doodads/Deco/Shared/", {"Campfire1", "Campfire2"}), natural,
-                         C::Shared_Campfire, false, 6, 0, 2, 1, 30.0f, 30.0f, false, true);
+        recipe::addGroup(*this, {.models = models("Doodads/Deco/Shared/", {"Campfire1", "Campfire2"}),
+                                 .appereance = natural,
+                                 .category = C::Shared_Campfire,
+                                 .sizeInGrid = 6,
+                                 .groupsToSpawn = 2,
+                                 .maxGroupSize = 1,
+                                 .minDistance = 30.0f,
+                                 .maxDistance = 30.0f,
+                                 .blockGrid = true});
     campfires->markedAsReachable = true;
     campfires->groundTexture = pathTextureNatural;
     auto rubbish = recipe::addGroup(
-        *this, models("Doodads/Deco/Shared/", {"Bones1", "Bones2", "Bones3", "Rubbish1", "Rubbish2"}),
-        natural, C::Rubbish, false, 2, 1, 3, 4, 1.5f, 3.0f, true, true);
+        *this,
+        {.models = models("Doodads/Deco/Shared/", {"Bones1", "Bones2", "Bones3", "Rubbish1", "Rubbish2"}),
+         .appereance = natural,
+         .category = C::Rubbish,
+         .sizeInGrid = 2,
+         .minProtectionLevel = 1,
+         .groupsToSpawn = 3,
+         .maxGroupSize = 4,
+         .minDistance = 1.5f,
+         .maxDistance = 3.0f,
+         .canOverlap = true,
+         .blockGrid = true});
     rubbish->markedAsReachable = true;
     rubbish->groundTexture = pathTextureNatural;
-    recipe::addGroup(*this, models("Doodads/Deco/Iceworld/Vases/", {"Vase1", "Vase2", "Vase3", "Vase4"}),
-                     natural, C::Vase, true, 1, 1, 7, 3, 0.8f, 1.8f, true, true)
+    recipe::addGroup(*this,
+                     {.models = models("Doodads/Deco/Iceworld/Vases/", {"Vase1", "Vase2", "Vase3", "Vase4"}),
+                      .appereance = natural,
+                      .category = C::Vase,
+                      .placeOnReachable = true,
+                      .sizeInGrid = 1,
+                      .minProtectionLevel = 1,
+                      .groupsToSpawn = 7,
+                      .maxGroupSize = 3,
+                      .minDistance = 0.8f,
+                      .maxDistance = 1.8f,
+                      .canOverlap = true,
+                      .blockGrid = true})
         ->setTexturesToAvoid({pathTextureNatural, textureIce});
 }
 

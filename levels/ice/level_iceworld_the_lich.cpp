@@ -62,9 +62,16 @@ void LevelIceworldTheLich::setupPath()
 
 void LevelIceworldTheLich::setupDoodads()
 {
-    auto tower = recipe::addGroup(*this, recipe::models("Doodads/Deco/Iceworld/Boss/", {"BossLevelTower"}),
-                                  MapBlockMaterial::Manmade, DoodadCategory::Iceworld_Buildings, false, 20, 0,
-                                  1, 1, 1.0f, 1.0f, false, true);
+    auto tower =
+        recipe::addGroup(*this, {.models = recipe::models("Doodads/Deco/Iceworld/Boss/", {"BossLevelTower"}),
+                                 .appereance = MapBlockMaterial::Manmade,
+                                 .category = DoodadCategory::Iceworld_Buildings,
+                                 .sizeInGrid = 20,
+                                 .groupsToSpawn = 1,
+                                 .maxGroupSize = 1,
+                                 .minDistance = 1.0f,
+                                 .maxDistance = 1.0f,
+                                 .blockGrid = true});
     tower->rotationSteps = 1;
     tower->isCentered = true;
     tower->markedAsReachable = true;

@@ -47,26 +47,98 @@ void LevelStrongholdForgottenStronghold::setupDoodads()
     const std::string pipes = "Doodads/Deco/Stronghold/Pipes/";
     const auto set = recipe::centredSet;
 
-    set(recipe::addGroup(*this, models(pillars, {"StrongholdPillarSet3"}), manmade, C::Stronghold_PillarSet,
-                         false, 32, 0, 2, 1, 1.0f, 1.0f, false, false));
-    set(recipe::addGroup(*this, models(pillars, {"StrongholdPillarSet1"}), manmade, C::Stronghold_PillarSet,
-                         false, 24, 0, 2, 1, 1.0f, 1.0f, false, false));
-    set(recipe::addGroup(*this, models(pipeSets, {"PipesBigSet1", "PipesBigSet2"}), manmade,
-                         C::Stronghold_Boilers, false, 32, 0, 1, 1, 1.0f, 1.0f, false, true));
-    set(recipe::addGroup(*this, models(pipeSets, {"PipeSet1", "PipeSet2", "PipeSet3", "PipeSet4"}), manmade,
-                         C::Stronghold_Boilers, false, 16, 0, 3, 1, 1.0f, 1.0f, false, true))
+    set(recipe::addGroup(*this, {.models = models(pillars, {"StrongholdPillarSet3"}),
+                                 .appereance = manmade,
+                                 .category = C::Stronghold_PillarSet,
+                                 .sizeInGrid = 32,
+                                 .groupsToSpawn = 2,
+                                 .maxGroupSize = 1,
+                                 .minDistance = 1.0f,
+                                 .maxDistance = 1.0f}));
+    set(recipe::addGroup(*this, {.models = models(pillars, {"StrongholdPillarSet1"}),
+                                 .appereance = manmade,
+                                 .category = C::Stronghold_PillarSet,
+                                 .sizeInGrid = 24,
+                                 .groupsToSpawn = 2,
+                                 .maxGroupSize = 1,
+                                 .minDistance = 1.0f,
+                                 .maxDistance = 1.0f}));
+    set(recipe::addGroup(*this, {.models = models(pipeSets, {"PipesBigSet1", "PipesBigSet2"}),
+                                 .appereance = manmade,
+                                 .category = C::Stronghold_Boilers,
+                                 .sizeInGrid = 32,
+                                 .groupsToSpawn = 1,
+                                 .maxGroupSize = 1,
+                                 .minDistance = 1.0f,
+                                 .maxDistance = 1.0f,
+                                 .blockGrid = true}));
+    set(recipe::addGroup(*this, {.models = models(pipeSets, {"PipeSet1", "PipeSet2", "PipeSet3", "PipeSet4"}),
+                                 .appereance = manmade,
+                                 .category = C::Stronghold_Boilers,
+                                 .sizeInGrid = 16,
+                                 .groupsToSpawn = 3,
+                                 .maxGroupSize = 1,
+                                 .minDistance = 1.0f,
+                                 .maxDistance = 1.0f,
+                                 .blockGrid = true}))
         ->groundTexture = textureMetalPlates;
-    set(recipe::addGroup(*this, models(pillars, {"FirepitSet1"}), manmade, C::Stronghold_Firepits, false, 16,
-                         0, 2, 1, 10.0f, 1.0f, false, true));
-    recipe::addGroup(*this, models(pipes, {"PipeHoriz", "PipeVert"}), manmade, C::StrongholdPipes, true, 7, 0,
-                     8, 3, 2.0f, 3.0f, true, true)
+    set(recipe::addGroup(*this, {.models = models(pillars, {"FirepitSet1"}),
+                                 .appereance = manmade,
+                                 .category = C::Stronghold_Firepits,
+                                 .sizeInGrid = 16,
+                                 .groupsToSpawn = 2,
+                                 .maxGroupSize = 1,
+                                 .minDistance = 10.0f,
+                                 .maxDistance = 1.0f,
+                                 .blockGrid = true}));
+    recipe::addGroup(*this, {.models = models(pipes, {"PipeHoriz", "PipeVert"}),
+                             .appereance = manmade,
+                             .category = C::StrongholdPipes,
+                             .placeOnReachable = true,
+                             .sizeInGrid = 7,
+                             .groupsToSpawn = 8,
+                             .maxGroupSize = 3,
+                             .minDistance = 2.0f,
+                             .maxDistance = 3.0f,
+                             .canOverlap = true,
+                             .blockGrid = true})
         ->markedAsReachable = true;
-    recipe::addGroup(*this, models("Doodads/Destructibles/Barrel/", {"Barrel"}), both, C::Stronghold_Barrel,
-                     true, 2, 2, 4, 3, 1.2f, 2.5f, true, true);
-    recipe::addGroup(*this, models("Doodads/Deco/Stronghold/Barrels/", {"MetalBarrel1", "MetalBarrel2"}),
-                     both, C::Stronghold_Barrel, true, 3, 1, 4, 3, 1.2f, 2.5f, true, true);
-    recipe::addGroup(*this, models(pipes, {"SmallPipes1", "SmallPipes2"}), both, C::StrongholdPipes, true, 5,
-                     0, 8, 3, 0.8f, 3.5f, true, true)
+    recipe::addGroup(*this, {.models = models("Doodads/Destructibles/Barrel/", {"Barrel"}),
+                             .appereance = both,
+                             .category = C::Stronghold_Barrel,
+                             .placeOnReachable = true,
+                             .sizeInGrid = 2,
+                             .minProtectionLevel = 2,
+                             .groupsToSpawn = 4,
+                             .maxGroupSize = 3,
+                             .minDistance = 1.2f,
+                             .maxDistance = 2.5f,
+                             .canOverlap = true,
+                             .blockGrid = true});
+    recipe::addGroup(*this,
+                     {.models = models("Doodads/Deco/Stronghold/Barrels/", {"MetalBarrel1", "MetalBarrel2"}),
+                      .appereance = both,
+                      .category = C::Stronghold_Barrel,
+                      .placeOnReachable = true,
+                      .sizeInGrid = 3,
+                      .minProtectionLevel = 1,
+                      .groupsToSpawn = 4,
+                      .maxGroupSize = 3,
+                      .minDistance = 1.2f,
+                      .maxDistance = 2.5f,
+                      .canOverlap = true,
+                      .blockGrid = true});
+    recipe::addGroup(*this, {.models = models(pipes, {"SmallPipes1", "SmallPipes2"}),
+                             .appereance = both,
+                             .category = C::StrongholdPipes,
+                             .placeOnReachable = true,
+                             .sizeInGrid = 5,
+                             .groupsToSpawn = 8,
+                             .maxGroupSize = 3,
+                             .minDistance = 0.8f,
+                             .maxDistance = 3.5f,
+                             .canOverlap = true,
+                             .blockGrid = true})
         ->markedAsReachable = true;
 }
 

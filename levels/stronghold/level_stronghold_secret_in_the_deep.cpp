@@ -45,23 +45,55 @@ void LevelStrongholdSecretInTheDeep::setupDoodads()
     using C = DoodadCategory;
     using recipe::models;
     const auto natural = MapBlockMaterial::Natural;
-    auto cage = recipe::addGroup(*this, models("Doodads/Deco/Stronghold/Cage/", {"CageSet"}),
-                                 MapBlockMaterial::Manmade, C::Stronghold_PillarSet, false, 0, 0, 1, 1, 1.0f,
-                                 1.0f, false, true);
+    auto cage = recipe::addGroup(*this, {.models = models("Doodads/Deco/Stronghold/Cage/", {"CageSet"}),
+                                         .appereance = MapBlockMaterial::Manmade,
+                                         .category = C::Stronghold_PillarSet,
+                                         .sizeInGrid = 0,
+                                         .groupsToSpawn = 1,
+                                         .maxGroupSize = 1,
+                                         .minDistance = 1.0f,
+                                         .maxDistance = 1.0f,
+                                         .blockGrid = true});
     cage->rotationSteps = 1;
     cage->isCentered = true;
     cage->groundTexture = pathTextureManmade;
     recipe::addGroup(*this,
-                     models("Doodads/Deco/Stronghold/Rocks/",
-                            {"StonePillar1", "StonePillar3", "StonePillar4", "Rock4", "Rock5"}),
-                     natural, C::Stronghold_StonePillar, false, 1, 2, 4, 5, 0.8f, 2.0f, true, true);
+                     {.models = models("Doodads/Deco/Stronghold/Rocks/",
+                                       {"StonePillar1", "StonePillar3", "StonePillar4", "Rock4", "Rock5"}),
+                      .appereance = natural,
+                      .category = C::Stronghold_StonePillar,
+                      .sizeInGrid = 1,
+                      .minProtectionLevel = 2,
+                      .groupsToSpawn = 4,
+                      .maxGroupSize = 5,
+                      .minDistance = 0.8f,
+                      .maxDistance = 2.0f,
+                      .canOverlap = true,
+                      .blockGrid = true});
     auto spikes = recipe::addGroup(
-        *this, models("Doodads/Deco/Desert/Foliage/", {"SpikeLarge", "SpikeMedium", "SpikeSmall"}), natural,
-        C::Stronghold_Spikes, false, 4, 0, 1, 2, 1.0f, 2.0f, true, true);
+        *this, {.models = models("Doodads/Deco/Desert/Foliage/", {"SpikeLarge", "SpikeMedium", "SpikeSmall"}),
+                .appereance = natural,
+                .category = C::Stronghold_Spikes,
+                .sizeInGrid = 4,
+                .groupsToSpawn = 1,
+                .maxGroupSize = 2,
+                .minDistance = 1.0f,
+                .maxDistance = 2.0f,
+                .canOverlap = true,
+                .blockGrid = true});
     spikes->rotationRange = Range3(Vec3(-15.0f, 0.0f, 0.0f), Vec3(15.0f, 0.0f, 0.0f));
     spikes->setTexturesToAvoid({pathTextureNatural});
-    recipe::addGroup(*this, models("Doodads/Deco/Shared/", {"Bones1", "Bones2", "Bones3"}), natural,
-                     C::Rubbish, false, 3, 1, 2, 6, 1.3f, 3.5f, true, true)
+    recipe::addGroup(*this, {.models = models("Doodads/Deco/Shared/", {"Bones1", "Bones2", "Bones3"}),
+                             .appereance = natural,
+                             .category = C::Rubbish,
+                             .sizeInGrid = 3,
+                             .minProtectionLevel = 1,
+                             .groupsToSpawn = 2,
+                             .maxGroupSize = 6,
+                             .minDistance = 1.3f,
+                             .maxDistance = 3.5f,
+                             .canOverlap = true,
+                             .blockGrid = true})
         ->markedAsReachable = true;
 }
 

@@ -61,43 +61,134 @@ void LevelStrongholdTheCaves::setupDoodads()
     const std::string rocks = "Doodads/Deco/Stronghold/Rocks/";
     const std::vector<std::string> rockNames = {"Rock1", "Rock2", "Rock3", "Rock4", "Rock5"};
 
-    recipe::addGroup(*this, models(rocks, {"StonePillarSet1", "StonePillarSet2"}), natural,
-                     C::Stronghold_StonePillarSet, false, 14, 0, 2, 1, 20.0f, 20.0f, false, true)
+    recipe::addGroup(*this, {.models = models(rocks, {"StonePillarSet1", "StonePillarSet2"}),
+                             .appereance = natural,
+                             .category = C::Stronghold_StonePillarSet,
+                             .sizeInGrid = 14,
+                             .groupsToSpawn = 2,
+                             .maxGroupSize = 1,
+                             .minDistance = 20.0f,
+                             .maxDistance = 20.0f,
+                             .blockGrid = true})
         ->markedAsReachable = true;
-    auto pipes = recipe::addGroup(
-        *this, models("Doodads/Deco/Stronghold/Pipes/", {"SmokePipe1", "SmokePipe2", "SmokePipe3"}), natural,
-        C::Stronghold_SmokePipes, false, 3, 1, 1, 3, 3.0f, 8.0f, true, true);
+    auto pipes = recipe::addGroup(*this, {.models = models("Doodads/Deco/Stronghold/Pipes/",
+                                                           {"SmokePipe1", "SmokePipe2", "SmokePipe3"}),
+                                          .appereance = natural,
+                                          .category = C::Stronghold_SmokePipes,
+                                          .sizeInGrid = 3,
+                                          .minProtectionLevel = 1,
+                                          .groupsToSpawn = 1,
+                                          .maxGroupSize = 3,
+                                          .minDistance = 3.0f,
+                                          .maxDistance = 8.0f,
+                                          .canOverlap = true,
+                                          .blockGrid = true});
     pipes->groundTexture = textureCaveRock;
     pipes->rotationRange = Range3(Vec3(-20.0f, 0.0f, 0.0f), Vec3(20.0f, 0.0f, 0.0f));
-    auto bigRocks = recipe::addGroup(*this, models(rocks, rockNames), natural, C::Stronghold_Rock, false, 10,
-                                     0, 12, 8, 1.0f, 2.5f, true, true);
+    auto bigRocks = recipe::addGroup(*this, {.models = models(rocks, rockNames),
+                                             .appereance = natural,
+                                             .category = C::Stronghold_Rock,
+                                             .sizeInGrid = 10,
+                                             .groupsToSpawn = 12,
+                                             .maxGroupSize = 8,
+                                             .minDistance = 1.0f,
+                                             .maxDistance = 2.5f,
+                                             .canOverlap = true,
+                                             .blockGrid = true});
     bigRocks->markedAsReachable = true;
     bigRocks->groundTexture = pathTextureNatural;
-    recipe::addGroup(*this, models(rocks, {"DestrRock1", "DestrRock2", "DestrRock3"}), natural,
-                     C::Stronghold_Rock, false, 4, 0, 4, 3, 1.0f, 1.5f, true, true)
+    recipe::addGroup(*this, {.models = models(rocks, {"DestrRock1", "DestrRock2", "DestrRock3"}),
+                             .appereance = natural,
+                             .category = C::Stronghold_Rock,
+                             .sizeInGrid = 4,
+                             .groupsToSpawn = 4,
+                             .maxGroupSize = 3,
+                             .minDistance = 1.0f,
+                             .maxDistance = 1.5f,
+                             .canOverlap = true,
+                             .blockGrid = true})
         ->groundTexture = pathTextureNatural;
-    recipe::addGroup(*this, models(rocks, {"StonePillar1", "StonePillar3", "StonePillar4"}), natural,
-                     C::Stronghold_StonePillar, false, 4, 1, 50, 5, 0.8f, 2.0f, true, true);
-    recipe::addGroup(*this, models(rocks, rockNames), natural, C::Stronghold_StonePillar, false, 2, 1, 24, 4,
-                     0.8f, 2.0f, true, true)
+    recipe::addGroup(*this, {.models = models(rocks, {"StonePillar1", "StonePillar3", "StonePillar4"}),
+                             .appereance = natural,
+                             .category = C::Stronghold_StonePillar,
+                             .sizeInGrid = 4,
+                             .minProtectionLevel = 1,
+                             .groupsToSpawn = 50,
+                             .maxGroupSize = 5,
+                             .minDistance = 0.8f,
+                             .maxDistance = 2.0f,
+                             .canOverlap = true,
+                             .blockGrid = true});
+    recipe::addGroup(*this, {.models = models(rocks, rockNames),
+                             .appereance = natural,
+                             .category = C::Stronghold_StonePillar,
+                             .sizeInGrid = 2,
+                             .minProtectionLevel = 1,
+                             .groupsToSpawn = 24,
+                             .maxGroupSize = 4,
+                             .minDistance = 0.8f,
+                             .maxDistance = 2.0f,
+                             .canOverlap = true,
+                             .blockGrid = true})
         ->groundTexture = pathTextureNatural;
-    recipe::addGroup(*this, models("Gameitems/Misc/", {"RockTrapSpawner"}), natural, C::Trap, true, 2, 0, 5,
-                     2, 5.0f, 20.0f, false, false);
+    recipe::addGroup(*this, {.models = models("Gameitems/Misc/", {"RockTrapSpawner"}),
+                             .appereance = natural,
+                             .category = C::Trap,
+                             .placeOnReachable = true,
+                             .sizeInGrid = 2,
+                             .groupsToSpawn = 5,
+                             .maxGroupSize = 2,
+                             .minDistance = 5.0f,
+                             .maxDistance = 20.0f});
     auto spikes = recipe::addGroup(
-        *this, models("Doodads/Deco/Desert/Foliage/", {"SpikeLarge", "SpikeMedium", "SpikeSmall"}), natural,
-        C::Stronghold_Spikes, false, 4, 0, 2, 2, 1.0f, 2.0f, true, true);
+        *this, {.models = models("Doodads/Deco/Desert/Foliage/", {"SpikeLarge", "SpikeMedium", "SpikeSmall"}),
+                .appereance = natural,
+                .category = C::Stronghold_Spikes,
+                .sizeInGrid = 4,
+                .groupsToSpawn = 2,
+                .maxGroupSize = 2,
+                .minDistance = 1.0f,
+                .maxDistance = 2.0f,
+                .canOverlap = true,
+                .blockGrid = true});
     spikes->rotationRange = Range3(Vec3(-15.0f, 0.0f, 0.0f), Vec3(15.0f, 0.0f, 0.0f));
     spikes->setTexturesToAvoid({pathTextureNatural});
-    recipe::addGroup(*this, models("Doodads/Deco/Shared/", {"Bones1", "Bones2", "Bones3"}), natural,
-                     C::Rubbish, false, 4, 0, 2, 8, 0.8f, 3.5f, true, true)
+    recipe::addGroup(*this, {.models = models("Doodads/Deco/Shared/", {"Bones1", "Bones2", "Bones3"}),
+                             .appereance = natural,
+                             .category = C::Rubbish,
+                             .sizeInGrid = 4,
+                             .groupsToSpawn = 2,
+                             .maxGroupSize = 8,
+                             .minDistance = 0.8f,
+                             .maxDistance = 3.5f,
+                             .canOverlap = true,
+                             .blockGrid = true})
         ->markedAsReachable = true;
     auto campfires =
-        recipe::addGroup(*this, models("Doodads/Deco/Shared/", {"Campfire1", "Campfire2"}), natural,
-                         C::Shared_Campfire, false, 6, 0, 2, 1, 30.0f, 30.0f, false, true);
+        recipe::addGroup(*this, {.models = models("Doodads/Deco/Shared/", {"Campfire1", "Campfire2"}),
+                                 .appereance = natural,
+                                 .category = C::Shared_Campfire,
+                                 .sizeInGrid = 6,
+                                 .groupsToSpawn = 2,
+                                 .maxGroupSize = 1,
+                                 .minDistance = 30.0f,
+                                 .maxDistance = 30.0f,
+                                 .blockGrid = true});
     campfires->markedAsReachable = true;
     campfires->groundTexture = pathTextureNatural;
-    recipe::addGroup(*this, models("Doodads/Deco/Stronghold/Vases/", {"Vase1", "Vase2", "Vase3", "Vase4"}),
-                     natural, C::Vase, true, 1, 1, 10, 3, 0.8f, 1.8f, true, true)
+    recipe::addGroup(
+        *this, {.models = models("Doodads/Deco/Stronghold/Vases/", {"Vase1", "Vase2", "Vase3", "Vase4"}),
+                .appereance = natural,
+                .category = C::Vase,
+                .placeOnReachable = true,
+                .sizeInGrid = 1,
+                .minProtectionLevel = 1,
+                .groupsToSpawn = 10,
+                .maxGroupSize = 3,
+                .minDistance = 0.8f,
+                .maxDistance = 1.8f,
+                .canOverlap = true,
+                .blockGrid = true})
         ->setTexturesToAvoid({pathTextureNatural});
 }
 

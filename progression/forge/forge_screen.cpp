@@ -55,7 +55,7 @@ void ForgeScreen::Start()
 {
     if (XpathHelper* texts = ScopeOf(*this).Get<XpathHelper>())
     {
-        // 1. Labels.
+        // Labels.
         XpathHelper& xpath = *texts;
         xpath.Reset();
         xpath.GoToNext({"menu"});
@@ -75,7 +75,7 @@ void ForgeScreen::Start()
                     ClickedExitToMenu();
             };
 
-        // 2. The tab markers.
+        // The tab markers.
         ForgeNews* sources = ScopeOf(*this).Get<ForgeNews>();
         std::vector<IViewable*> news = sources ? sources->Sources() : std::vector<IViewable*>();
         const Ref<ButtonHandler>* tabs[] = {&characterTab, &weaponsTab, &skillsTab, &setsTab};
@@ -83,7 +83,7 @@ void ForgeScreen::Start()
             initMarker(*tabs[i], news[i]);
     }
 
-    // 3. Tabs.
+    // Tabs.
     if (characterTab)
         characterTab->OnClickEvent = [this] { ClickedCharacter(); };
     if (weaponsTab)
@@ -93,13 +93,13 @@ void ForgeScreen::Start()
     if (setsTab)
         setsTab->OnClickEvent = [this] { ClickedSets(); };
 
-    // 4. Lists.
+    // Lists.
     for (ItemSlotManager* list : std::initializer_list<ItemSlotManager*>{
              characterPanel.Get(), weaponPanel.Get(), skillsPanel.Get(), setsPanel.Get()})
         if (list)
             list->Init();
 
-    // 5. The character list first.
+    // The character list first.
     if (currentPanel != PanelState::CHARACTER)
     {
         currentPanel = PanelState::CHARACTER;

@@ -80,7 +80,7 @@ void SetItemSlot::UpdateSlot()
     bool complete = set->Unlocked();
     bool equipped = current && current->id == set->id;
 
-    // 1. Icon and look; the frame only while the set is complete.
+    // Icon and look; the frame only while the set is complete.
     if (icon)
     {
         icon->spriteName = set->Icon();
@@ -134,7 +134,7 @@ void SetItemSlot::UpdateSlot()
                                         : xpath->GetLangRoot("labels/collectMoreItems", missing));
         }
     }
-    // 6.
+    // The equip button, for a complete set not yet worn.
     if (equip)
         equip->GetGameObject()->SetActive(complete && !equipped);
 }

@@ -84,7 +84,7 @@ void SkillItemSlot::UpdateSlot()
     if (nameLabel)
         nameLabel->color = skill->SkillColor();
 
-    // 4. Requirements.
+    // Requirements.
     if (UiLabel* label = requirementsLabel.Get())
     {
         label->SetText(!learned && skill->discovered && !met
@@ -93,7 +93,7 @@ void SkillItemSlot::UpdateSlot()
         label->color = met ? Color{0.0f, 1.0f, 0.0f, 1.0f} : Props::COLOR_RED;
     }
 
-    // 5. Rank.
+    // Rank.
     if (progressBar)
         progressBar->fillAmount = skill->UpgradeProgress();
     if (upgradeDescription)
@@ -101,7 +101,7 @@ void SkillItemSlot::UpdateSlot()
     if (descrLabel)
         descrLabel->color = Color{0.6f, 0.6f, 0.6f, 1.0f};
 
-    // 6. Buy or rank-up button with its price.
+    // Buy or rank-up button with its price.
     ButtonHandler* button = upgradeButton.Get();
     bool offered = skill->UpgradeLevel() < skill->MaxUpgradeLevel() && skill->discovered;
     activate(parentOf(button), offered);
@@ -127,7 +127,7 @@ void SkillItemSlot::UpdateSlot()
         button->SetEnable(enabled, enabled);
     }
 
-    // 7. Equip button.
+    // Equip button.
     if (equipButton)
         equipButton->GetGameObject()->SetActive(learned && !equipped);
 }

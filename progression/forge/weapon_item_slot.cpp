@@ -106,7 +106,7 @@ void WeaponItemSlot::UpdateSlot()
     bool equipped = current && current->Type() == item->Type();
     bool upgradable = owned && item->level < item->MaxLevel();
 
-    // 1. Icon, frame and widget.
+    // Icon, frame and widget.
     if (icon)
     {
         icon->spriteName = item->Icon();
@@ -133,7 +133,7 @@ void WeaponItemSlot::UpdateSlot()
     if (statsSprite)
         statsSprite->color = nameColor;
 
-    // 4. The damage one level up.
+    // The damage one level up.
     if (UiLabel* next = upgradeToStatsLabel.Get())
     {
         if (Transform* parent = next->GetTransform()->Parent())
@@ -141,7 +141,7 @@ void WeaponItemSlot::UpdateSlot()
         next->SetText(std::to_string(item->UpgradeDamage()));
     }
 
-    // 5. Description.
+    // Description.
     if (descriptionLabel)
     {
         descriptionLabel->SetText(item->Description());
@@ -161,7 +161,7 @@ void WeaponItemSlot::UpdateSlot()
         lines->GetTransform().SetLocalPosition(p);
     }
 
-    // 8. Buy or upgrade button with its price.
+    // Buy or upgrade button with its price.
     ButtonHandler* button = upgradeButton.Get();
     GameObject* buttonParent = button && button->GetTransform()->Parent()
                                    ? button->GetTransform()->Parent()->GetGameObject()
@@ -191,7 +191,7 @@ void WeaponItemSlot::UpdateSlot()
             upgradeSprite->color = priceColor;
     }
 
-    // 9. Equip button.
+    // Equip button.
     if (equipButton)
         equipButton->GetGameObject()->SetActive(owned && !equipped);
 }

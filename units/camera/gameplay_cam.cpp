@@ -126,7 +126,7 @@ Camera* GameplayCam::Cam() const
 
 void GameplayCam::StartUnit()
 {
-    // 1.
+    // The rig's first child carries the camera at its preset distance.
     camHolderTransform = GetTransform();
     Transform* distance = camHolderTransform->GetChild(0);
     if (!distance)
@@ -139,7 +139,7 @@ void GameplayCam::StartUnit()
     if (distance)
         presetPosition = distance->LocalPosition();
 
-    // 2. The view turns the steering by 135 degrees.
+    // The view turns the steering by 135 degrees.
     if (ControlManager* control = Service<ControlManager>::Get())
     {
         control->camRotationOffset = glm::normalize(Vec2(1.0f, -1.0f));
@@ -161,7 +161,7 @@ void GameplayCam::StartUnit()
         LogWarning("Found no target for Cam!");
     ApplyCameraPreset();
 
-    // 3.
+    // Snow falls only on the snow level; elsewhere its effect goes.
     if (!EffectSnow)
         if (Transform* snow = camHolderTransform->Find("EffectSnow"))
             EffectSnow.Reset(snow->GetGameObject());
@@ -176,7 +176,7 @@ void GameplayCam::StartUnit()
             world->DestroyImmediate(snow);
     }
 
-    // 4.
+    // The vignette follows the quality setting.
     ApplyVignetteSetting();
 }
 
