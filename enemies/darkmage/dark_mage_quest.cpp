@@ -3,6 +3,7 @@
 #include "core/data/xpath_helper.h"
 #include "core/helpers/asset_library.h"
 #include "core/helpers/service.h"
+#include "core/screens/screen_fader.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
 #include "enemies/darkmage/boss_dark_mage_behaviour.h"
@@ -25,7 +26,6 @@
 #include "units/services/enemy_services.h"
 #include "units/services/level_flow.h"
 #include "units/services/level_services.h"
-#include "core/screens/screen_fader.h"
 #include "units/services/ui_services.h"
 #include "world/services/level_driver.h"
 
