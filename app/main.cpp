@@ -10,6 +10,7 @@
 #include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_input.h"
+#include "engine/platform/app_state.h"
 #include "engine/render/backend/scene_renderer.h"
 #include "engine/scene/world.h"
 
@@ -36,7 +37,16 @@ int main(int argc, char** argv)
     if (!app.Open())
         return 1;
     qg::World world;
-    world.SetSceneLoader(qg::SceneFileLoader(qg::ResourceStore::Instance()));
+    // Every screen is a scene file: one that cannot be loaded ends the run.
+    world.SetSceneLoader(
+        [load = qg::SceneFileLoader(qg::ResourceStore::Instance())](qg::World& w, const std::string& name)
+        {
+            if (load(w, name))
+                return true;
+            qg::LogError("The scene " + name + " cannot be loaded, so the game cannot go on");
+            qg::AppState::RequestFailedExit();
+            return false;
+        });
 
     std::optional<qg::InputScript> inputScript;
     if (!parsed.options->inputScript.empty() &&

@@ -2,14 +2,13 @@
 
 #include "core/helpers/general_helper.h"
 #include "engine/assets/resource_store.h"
+#include "engine/assets/xml_source.h"
 #include "engine/audio/clip_resources.h"
 #include "engine/audio/clip_synth.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
-#include <fstream>
 #include <pugixml.hpp>
-#include <sstream>
 
 namespace qg
 {
@@ -37,13 +36,18 @@ const SoundItem* SoundScheme::Get(SoundType type) const
 
 std::shared_ptr<SoundScheme> SoundScheme::FromXml(const std::string& text, const std::string& path)
 {
-    pugi::xml_document doc;
-    pugi::xml_parse_result parsed = doc.load_string(text.c_str());
-    pugi::xml_node root = doc.child("SoundScheme");
-    if (!parsed || !root)
+    XmlSource source;
+    if (!source.Parse(path, text))
+        return nullptr;
+    return fromSource(source, path);
+}
+
+std::shared_ptr<SoundScheme> SoundScheme::fromSource(const XmlSource& source, const std::string& path)
+{
+    pugi::xml_node root = source.Document().child("SoundScheme");
+    if (!root)
     {
-        LogWarning("Cant read SoundScheme " + path + ": " +
-                   (parsed ? "no SoundScheme element" : parsed.description()));
+        source.Error(source.Document().document_element(), "no <SoundScheme> element");
         return nullptr;
     }
     auto scheme = std::make_shared<SoundScheme>();
@@ -54,8 +58,7 @@ std::shared_ptr<SoundScheme> SoundScheme::FromXml(const std::string& text, const
         std::optional<SoundType> type = ParseSoundType(node.attribute("type").as_string("Custom"));
         if (!type)
         {
-            LogWarning("SoundScheme " + path + ": unknown sound type '" + node.attribute("type").as_string() +
-                       "'");
+            source.Warning(node, std::string("unknown sound type '") + node.attribute("type").as_string() + "'");
             continue;
         }
         item.type = *type;
@@ -64,7 +67,7 @@ std::shared_ptr<SoundScheme> SoundScheme::FromXml(const std::string& text, const
             if (std::optional<float> v = GeneralHelper::floatParse(volume.as_string()))
                 item.volume = *v;
             else
-                LogWarning("SoundScheme " + path + ": volume '" + volume.as_string() + "' is no number");
+                source.Warning(node, std::string("volume '") + volume.as_string() + "' is no number");
         }
         for (pugi::xml_node clip : node.children("clip"))
             if (ClipPtr loaded = LoadAudioClip(clip.attribute("path").as_string()))
@@ -144,15 +147,12 @@ void SoundScheme::Register(ResourceStore& store)
         {"sound scheme", "", {".xml"}},
         [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<SoundScheme>
         {
-            std::ifstream in(file, std::ios::binary);
-            if (!in)
-            {
-                LogWarning("Cant read SoundScheme " + file.string());
-                return nullptr;
-            }
-            std::ostringstream text;
-            text << in.rdbuf();
-            return FromXml(text.str(), path);
+            // A set that cannot be read plays the clips by their own paths,
+            // as when there is no file: the unit keeps its sounds.
+            XmlSource source;
+            std::shared_ptr<SoundScheme> scheme =
+                source.Load(file.string()) ? fromSource(source, path) : nullptr;
+            return scheme ? scheme : StandIn(path);
         },
         [](const std::string& path) { return StandIn(path); });
 }

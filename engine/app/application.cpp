@@ -160,7 +160,7 @@ int Application::Run(World& world)
                 std::this_thread::sleep_for(budget - spent);
         }
     }
-    return 0;
+    return AppState::ExitStatus();
 }
 
 } // namespace qg

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -164,9 +165,23 @@ std::shared_ptr<Image> Image::LoadFile(const std::filesystem::path& file)
         LogError(file.string() + ": cannot be read");
         return nullptr;
     }
+    if (bytes->size() > size_t(std::numeric_limits<int>::max()))
+    {
+        LogError(file.string() + ": the file is too large to be a picture");
+        return nullptr;
+    }
+    const auto* encoded = reinterpret_cast<const stbi_uc*>(bytes->data());
+    const int encodedSize = static_cast<int>(bytes->size());
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
-                                          static_cast<int>(bytes->size()), &w, &h, &channels, 4);
+    // The size from the header first: a huge picture is refused before it
+    // is decoded.
+    if (stbi_info_from_memory(encoded, encodedSize, &w, &h, &channels) && (w > MAX_SIDE || h > MAX_SIDE))
+    {
+        LogError(file.string() + ": the picture is " + std::to_string(w) + "x" + std::to_string(h) +
+                 " pixels, more than the " + std::to_string(MAX_SIDE) + " a side allowed");
+        return nullptr;
+    }
+    stbi_uc* data = stbi_load_from_memory(encoded, encodedSize, &w, &h, &channels, 4);
     if (!data)
     {
         LogError(file.string() + ": not a readable picture (" + stbi_failure_reason() + ")");

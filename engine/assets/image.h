@@ -37,7 +37,11 @@ public:
     static int TextWidth(std::string_view text, int scale = 1);
     static int TextHeight(int scale = 1);
 
-    // PNG or JPEG; null with an error naming the file when it cannot be read.
+    // Pictures wider or taller than this are refused.
+    static constexpr int MAX_SIDE = 4096;
+
+    // PNG or JPEG; null with an error naming the file when it cannot be read
+    // or is larger than MAX_SIDE a side.
     static std::shared_ptr<Image> LoadFile(const std::filesystem::path& file);
     // A picture that stands in for a missing one: a colour of its own from
     // the name, a frame, and the name written across it, split at '/'.

@@ -2,6 +2,7 @@
 #include "engine/core/text.h"
 
 #include <cctype>
+#include <cmath>
 #include <charconv>
 
 namespace qg
@@ -54,7 +55,27 @@ template <class T> static std::optional<T> parseNumber(std::string_view text)
 
 std::optional<float> ParseFloat(std::string_view text)
 {
-    return parseNumber<float>(text);
+    // "nan" and "inf" read as numbers but make no sense in game data.
+    std::optional<float> value = parseNumber<float>(text);
+    if (value && !std::isfinite(*value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<float> ParseLength(std::string_view text)
+{
+    std::optional<float> value = ParseFloat(text);
+    if (value && *value < 0.0f)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<Vec3> ParseSize(std::string_view text)
+{
+    std::optional<Vec3> value = ParseVec3(text);
+    if (value && (value->x < 0.0f || value->y < 0.0f || value->z < 0.0f))
+        return std::nullopt;
+    return value;
 }
 std::optional<int> ParseInt(std::string_view text)
 {

@@ -209,7 +209,12 @@ std::shared_ptr<void> ResourceStore::loadErased(std::type_index type, const std:
     {
         resource = loader(*file, path);
         if (!resource)
-            return nullptr; // the loader logged why
+        {
+            // The loader logged why; the file is not read again until the
+            // cache is dropped, so a broken file is told of once.
+            types[type].cache[path] = nullptr;
+            return nullptr;
+        }
     }
     else if (isSafeRelative(path) && standIn)
     {
@@ -217,7 +222,7 @@ std::shared_ptr<void> ResourceStore::loadErased(std::type_index type, const std:
     }
     if (!resource)
     {
-        if (warnIfMissing)
+        if (warnIfMissing && types[type].warnedMissing.insert(path).second)
             LogWarning("No " + (kind.name.empty() ? std::string("resource") : kind.name) + " found at " +
                        path);
         return nullptr;
@@ -244,7 +249,10 @@ void ResourceStore::Clear()
 {
     std::lock_guard lock(mutex);
     for (auto& [type, entry] : types)
+    {
         entry.cache.clear();
+        entry.warnedMissing.clear();
+    }
 }
 
 } // namespace qg

@@ -8,6 +8,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace qg
@@ -83,7 +84,8 @@ public:
     }
     template <class T> bool HasLoader() const { return hasType(typeid(T)); }
 
-    // Cached resource, else the file, else the stand-in; null when none.
+    // Cached resource, else the file, else the stand-in; null when none. A
+    // file that fails to load, and a path nothing serves, are told of once.
     template <class T> std::shared_ptr<T> Load(const std::string& path)
     {
         return std::static_pointer_cast<T>(loadErased(typeid(T), path, true));
@@ -114,7 +116,10 @@ private:
         ResourceKind kind;
         ErasedLoader loader;
         ErasedStandIn standIn;
+        // Null for a path whose file could not be loaded.
         std::unordered_map<std::string, std::shared_ptr<void>> cache;
+        // Paths that nothing served, told of once.
+        std::unordered_set<std::string> warnedMissing;
     };
 
     void registerErased(std::type_index type, ResourceKind kind, ErasedLoader loader, ErasedStandIn standIn);

@@ -46,13 +46,13 @@ public:
     {
     }
 
-    bool ReadObject(const pugi::xml_node& node, GameObject& object, bool isRoot);
-    bool ResolveReferences();
+    bool ReadObject(const pugi::xml_node& node, GameObject& object, bool isRoot, int depth = 1);
+    void ResolveReferences();
 
 private:
     bool applyBase(const pugi::xml_node& node, const char* attribute, GameObject& object);
-    bool readAttributes(const pugi::xml_node& node, GameObject& object, bool isRoot);
-    bool readComponent(const pugi::xml_node& node, GameObject& object);
+    void readAttributes(const pugi::xml_node& node, GameObject& object, bool isRoot);
+    void readComponent(const pugi::xml_node& node, GameObject& object);
     Component* existingOfType(GameObject& object, const Component& probe);
     GameObject* childFor(const pugi::xml_node& node, GameObject& parent);
     GameObject* resolve(GameObject& owner, std::string_view path);
@@ -78,6 +78,12 @@ bool Reader::applyBase(const pugi::xml_node& node, const char* attribute, GameOb
         source.Error(node, "template " + basePath + " extends itself");
         return false;
     }
+    if (loadingPaths.size() >= size_t(TemplateFile::MAX_DEPTH))
+    {
+        source.Error(node, "templates extend one another more than " + std::to_string(TemplateFile::MAX_DEPTH) +
+                               " deep");
+        return false;
+    }
     std::shared_ptr<Template> baseTemplate = store.TryLoad<Template>(basePath);
     if (!baseTemplate)
     {
@@ -88,7 +94,7 @@ bool Reader::applyBase(const pugi::xml_node& node, const char* attribute, GameOb
     return true;
 }
 
-bool Reader::readAttributes(const pugi::xml_node& node, GameObject& object, bool isRoot)
+void Reader::readAttributes(const pugi::xml_node& node, GameObject& object, bool isRoot)
 {
     Transform& t = object.GetTransform();
     for (pugi::xml_attribute a : node.attributes())
@@ -123,12 +129,9 @@ bool Reader::readAttributes(const pugi::xml_node& node, GameObject& object, bool
         else if (!(isRoot && name == "extends") && !(!isRoot && name == "template"))
             source.Warning(node, "unknown attribute " + std::string(name));
         if (!ok)
-        {
-            source.Error(node, "bad value \"" + std::string(value) + "\" for " + std::string(name));
-            return false;
-        }
+            source.Error(node, "bad value \"" + std::string(value) + "\" for " + std::string(name) +
+                                   "; it keeps its default");
     }
-    return true;
 }
 
 Component* Reader::existingOfType(GameObject& object, const Component& probe)
@@ -139,25 +142,25 @@ Component* Reader::existingOfType(GameObject& object, const Component& probe)
     return nullptr;
 }
 
-bool Reader::readComponent(const pugi::xml_node& node, GameObject& object)
+void Reader::readComponent(const pugi::xml_node& node, GameObject& object)
 {
     std::string type = node.attribute("type").value();
     if (type.empty())
     {
-        source.Error(node, "component without a type");
-        return false;
+        source.Error(node, "component without a type; it is left out");
+        return;
     }
     const ComponentRegistry::TypeInfo* info = registry.Find(type);
     if (!info || !info->factory)
     {
         source.Warning(node, "unknown component type " + type);
-        return true;
+        return;
     }
     std::unique_ptr<Component> fresh = info->factory();
     if (!fresh)
     {
         source.Error(node, "component type " + type + " could not be made");
-        return false;
+        return;
     }
     // A component of the same type inherited from a base is overridden.
     Component* component = existingOfType(object, *fresh);
@@ -173,11 +176,8 @@ bool Reader::readComponent(const pugi::xml_node& node, GameObject& object)
         if (auto v = info->values.find(name); v != info->values.end())
         {
             if (!v->second(*component, a.value()))
-            {
                 source.Error(node, "bad value \"" + std::string(a.value()) + "\" for " + type + "." +
-                                       std::string(name));
-                return false;
-            }
+                                       std::string(name) + "; it keeps its default");
         }
         else if (auto r = info->references.find(name); r != info->references.end())
             pending.push_back({component, &object, &r->second, a.value(), node, std::string(name)});
@@ -195,12 +195,8 @@ bool Reader::readComponent(const pugi::xml_node& node, GameObject& object)
             continue;
         }
         if (!reader->second(*component, child, source))
-        {
-            source.Error(child, "bad " + std::string(child.name()) + " for " + type);
-            return false;
-        }
+            source.Error(child, "bad " + std::string(child.name()) + " for " + type + "; it is left out");
     }
-    return true;
 }
 
 GameObject* Reader::childFor(const pugi::xml_node& node, GameObject& parent)
@@ -223,32 +219,30 @@ GameObject* Reader::childFor(const pugi::xml_node& node, GameObject& parent)
     return created;
 }
 
-bool Reader::ReadObject(const pugi::xml_node& node, GameObject& object, bool isRoot)
+bool Reader::ReadObject(const pugi::xml_node& node, GameObject& object, bool isRoot, int depth)
 {
+    if (depth > TemplateFile::MAX_DEPTH)
+    {
+        source.Error(node, "objects nested more than " + std::to_string(TemplateFile::MAX_DEPTH) + " deep");
+        return false;
+    }
     if (!applyBase(node, isRoot ? "extends" : "template", object))
         return false;
-    if (!readAttributes(node, object, isRoot))
-        return false;
+    readAttributes(node, object, isRoot);
     for (pugi::xml_node child : node.children())
     {
         if (child.type() != pugi::node_element)
             continue;
         std::string_view element = child.name();
         if (element == "Component")
-        {
-            if (!readComponent(child, object))
-                return false;
-        }
+            readComponent(child, object);
         else if (element == "Object")
         {
-            if (!ReadObject(child, *childFor(child, object), false))
+            if (!ReadObject(child, *childFor(child, object), false, depth + 1))
                 return false;
         }
         else
-        {
-            source.Error(child, "unknown element <" + std::string(element) + ">");
-            return false;
-        }
+            source.Error(child, "unknown element <" + std::string(element) + ">; it is left out");
     }
     return true;
 }
@@ -271,18 +265,14 @@ GameObject* Reader::resolve(GameObject& owner, std::string_view path)
     return found ? found->GetGameObject() : nullptr;
 }
 
-bool Reader::ResolveReferences()
+void Reader::ResolveReferences()
 {
     for (const PendingReference& p : pending)
     {
         ReferenceResolver find = [&](std::string_view path) { return resolve(*p.owner, path); };
         if (!(*p.setter)(*p.component, p.text, find))
-        {
-            source.Error(p.node, "no object at \"" + p.text + "\" for " + p.property);
-            return false;
-        }
+            source.Error(p.node, "no object at \"" + p.text + "\" for " + p.property + "; it stays empty");
     }
-    return true;
 }
 
 } // namespace
@@ -313,9 +303,8 @@ std::shared_ptr<Template> build(const XmlSource& source, const std::string& path
                 continue;
             if (std::string_view(child.name()) != "Object")
             {
-                source.Error(child, "unknown element <" + std::string(child.name()) + ">");
-                ok = false;
-                break;
+                source.Error(child, "unknown element <" + std::string(child.name()) + ">; it is left out");
+                continue;
             }
             std::string name = child.attribute("name").value();
             GameObject* object = result->CreateObject(name.empty() ? "GameObject" : name, &result->Root());
@@ -323,8 +312,9 @@ std::shared_ptr<Template> build(const XmlSource& source, const std::string& path
                 break;
         }
     loadingPaths.pop_back();
-    if (!ok || !reader.ResolveReferences())
+    if (!ok)
         return nullptr;
+    reader.ResolveReferences();
     // A derived template takes its own name unless the file gives one.
     if (element == "Template" && !root.attribute("name"))
         result->Root().SetName(Template::NameOfPath(path));

@@ -14,13 +14,18 @@ class ComponentRegistry;
 
 // Reads the XML of template files (<Template>, under templates/) and scene
 // files (<Scene>, under scenes/) into Templates; data/README.md describes the
-// format. A file that is not well formed, has an unknown element, a bad
-// transform or property value, an unresolved reference or a base that does
-// not load logs an error with its file and line and yields null. Unknown
-// component types and property names only log a warning.
+// format. Only a file that cannot be read as a whole yields null, with an
+// error naming its file and line: one not well formed, with another root,
+// objects nested deeper than MAX_DEPTH or a base that does not load. A bad
+// transform or property value, an unknown element, a component without a
+// type or an unresolved reference logs an error with file and line and keeps
+// the default; unknown component types and property names only warn.
 class TemplateFile
 {
 public:
+    // How deep objects may nest in a file, and templates extend one another.
+    static constexpr int MAX_DEPTH = 64;
+
     // For a <Scene> the root is a container named after the scene whose
     // children are the scene's top-level objects.
     static std::shared_ptr<Template> Parse(const std::string& fileName, std::string text,

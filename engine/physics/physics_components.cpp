@@ -79,19 +79,19 @@ bool setTriangles(MeshCollider& c, std::string_view text)
 void RegisterPhysicsComponents(ComponentRegistry& registry)
 {
     colliderType<BoxCollider>(registry, "BoxCollider")
-        .Property("size", viaSetter<BoxCollider>(ParseVec3, &BoxCollider::SetSize));
+        .Property("size", viaSetter<BoxCollider>(ParseSize, &BoxCollider::SetSize));
     colliderType<CapsuleCollider>(registry, "CapsuleCollider")
-        .Property("radius", viaSetter<CapsuleCollider>(ParseFloat, &CapsuleCollider::SetRadius))
-        .Property("height", viaSetter<CapsuleCollider>(ParseFloat, &CapsuleCollider::SetHeight))
+        .Property("radius", viaSetter<CapsuleCollider>(ParseLength, &CapsuleCollider::SetRadius))
+        .Property("height", viaSetter<CapsuleCollider>(ParseLength, &CapsuleCollider::SetHeight))
         .Property("direction", setDirection);
     colliderType<MeshCollider>(registry, "MeshCollider")
         .Property("vertices", setVertices)
         .Property("triangles", setTriangles);
     colliderType<CharacterController>(registry, "CharacterController")
-        .Property("radius", viaSetter<CharacterController>(ParseFloat, &CharacterController::SetRadius))
-        .Property("height", viaSetter<CharacterController>(ParseFloat, &CharacterController::SetHeight))
+        .Property("radius", viaSetter<CharacterController>(ParseLength, &CharacterController::SetRadius))
+        .Property("height", viaSetter<CharacterController>(ParseLength, &CharacterController::SetHeight))
         .Property("skinWidth",
-                  viaSetter<CharacterController>(ParseFloat, &CharacterController::SetSkinWidth));
+                  viaSetter<CharacterController>(ParseLength, &CharacterController::SetSkinWidth));
 }
 
 } // namespace qg

@@ -17,7 +17,19 @@ public:
     // Asks the frame loop to end after the running frame.
     static void RequestQuit() { state().quitRequested = true; }
     static bool QuitRequested() { return state().quitRequested; }
-    static void ClearQuitRequest() { state().quitRequested = false; }
+    static void ClearQuitRequest()
+    {
+        state().quitRequested = false;
+        state().exitStatus = 0;
+    }
+    // Ends the frame loop after the running frame, the program with status 1:
+    // the game cannot go on (its message is logged where it failed).
+    static void RequestFailedExit()
+    {
+        state().quitRequested = true;
+        state().exitStatus = 1;
+    }
+    static int ExitStatus() { return state().exitStatus; }
 
 private:
     struct State
@@ -25,6 +37,7 @@ private:
         bool headless = false;
         bool windowVisible = true;
         bool quitRequested = false;
+        int exitStatus = 0;
     };
     static State& state()
     {

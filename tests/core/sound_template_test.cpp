@@ -101,6 +101,44 @@ TEST_F(SoundTemplateTest, SoundPartsReadTheirPropertiesFromFiles)
     EXPECT_EQ(single->clip, SoundEffectClip::GUI_BUTTON_CLICK);
 }
 
+// A sound set file that is no sound set plays the clips by their own paths,
+// as when there is no file, so the unit that names it keeps its sounds.
+TEST_F(SoundTemplateTest, ABrokenSoundSetFileFallsBackToTheClipsByTheirOwnPaths)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "qg_sound_template_broken";
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"truncated", "<SoundScheme>\n  <item type=\"Hit\">", "Broken.xml:2:"},
+        {"garbage", "\x01\x02 not xml", "Broken.xml:1:"},
+        {"another root", "<Sounds/>", "Broken.xml:1: no <SoundScheme> element"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(dir / "Sounds/Sets");
+        std::ofstream(dir / "Sounds/Sets/Broken.xml") << c.text;
+        ResourceStore::Instance().SetUserAssetDir(dir);
+        GameObject* unit = world.CreateObject("Unit");
+        auto* handler = unit->AddComponent<AudioHandler>();
+        LogCapture log;
+        EXPECT_TRUE(registry.SetValue(*handler, "AudioHandler", "sounds", "Sounds/Sets/Broken"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.message)) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        ResourceStore::Instance().SetUserAssetDir({});
+        fs::remove_all(dir);
+        ASSERT_NE(handler->sounds, nullptr);
+        const SoundItem* hit = handler->sounds->Get(SoundType::Hit);
+        ASSERT_NE(hit, nullptr);
+        ASSERT_NE(hit->Clip(), nullptr);
+    }
+}
+
 TEST_F(SoundTemplateTest, StandInSetsHaveEveryKindAndAmbienceOneLoop)
 {
     auto unitSet = SoundScheme::Load("Sounds/Sets/StandInUnit");

@@ -265,4 +265,100 @@ TEST_F(BadInputRun, DamagedSaveThatCannotBeCopiedAsideIsNeverSavedOver)
     EXPECT_NE(readFile(save()).find("</game>"), std::string::npos) << "a whole save";
 }
 
+// A user asset folder for the hero: the shipped dwarf with one change.
+std::string shippedHero()
+{
+    return readFile(std::string(QG_SOURCE_DATA) + "/templates/Models/Units/Player/Dwarf/Dwarf.xml");
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+const char* const HERO_FILE = "templates/Models/Units/Player/Dwarf/Dwarf.xml";
+
+// A damaged part of the hero (his sound set, a number of his template) costs
+// only that part: one error naming the file and line, and the level is played
+// with him.
+TEST_F(BadInputRun, ADamagedPartOfTheHeroLeavesHimInTheLevel)
+{
+    struct Case
+    {
+        const char* name;
+        const char* file;
+        std::function<std::string()> text;
+        const char* message; // after the file's name
+    };
+    const Case cases[] = {
+        {"sound set", "Sounds/Schemes/Player/Dwarf.xml", [] { return std::string("<SoundScheme>\n<item"); },
+         "Sounds/Schemes/Player/Dwarf.xml:2:"},
+        {"maxLife nan", HERO_FILE,
+         [] { return replaced(shippedHero(), "maxLife=\"100\"", "maxLife=\"nan\""); },
+         "Dwarf.xml:15: bad value \"nan\" for PlayerAttackable.maxLife"},
+        {"negative radius", HERO_FILE,
+         [] { return replaced(shippedHero(), "radius=\"0.35\"", "radius=\"-1\""); },
+         "Dwarf.xml:13: bad value \"-1\" for CharacterController.radius"},
+        {"infinite speed", HERO_FILE,
+         [] { return replaced(shippedHero(), "maxBaseSpeed=\"6\"", "maxBaseSpeed=\"inf\""); },
+         "Dwarf.xml:14: bad value \"inf\" for PlayerMovingObject.maxBaseSpeed"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "assets");
+        fs::create_directories((dir / "assets" / c.file).parent_path());
+        writeFile(dir / "assets" / c.file, c.text());
+        const fs::path dump = dir / "state.txt";
+        GameRun run = runGame({"--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string(),
+                               "--state-dump", dump.string()});
+        ASSERT_EQ(run.status, 0) << run.log;
+        EXPECT_NE(run.log.find(c.message), std::string::npos) << run.log;
+        const std::string state = readFile(dump);
+        EXPECT_NE(state.find("\nhero "), std::string::npos) << state;
+        EXPECT_EQ(state.find("hero none"), std::string::npos) << state;
+    }
+}
+
+// What the game cannot start or play without ends the run with status 1 and
+// a message saying so, instead of a crash or a level without its hero.
+TEST_F(BadInputRun, WhatTheGameCannotGoOnWithoutEndsTheRunWithAMessage)
+{
+    std::string deep = "<Template>";
+    for (int i = 0; i < 30000; ++i)
+        deep += "<Object>";
+    for (int i = 0; i < 30000; ++i)
+        deep += "</Object>";
+    deep += "</Template>";
+    struct Case
+    {
+        const char* name;
+        const char* file;
+        std::string text;
+        std::vector<const char*> messages;
+    };
+    const Case cases[] = {
+        {"empty game scene", "scenes/Game.xml", "", {"The scene Game cannot be loaded"}},
+        {"hero cut short", HERO_FILE, shippedHero().substr(0, 2000),
+         {"Dwarf.xml:", "The hero's template Units/Player/Dwarf/Dwarf cannot be loaded"}},
+        {"hero nested too deep", HERO_FILE, deep,
+         {"objects nested more than 64 deep", "The hero's template Units/Player/Dwarf/Dwarf cannot be loaded"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "assets");
+        fs::create_directories((dir / "assets" / c.file).parent_path());
+        writeFile(dir / "assets" / c.file, c.text);
+        GameRun run = runGame({"--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string()});
+        EXPECT_EQ(run.status, 1) << run.log;
+        for (const char* message : c.messages)
+            EXPECT_NE(run.log.find(message), std::string::npos) << message << "\n" << run.log;
+    }
+}
+
 } // namespace

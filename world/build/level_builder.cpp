@@ -9,6 +9,7 @@
 #include "engine/assets/resource_store.h"
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
+#include "engine/platform/app_state.h"
 #include "engine/platform/screensaver.h"
 #include "engine/render/gpu/texture.h"
 #include "engine/scene/world.h"
@@ -47,14 +48,23 @@ std::string gridSize(int rows, int columns)
     return std::to_string(rows) + "x" + std::to_string(columns);
 }
 
+constexpr const char* HERO_TEMPLATE = "Units/Player/Dwarf/Dwarf";
+
 // The hero at the level's start, registered with the unit registry.
 void spawnHero(const LevelAbstract& level)
 {
     AssetLibrary* library = AssetLibrary::Current();
     World* world = World::Current();
-    GameObject* model = library ? library->Get("Units/Player/Dwarf/Dwarf") : nullptr;
-    if (!model || !world)
+    if (!library || !world)
         return;
+    GameObject* model = library->Get(HERO_TEMPLATE);
+    if (!model)
+    {
+        // A level without its hero cannot be played or left.
+        LogError(std::string("The hero's template ") + HERO_TEMPLATE + " cannot be loaded, so the level cannot be played");
+        AppState::RequestFailedExit();
+        return;
+    }
     GameObject* hero = world->Instantiate(*model, Vec3(level.startPosition.x, 0.0f, level.startPosition.y),
                                           Quat(1.0f, 0.0f, 0.0f, 0.0f));
     hero->SetName("Player");

@@ -1,6 +1,18 @@
 #include "engine/assets/image.h"
+#include "engine/core/log.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
 
 namespace qg
 {
@@ -51,6 +63,38 @@ TEST(ImageTest, StandInsDifferByNameAndCarryTheirName)
     auto tiny = Image::StandIn("Atlas/VeryLongSpriteNameThatDoesNotFit", 16, 8);
     EXPECT_EQ(tiny->Width(), 16);
     EXPECT_EQ(tiny->Height(), 8);
+}
+
+// A picture wider or taller than the limit is refused from its header, with
+// a message naming the file, instead of being decoded into memory.
+TEST(ImageTest, PicturesLargerThanTheLimitAreRefused)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "qg_image_limit.png";
+    struct Case
+    {
+        int width;
+        int height;
+        bool loads;
+    };
+    const Case cases[] = {
+        {Image::MAX_SIDE, 1, true},
+        {Image::MAX_SIDE + 1, 1, false},
+        {1, Image::MAX_SIDE + 1, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        std::vector<unsigned char> pixels(size_t(c.width) * size_t(c.height) * 4, 200);
+        ASSERT_TRUE(stbi_write_png(file.c_str(), c.width, c.height, 4, pixels.data(), c.width * 4));
+        LogCapture log;
+        std::shared_ptr<Image> image = Image::LoadFile(file);
+        EXPECT_EQ(image != nullptr, c.loads);
+        if (!c.loads)
+        {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, file.string() + ": the picture is "));
+        }
+    }
+    std::filesystem::remove(file);
 }
 
 } // namespace

@@ -107,36 +107,88 @@ TEST_F(TemplateFileTest, ExtendingOverridesAndAdds)
     EXPECT_EQ(base->Root().GetTransform().Find("Body")->ChildCount(), 1u);
 }
 
-TEST_F(TemplateFileTest, MalformedFilesNameFileAndLineAndYieldNone)
+std::string nestedObjects(int depth)
+{
+    std::string text = "<Template>";
+    for (int i = 0; i < depth; ++i)
+        text += "<Object>";
+    for (int i = 0; i < depth; ++i)
+        text += "</Object>";
+    return text + "</Template>";
+}
+
+TEST_F(TemplateFileTest, FilesThatCannotBeReadAsAWholeNameFileAndLineAndYieldNone)
 {
     struct Case
     {
-        const char* text;
+        std::string text;
         const char* message; // "Inline.xml:<line>: ..."
     };
     const Case cases[] = {
         {"<Template>\n<Object name=\"a\">\n</Template>", "Inline.xml:3:"},
-        {"<Template>\n\n  <Thing/>\n</Template>", "Inline.xml:3: unknown element <Thing>"},
-        {"<Template>\n<Object position=\"1 2\"/>\n</Template>",
-         "Inline.xml:2: bad value \"1 2\" for position"},
-        {"<Template layer=\"99\"/>", "Inline.xml:1: bad value \"99\" for layer"},
-        {"<Template>\n<Component type=\"Marker\"\n speed=\"fast\"/></Template>",
-         "Inline.xml:2: bad value \"fast\" for Marker.speed"},
-        {"<Template>\n<Component type=\"Marker\" target=\"Nobody\"/></Template>",
-         "Inline.xml:2: no object at \"Nobody\""},
-        {"<Template>\n<Component/></Template>", "Inline.xml:2: component without a type"},
-        {"<Scene><Object name=\"A\"/>\n<Object><Component type=\"Marker\" target=\"/A\"/></Object></Scene>",
-         "Inline.xml:2: no object at \"/A\""},
         {"<Template\n extends=\"Models/Nowhere\"/>", "Inline.xml:1: base template Models/Nowhere"},
         {"<Object/>", "Inline.xml:1: expected <Template> or <Scene>"},
         {"", "Inline.xml:1:"},
+        // Deeper than the limit: refused, not read until the stack runs out.
+        {nestedObjects(TemplateFile::MAX_DEPTH), "Inline.xml:1: objects nested more than 64 deep"},
+        {nestedObjects(30000), "Inline.xml:1: objects nested more than 64 deep"},
     };
     for (const Case& c : cases)
     {
+        SCOPED_TRACE(c.text.substr(0, 80));
         LogCapture log;
-        EXPECT_EQ(parse(c.text), nullptr) << c.text;
+        EXPECT_EQ(parse(c.text), nullptr);
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.message))
-            << c.text << "\nfirst line: " << (log.Lines().empty() ? "" : log.Lines()[0].text);
+            << "first line: " << (log.Lines().empty() ? "" : log.Lines()[0].text);
+    }
+    LogCapture log;
+    EXPECT_TRUE(parse(nestedObjects(TemplateFile::MAX_DEPTH - 1))) << "the root and 63 levels below it";
+}
+
+// A bad value or element costs only itself: one error with file and line,
+// and the rest of the template stands with that part at its default.
+TEST_F(TemplateFileTest, ABadPartLogsFileAndLineAndKeepsItsDefault)
+{
+    struct Case
+    {
+        const char* text;
+        const char* message;
+        float speed; // 0 is the default
+    };
+    const Case cases[] = {
+        {"<Template>\n\n  <Thing/>\n<Component type=\"Marker\" speed=\"2\"/></Template>",
+         "Inline.xml:3: unknown element <Thing>", 2.0f},
+        {"<Template>\n<Object position=\"1 2\"/>\n<Component type=\"Marker\" speed=\"2\"/></Template>",
+         "Inline.xml:2: bad value \"1 2\" for position", 2.0f},
+        {"<Template layer=\"99\"><Component type=\"Marker\" speed=\"2\"/></Template>",
+         "Inline.xml:1: bad value \"99\" for layer", 2.0f},
+        {"<Template>\n<Component type=\"Marker\"\n speed=\"fast\" labels=\"a\"/></Template>",
+         "Inline.xml:2: bad value \"fast\" for Marker.speed", 0.0f},
+        {"<Template>\n<Component type=\"Marker\" speed=\"nan\" labels=\"a\"/></Template>",
+         "Inline.xml:2: bad value \"nan\" for Marker.speed", 0.0f},
+        {"<Template>\n<Component type=\"Marker\" speed=\"inf\" labels=\"a\"/></Template>",
+         "Inline.xml:2: bad value \"inf\" for Marker.speed", 0.0f},
+        {"<Template>\n<Component type=\"Marker\" speed=\"2\" target=\"Nobody\"/></Template>",
+         "Inline.xml:2: no object at \"Nobody\"", 2.0f},
+        {"<Template>\n<Component/><Component type=\"Marker\" speed=\"2\"/></Template>",
+         "Inline.xml:2: component without a type", 2.0f},
+        {"<Scene><Object name=\"A\"/>\n<Object><Component type=\"Marker\" speed=\"2\" target=\"/A\"/></Object></Scene>",
+         "Inline.xml:2: no object at \"/A\"", 2.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        LogCapture log;
+        std::shared_ptr<Template> t = parse(c.text);
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.message))
+            << "first line: " << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        std::vector<Marker*> markers = t->GetComponentsInChildren<Marker>();
+        ASSERT_EQ(markers.size(), 1u);
+        // The bad value's property keeps its default; the others are read.
+        EXPECT_EQ(markers[0]->speed, c.speed);
+        EXPECT_FALSE(markers[0]->target.Get());
     }
 }
 
@@ -146,6 +198,15 @@ TEST_F(TemplateFileTest, ABrokenFileInTheStoreYieldsNoneAndTheNextLoadsStill)
     EXPECT_EQ(store.Load<Template>("Models/Broken"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Models/Broken.xml:5:"));
     EXPECT_TRUE(store.Load<Template>("Models/Base"));
+}
+
+// Asked for every frame, a broken file is read and told of once.
+TEST_F(TemplateFileTest, ABrokenFileIsToldOfOnceHoweverOftenItIsAskedFor)
+{
+    LogCapture log;
+    for (int frame = 0; frame < 100; ++frame)
+        EXPECT_EQ(store.Load<Template>("Models/Broken"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
 TEST_F(TemplateFileTest, UnknownTypesAndPropertiesOnlyWarn)
