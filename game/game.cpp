@@ -22,6 +22,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/platform/app_events.h"
 #include "engine/render/backend/scene_renderer.h"
 #include "engine/render/components/camera.h"
 #include "engine/scene/game_object.h"
@@ -323,6 +324,11 @@ void Game::buildContext()
 void Game::Awake()
 {
     liveInstance.Reset(this);
+    // Leaving the game (focus lost, minimised, sent to the background)
+    // pauses a running level, which opens the pause window and saves.
+    AppEvents& app = AppEvents::Global();
+    focusHandler = app.FocusChanged.Add([this](bool hasFocus) { OnApplicationFocus(hasFocus); });
+    pauseHandler = app.PauseChanged.Add([this](bool paused) { OnApplicationPause(paused); });
     buildContext();
     AttachLevelContext(*GetGameObject()->GetWorld(), context.get());
     GameObject* self = GetGameObject();
@@ -638,6 +644,8 @@ void Game::stopPathfinder()
 
 void Game::OnDestroy()
 {
+    AppEvents::Global().FocusChanged.Remove(focusHandler);
+    AppEvents::Global().PauseChanged.Remove(pauseHandler);
     stopPathfinder();
     managers->pathfinder.reset();
     // A slow motion still running when the level ends must not reach the menus.

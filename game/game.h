@@ -117,6 +117,10 @@ public:
     SoundFader* AmbientSound() const;
 
 private:
+    // The window's focus and the system's pause, heard while the level lives.
+    HandlerId focusHandler = 0;
+    HandlerId pauseHandler = 0;
+
     // What the sound manager asks of the running level.
     struct LevelSound : SoundLevel
     {

@@ -16,6 +16,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/app_events.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/base/ui_font.h"
@@ -91,6 +92,10 @@ void Main::Awake()
     buildContext();
     AttachGameContext(*world, context.get());
     world->DontDestroyOnLoad(GetGameObject());
+    AppEvents& app = AppEvents::Global();
+    pauseHandler = app.PauseChanged.Add([this](bool paused) { OnApplicationPause(paused); });
+    // Closing the window saves, as leaving a level does.
+    closingHandler = app.Closing.Add([this] { managers->saveGame->Save(); });
     // The frame rate, full screen and the platform greeting.
     Time::SetTargetFrameRate(30);
     ScreenManager::EnsureAndroidFullscreen();
@@ -166,6 +171,8 @@ void Main::OnDestroy()
 {
     if (liveInstance.Get() != this)
         return;
+    AppEvents::Global().PauseChanged.Remove(pauseHandler);
+    AppEvents::Global().Closing.Remove(closingHandler);
     liveInstance.Reset();
     AttachGameContext(*GetGameObject()->GetWorld(), nullptr);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 #include <memory>
@@ -63,6 +64,9 @@ public:
     static void SetSaveFolderOverride(std::string folder);
 
 private:
+    HandlerId pauseHandler = 0;
+    HandlerId closingHandler = 0;
+
     // What the earlier parts of the game reach of the managers above.
     void buildContext();
 

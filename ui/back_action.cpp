@@ -20,9 +20,9 @@ bool takenNow(const Input& input)
 }
 } // namespace
 
-bool BackPressed(const Input& input, bool useController)
+bool BackPressed(const Input& input)
 {
-    GamepadDevice* pad = useController ? input.ActiveGamepad() : nullptr;
+    GamepadDevice* pad = input.ActiveGamepad();
     bool pressed = input.GetKeyDown(Key::Escape) || (pad && pad->WasPressed(GamepadDevice::ACTION2));
     if (!pressed || takenNow(input))
         return false;

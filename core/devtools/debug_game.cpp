@@ -1,6 +1,7 @@
 #include "core/devtools/debug_game.h"
 
 #include "core/devtools/developer_links.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 
 namespace qg
@@ -9,6 +10,10 @@ namespace qg
 void DebugGame::Update()
 {
     if (!Input::Global().GetKeyDown(Key::F9))
+        return;
+    // Paused, a window is open (F9 is also the options window's hidden
+    // reveal): a rebuild under it would leave the game paused with no window.
+    if (Time::TimeScale() == 0.0f)
         return;
     if (const auto& restart = DeveloperLinks::Links().restartLevel)
         restart();

@@ -5,7 +5,8 @@
 namespace qg
 {
 
-// A level scene's developer switches: F9 rebuilds the running level. The
+// A level scene's developer switches: F9 rebuilds the running level, unless
+// the game is paused under a window. The
 // level and difficulty fields are kept for the scene and read by nobody.
 class DebugGame : public Component
 {

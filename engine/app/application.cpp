@@ -3,6 +3,7 @@
 #include "engine/assets/resource_store.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/app_events.h"
 #include "engine/platform/app_state.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/screen.h"
@@ -86,12 +87,29 @@ void Application::GetDrawableSize(int& width, int& height) const
 
 namespace
 {
-void trackVisibility(Uint8 windowEvent)
+// A scripted run plays as its script says, whatever the window's focus:
+// it hears none of these.
+void trackWindow(Uint8 windowEvent, bool scripted)
 {
+    AppEvents& events = AppEvents::Global();
     if (windowEvent == SDL_WINDOWEVENT_HIDDEN || windowEvent == SDL_WINDOWEVENT_MINIMIZED)
+    {
         AppState::SetWindowVisible(false);
+        if (!scripted)
+            events.PauseChanged.Raise(true);
+    }
     else if (windowEvent == SDL_WINDOWEVENT_SHOWN || windowEvent == SDL_WINDOWEVENT_RESTORED)
+    {
         AppState::SetWindowVisible(true);
+        if (!scripted)
+            events.PauseChanged.Raise(false);
+    }
+    else if (scripted)
+        return;
+    else if (windowEvent == SDL_WINDOWEVENT_FOCUS_LOST)
+        events.FocusChanged.Raise(false);
+    else if (windowEvent == SDL_WINDOWEVENT_FOCUS_GAINED)
+        events.FocusChanged.Raise(true);
 }
 } // namespace
 
@@ -105,6 +123,7 @@ int Application::Run(World& world)
         if (!frameTimes)
             LogWarning("Cannot write the frame times to " + options.frameTimes);
     }
+    const bool scripted = !options.inputScript.empty();
     auto last = Clock::now();
     bool first = true;
     int frame = 0;
@@ -117,9 +136,16 @@ int Application::Run(World& world)
             while (SDL_PollEvent(&e))
             {
                 if (e.type == SDL_QUIT)
+                {
                     quitRequested = true;
+                    AppEvents::Global().Closing.Raise();
+                }
                 else if (e.type == SDL_WINDOWEVENT)
-                    trackVisibility(e.window.event);
+                    trackWindow(e.window.event, scripted);
+                else if (e.type == SDL_APP_WILLENTERBACKGROUND && !scripted)
+                    AppEvents::Global().PauseChanged.Raise(true);
+                else if (e.type == SDL_APP_DIDENTERFOREGROUND && !scripted)
+                    AppEvents::Global().PauseChanged.Raise(false);
                 SdlEvent.Raise(e);
             }
         }

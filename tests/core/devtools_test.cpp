@@ -70,6 +70,23 @@ TEST_F(DeveloperTools, F9RestartsTheLevelOncePerPress)
     frames(1);
 }
 
+// Paused under a window, F9 is the options window's reveal key only: a
+// rebuild would leave the game paused with no window to resume from.
+TEST_F(DeveloperTools, F9RebuildsNothingWhileTheGameIsPaused)
+{
+    world.CreateObject("Debug")->AddComponent<DebugGame>();
+    int restarts = 0;
+    DeveloperLinks::Links().restartLevel = [&] { ++restarts; };
+    Time::SetTimeScale(0.0f);
+    Input::Global().Queue(InputEvent::KeyDown(Key::F9));
+    frames(2);
+    Input::Global().Queue(InputEvent::KeyUp(Key::F9));
+    frames(1);
+    Time::SetTimeScale(1.0f);
+    DeveloperLinks::Links().restartLevel = {};
+    EXPECT_EQ(restarts, 0);
+}
+
 TEST_F(DeveloperTools, TheDrawerActsOnItsFirstFrameAndRemovesItself)
 {
     GameObject* object = world.CreateObject("Drawer");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -41,17 +43,38 @@ std::string withoutTimings(const std::string& log)
     return std::regex_replace(log, timing, "$1#");
 }
 
-// The game's own log lines, less those about the window, the sound device
-// and the gamepad database (sound and display libraries print their own).
+// The starts of the device lines, as the README names them.
+std::vector<std::string> deviceLineStarts()
+{
+    const std::string readme = readFile(std::filesystem::path(QG_SOURCE_DATA).parent_path() / "README.md");
+    const size_t from = readme.find("only in its device\nlines");
+    const size_t to = readme.find("\n\n", from);
+    std::vector<std::string> starts;
+    if (from == std::string::npos || to == std::string::npos)
+        return starts;
+    static const std::regex quoted("`([^`]+)`");
+    const std::string paragraph = readme.substr(from, to - from);
+    for (std::sregex_iterator it(paragraph.begin(), paragraph.end(), quoted), end; it != end; ++it)
+        starts.push_back((*it)[1]);
+    return starts;
+}
+
+// The game's own log lines, less the device lines (sound and display
+// libraries print their own, without a level).
 std::string gameLines(const std::string& log)
 {
-    static const std::regex device(
-        R"(\[[a-z]+\] (Controller mappings|Audio device|No audio device|Frame rate watch).*)");
+    static const std::vector<std::string> device = deviceLineStarts();
     std::istringstream lines(log);
     std::string out, line;
     while (std::getline(lines, line))
-        if (line.rfind("[", 0) == 0 && !std::regex_match(line, device))
+    {
+        if (line.rfind("[", 0) != 0)
+            continue;
+        const std::string text = line.substr(std::min(line.size(), line.find("] ") + 2));
+        if (std::none_of(device.begin(), device.end(),
+                         [&](const std::string& start) { return text.rfind(start, 0) == 0; }))
             out += line + "\n";
+    }
     return out;
 }
 
@@ -137,6 +160,7 @@ TEST_F(RepeatedRun, WindowedRunsPlayAsHeadless)
     RunResult headless = play("headless", "");
     RunResult windowed = play("windowed", "", true);
     ASSERT_EQ(windowed.status, 0) << windowed.log;
+    ASSERT_EQ(deviceLineStarts().size(), 4u) << "the README names the device lines";
     EXPECT_EQ(gameLines(headless.log), gameLines(windowed.log));
     EXPECT_EQ(headless.stateDump, windowed.stateDump);
     EXPECT_EQ(headless.saveFile, windowed.saveFile);

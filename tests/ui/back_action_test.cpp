@@ -1,5 +1,6 @@
 #include "ui/back_action.h"
 
+#include "core/records/options.h"
 #include "engine/input/input.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,8 @@ namespace qg
 namespace
 {
 
-// A held key or button acts on the frame it goes down only.
+// A held key or button acts on the frame it goes down only; the gamepad's
+// second action button is back without controller navigation turned on.
 TEST(BackAction, OncePerPress)
 {
     struct Case
@@ -17,18 +19,16 @@ TEST(BackAction, OncePerPress)
         const char* name;
         InputEvent down;
         InputEvent up;
-        bool useController;
         bool acts;
     };
     const Case cases[] = {
-        {"escape", InputEvent::KeyDown(Key::Escape), InputEvent::KeyUp(Key::Escape), false, true},
+        {"escape", InputEvent::KeyDown(Key::Escape), InputEvent::KeyUp(Key::Escape), true},
         {"pad b", InputEvent::GamepadButtonDown(0, GamepadButton::B), InputEvent::GamepadButtonUp(0, GamepadButton::B),
-         true, true},
-        {"pad b, no controller", InputEvent::GamepadButtonDown(0, GamepadButton::B),
-         InputEvent::GamepadButtonUp(0, GamepadButton::B), false, false},
+         true},
         {"pad a", InputEvent::GamepadButtonDown(0, GamepadButton::A), InputEvent::GamepadButtonUp(0, GamepadButton::A),
-         true, false},
+         false},
     };
+    ASSERT_FALSE(Options::UseController);
     Input input;
     input.Queue(InputEvent::GamepadAttached(0, "pad"));
     input.Update();
@@ -41,11 +41,11 @@ TEST(BackAction, OncePerPress)
             for (int frame = 0; frame < 4; ++frame)
             {
                 input.Update();
-                acted += BackPressed(input, c.useController) ? 1 : 0;
+                acted += BackPressed(input) ? 1 : 0;
             }
             input.Queue(c.up);
             input.Update();
-            acted += BackPressed(input, c.useController) ? 1 : 0;
+            acted += BackPressed(input) ? 1 : 0;
             EXPECT_EQ(acted, c.acts ? 1 : 0) << c.name << " press " << press;
         }
     }

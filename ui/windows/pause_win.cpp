@@ -54,9 +54,9 @@ void PauseWin::setUp()
 void PauseWin::Update()
 {
     // Escape reaches the window through the hero's input; the gamepad's back
-    // button resumes here.
+    // button resumes here, with or without controller navigation.
     const Input& input = Input::Global();
-    if (isOpen && isPaused && Options::UseController)
+    if (isOpen && isPaused)
         if (GamepadDevice* pad = input.ActiveGamepad(); pad && pad->WasPressed(GamepadDevice::ACTION2))
             ClickedResume();
 }

@@ -69,13 +69,16 @@ TEST_F(AnimTemplateTest, AFloatTrackNeedsItsClipFirst)
     RegisterAnimationComponents(registry);
     ResourceStore store;
     LogCapture capture;
-    EXPECT_FALSE(TemplateFile::Parse("Bad.xml", R"(
+    // The track is left out; the clip and the template stand.
+    std::shared_ptr<Template> t = TemplateFile::Parse("Bad.xml", R"(
 <Template><Component type="ClipPlayer">
   <FloatTrack clip="later" component="Fader" property="fadeVal"/>
   <Clip name="later" length="1"/>
 </Component></Template>)",
-                                     "Units/Bad", store, registry));
+                                                      "Units/Bad", store, registry);
+    ASSERT_TRUE(t);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "unknown clip \"later\""));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Bad.xml:3: bad FloatTrack for ClipPlayer; it is left out"));
 }
 
 } // namespace qg::test

@@ -56,19 +56,34 @@ TEST_F(PhysicsTemplateTest, TemplatesCarryCollidersWithTheirSettings)
     EXPECT_NEAR(hit.point.x, 0.4f, 5e-3f);
 }
 
-TEST_F(PhysicsTemplateTest, BadValuesAreReported)
+// A bad collider value, a negative size among them, costs only itself: one
+// error naming it, and the template stands.
+TEST_F(PhysicsTemplateTest, BadValuesAreReportedAndTheTemplateStands)
 {
     ComponentRegistry registry;
     RegisterPhysicsComponents(registry);
     ResourceStore store;
-    LogCapture capture;
-    EXPECT_FALSE(TemplateFile::Parse(
-        "Bad.xml", R"(<Template><Component type="CapsuleCollider" direction="W"/></Template>)", "Units/Bad",
-        store, registry));
-    EXPECT_FALSE(TemplateFile::Parse(
-        "Bad.xml", R"(<Template><Component type="MeshCollider" triangles="0 1"/></Template>)", "Units/Bad",
-        store, registry));
-    EXPECT_EQ(capture.Count(LogLevel::Error), 2);
+    struct Case
+    {
+        const char* component;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"(type="CapsuleCollider" direction="W")", "bad value \"W\" for CapsuleCollider.direction"},
+        {R"(type="MeshCollider" triangles="0 1")", "bad value \"0 1\" for MeshCollider.triangles"},
+        {R"(type="CapsuleCollider" radius="-0.5")", "bad value \"-0.5\" for CapsuleCollider.radius"},
+        {R"(type="CharacterController" height="nan")", "bad value \"nan\" for CharacterController.height"},
+        {R"(type="BoxCollider" size="1 -1 1")", "bad value \"1 -1 1\" for BoxCollider.size"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.component);
+        LogCapture capture;
+        EXPECT_TRUE(TemplateFile::Parse("Bad.xml", std::string("<Template><Component ") + c.component + "/></Template>",
+                                        "Units/Bad", store, registry));
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, std::string("Bad.xml:1: ") + c.message));
+    }
 }
 
 } // namespace qg::test

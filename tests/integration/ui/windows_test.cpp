@@ -4,6 +4,8 @@
 #include "core/records/statistic.h"
 #include "game/game.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/platform/app_events.h"
 #include "engine/ui/widgets/ui_draggable_panel.h"
 #include "engine/ui/base/ui_font.h"
 #include "engine/ui/widgets/ui_label.h"
@@ -24,6 +26,7 @@
 #include "units/camera/gameplay_cam.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace qg
@@ -85,6 +88,100 @@ TEST_F(LevelWindowsTest, EscapePausesSavesAndResumesToTheTimeScaleItFound)
     Tap(*pause->resumeButton);
     EXPECT_FALSE(pause->IsPaused());
     EXPECT_EQ(Time::TimeScale(), 1.0f);
+}
+
+// Leaving the game pauses a running level once, with its window, and saves;
+// coming back leaves the window for the player to close.
+TEST_F(LevelWindowsTest, LeavingTheGamePausesOnceAndSaves)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(bool)> leave; // true: leaves, false: comes back
+    };
+    AppEvents& app = AppEvents::Global();
+    const Case cases[] = {
+        {"focus lost", [&](bool leaving) { app.FocusChanged.Raise(!leaving); }},
+        {"minimised or sent to the background", [&](bool leaving) { app.PauseChanged.Raise(leaving); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dataDir / "savegame.xml");
+        c.leave(true);
+        Frames(1);
+        EXPECT_TRUE(pause->IsPaused());
+        EXPECT_TRUE(pause->isOpen);
+        EXPECT_TRUE(std::filesystem::exists(dataDir / "savegame.xml")) << "leaving saves";
+        // Told twice (focus and minimise come together), the window opens once.
+        std::filesystem::remove(dataDir / "savegame.xml");
+        c.leave(true);
+        Frames(1);
+        EXPECT_TRUE(pause->isOpen);
+        EXPECT_FALSE(std::filesystem::exists(dataDir / "savegame.xml"));
+        c.leave(false);
+        Frames(1);
+        EXPECT_TRUE(pause->IsPaused());
+        TapKey(Key::Escape);
+        EXPECT_FALSE(pause->IsPaused());
+    }
+    // Closing the window saves too.
+    std::filesystem::remove(dataDir / "savegame.xml");
+    app.Closing.Raise();
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "savegame.xml"));
+}
+
+// No key leaves the game paused with no window: F9 (the options window's
+// hidden reveal, and the rebuild key) rebuilds nothing under the pause window.
+TEST_F(LevelWindowsTest, F9UnderThePauseWindowKeepsTheWindow)
+{
+    const int restarts = Find<Game>()->RestartIndex();
+    TapKey(Key::Escape);
+    ASSERT_TRUE(pause->isOpen);
+    TapKey(Key::F9);
+    Frames(3);
+    EXPECT_EQ(Find<Game>()->RestartIndex(), restarts);
+    EXPECT_TRUE(pause->isOpen);
+    EXPECT_TRUE(pause->IsPaused());
+    TapKey(Key::Escape);
+    EXPECT_FALSE(pause->IsPaused());
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+}
+
+// The gamepad's second action button is back in each window, without
+// controller navigation turned on first.
+TEST_F(LevelWindowsTest, TheGamepadsSecondButtonIsBackInEveryWindow)
+{
+    ASSERT_FALSE(Options::UseController);
+    Input::Global().Queue(InputEvent::GamepadAttached(0, "pad"));
+    Frames(1);
+    auto pressB = [&]
+    {
+        Input::Global().Queue(InputEvent::GamepadButtonDown(0, GamepadButton::B));
+        Frames(1);
+        Input::Global().Queue(InputEvent::GamepadButtonUp(0, GamepadButton::B));
+        Frames(1);
+    };
+    struct Case
+    {
+        const char* name;
+        Ref<ButtonHandler> PauseWin::*button;
+    };
+    const Case cases[] = {{"help", &PauseWin::helpButton},
+                          {"options", &PauseWin::optionsWinButton},
+                          {"quit", &PauseWin::backToMenuButton}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TapKey(Key::Escape);
+        ASSERT_TRUE(pause->isOpen);
+        Tap(*(pause->*c.button));
+        ASSERT_FALSE(pause->isOpen);
+        pressB();
+        EXPECT_TRUE(pause->isOpen) << "the child window closed";
+        pressB();
+        EXPECT_FALSE(pause->IsPaused()) << "the pause window resumed";
+    }
 }
 
 TEST_F(LevelWindowsTest, ChildWindowsKeepThePauseAndOneEscapeClosesOnlyThem)
