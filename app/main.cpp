@@ -1,5 +1,3 @@
-#include "game/game_boot.h"
-#include "game/state_dump_source.h"
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
 #include "engine/assets/resource_store.h"
@@ -13,6 +11,8 @@
 #include "engine/platform/app_state.h"
 #include "engine/render/backend/scene_renderer.h"
 #include "engine/scene/world.h"
+#include "game/game_boot.h"
+#include "game/state_dump_source.h"
 
 #include <cstdio>
 #include <optional>
@@ -78,15 +78,16 @@ int main(int argc, char** argv)
     int framesDone = 0;
     bool dumpsWritten = true;
     if (!options.stateDumpAt.empty())
-        world.AddSystem(qg::FramePhase::Input,
-                        [&]
-                        {
-                            for (int frame : options.stateDumpAt)
-                                if (frame == framesDone &&
-                                    !qg::WriteCurrentStateDump(options.stateDump + "." + std::to_string(frame)))
-                                    dumpsWritten = false;
-                            ++framesDone;
-                        });
+        world.AddSystem(
+            qg::FramePhase::Input,
+            [&]
+            {
+                for (int frame : options.stateDumpAt)
+                    if (frame == framesDone &&
+                        !qg::WriteCurrentStateDump(options.stateDump + "." + std::to_string(frame)))
+                        dumpsWritten = false;
+                ++framesDone;
+            });
     int status = app.Run(world);
     if (!dumpsWritten)
         status = 1;

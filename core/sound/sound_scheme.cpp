@@ -58,7 +58,8 @@ std::shared_ptr<SoundScheme> SoundScheme::fromSource(const XmlSource& source, co
         std::optional<SoundType> type = ParseSoundType(node.attribute("type").as_string("Custom"));
         if (!type)
         {
-            source.Warning(node, std::string("unknown sound type '") + node.attribute("type").as_string() + "'");
+            source.Warning(node,
+                           std::string("unknown sound type '") + node.attribute("type").as_string() + "'");
             continue;
         }
         item.type = *type;

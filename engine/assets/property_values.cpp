@@ -2,8 +2,8 @@
 #include "engine/core/text.h"
 
 #include <cctype>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 namespace qg
 {

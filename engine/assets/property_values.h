@@ -15,8 +15,8 @@ namespace qg
 // are separated by spaces or commas. Each parser yields none for bad text;
 // numbers must be finite ("nan" and "inf" are bad text).
 std::optional<float> ParseFloat(std::string_view text);
-std::optional<float> ParseLength(std::string_view text);       // a number of 0 or more
-std::optional<Vec3> ParseSize(std::string_view text);          // "x y z", each 0 or more
+std::optional<float> ParseLength(std::string_view text); // a number of 0 or more
+std::optional<Vec3> ParseSize(std::string_view text);    // "x y z", each 0 or more
 std::optional<int> ParseInt(std::string_view text);
 std::optional<bool> ParseBool(std::string_view text);          // true/false, 1/0, yes/no
 std::optional<Vec2> ParseVec2(std::string_view text);          // "x y"

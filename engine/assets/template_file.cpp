@@ -80,8 +80,8 @@ bool Reader::applyBase(const pugi::xml_node& node, const char* attribute, GameOb
     }
     if (loadingPaths.size() >= size_t(TemplateFile::MAX_DEPTH))
     {
-        source.Error(node, "templates extend one another more than " + std::to_string(TemplateFile::MAX_DEPTH) +
-                               " deep");
+        source.Error(node, "templates extend one another more than " +
+                               std::to_string(TemplateFile::MAX_DEPTH) + " deep");
         return false;
     }
     std::shared_ptr<Template> baseTemplate = store.TryLoad<Template>(basePath);

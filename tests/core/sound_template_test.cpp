@@ -1,4 +1,3 @@
-#include "test_paths.h"
 #include "core/helpers/asset_library.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/play_single_sound.h"
@@ -8,6 +7,7 @@
 #include "engine/assets/resource_store.h"
 #include "engine/audio/audio_components.h"
 #include "sound_test_fixture.h"
+#include "test_paths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -128,7 +128,8 @@ TEST_F(SoundTemplateTest, ABrokenSoundSetFileFallsBackToTheClipsByTheirOwnPaths)
         auto* handler = unit->AddComponent<AudioHandler>();
         LogCapture log;
         EXPECT_TRUE(registry.SetValue(*handler, "AudioHandler", "sounds", "Sounds/Sets/Broken"));
-        EXPECT_TRUE(log.Contains(LogLevel::Error, c.message)) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.message))
+            << (log.Lines().empty() ? "" : log.Lines()[0].text);
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
         ResourceStore::Instance().SetUserAssetDir({});
         fs::remove_all(dir);

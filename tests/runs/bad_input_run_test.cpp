@@ -54,7 +54,8 @@ struct GameRun
 
 GameRun runGame(const std::vector<std::string>& extra, const Limits& limits = {})
 {
-    std::vector<std::string> args = {GameBinary(), "--headless", "--level", "2", "--seed", "777", "--frames", "200"};
+    std::vector<std::string> args = {GameBinary(), "--headless", "--level",  "2",
+                                     "--seed",     "777",        "--frames", "200"};
     args.insert(args.end(), extra.begin(), extra.end());
     int out[2];
     if (::pipe(out) != 0)
@@ -69,7 +70,10 @@ GameRun runGame(const std::vector<std::string>& extra, const Limits& limits = {}
         if (limits.fileSize != RLIM_INFINITY)
         {
             std::signal(SIGXFSZ, SIG_IGN);
-            struct rlimit limit{limits.fileSize, limits.fileSize};
+            struct rlimit limit
+            {
+                limits.fileSize, limits.fileSize
+            };
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
         if (limits.asNobody && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
@@ -105,7 +109,8 @@ std::string element(const std::string& file, const std::string& name)
 {
     const size_t start = file.find("<" + name);
     const size_t end = file.find("</" + name + ">", start);
-    return start == std::string::npos || end == std::string::npos ? "(none)" : file.substr(start, end - start);
+    return start == std::string::npos || end == std::string::npos ? "(none)"
+                                                                  : file.substr(start, end - start);
 }
 
 std::vector<fs::path> damagedCopies(const fs::path& dir)
@@ -143,7 +148,10 @@ protected:
         fs::remove_all(dir, ec);
     }
     fs::path save() const { return dir / "data" / "savegame.xml"; }
-    std::vector<std::string> args() const { return {"--input", pauseScript, "--data-dir", (dir / "data").string()}; }
+    std::vector<std::string> args() const
+    {
+        return {"--input", pauseScript, "--data-dir", (dir / "data").string()};
+    }
     // A save with progress away from the defaults: made by a run, then
     // edited as a player's later progress would leave it.
     std::string preparedSave()
@@ -152,9 +160,10 @@ protected:
         EXPECT_EQ(first.status, 0) << first.log;
         std::string text = readFile(save());
         EXPECT_NE(text.find("currentWeapon=\"0\""), std::string::npos) << text;
-        for (auto [from, to] : {std::pair<std::string, std::string>{"currentWeapon=\"0\"", "currentWeapon=\"3\""},
-                                {"currentSkill=\"0\"", "currentSkill=\"2\""},
-                                {"currentSet=\"0\"", "currentSet=\"4\""}})
+        for (auto [from, to] :
+             {std::pair<std::string, std::string>{"currentWeapon=\"0\"", "currentWeapon=\"3\""},
+              {"currentSkill=\"0\"", "currentSkill=\"2\""},
+              {"currentSet=\"0\"", "currentSet=\"4\""}})
             if (size_t at = text.find(from); at != std::string::npos)
                 text.replace(at, from.size(), to);
         writeFile(save(), text);
@@ -343,10 +352,15 @@ TEST_F(BadInputRun, WhatTheGameCannotGoOnWithoutEndsTheRunWithAMessage)
     };
     const Case cases[] = {
         {"empty game scene", "scenes/Game.xml", "", {"The scene Game cannot be loaded"}},
-        {"hero cut short", HERO_FILE, shippedHero().substr(0, 2000),
+        {"hero cut short",
+         HERO_FILE,
+         shippedHero().substr(0, 2000),
          {"Dwarf.xml:", "The hero's template Units/Player/Dwarf/Dwarf cannot be loaded"}},
-        {"hero nested too deep", HERO_FILE, deep,
-         {"objects nested more than 64 deep", "The hero's template Units/Player/Dwarf/Dwarf cannot be loaded"}},
+        {"hero nested too deep",
+         HERO_FILE,
+         deep,
+         {"objects nested more than 64 deep",
+          "The hero's template Units/Player/Dwarf/Dwarf cannot be loaded"}},
     };
     for (const Case& c : cases)
     {

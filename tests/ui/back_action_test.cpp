@@ -23,10 +23,10 @@ TEST(BackAction, OncePerPress)
     };
     const Case cases[] = {
         {"escape", InputEvent::KeyDown(Key::Escape), InputEvent::KeyUp(Key::Escape), true},
-        {"pad b", InputEvent::GamepadButtonDown(0, GamepadButton::B), InputEvent::GamepadButtonUp(0, GamepadButton::B),
-         true},
-        {"pad a", InputEvent::GamepadButtonDown(0, GamepadButton::A), InputEvent::GamepadButtonUp(0, GamepadButton::A),
-         false},
+        {"pad b", InputEvent::GamepadButtonDown(0, GamepadButton::B),
+         InputEvent::GamepadButtonUp(0, GamepadButton::B), true},
+        {"pad a", InputEvent::GamepadButtonDown(0, GamepadButton::A),
+         InputEvent::GamepadButtonUp(0, GamepadButton::A), false},
     };
     ASSERT_FALSE(Options::UseController);
     Input input;

@@ -61,7 +61,8 @@ void spawnHero(const LevelAbstract& level)
     if (!model)
     {
         // A level without its hero cannot be played or left.
-        LogError(std::string("The hero's template ") + HERO_TEMPLATE + " cannot be loaded, so the level cannot be played");
+        LogError(std::string("The hero's template ") + HERO_TEMPLATE +
+                 " cannot be loaded, so the level cannot be played");
         AppState::RequestFailedExit();
         return;
     }

@@ -78,7 +78,8 @@ TEST_F(AnimTemplateTest, AFloatTrackNeedsItsClipFirst)
                                                       "Units/Bad", store, registry);
     ASSERT_TRUE(t);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "unknown clip \"later\""));
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Bad.xml:3: bad FloatTrack for ClipPlayer; it is left out"));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Error, "Bad.xml:3: bad FloatTrack for ClipPlayer; it is left out"));
 }
 
 } // namespace qg::test

@@ -18,8 +18,8 @@ TEST(PropertyValues, NumbersThatMakeNoSenseAreBadText)
         bool isLength;
     };
     const Case cases[] = {
-        {"1.5", true, true},   {"0", true, true},      {"-2", true, false},
-        {"nan", false, false}, {"NaN", false, false},  {"inf", false, false},
+        {"1.5", true, true},    {"0", true, true},          {"-2", true, false},
+        {"nan", false, false},  {"NaN", false, false},      {"inf", false, false},
         {"-inf", false, false}, {"infinity", false, false}, {"1e39", false, false},
     };
     for (const Case& c : cases)

@@ -172,7 +172,8 @@ TEST_F(TemplateFileTest, ABadPartLogsFileAndLineAndKeepsItsDefault)
          "Inline.xml:2: no object at \"Nobody\"", 2.0f},
         {"<Template>\n<Component/><Component type=\"Marker\" speed=\"2\"/></Template>",
          "Inline.xml:2: component without a type", 2.0f},
-        {"<Scene><Object name=\"A\"/>\n<Object><Component type=\"Marker\" speed=\"2\" target=\"/A\"/></Object></Scene>",
+        {"<Scene><Object name=\"A\"/>\n<Object><Component type=\"Marker\" speed=\"2\" "
+         "target=\"/A\"/></Object></Scene>",
          "Inline.xml:2: no object at \"/A\"", 2.0f},
     };
     for (const Case& c : cases)

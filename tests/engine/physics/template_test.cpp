@@ -79,7 +79,8 @@ TEST_F(PhysicsTemplateTest, BadValuesAreReportedAndTheTemplateStands)
     {
         SCOPED_TRACE(c.component);
         LogCapture capture;
-        EXPECT_TRUE(TemplateFile::Parse("Bad.xml", std::string("<Template><Component ") + c.component + "/></Template>",
+        EXPECT_TRUE(TemplateFile::Parse("Bad.xml",
+                                        std::string("<Template><Component ") + c.component + "/></Template>",
                                         "Units/Bad", store, registry));
         EXPECT_EQ(capture.Count(LogLevel::Error), 1);
         EXPECT_TRUE(capture.Contains(LogLevel::Error, std::string("Bad.xml:1: ") + c.message));
