@@ -78,7 +78,8 @@ GameObject* AssetLibrary::Get(const std::string& path, const std::string& basePa
         hash[path] = loaded;
         return &loaded->Root();
     }
-    LogError("No object found at " + basePath + path);
+    if (missingTold.insert(basePath + path).second)
+        LogError("No object found at " + basePath + path);
     return nullptr;
 }
 

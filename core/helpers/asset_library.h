@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace qg
@@ -72,6 +73,9 @@ private:
     std::shared_ptr<Template> loadTemplate(const std::string& fullPath);
 
     std::unordered_map<std::string, std::shared_ptr<Template>> hash; // a null entry: preloaded, missing
+    // Paths a Get found nothing at, told of once: they are asked for again and
+    // again, every frame some of them.
+    std::unordered_set<std::string> missingTold;
     std::map<const GameObject*, std::unique_ptr<GameObjectPool>> pools;
     Ref<GameObject> effectsParent;
     ResourceStore* resources = nullptr;

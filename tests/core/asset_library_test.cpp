@@ -71,16 +71,16 @@ TEST_F(AssetLibraryTest, CachesByPathWithoutTheBasePath)
     EXPECT_TRUE(library->Get("Models/Fx/Bolt", "Nowhere/"));
 }
 
-TEST_F(AssetLibraryTest, AFailedGetLogsEachTimeAndTriesAgain)
+TEST_F(AssetLibraryTest, AFailedGetLogsOnceAndTriesAgain)
 {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "qg_library_late";
     std::filesystem::remove_all(dir);
     store.SetUserAssetDir(dir);
     library->InitLibrary();
     LogCapture log;
-    EXPECT_EQ(library->Get("Late"), nullptr);
-    EXPECT_EQ(library->Get("Late"), nullptr);
-    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    for (int frame = 0; frame < 100; ++frame)
+        EXPECT_EQ(library->Get("Late"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "No object found at Models/Late"));
 
     std::filesystem::create_directories(dir / "templates/Models");
