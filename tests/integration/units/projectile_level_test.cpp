@@ -1,6 +1,8 @@
 #include "core/helpers/asset_library.h"
 #include "integration/units/hero_fight_fixture.h"
 #include "units/attack/attacking_object_melee_range.h"
+#include "units/attack/attacking_object_rifle.h"
+#include "units/parts/mono_holder.h"
 #include "units/projectiles/arc_projectiles.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +44,8 @@ TEST_F(ProjectilesInLevel, EveryThrownProjectileStrikesTheHeroAcrossItsThrowersR
     const Vec3 at = hero->GetTransform()->Position();
     for (const char* thrower :
          {"Towers/Tower", "Trolls/TrollAxeThrower", "Snakes/SnakeDrake", "Frostwyrms/Frostwyrm",
-          "Satyrs/SatyrMage", "BossDarkMage/DarkWyrm", "Bosses/OgerLord", "Bosses/BossShaman"})
+          "Satyrs/SatyrMage", "BossDarkMage/DarkWyrm", "Bosses/OgerLord", "Bosses/BossShaman",
+          "Dwarfs/MadMortar", "Lichs/LichWizard", "Lichs/LichCaster"})
     {
         GameObject* model = AssetLibrary::Current()->Get(std::string("Units/Enemys/") + thrower);
         ASSERT_NE(model, nullptr) << thrower;
@@ -69,11 +72,47 @@ TEST_F(ProjectilesInLevel, EveryThrownProjectileStrikesTheHeroAcrossItsThrowersR
             else
                 attacker->attackTrigger();
             EXPECT_EQ(attacker->NumOfSuccessfulAttacks(), 1);
-            seconds(3.0f);
+            // The lich caster's curse strikes after its 3 s mark.
+            seconds(4.5f);
             EXPECT_LT(life->CurLife(), life->MaxLife());
             world->Destroy(copy);
             Step();
         }
+    }
+}
+
+// The rifleman aims at the hero he faces and his shots strike; a hero well
+// off his aim is missed whatever the hit chance.
+TEST_F(ProjectilesInLevel, ARiflemanShootsTheHeroHeAimsAt)
+{
+    Attackable* life = hero->GetGameObject()->GetComponent<Attackable>();
+    life->chanceToDodge = 0.0f;
+    const Vec3 at = hero->GetTransform()->Position();
+    GameObject* model = AssetLibrary::Current()->Get("Units/Enemys/Dwarfs/MadRifleman");
+    ASSERT_NE(model, nullptr);
+    auto* rifle = dynamic_cast<AttackingObjectRifle*>(model->GetComponent<AttackingObject>());
+    ASSERT_NE(rifle, nullptr) << "the rifleman carries the rifle attacker";
+    for (float turn : {0.0f, 30.0f})
+    {
+        SCOPED_TRACE(turn);
+        GameObject* copy = world->Instantiate(*model);
+        copy->GetTransform().SetPosition(at + ahead * rifle->maxRange * 0.8f);
+        copy->GetTransform().LookAt(at);
+        Step();
+        copy->SetActive(false);
+        const Vec3 from = copy->GetTransform().Position();
+        const Vec3 aim = glm::angleAxis(glm::radians(turn), Vec3(0.0f, 1.0f, 0.0f)) * (at - from);
+        // The shot follows the model's facing.
+        MonoHolder::Of(*copy)->modelTransform->LookAt(from + aim);
+        hero->GetTransform()->SetPosition(at);
+        life->curLife = life->maxLife;
+        auto* shooter = copy->GetComponent<AttackingObjectRifle>();
+        shooter->hitChance = 1.0f;
+        shooter->InitNewTarget(life);
+        shooter->attackTrigger();
+        EXPECT_EQ(life->CurLife() < life->MaxLife(), turn == 0.0f);
+        world->Destroy(copy);
+        Step();
     }
 }
 
