@@ -83,6 +83,17 @@ GameObject* AssetLibrary::Get(const std::string& path, const std::string& basePa
     return nullptr;
 }
 
+GameObject* AssetLibrary::Find(const std::string& path, const std::string& basePath)
+{
+    if (auto it = hash.find(path); it != hash.end())
+        return it->second ? &it->second->Root() : nullptr;
+    std::shared_ptr<Template> loaded = loadTemplate(basePath + path);
+    if (!loaded)
+        LogWarning("No object found at " + basePath + path);
+    hash[path] = loaded;
+    return loaded ? &loaded->Root() : nullptr;
+}
+
 std::vector<GameObject*> AssetLibrary::GetAllFromFolder(const std::string& basePath,
                                                         const std::vector<std::string>& names)
 {

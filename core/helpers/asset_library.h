@@ -45,6 +45,9 @@ public:
     // The template cached under path, else loads basePath + path and caches
     // it under path; null (with an error) when there is none.
     GameObject* Get(const std::string& path, const std::string& basePath = BASE_PATH);
+    // As Get, for paths named by game data: a path nothing serves logs one
+    // warning and is remembered as missing, so later asks are quiet.
+    GameObject* Find(const std::string& path, const std::string& basePath = BASE_PATH);
     // Get(basePath + name, BASE_PATH) for each name; a missing one leaves its slot null.
     std::vector<GameObject*> GetAllFromFolder(const std::string& basePath,
                                               const std::vector<std::string>& names);

@@ -25,7 +25,9 @@ float PlayerBloodEffects::rollChance(const Attackable& target) const
         return -1.0f;
     const ComboCounter* combo = GetGameObject()->GetComponent<ComboCounter>();
     float p = combo ? combo->GetRageBloodChance() : 0.0f;
-    return p > Random::Global().Value() ? p : -1.0f;
+    // The dice may show 1 itself: a certain chance bleeds every time.
+    float roll = Random::Global().Value();
+    return p >= 1.0f || p > roll ? p : -1.0f;
 }
 
 GameObject* PlayerBloodEffects::spawn(const std::string& path, const Vec3& at, const Quat& rotation,
@@ -33,15 +35,15 @@ GameObject* PlayerBloodEffects::spawn(const std::string& path, const Vec3& at, c
 {
     AssetLibrary* library = AssetLibrary::Current();
     World* world = GetGameObject()->GetWorld();
-    GameObject* original = library && !path.empty() ? library->Get(path) : nullptr;
+    GameObject* original = library && !path.empty() ? library->Find(path, "") : nullptr;
     return original && world ? world->Instantiate(*original, at, rotation, parent) : nullptr;
 }
 
 void PlayerBloodEffects::spawnRandom(const std::vector<std::string>& paths, const Vec3& at,
-                                     const Quat& rotation, Transform* parent) const
+                                     const Quat& rotation, Transform* parent)
 {
     if (!paths.empty())
-        spawn(paths[size_t(Random::Global().Range(0, int(paths.size())))], at, rotation, parent);
+        spawn(paths[size_t(effectDice.Range(0, int(paths.size())))], at, rotation, parent);
 }
 
 void PlayerBloodEffects::BasicFX(Attackable& target)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/maths.h"
+#include "engine/core/random.h"
 #include "engine/scene/component.h"
 
 #include <string>
@@ -14,7 +15,8 @@ class AudioHandler;
 class GameObject;
 
 // Blood on enemies the hero strikes, with the hit combo's blood chance.
-// The effects are template paths below "Models/".
+// The effects are template paths ("Effects/Blood/BloodHit1"); one that
+// names nothing is warned of once and left out.
 class PlayerBloodEffects : public Component
 {
 public:
@@ -40,7 +42,11 @@ private:
     float rollChance(const Attackable& target) const;
     GameObject* spawn(const std::string& path, const Vec3& at, const Quat& rotation, Transform* parent) const;
     void spawnRandom(const std::vector<std::string>& paths, const Vec3& at, const Quat& rotation,
-                     Transform* parent) const;
+                     Transform* parent);
+
+    // Which of the listed effects shows is the effect's own draw, so that
+    // the rules' generator runs the same with or without blood templates.
+    Random effectDice;
 };
 
 } // namespace qg
