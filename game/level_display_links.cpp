@@ -105,10 +105,10 @@ void LevelDisplayLinks::Link(IngameGui& gui, ControlManager& control)
             bars->HitTarget(&target);
     };
     AttackingObject::Links().showDamageReportTexts =
-        [display](AttackingObject& source, Attackable& target, const DamageReport& report)
+        [display](AttackingObject* source, Attackable& target, const DamageReport& report)
     {
         if (IngameGui* g = display.Get())
-            g->showDamageReportTexts(&source, &target, report);
+            g->showDamageReportTexts(source, &target, report);
     };
     out.saveGame = [display]
     {

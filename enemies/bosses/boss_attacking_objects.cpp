@@ -26,7 +26,7 @@ void bossBlow(AttackingObject& attacker, Attackable& struck, bool everyoneReacts
                         attacker.critDamage);
     DamageReport report = DamageCalculator::calculateDamage(&attacker, struck, damage);
     if (const auto& texts = AttackingObject::Links().showDamageReportTexts)
-        texts(attacker, struck, report);
+        texts(&attacker, struck, report);
     MonoHolder* parts = struck.GetComponent<MonoHolder>();
     if (parts && (everyoneReacts || parts->player))
     {

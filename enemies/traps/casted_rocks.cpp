@@ -3,6 +3,7 @@
 #include "core/sound/audio_handler.h"
 #include "core/helpers/service.h"
 #include "engine/scene/game_object.h"
+#include "units/attack/attacking_object.h"
 #include "units/camera/camera_shaker.h"
 #include "units/combat/attackable.h"
 #include "units/combat/damage_calculator.h"
@@ -40,6 +41,8 @@ void CastedRocks::HitGround()
         {
             DamageReport report = DamageCalculator::calculateDamage(
                 nullptr, *target, DamageEntity(TotalAttackDamage(), 0.0f, 0.0f, 1.0f));
+            if (AttackingObject::Links().showDamageReportTexts)
+                AttackingObject::Links().showDamageReportTexts(nullptr, *target, report);
             target->hit(nullptr, report, true);
             if (MovingObject* moving = target->GetComponent<MovingObject>())
                 moving->pushBack(*GetTransform(), enemyKnockBack);

@@ -1,6 +1,7 @@
 #include "enemies/traps/trap_components.h"
 
 #include "enemies/traps/casted_rocks.h"
+#include "enemies/traps/rock_trap.h"
 #include "enemies/traps/sensor_for_attackables.h"
 #include "enemies/traps/spike_trap.h"
 #include "enemies/traps/throw_towards_player.h"
@@ -31,6 +32,11 @@ void RegisterTrapComponents(ComponentRegistry& registry)
         .Field("attackDamageMultiplier", &CastedRocks::attackDamageMultiplier)
         .Field("splashRange", &CastedRocks::splashRange)
         .Field("enemyKnockBack", &CastedRocks::enemyKnockBack);
+    registry.Register<RockTrap>("RockTrap")
+        .Field("rocks", &RockTrap::rocks)
+        .Field("triggerDelay", &RockTrap::triggerDelay)
+        .Field("restTime", &RockTrap::restTime)
+        .Field("rocksLifeTime", &RockTrap::rocksLifeTime);
     registry.Register<ThrowTowardsPlayer>("ThrowTowardsPlayer")
         .Field("throwTime", &ThrowTowardsPlayer::throwTime)
         .Field("minDist", &ThrowTowardsPlayer::minDist)

@@ -216,7 +216,7 @@ void AttackingObject::strikeTarget(bool rangedBuffs)
     ++numOfSuccessfullAttacks;
     DamageReport report = DamageCalculator::calculateDamage(this, *t->attackable, meleeDamage());
     if (Links().showDamageReportTexts)
-        Links().showDamageReportTexts(*this, *t->attackable, report);
+        Links().showDamageReportTexts(this, *t->attackable, report);
     if (t->player)
     {
         t->attackable->hit(this, report, false);

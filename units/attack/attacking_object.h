@@ -28,8 +28,8 @@ public:
     // What attackers reach in parts built elsewhere; an unset hook does nothing.
     struct Hooks
     {
-        // The display's texts of one hit report.
-        std::function<void(AttackingObject& source, Attackable& target, const DamageReport&)>
+        // The display's texts of one hit report; a hit without attacker has no source.
+        std::function<void(AttackingObject* source, Attackable& target, const DamageReport&)>
             showDamageReportTexts;
     };
     static Hooks& Links();

@@ -203,7 +203,7 @@ void DwarfAttackingObject::attackTarget(MonoHolder& targetObj, float multiplier)
     DamageEntity request(TotalAttackDamage() * (rage * multiplier), lifeSteal, critChance, critDamage);
     DamageReport report = DamageCalculator::calculateDamage(this, *life, request);
     if (AttackingObject::Links().showDamageReportTexts)
-        AttackingObject::Links().showDamageReportTexts(*this, *life, report);
+        AttackingObject::Links().showDamageReportTexts(this, *life, report);
     if (!alive)
         return;
     life->hit(this, report, false);

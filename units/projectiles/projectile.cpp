@@ -96,7 +96,7 @@ void Projectile::hitTarget(Attackable& attackable)
     AttackingObject* from = origin.Get();
     DamageReport report = DamageCalculator::calculateDamage(from, attackable, damage);
     if (from && AttackingObject::Links().showDamageReportTexts)
-        AttackingObject::Links().showDamageReportTexts(*from, attackable, report);
+        AttackingObject::Links().showDamageReportTexts(from, attackable, report);
     MonoHolder* struck = MonoHolder::Of(*attackable.GetGameObject());
     bool heroAttacking = struck->player && struck->interactiveObject &&
                          struck->interactiveObject->CurrentAction() == ActionState::Attack;
