@@ -1,12 +1,14 @@
 #include "units/loot/collectable.h"
 
 #include "core/data/props.h"
+#include "core/data/xpath_helper.h"
 #include "core/helpers/asset_library.h"
 #include "core/helpers/service.h"
 #include "core/records/energy.h"
 #include "core/records/player_stats.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/render/components/renderer.h"
@@ -54,9 +56,29 @@ void Collectable::Start()
     audioHandler = GetGameObject()->GetComponent<AudioHandler>();
     if (audioHandler)
         audioHandler->Play(SoundType::ItemDrop, GetTransform()->Position());
+    lookUpText();
     if (!picker.Get())
         picker = GetGameObject()->GetComponent<SpritePicker>();
     Init();
+}
+
+void Collectable::lookUpText()
+{
+    if (notificationType == NotificationType::None || xmlPopupName.empty())
+        return;
+    XpathHelper* data = Service<XpathHelper>::Get();
+    if (!data)
+        return;
+    data->Reset();
+    const std::string path = std::string("ingameGui/") +
+                             (notificationType == NotificationType::Notification ? "notifications/" : "popups/") +
+                             xmlPopupName;
+    if (!data->Has(path))
+    {
+        LogWarning("No text found at " + path + " for " + GetGameObject()->Name());
+        return;
+    }
+    xmlPopupText = data->GetLang(path);
 }
 
 void Collectable::Pickup(CollectingObject& collector)

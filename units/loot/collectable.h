@@ -65,6 +65,9 @@ protected:
     ParticleSystem* findParticles() const;
 
 private:
+    // The text named xmlPopupName in the game data's notifications or pop-ups.
+    void lookUpText();
+
     Inventory inventory;
     bool owned = false;
 };
