@@ -189,7 +189,8 @@ void UnitManager::SpawnFromTemplate(MonsterTemplate& monster)
     if (!enemy->isBoss)
         enemy->SetDifficultyScale(running ? running->Difficulty() : 1.0f);
     MiniBossPart* config = object->GetComponent<MiniBossPart>();
-    if (monster.isMiniBoss && !(running && running->IsBossLevel()))
+    const bool miniBoss = monster.isMiniBoss && !(running && running->IsBossLevel());
+    if (miniBoss)
     {
         enemy->isBoss = true;
         if (!config)
@@ -204,7 +205,7 @@ void UnitManager::SpawnFromTemplate(MonsterTemplate& monster)
     else if (config)
         Destroy(config);
     if (enemy->isBoss)
-        makeBoss(*enemy);
+        makeBoss(*enemy, !miniBoss);
     else if (InteractiveObject* io = object->GetComponent<InteractiveObject>())
         if (Transform* model = io->Model())
         {
@@ -228,8 +229,12 @@ void UnitManager::SpawnFromTemplate(MonsterTemplate& monster)
     monster.spawnedEnemy = enemy;
 }
 
-void UnitManager::makeBoss(EnemyRoot& enemy)
+void UnitManager::makeBoss(EnemyRoot& enemy, bool actBoss)
 {
+    boss = &enemy;
+    // A mini boss fights where its level placed it; the marker is the act boss's.
+    if (!actBoss)
+        return;
     GameObject* object = enemy.GetGameObject();
     World* world = object->GetWorld();
     GameObject* marker = world ? world->Find("BossMarker") : nullptr;
@@ -237,7 +242,6 @@ void UnitManager::makeBoss(EnemyRoot& enemy)
         object->GetTransform().SetPosition(marker->GetTransform().Position());
     else
         LogWarning("Cant find BossMarker for " + object->Name());
-    boss = &enemy;
 }
 
 void UnitManager::RemoveEnemy(MonsterTemplate& monster)

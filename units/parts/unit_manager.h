@@ -116,7 +116,8 @@ private:
     static void discardSpawn(GameObject& object);
     void spawnCheck();
     void SpawnFromTemplate(MonsterTemplate& monster);
-    void makeBoss(qg::EnemyRoot& enemy);
+    // The enemy becomes the boss; an act boss also goes to the level's "BossMarker".
+    void makeBoss(qg::EnemyRoot& enemy, bool actBoss);
     GridManager* grid() const;
     static float GetDistance(const Vec3& from, const Attackable& target);
     std::vector<Attackable*> inArea(const GameObject* origin, float range, const Vec3& center,

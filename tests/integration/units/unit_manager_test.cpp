@@ -155,7 +155,7 @@ TEST_F(Registry, LootGoesWithTheFirstSpawnOnly)
     EXPECT_FALSE(again->GetInventory().HasItems());
 }
 
-TEST_F(Registry, MiniBossesGoToTheMarkerAndOthersAreMirrored)
+TEST_F(Registry, MiniBossesStayWhereTheyArePlacedAndOthersAreMirrored)
 {
     GameObject* marker = world->CreateObject("BossMarker");
     marker->GetTransform().SetPosition(Vec3(7, 0, 8));
@@ -175,22 +175,43 @@ TEST_F(Registry, MiniBossesGoToTheMarkerAndOthersAreMirrored)
     EXPECT_NE(made->GetComponent<MiniBossConfig>(), nullptr);
     EXPECT_EQ(made->GetGameObject()->Name(), "Boss");
     Vec3 at = made->GetTransform()->Position();
-    EXPECT_FLOAT_EQ(at.x, 7.0f);
-    EXPECT_FLOAT_EQ(at.z, 8.0f);
+    EXPECT_FLOAT_EQ(at.x, -80.0f) << "never moved to an act boss's marker";
+    EXPECT_FLOAT_EQ(at.z, 0.0f);
     EXPECT_FLOAT_EQ(made->GetComponent<InteractiveObject>()->Model()->LocalScale().x, 1.0f);
 
     Transform* model = mirrored->spawnedObject.Get()->GetComponent<InteractiveObject>()->Model();
     EXPECT_FLOAT_EQ(model->LocalScale().x, -1.0f);
 }
 
-TEST_F(Registry, AMissingBossMarkerLeavesTheBossWhereItSpawned)
+// An act boss (a boss in its template) is moved to the marker, spawned at
+// the first check wherever the hero is; without a marker it stays and warns.
+TEST_F(Registry, AnActBossGoesToTheMarkerOrWarnsWithoutOne)
 {
-    auto boss = Place(Vec3(-80, 0, 0));
-    boss->isMiniBoss = true;
-    LogCapture log;
-    NextCheck();
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Cant find BossMarker for Boss"));
-    EXPECT_FLOAT_EQ(boss->spawnedObject.Get()->GetTransform().Position().x, -80.0f);
+    GameObject& shaman = Template("Shaman", {.attackable = true, .enemy = true});
+    shaman.GetComponent<Enemy>()->isBoss = true;
+    for (bool withMarker : {true, false})
+    {
+        SCOPED_TRACE(withMarker ? "with a marker" : "without");
+        GameObject* marker = nullptr;
+        if (withMarker)
+        {
+            marker = world->CreateObject("BossMarker");
+            marker->GetTransform().SetPosition(Vec3(7, 0, 8));
+        }
+        auto boss = Place(Vec3(-80, 0, 0));
+        boss->model = &shaman;
+        LogCapture log;
+        NextCheck();
+        ASSERT_TRUE(boss->spawned);
+        Vec3 at = boss->spawnedObject.Get()->GetTransform().Position();
+        EXPECT_FLOAT_EQ(at.x, withMarker ? 7.0f : -80.0f);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "Cant find BossMarker for"), !withMarker);
+        if (marker)
+            world->DestroyImmediate(marker);
+        units->RemoveEnemy(*boss);
+        placed.clear();
+        units->SetTemplates(placed);
+    }
 }
 
 TEST_F(Registry, DeadEnemiesLeaveTheListsAndTheDifficultyReachesOnlyRegisteredOnes)
