@@ -9,6 +9,7 @@
 #include "levels/story/credits_screen.h"
 #include "levels/story/story_cam_controller.h"
 #include "levels/story/story_manager.h"
+#include "levels/story/story_text_controller.h"
 
 namespace qg
 {
@@ -23,6 +24,9 @@ void RegisterStoryComponents(ComponentRegistry& registry)
         .Reference("storyDisplay", &StoryCamController::storyDisplay)
         .Reference("storyAnimation", &StoryCamController::storyAnimation)
         .Field("fadeTime", &StoryCamController::fadeTime);
+    registry.Register<StoryTextController>("StoryTextController")
+        .Field("fadeVal", &StoryTextController::fadeVal)
+        .Reference("textAnimation", &StoryTextController::textAnimation);
     registry.Register<CreditsScreen>("CreditsScreen")
         .Reference("labelHeadline", &CreditsScreen::labelHeadline)
         .Reference("labelNames", &CreditsScreen::labelNames)

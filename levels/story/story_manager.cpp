@@ -1,5 +1,7 @@
 #include "levels/story/story_manager.h"
 
+#include "levels/story/story_text_controller.h"
+
 #include "core/data/xpath_helper.h"
 #include "core/helpers/service.h"
 #include "core/records/player_stats.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/base/ui_event_listener.h"
 #include "engine/ui/widgets/ui_label.h"
 #include "levels/story/story_cam_controller.h"
+#include "levels/story/story_text_controller.h"
 
 namespace qg
 {
@@ -118,8 +121,6 @@ void StoryManager::UpdateScene()
 {
     if (finished)
         return;
-    // A text still waiting belongs to the slide that ends here.
-    StopAllRoutines();
     automaticTextIndex = 1;
     currentTextIndex = 1;
     ++currentSceneIndex;
@@ -154,6 +155,7 @@ void StoryManager::DisplayText()
 
 Routine StoryManager::DisplayTextPause()
 {
+    // A fading label fades the old text out during the pause.
     setLabel("");
     co_await WaitForSeconds{0.1f};
     UpdateLabelContent();
@@ -247,8 +249,25 @@ void StoryManager::HandleFinish()
 
 void StoryManager::setLabel(const std::string& text)
 {
-    if (UiLabel* label = displayText.Get())
+    UiLabel* label = displayText.Get();
+    if (!label)
+        return;
+    StoryTextController* fader = label->GetComponent<StoryTextController>();
+    if (!fader)
+    {
         label->SetText(text);
+        return;
+    }
+    const bool showing = !fader->displayText.empty();
+    if (text.empty())
+    {
+        if (showing)
+            fader->FadeOutText(text);
+    }
+    else if (showing)
+        fader->FadeOutInText(text);
+    else
+        fader->FadeInText(text);
 }
 
 void StoryManager::RemapReferences(const ObjectMap& map)

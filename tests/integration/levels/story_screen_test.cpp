@@ -2,6 +2,7 @@
 #include "core/records/player_stats.h"
 #include "engine/render/gpu/texture.h"
 #include "engine/ui/widgets/ui_label.h"
+#include "levels/story/story_text_controller.h"
 #include "levels/story/story_manager.h"
 #include "tests/support/booted_game.h"
 #include "ui/main_menu.h"
@@ -283,9 +284,60 @@ TEST_F(StoryScreenTest, SkipsShowTheNextTextAtOnceAndTheClipDoesNotRepeatIt)
     pressSkip();
     EXPECT_EQ(story->currentSceneIndex, 1);
     EXPECT_EQ(slidesShown(), (std::vector<std::string>{"Story_End1", "Story_End2"}));
+    step(6); // the old text fades out
     EXPECT_EQ(story->displayText->Text(), "");
-    step(40); // the new slide's first text comes with its clip
+    step(34); // the new slide's first text comes with its clip
     EXPECT_EQ(story->displayText->Text(), text("Story_End2_1"));
+}
+
+// The slide text fades in when it comes, out and in when the next replaces
+// it, and out when the slide moves on.
+TEST_F(StoryScreenTest, SlideTextsFadeInAndOut)
+{
+    enter(13);
+    UiLabel* label = story->displayText.Get();
+    ASSERT_NE(label->GetComponent<StoryTextController>(), nullptr);
+    pressSkip();
+    std::vector<float> alphas;
+    for (int f = 0; f < 24; ++f)
+    {
+        step();
+        if (!label->Text().empty())
+            alphas.push_back(label->color.a);
+    }
+    ASSERT_GE(alphas.size(), 4u);
+    EXPECT_LT(alphas.front(), 0.5f) << "it starts faint";
+    EXPECT_FLOAT_EQ(alphas.back(), 1.0f) << "and ends in full";
+    EXPECT_TRUE(std::is_sorted(alphas.begin(), alphas.end()));
+    EXPECT_EQ(label->Text(), text("Story_End1_1"));
+
+    pressSkip();
+    bool faded = false;
+    for (int f = 0; f < 24 && label->Text() != text("Story_End1_2"); ++f)
+    {
+        step();
+        faded = faded || label->color.a < 0.5f;
+    }
+    EXPECT_EQ(label->Text(), text("Story_End1_2"));
+    EXPECT_TRUE(faded) << "the first text faded before the second came";
+
+    pressSkip(); // on to the next slide
+    step(12);
+    EXPECT_EQ(label->Text(), "");
+}
+
+// A text pause the player started on the last moment of a slide is not lost:
+// the next slide shows it.
+TEST_F(StoryScreenTest, ATextPauseRunningWhenTheSlideChangesShowsTheNextSlidesFirstText)
+{
+    enter(13);
+    step(2);
+    story->DisplayText();
+    story->UpdateScene();
+    step(30);
+    EXPECT_EQ(story->currentSceneIndex, 1);
+    EXPECT_EQ(story->displayText->Text(), text("Story_End2_1"));
+    EXPECT_EQ(story->currentTextIndex, 2);
 }
 
 TEST_F(StoryScreenTest, TheSkipButtonAndAGamepadButtonSkip)
@@ -295,7 +347,7 @@ TEST_F(StoryScreenTest, TheSkipButtonAndAGamepadButtonSkip)
     Input::Global().Queue(InputEvent::TouchDown(1, at));
     step();
     Input::Global().Queue(InputEvent::TouchUp(1, at));
-    step(4);
+    step(6);
     EXPECT_EQ(story->displayText->Text(), text("Story_Intro_1"));
     pressSkip();
     step(4);
