@@ -1,4 +1,5 @@
 #include "core/data/props.h"
+#include "core/data/xpath_helper.h"
 #include "core/helpers/asset_library.h"
 #include "core/records/player_stats.h"
 #include "core/records/statistic.h"
@@ -10,6 +11,9 @@
 #include "integration/units/hero_fight_fixture.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/achievements/achievement_property.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "ui/display/notification_manager.h"
+#include "ui/ingame_gui.h"
 #include "units/loot/collectable.h"
 #include "units/loot/collecting_object.h"
 #include "units/loot/destructable.h"
@@ -226,6 +230,55 @@ TEST_F(LootInLevel, AHealthGlobeHealsItsShareAndIsUsedUpAtFullLife)
     seconds(1.5f);
     EXPECT_FALSE(second);
     EXPECT_FLOAT_EQ(life.CurLife(), life.MaxLife());
+}
+
+// Each pick-up looks its text up when it appears and shows it as the
+// notification's headline when the hero takes it.
+TEST_F(LootInLevel, EveryPickUpShowsItsTextWhenTaken)
+{
+    struct Case
+    {
+        const char* path;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Gameitems/HealthItems/HealthGlobe", "healthGlobe"}, {"Gameitems/HealthItems/ManaGlobe", "manaGlobe"},
+        {"Gameitems/Keys/KeySilver", "keyFound"},             {"Gameitems/Keys/KeySecret", "secretKeyFound"},
+        {"Gameitems/Keys/KeyCage", "cageKeyFound"},           {"Gameitems/PowerUps/DamagePotion", "damagePotion"},
+    };
+    NotificationManager* box = Game::IngameGui()->notificationManager.Get();
+    ASSERT_NE(box, nullptr);
+    XpathHelper& texts = Main::XPath();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        texts.Reset();
+        const std::string expected = texts.GetLang(std::string("ingameGui/notifications/") + c.text);
+        ASSERT_FALSE(expected.empty());
+        GameObject* pickUp = spawn(c.path, 0.0f);
+        ASSERT_NE(pickUp, nullptr);
+        seconds(1.5f);
+        EXPECT_TRUE(box->MessageVisible());
+        EXPECT_EQ(box->headline->Text(), expected);
+        seconds(6.0f); // the box times out
+    }
+}
+
+// A pick-up naming a text the game data lacks warns once and is still taken.
+TEST_F(LootInLevel, APickUpWithAMissingTextWarnsAndIsStillTaken)
+{
+    GameObject* original = AssetLibrary::Current()->Get("Gameitems/HealthItems/HealthGlobe");
+    ASSERT_NE(original, nullptr);
+    GameObject* globe = world->Instantiate(*original);
+    globe->GetComponent<Collectable>()->xmlPopupName = "noSuchText";
+    placeAhead(*globe, 0.0f);
+    Ref<GameObject> taken(globe);
+    seconds(1.5f);
+    EXPECT_FALSE(taken);
+    int warnings = 0;
+    for (const LogLine& line : log.Lines())
+        warnings += line.text.find("ingameGui/notifications/noSuchText") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(LootInLevel, AKeyPickUpHandsOverItsKeyAndASecretKeyCountsOne)
