@@ -10,6 +10,7 @@
 #include "progression/forge/forge_screen.h"
 #include "progression/forge/gold_bar.h"
 #include "progression/forge/set_item_slot.h"
+#include "progression/forge/shop_item_slot.h"
 #include "progression/forge/skill_item_slot.h"
 #include "progression/forge/weapon_item_slot.h"
 #include "ui/button_handler.h"
@@ -98,10 +99,18 @@ void RegisterProgressionComponents(ComponentRegistry& registry)
         .ReferenceList("setParts", &SetItemSlot::setParts)
         .Reference("equipButton", &SetItemSlot::equipButton);
 
+    slot<ShopItemSlot>(registry, "ShopItemSlot")
+        .Reference("buyButton", &ShopItemSlot::buyButton)
+        .Reference("descriptionLabel", &ShopItemSlot::descriptionLabel)
+        .Reference("priceLabel", &ShopItemSlot::priceLabel)
+        .Reference("boughtMarker", &ShopItemSlot::boughtMarker)
+        .Reference("price", &ShopItemSlot::price);
+
     list<CharacterSlotManager>(registry, "CharacterSlotManager");
     list<WeaponSlotManager>(registry, "WeaponSlotManager");
     list<SkillsSlotManager>(registry, "SkillsSlotManager");
     list<SetsSlotManager>(registry, "SetsSlotManager");
+    list<ShopSlotManager>(registry, "ShopSlotManager");
 
     registry.Register<ForgeScreen>("ForgeScreen")
         .Reference("characterTab", &ForgeScreen::characterTab)
