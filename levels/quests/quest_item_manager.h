@@ -12,6 +12,7 @@ namespace qg
 class GameObject;
 class LevelSection;
 class MapBlock;
+class SpawnerTemplate;
 class TerrainTexture;
 
 // A gate, switch or shrine a level definition lists for its section; the
@@ -61,6 +62,8 @@ public:
     std::vector<QuestItemTemplate> doors;
     std::vector<QuestItemTemplate> shrines;
     std::vector<QuestItemTemplate> buttons;
+    // Placed spawners; no level definition lists any yet.
+    std::vector<std::shared_ptr<SpawnerTemplate>> spawners;
 };
 
 } // namespace qg
