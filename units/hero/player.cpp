@@ -32,6 +32,7 @@
 #include "units/parts/interactive_object.h"
 #include "units/services/level_flow.h"
 #include "units/services/progression_services.h"
+#include "units/services/ui_services.h"
 
 namespace qg
 {
@@ -288,6 +289,8 @@ void Player::ToggleInvincibility()
     if (!attackable)
         return;
     attackable->SetInvincible(!attackable->invincible);
+    if (LevelDisplay* display = Service<LevelDisplay>::Get())
+        display->ShowNotification(attackable->invincible ? "Invincibilty: On" : "Invincibilty: Off", "");
 }
 
 void Player::LevelUp(int)

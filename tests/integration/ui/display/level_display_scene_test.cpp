@@ -19,6 +19,7 @@
 #include "ui/display/notification_manager.h"
 #include "ui/ingame_gui.h"
 #include "units/hero/control_manager.h"
+#include "units/combat/attackable.h"
 #include "units/hero/player.h"
 #include "units/parts/unit_manager.h"
 
@@ -104,6 +105,25 @@ TEST_F(LevelDisplayScene, ALevelUpShowsItsNotice)
     EXPECT_EQ(box->message->Text(), "");
     seconds(5.5f);
     EXPECT_FALSE(box->GetGameObject()->ActiveSelf()) << "gone after its time-out";
+}
+
+// The developer's invincibility switch says which way it went.
+TEST_F(LevelDisplayScene, TogglingInvincibilityShowsItsHeadline)
+{
+    ASSERT_TRUE(Game::IsRunning());
+    seconds(2.5f);
+    NotificationManager* box = Game::IngameGui()->notificationManager.Get();
+    ASSERT_NE(box, nullptr);
+    Player* hero = Game::UnitManager()->Hero();
+    ASSERT_NE(hero, nullptr);
+    for (const char* headline : {"Invincibilty: On", "Invincibilty: Off"})
+    {
+        hero->ToggleInvincibility();
+        EXPECT_TRUE(box->MessageVisible());
+        EXPECT_EQ(box->headline->Text(), headline);
+        EXPECT_EQ(box->message->Text(), "");
+    }
+    EXPECT_FALSE(hero->GetGameObject()->GetComponent<Attackable>()->invincible);
 }
 
 // A finger on the stick pushed to the right walks the hero to the right of
