@@ -153,12 +153,9 @@ void EmblemManager::RemoveFromSlot()
     if (storedCollectables.empty())
         return;
     Collectable* first = storedCollectables.front().Get();
-    CollectableBuff* emblem = CurrentEmblem();
     const Context& scope = ScopeOf(*this);
-    // Only a used emblem runs on the hero: discarding one that waited
-    // unused leaves the hero's other buffs (a shrine's) alone.
-    if (emblem && emblem->activated)
-        endHeroBuffs(scope);
+    // Used up or discarded unused, the emblem ends every buff the hero runs.
+    endHeroBuffs(scope);
     storedCollectables.erase(storedCollectables.begin());
     if (first)
     {

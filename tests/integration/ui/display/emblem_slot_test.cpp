@@ -118,9 +118,9 @@ TEST_F(EmblemSlotInLevel, TheTapRulesActivateThenFireTheUltimate)
     EXPECT_FALSE(used) << "the used emblem is picked up for good";
 }
 
-// Discarding a stored emblem that was never used leaves the hero's other
-// buffs running; a used one takes its own buffs with it.
-TEST_F(EmblemSlotInLevel, ANewEmblemDiscardsTheStoredOneAndOnlyAUsedOneEndsTheBuffs)
+// A new emblem discards the stored one, used or not, and every discard ends
+// the hero's running buffs.
+TEST_F(EmblemSlotInLevel, ANewEmblemDiscardsTheStoredOneAndEveryDiscardEndsTheBuffs)
 {
     shrineBuff();
     CollectableBuff* first = collect("Gameitems/PowerUps/EmblemOfIce");
@@ -131,7 +131,7 @@ TEST_F(EmblemSlotInLevel, ANewEmblemDiscardsTheStoredOneAndOnlyAUsedOneEndsTheBu
     EXPECT_FALSE(firstObject);
     EXPECT_EQ(slot->StoredCount(), 1u);
     EXPECT_EQ(slot->CurrentEmblem(), second);
-    EXPECT_TRUE(heroBuffs->HasBuffType(BuffType::Speed)) << "the unused emblem ended no buff";
+    EXPECT_FALSE(heroBuffs->HasBuffType(BuffType::Speed)) << "the unused emblem's discard ended the shrine's buff";
 
     tap();
     EXPECT_TRUE(heroBuffs->HasBuffType(BuffType::VampireWeapon));
