@@ -91,8 +91,12 @@ void IngameGui::StartUnit()
     startTutorial();
     if (ButtonHandler* cheat = cheatWin.Get())
         cheat->OnClickEvent = [this] { ClickedWinningCheat(); };
+    // The pause window's closing shows the display again, and does nothing else.
     if (PauseWin* window = pauseWin.Get())
+    {
+        window->OnClose.Clear();
         window->OnClose.Add([this] { ShowInterface(); });
+    }
 }
 
 void IngameGui::startTutorial()

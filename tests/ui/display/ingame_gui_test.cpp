@@ -176,6 +176,22 @@ TEST_F(IngameGuiTest, ARestartInPlaceWiresEachButtonOnce)
     EXPECT_EQ(saves, 1);
 }
 
+// The display sets the pause window's closing to showing itself again: a
+// handler there before its start is replaced.
+TEST_F(IngameGuiTest, ThePauseWindowsClosingOnlyShowsTheDisplay)
+{
+    int earlier = 0;
+    gui->pauseWin->OnClose.Add([&] { ++earlier; });
+    gui->StartUnit();
+    int shown = 0;
+    gui->pauseWin->OnClose.Add([&] { ++shown; });
+    gui->HideInterface();
+    gui->pauseWin->Close();
+    EXPECT_EQ(earlier, 0) << "replaced";
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(gui->interfaceIsHidden);
+}
+
 TEST_F(IngameGuiTest, PauseTogglesAndSavesOnlyWhenItPauses)
 {
     gui->ShowInterface();
