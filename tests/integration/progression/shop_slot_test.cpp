@@ -1,7 +1,7 @@
 // The gold shop's rows on a shop that is set up: the forge shows no shop tab,
 // so a list is made in the forge scene for the test.
 
-#include "progression_screens.h"
+#include "integration/progression/progression_screens.h"
 
 #include "core/data/props.h"
 #include "core/helpers/general_helper.h"

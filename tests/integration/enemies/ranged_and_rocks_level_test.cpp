@@ -7,10 +7,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/game.h"
+#include "integration/units/level_scene_fixture.h"
 #include "units/attack/attacking_object.h"
 #include "units/combat/attackable.h"
 #include "units/hero/player.h"
-#include "units/level_scene_fixture.h"
 #include "units/parts/unit_manager.h"
 #include "world/monsters/monster_template.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/helpers/asset_library.h"
 #include "engine/render/components/particle_system.h"
-#include "hero_fight_fixture.h"
+#include "integration/units/hero_fight_fixture.h"
 #include "units/hero/player_blood_effects.h"
 
 #include <gtest/gtest.h>
