@@ -1,9 +1,9 @@
 #include "progression/progression_components.h"
 
 #include "engine/assets/component_registry.h"
+#include "engine/ui/base/ui_panel.h"
 #include "engine/ui/widgets/ui_draggable_panel.h"
 #include "engine/ui/widgets/ui_label.h"
-#include "engine/ui/base/ui_panel.h"
 #include "engine/ui/widgets/ui_sprite.h"
 #include "progression/chest/chest_pick.h"
 #include "progression/forge/character_attribute_slot.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/data/xpath_helper.h"
 #include "core/context/scope.h"
+#include "core/data/xpath_helper.h"
 #include "core/records/options.h"
 #include "core/records/player_stats.h"
 #include "engine/render/components/camera.h"
@@ -11,8 +11,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/base/ui_anchor.h"
 #include "engine/ui/base/ui_root.h"
-#include "engine/ui/widgets/ui_sprite.h"
 #include "engine/ui/tweens/ui_tweens.h"
+#include "engine/ui/widgets/ui_sprite.h"
 #include "ui/button_handler.h"
 #include "ui/button_tweener.h"
 #include "ui/controls/joystick.h"

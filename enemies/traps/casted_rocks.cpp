@@ -1,7 +1,7 @@
 #include "enemies/traps/casted_rocks.h"
 
-#include "core/sound/audio_handler.h"
 #include "core/helpers/service.h"
+#include "core/sound/audio_handler.h"
 #include "engine/scene/game_object.h"
 #include "units/attack/attacking_object.h"
 #include "units/camera/camera_shaker.h"

@@ -60,7 +60,8 @@ GameObject* RockTrap::spawnRocks()
     World* world = GetGameObject()->GetWorld();
     if (!original || !world)
         return nullptr;
-    GameObject* fallen = world->Instantiate(*original, GetTransform()->Position(), GetTransform()->Rotation());
+    GameObject* fallen =
+        world->Instantiate(*original, GetTransform()->Position(), GetTransform()->Rotation());
     if (ClipPlayer* clips = fallen->GetComponentInChildren<ClipPlayer>(true))
         clips->Play("fall");
     return fallen;

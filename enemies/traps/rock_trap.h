@@ -2,8 +2,8 @@
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
-#include "engine/scene/component.h"
 #include "engine/core/routine.h"
+#include "engine/scene/component.h"
 
 #include <string>
 
@@ -24,8 +24,8 @@ public:
     // The falling rocks' template below "Models/"; they carry `CastedRocks`
     // and a "fall" clip that raises the ground hit when they land.
     std::string rocks = "Gameitems/Misc/CastedRocks";
-    float triggerDelay = 0.4f; // from the hero stepping in to the rocks coming loose
-    float restTime = 5.0f;     // from one fall to the next
+    float triggerDelay = 0.4f;  // from the hero stepping in to the rocks coming loose
+    float restTime = 5.0f;      // from one fall to the next
     float rocksLifeTime = 4.0f; // how long fallen rocks lie before they go
 
     void Awake() override;

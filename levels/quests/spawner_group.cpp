@@ -30,12 +30,13 @@ void SpawnerTemplate::assignCustomValues(GameObject& instance)
 }
 
 SpawnerGroup::SpawnerGroup(float rangeRadius, int numOfEnemysToSpawn, float spawnInterval,
-                           std::vector<std::string> enemyAssetPaths, Models models, MapBlockMaterial appereance,
-                           DoodadCategory category, bool placeOnReachable, int sizeInGrid,
-                           int minProtectionLevel, int groupsToSpawn, int maxGroupSize, float minDistance,
-                           float maxDistance, bool canOverlap, bool blockGrid)
+                           std::vector<std::string> enemyAssetPaths, Models models,
+                           MapBlockMaterial appereance, DoodadCategory category, bool placeOnReachable,
+                           int sizeInGrid, int minProtectionLevel, int groupsToSpawn, int maxGroupSize,
+                           float minDistance, float maxDistance, bool canOverlap, bool blockGrid)
     : DoodadGroup(std::move(models), appereance, category, placeOnReachable, sizeInGrid, minProtectionLevel,
-                  groupsToSpawn, maxGroupSize, minDistance, maxDistance, canOverlap, blockGrid, nullptr, {}, -1),
+                  groupsToSpawn, maxGroupSize, minDistance, maxDistance, canOverlap, blockGrid, nullptr, {},
+                  -1),
       settings{rangeRadius, numOfEnemysToSpawn, spawnInterval, std::move(enemyAssetPaths)}
 {
 }

@@ -45,8 +45,9 @@ void ShopItemSlot::UpdateSlot()
     if (nameLabel)
         nameLabel->SetText(item->name);
     if (descriptionLabel)
-        descriptionLabel->SetText(replaceValue(
-            item->descr, "[" + GeneralHelper::ColorToHex(Props::COLOR_GOLD) + "]" + item->ValueStr() + "[-]"));
+        descriptionLabel->SetText(replaceValue(item->descr, "[" +
+                                                                GeneralHelper::ColorToHex(Props::COLOR_GOLD) +
+                                                                "]" + item->ValueStr() + "[-]"));
     if (priceLabel)
         priceLabel->SetText(std::to_string(item->price));
     const bool buyable = stats->HasMoney(item->price) && !item->Activated();

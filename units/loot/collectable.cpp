@@ -70,9 +70,9 @@ void Collectable::lookUpText()
     if (!data)
         return;
     data->Reset();
-    const std::string path = std::string("ingameGui/") +
-                             (notificationType == NotificationType::Notification ? "notifications/" : "popups/") +
-                             xmlPopupName;
+    const std::string path =
+        std::string("ingameGui/") +
+        (notificationType == NotificationType::Notification ? "notifications/" : "popups/") + xmlPopupName;
     if (!data->Has(path))
     {
         LogWarning("No text found at " + path + " for " + GetGameObject()->Name());

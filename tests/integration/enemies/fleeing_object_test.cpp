@@ -5,11 +5,11 @@
 #include "enemies/enemy.h"
 #include "enemies/flight/fleeing_object.h"
 #include "enemies/follow_behaviour.h"
-#include "integration/enemies/enemy_fixture.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "integration/enemies/enemy_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "core/records/player_stats.h"
 #include "engine/render/gpu/texture.h"
 #include "engine/ui/widgets/ui_label.h"
-#include "levels/story/story_text_controller.h"
 #include "levels/story/story_manager.h"
+#include "levels/story/story_text_controller.h"
 #include "tests/support/booted_game.h"
 #include "ui/main_menu.h"
 

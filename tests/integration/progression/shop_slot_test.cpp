@@ -64,8 +64,11 @@ TEST_F(ShopRows, EachOfferHasARowWithItsNameValueAndPrice)
         const char* value;
         int price;
     };
-    const Case cases[] = {{"forgepoints", "1", 300}, {"skillpoints", "1", 500}, {"damageboost", "+15%", 100},
-                          {"lifeboost", "+15%", 100}, {"key", "3", 1000}};
+    const Case cases[] = {{"forgepoints", "1", 300},
+                          {"skillpoints", "1", 500},
+                          {"damageboost", "+15%", 100},
+                          {"lifeboost", "+15%", 100},
+                          {"key", "3", 1000}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.id);

@@ -54,7 +54,8 @@ TEST_F(HeroBloodInLevel, ATapInWrathrushBleedsOnTheEnemyAndTheBloodEnds)
     for (int f = 0; f < 12 && dummy->GetTransform()->ChildCount() == 0; ++f)
         Step();
     ASSERT_EQ(dummy->GetTransform()->ChildCount(), 1u);
-    EXPECT_NE(dummy->GetTransform()->GetChild(0)->GetGameObject()->Name().find("BloodHit"), std::string::npos);
+    EXPECT_NE(dummy->GetTransform()->GetChild(0)->GetGameObject()->Name().find("BloodHit"),
+              std::string::npos);
     EXPECT_NE(world->Find("BloodDrops"), nullptr);
     seconds(3.0f);
     EXPECT_EQ(dummy->GetTransform()->ChildCount(), 0u) << "the spurt ends";

@@ -3,15 +3,15 @@
 #include "core/helpers/asset_library.h"
 #include "core/records/player_stats.h"
 #include "core/records/statistic.h"
-#include "game/level_manager.h"
-#include "game/main.h"
 #include "enemies/chest_quest.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/components/mesh_renderer.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "game/level_manager.h"
+#include "game/main.h"
 #include "integration/units/hero_fight_fixture.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/achievements/achievement_property.h"
-#include "engine/ui/widgets/ui_label.h"
 #include "ui/display/notification_manager.h"
 #include "ui/ingame_gui.h"
 #include "units/loot/collectable.h"
@@ -242,9 +242,12 @@ TEST_F(LootInLevel, EveryPickUpShowsItsTextWhenTaken)
         const char* text;
     };
     const Case cases[] = {
-        {"Gameitems/HealthItems/HealthGlobe", "healthGlobe"}, {"Gameitems/HealthItems/ManaGlobe", "manaGlobe"},
-        {"Gameitems/Keys/KeySilver", "keyFound"},             {"Gameitems/Keys/KeySecret", "secretKeyFound"},
-        {"Gameitems/Keys/KeyCage", "cageKeyFound"},           {"Gameitems/PowerUps/DamagePotion", "damagePotion"},
+        {"Gameitems/HealthItems/HealthGlobe", "healthGlobe"},
+        {"Gameitems/HealthItems/ManaGlobe", "manaGlobe"},
+        {"Gameitems/Keys/KeySilver", "keyFound"},
+        {"Gameitems/Keys/KeySecret", "secretKeyFound"},
+        {"Gameitems/Keys/KeyCage", "cageKeyFound"},
+        {"Gameitems/PowerUps/DamagePotion", "damagePotion"},
     };
     NotificationManager* box = Game::IngameGui()->notificationManager.Get();
     ASSERT_NE(box, nullptr);

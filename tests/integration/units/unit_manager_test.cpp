@@ -1,9 +1,9 @@
-#include "game/game_services.h"
 #include "enemies/follow_behaviour.h"
 #include "enemies/mini_boss_config.h"
 #include "engine/physics/capsule_collider.h"
-#include "units/unit_fixture.h"
+#include "game/game_services.h"
 #include "units/loot/item_container.h"
+#include "units/unit_fixture.h"
 #include "world/loot/inventory.h"
 #include "world/monsters/monster_template.h"
 
@@ -76,7 +76,8 @@ TEST_F(Registry, AUnitStartedTwiceIsListedOnceAndLeavesNoStaleEntry)
     Frame();
     auto* body = live->GetComponent<StandingObject>();
     body->StartUnit();
-    auto count = [&](const auto& list, const void* item) { return std::count(list.begin(), list.end(), item); };
+    auto count = [&](const auto& list, const void* item)
+    { return std::count(list.begin(), list.end(), item); };
     EXPECT_EQ(count(units->Units(), body), 1);
     EXPECT_EQ(count(units->Enemies(), live->GetComponent<Enemy>()), 1);
     Destroy(live);

@@ -1,12 +1,12 @@
-#include "core/helpers/asset_library.h"
 #include "core/context/scope.h"
-#include "game/game.h"
+#include "core/helpers/asset_library.h"
 #include "engine/core/time.h"
 #include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/widgets/ui_sprite.h"
+#include "game/game.h"
+#include "integration/units/hero_fight_fixture.h"
 #include "progression/skills/skill.h"
 #include "progression/skills/skill_manager.h"
-#include "integration/units/hero_fight_fixture.h"
 #include "ui/button_handler.h"
 #include "ui/display/emblem_manager.h"
 #include "ui/ingame_gui.h"
@@ -131,7 +131,8 @@ TEST_F(EmblemSlotInLevel, ANewEmblemDiscardsTheStoredOneAndEveryDiscardEndsTheBu
     EXPECT_FALSE(firstObject);
     EXPECT_EQ(slot->StoredCount(), 1u);
     EXPECT_EQ(slot->CurrentEmblem(), second);
-    EXPECT_FALSE(heroBuffs->HasBuffType(BuffType::Speed)) << "the unused emblem's discard ended the shrine's buff";
+    EXPECT_FALSE(heroBuffs->HasBuffType(BuffType::Speed))
+        << "the unused emblem's discard ended the shrine's buff";
 
     tap();
     EXPECT_TRUE(heroBuffs->HasBuffType(BuffType::VampireWeapon));
