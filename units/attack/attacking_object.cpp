@@ -257,11 +257,13 @@ void AttackingObject::fireProjectile(const GameObject* projectile, const GameObj
 const GameObject* AttackingObject::projectileTemplate(Ref<GameObject>& object, const std::string& path)
 {
     AssetLibrary* library = AssetLibrary::Current();
-    // A path that names nothing is asked (and logged) once, not at every attack.
+    // A path that names nothing is asked once, not at every attack; the
+    // library warns of it once, and the unit fights on without it.
     if (!object.Get() && !projectileLookedUp && library && !path.empty())
     {
         projectileLookedUp = true;
-        object = library->Get(path, "");
+        object = library->Find(path, "");
+        projectileMissingLogged = !object.Get();
     }
     return object.Get();
 }

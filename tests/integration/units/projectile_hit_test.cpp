@@ -142,7 +142,7 @@ TEST_F(ProjectileHitTest, ALichCastStrikesOneUnitInsideDuringItsHalfSecondAndRet
     EXPECT_FALSE(cast->isActive());
 }
 
-TEST_F(ProjectileHitTest, AThrowerWhoseProjectileIsMissingLogsOnceAndThrowsNothing)
+TEST_F(ProjectileHitTest, AThrowerWhoseProjectileIsMissingWarnsOnceAndThrowsNothing)
 {
     GameObject* thrower = Unit("Thrower", Vec3(2, 0, 2));
     GameObject* hero = Unit("Hero", Vec3(8, 0, 2), true);
@@ -152,9 +152,19 @@ TEST_F(ProjectileHitTest, AThrowerWhoseProjectileIsMissingLogsOnceAndThrowsNothi
     log.Clear();
     for (int i = 0; i < 3; ++i)
         attacker->attackTrigger();
-    EXPECT_EQ(log.Count(LogLevel::Error), 2); // the lookup and the attacker, once each
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Thrower has no attached Projectile"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Models/Projectiles/Nothing"));
     EXPECT_EQ(attacker->NumOfSuccessfulAttacks(), 0);
+    // Without any projectile named the template is at fault: told once, as an error.
+    auto* bare = Unit("Bare", Vec3(2, 0, 6))->GetComponent<AttackingObjectRange>();
+    bare->projectilePath.clear();
+    bare->InitNewTarget(Life(hero));
+    log.Clear();
+    bare->attackTrigger();
+    bare->attackTrigger();
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Bare has no attached Projectile"));
     // A path that names a projectile throws it.
     auto* other = Unit("Other", Vec3(2, 0, 4))->GetComponent<AttackingObjectRange>();
     other->projectilePath = "Models/Projectiles/Axe";
