@@ -1,17 +1,17 @@
 #include "progression/levelmenu/level_menu.h"
 
+#include "core/context/scope.h"
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
-#include "core/context/scope.h"
 #include "core/records/player_stats.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/screen_flow.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/base/ui_box_collider.h"
+#include "engine/ui/base/ui_panel.h"
 #include "engine/ui/widgets/ui_draggable_panel.h"
 #include "engine/ui/widgets/ui_label.h"
-#include "engine/ui/base/ui_panel.h"
 #include "engine/ui/widgets/ui_spring_panel.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/levelmenu/level_bonus_button.h"
@@ -189,14 +189,14 @@ void LevelMenu::limitScrolling()
         if (stats && !LevelMenuActButton::IsUnlocked(a, *stats))
         {
             // The content may be dragged no further than a little past the
-            // last reachable section.
+            // first section out of reach.
             if (panel && panel->Panel())
             {
                 Vec2 lo, hi;
                 panel->ContentBounds(lo, hi);
                 float moved = panel->GetTransform()->LocalPosition().y - panelStartY;
                 float clipBottom = panel->Panel()->InnerClipMin().y;
-                float reach = float(actYPos[size_t(a)]) + 60.0f;
+                float reach = float(actYPos[size_t(a + 1)]) + 60.0f;
                 panel->restrictBottomOffset.y = reach - (clipBottom - (lo.y - moved));
             }
             return;

@@ -226,7 +226,8 @@ TEST_F(LevelMenuTest, ScrollTargetsStopAtTheLastReachableSection)
     EXPECT_NEAR(menu->ScrollPosition(), 220.0f, 1.0f);
 }
 
-TEST_F(LevelMenuTest, DraggingStopsALittlePastTheLastReachableSection)
+// A drag may show the first act out of reach, and stops a little past it.
+TEST_F(LevelMenuTest, DraggingStopsALittlePastTheFirstSectionOutOfReach)
 {
     for (int reachable : {0, 2})
     {
@@ -237,7 +238,8 @@ TEST_F(LevelMenuTest, DraggingStopsALittlePastTheLastReachableSection)
         menu->draggablePanel->MoveRelative(Vec3(0.0f, 2000.0f, 0.0f));
         menu->draggablePanel->RestrictWithinBounds(false);
         RealSeconds(3.0f);
-        EXPECT_NEAR(menu->ScrollPosition(), float(menu->actYPos[size_t(reachable)] + 60), 2.0f) << reachable;
+        EXPECT_NEAR(menu->ScrollPosition(), float(menu->actYPos[size_t(reachable + 1)] + 60), 2.0f)
+            << reachable;
     }
 }
 
