@@ -3,12 +3,14 @@
 // step over the seeds, stepN_ratio the slowest frame of step N. ground_nodes
 // and props give the level's mean size over the seeds, to find the largest.
 
+#include "tests/world/level_world_scope.h"
 #include "tests/world/test_levels.h"
 
-#include "game/game_boot.h"
-#include "game/game_services.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "game/game_boot.h"
+#include "game/game_services.h"
+#include "game/level_hooks.h"
 #include "world/build/level.h"
 #include "world/terrain/terrain_manager.h"
 
@@ -46,8 +48,10 @@ void BM_LevelBuildSteps(benchmark::State& state)
     for (auto _ : state)
     {
         qg::World world;
+        qg::test::LevelWorldScope scope(world);
+        qg::ProvideQuestLinks(scope.level);
         std::unique_ptr<qg::LevelAbstract> level = qg::LevelAbstract::GetLevel(id);
-        qg::LevelBuilder builder;
+        qg::LevelBuilder builder(scope.level);
         qg::test::AttachLevel(builder, *level, seed++, id);
         while (builder.WaitFrames() < qg::LevelBuilder::waitFramesUntilStart)
             builder.ProcessLevelGeneration();
@@ -63,7 +67,6 @@ void BM_LevelBuildSteps(benchmark::State& state)
         props += double(level->doodads.size());
         benchmark::DoNotOptimize(level->doodads.data());
         level.reset();
-        qg::TerrainManager::Reset();
     }
     double worst = 0;
     for (const auto& [step, seconds] : worstOfStep)

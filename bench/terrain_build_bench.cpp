@@ -1,5 +1,6 @@
 // Terrain build (step 15) of the largest test definition, in 33.3 ms frames.
 
+#include "tests/world/level_world_scope.h"
 #include "tests/world/test_levels.h"
 
 #include "engine/core/log.h"
@@ -22,15 +23,16 @@ void BM_TerrainBuild(benchmark::State& state)
 {
     qg::LogCapture quiet;
     qg::World world;
+    qg::test::LevelWorldScope scope(world);
     auto level = qg::test::MakeLargeLevel();
     qg::test::BuildLayoutAndNodes(*level, 5);
-    qg::TerrainManager::Instance().SetNodes(level->nodes);
-    qg::TerrainManager::Instance().SetMapCells(level->map);
+    scope.Terrain().SetNodes(level->nodes);
+    scope.Terrain().SetMapCells(level->map);
     double seconds = 0;
     for (auto _ : state)
     {
         const auto start = Clock::now();
-        qg::TerrainBuilder::BuildTerrain(*level);
+        qg::TerrainBuilder::BuildTerrain(*level, scope.level);
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
         state.PauseTiming();
         world.DestroyImmediate(world.Find("Terrain"));
@@ -39,7 +41,6 @@ void BM_TerrainBuild(benchmark::State& state)
     }
     state.counters["frame_ratio"] = seconds / (double(state.iterations()) * frameSeconds);
     state.counters["tiles"] = double(level->nodes->Rows() - 1) * double(level->nodes->Columns() - 1);
-    qg::TerrainManager::Reset();
 }
 BENCHMARK(BM_TerrainBuild)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // the scenery grid passes, blocked areas, scenery placement frames and
 // monster placement), each as a share of one 33.3 ms frame.
 
+#include "tests/world/level_world_scope.h"
 #include "tests/world/test_levels.h"
 
 #include "engine/core/log.h"
@@ -32,8 +33,9 @@ void BM_WorldBuildStep(benchmark::State& state)
     {
         state.PauseTiming();
         qg::World world;
+        qg::test::LevelWorldScope scope(world);
         auto level = qg::test::MakeLargeLevel();
-        qg::LevelBuilder builder;
+        qg::LevelBuilder builder(scope.level);
         qg::test::AttachLevel(builder, *level, seed++);
         while (builder.WaitFrames() < qg::LevelBuilder::waitFramesUntilStart ||
                builder.LevelProcessingStep() < step)
@@ -51,7 +53,6 @@ void BM_WorldBuildStep(benchmark::State& state)
         state.PauseTiming();
         benchmark::DoNotOptimize(level->doodads.data());
         level.reset();
-        qg::TerrainManager::Reset();
         state.ResumeTiming();
     }
     state.counters["frame_ratio"] = seconds / (double(state.iterations()) * frameSeconds);

@@ -1,7 +1,7 @@
 #include "enemies/chest_quest.h"
 
+#include "core/context/scope.h"
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
 #include "engine/core/routine.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/scene/game_object.h"
@@ -18,9 +18,9 @@ namespace qg
 namespace
 {
 
-void notify(const std::string& text)
+void notify(const Component& part, const std::string& text)
 {
-    if (LevelDisplay* display = Service<LevelDisplay>::Get())
+    if (LevelDisplay* display = ScopeOf(part).Get<LevelDisplay>())
         display->ShowNotification(text, "");
 }
 
@@ -28,7 +28,7 @@ void notify(const std::string& text)
 
 void ChestQuest::Start()
 {
-    if (XpathHelper* found = Service<XpathHelper>::Get())
+    if (XpathHelper* found = ScopeOf(*this).Find<XpathHelper>().Get())
     {
         XpathHelper& texts = *found;
         messageChestKeeper = texts.GetLangRoot("ingameGui/notifications/chest/defeatChestkeepers");
@@ -57,7 +57,7 @@ void ChestQuest::OnDestroy()
 void ChestQuest::KeeperDefeated()
 {
     chestkeeperDead = true;
-    notify(messageLootChest);
+    notify(*this, messageLootChest);
     // One check for the rest of the level, however many keepers fall.
     if (!watching)
         StartRoutine(watchArea());
@@ -105,15 +105,15 @@ void ChestQuest::HandleChestGotHit()
         return;
     if (!chestkeeperDead)
     {
-        notify(messageChestKeeper);
+        notify(*this, messageChestKeeper);
         return;
     }
     if (enemyNear())
     {
-        notify(messageEnemies);
+        notify(*this, messageEnemies);
         return;
     }
-    if (LevelEndings* endings = Service<LevelEndings>::Get())
+    if (LevelEndings* endings = ScopeOf(*this).Get<LevelEndings>())
         endings->OpenChest();
     if (monoHolder && monoHolder->attackable)
         monoHolder->attackable->die(false);

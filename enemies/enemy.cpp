@@ -1,6 +1,6 @@
 #include "enemies/enemy.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/options.h"
 #include "enemies/enemy_behaviour.h"
 #include "enemies/follow_behaviour.h"
@@ -11,10 +11,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
-#include "engine/render/resources/material.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/render/components/renderer.h"
 #include "engine/render/components/skinned_mesh_renderer.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -128,7 +128,7 @@ void Enemy::Update()
     ActionState action = monoHolder->interactiveObject->CurrentAction();
     if (action == ActionState::Sleep || action == ActionState::Dead)
         return;
-    if (qg::GameplayCam* cam = Service<qg::GameplayCam>::Get(); cam && cam->IsInCutScene())
+    if (qg::GameplayCam* cam = ScopeOf(*this).Find<qg::GameplayCam>().Get(); cam && cam->IsInCutScene())
         return;
     if (monoHolder->buffableObject)
         monoHolder->buffableObject->UpdateUnit();
@@ -148,7 +148,7 @@ void Enemy::OnDestroy()
         monoHolder->attackable->DestroyUnit();
     if (monoHolder->movingObject)
         monoHolder->movingObject->DestroyUnit();
-    if (Service<LevelDriver>::Get())
+    if (ScopeOf(*this).Find<LevelDriver>().Get())
         if (UnitManager* units = UnitManager::Active())
             units->removeFromSpawningObjects(GetGameObject());
 }
@@ -162,7 +162,7 @@ void Enemy::EnterDeath()
         StartRoutine(destroyControllerLater());
     }
     GetGameObject()->AddComponent<DieSilhouetteEffect>();
-    if (AchievementCounters* achievements = Service<AchievementCounters>::Get())
+    if (AchievementCounters* achievements = ScopeOf(*this).Find<AchievementCounters>().Get())
         achievements->AddValue("EnemiesDefeated", 1);
 }
 
@@ -216,7 +216,7 @@ void Enemy::SetDifficultyScale(float scale)
 
 void Enemy::SwapShader()
 {
-    const Options* options = Service<Options>::Get();
+    const Options* options = ScopeOf(*this).Find<Options>().Get();
     SwapShader(options && options->qualitySetting == Options::Quality::Low);
 }
 

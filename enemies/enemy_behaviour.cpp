@@ -1,6 +1,6 @@
 #include "enemies/enemy_behaviour.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/sound/audio_handler.h"
 #include "core/state/state.h"
 #include "core/state/state_bridge.h"
@@ -33,9 +33,9 @@ namespace qg
 
 namespace
 {
-bool inCutscene()
+bool inCutscene(const Component& part)
 {
-    qg::GameplayCam* cam = Service<qg::GameplayCam>::Get();
+    qg::GameplayCam* cam = ScopeOf(part).Find<qg::GameplayCam>().Get();
     return cam && cam->IsInCutScene();
 }
 } // namespace
@@ -217,7 +217,7 @@ bool EnemyBehaviour::ConditionForIdleFromSleep(StateBridge&)
 bool EnemyBehaviour::ConditionForSleep(StateBridge&)
 {
     float d = centreDistanceToTarget();
-    return d >= 0.0f && (d > maxDetectRange || inCutscene());
+    return d >= 0.0f && (d > maxDetectRange || inCutscene(*this));
 }
 
 bool EnemyBehaviour::ConditionForDeath(StateBridge&)
@@ -432,7 +432,7 @@ void EnemyBehaviour::enterDeath()
     Enemy* r = root();
     GameObject* self = GetGameObject();
     if (r && r->isDroppingObjects)
-        if (DropManager* drops = Service<DropManager>::Get())
+        if (DropManager* drops = ScopeOf(*this).Get<DropManager>())
             drops->DropAt(monoHolder->itemContainer, GetTransform()->Position());
     Attackable* life = monoHolder->attackable;
     // A frozen enemy shatters instead of dying.

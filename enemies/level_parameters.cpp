@@ -1,7 +1,8 @@
 #include "enemies/level_parameters.h"
 
+#include "core/context/context.h"
 #include "core/data/props.h"
-#include "core/helpers/service.h"
+#include "core/data/xpath_helper.h"
 #include "core/records/player_stats.h"
 #include "engine/core/log.h"
 
@@ -41,24 +42,24 @@ const BalanceRow* rowFor(int levelId)
 }
 } // namespace
 
-LevelParameters LevelParameters::GetParametersForLevel(int levelId)
+LevelParameters LevelParameters::GetParametersForLevel(int levelId, const Context& scope)
 {
+    // Without the root (tests, tools) the player is new and the level unnamed.
     PlayerStanding standing;
-    if (const PlayerStats* found = Service<PlayerStats>::Get())
+    std::string name;
+    if (Maybe<PlayerStats> stats = scope.Find<PlayerStats>())
     {
-        const PlayerStats& stats = *found;
-        standing = {stats.DifficultyMultiplier(), stats.Prestige(), stats.UnlockedLevel()};
+        standing = {stats->DifficultyMultiplier(), stats->Prestige(), stats->UnlockedLevel()};
+        if (Maybe<XpathHelper> texts = scope.Find<XpathHelper>())
+            name = Props::LEVEL_GetLevelName(levelId, *texts, *stats);
     }
-    return GetParametersForLevel(levelId, standing);
+    return GetParametersForLevel(levelId, standing, name);
 }
 
-LevelParameters LevelParameters::GetParametersForLevel(int levelId, const PlayerStanding& player)
+LevelParameters LevelParameters::GetParametersForLevel(int levelId, const PlayerStanding& player,
+                                                       const std::string& levelName)
 {
-    XpathHelper* texts = Service<XpathHelper>::Get();
-    const PlayerStats* stats = Service<PlayerStats>::Get();
-    std::string name =
-        texts && stats ? Props::LEVEL_GetLevelName(levelId, *texts, *stats) : std::to_string(levelId);
-    LogMessage("DIFFICULTY FOR LEVEL: " + name);
+    LogMessage("DIFFICULTY FOR LEVEL: " + (levelName.empty() ? std::to_string(levelId) : levelName));
     LevelParameters parameters;
     if (const BalanceRow* row = rowFor(levelId))
     {

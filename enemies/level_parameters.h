@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace qg
 {
+
+class Context;
 
 // The balance record of a level: difficulty, monster density and loot.
 class LevelParameters
@@ -33,9 +36,12 @@ public:
     int emblemDrop = 3;
 
     // Logs "DIFFICULTY FOR LEVEL: " with the level's name and builds the
-    // record for the level and the player's record.
-    static LevelParameters GetParametersForLevel(int levelId);
-    static LevelParameters GetParametersForLevel(int levelId, const PlayerStanding& player);
+    // record for the level and the player's record; the player's record and
+    // the game's texts come from scope when it has them.
+    static LevelParameters GetParametersForLevel(int levelId, const Context& scope);
+    // The name shown is the level's number when levelName is empty.
+    static LevelParameters GetParametersForLevel(int levelId, const PlayerStanding& player,
+                                                 const std::string& levelName = {});
 };
 
 } // namespace qg

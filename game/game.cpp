@@ -28,6 +28,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/level_display_links.h"
+#include "game/level_hooks.h"
 #include "game/level_manager.h"
 #include "game/main.h"
 #include "game/screen_manager.h"
@@ -45,6 +46,7 @@
 #include "units/parts/unit_manager.h"
 #include "world/build/level_abstract.h"
 #include "world/build/level_builder.h"
+#include "world/build/level_world.h"
 #include "world/build/quality_shader_swaps.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/pathfinder.h"
@@ -319,6 +321,9 @@ void Game::buildContext()
     level.ProvideBy<qg::LevelUnits>(&LevelUnits);
     level.ProvideBy<LevelEndings>([]() -> LevelEndings* { return LevelManager(); });
     level.ProvideBy<LevelGoals>([]() -> LevelGoals* { return LevelProgress(); });
+    ProvideLevelWorld(level, *GetGameObject()->GetWorld());
+    ProvideQuestLinks(level);
+    ProvideDeveloperLinks(level, *this);
 }
 
 void Game::Awake()
@@ -382,7 +387,7 @@ void Game::creationStage()
         self->AddComponent<ControlManager>();
     m.controlManager.Reset(self->GetComponent<ControlManager>());
     // The path finder's constructor starts its worker.
-    m.gridManager = std::make_unique<qg::GridManager>(&TerrainManager::Instance());
+    m.gridManager = std::make_unique<qg::GridManager>(context->Get<TerrainManager>());
     m.unitManager = std::make_unique<qg::UnitManager>();
     m.pathfinder = std::make_unique<qg::Pathfinder>(*m.gridManager);
     m.levelManager = std::make_unique<qg::LevelManager>();
@@ -390,7 +395,7 @@ void Game::creationStage()
     m.colliderManager = std::make_unique<qg::ColliderManager>();
     m.questManager = std::make_unique<qg::QuestManager>();
     m.sectionManager = std::make_unique<qg::SectionManager>();
-    m.levelProgress = std::make_unique<qg::LevelProgress>();
+    m.levelProgress = std::make_unique<qg::LevelProgress>(*context);
     // The camera rig, its shaker, the interface and the level audio.
     m.gameplayCam.Reset(findInScene<qg::GameplayCam>());
     m.cameraShaker.Reset(m.gameplayCam
@@ -403,10 +408,10 @@ void Game::creationStage()
         self->AddComponent<qg::AudioHandler>();
     m.audioHandler.Reset(self->GetComponent<qg::AudioHandler>());
     // The level light, the hidden interface and the builder.
-    m.lightManager = std::make_unique<qg::LightManager>();
+    m.lightManager = std::make_unique<qg::LightManager>(*context);
     if (m.ingameGui)
         m.ingameGui->GetGameObject()->SetActive(false);
-    levelBuilder = std::make_unique<qg::LevelBuilder>();
+    levelBuilder = std::make_unique<qg::LevelBuilder>(*context);
     levelBuilder->SetupLevelHook = [this](qg::LevelBuilder&) { SetupLevel(); };
 }
 
@@ -461,7 +466,7 @@ void Game::SetupLevel()
         Main::SoundManager().PlayMusic(level->music, true, 5.0f, false);
     // Difficulty.
     m.levelParameters =
-        std::make_unique<qg::LevelParameters>(qg::LevelParameters::GetParametersForLevel(levelId));
+        std::make_unique<qg::LevelParameters>(qg::LevelParameters::GetParametersForLevel(levelId, *context));
     if (overwriteDifficulty)
         m.levelParameters->difficulty = *overwriteDifficulty;
     LogMessage("Difficulty Scale: " + std::to_string(m.levelParameters->difficulty));
@@ -680,7 +685,8 @@ void Game::Restart()
     restoreBaker(*world);
     if (m.dropManager)
         m.dropManager->Reset();
-    TerrainManager::Instance().Reset();
+    if (TerrainManager* terrain = context->Get<TerrainManager>())
+        terrain->Reset();
     m.pathfinder.reset();
     levelGenerationFinished = false;
     levelBuilder.reset();

@@ -1,7 +1,8 @@
 #include "levels/level_drops.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
+#include "engine/scene/world.h"
 #include "units/loot/drop_manager.h"
 
 namespace qg
@@ -10,8 +11,10 @@ namespace qg
 void LevelDrops::Add(LevelDrop drop)
 {
     // The level's drop manager takes the entry too, its chances normalised
-    // over every entry so far.
-    if (DropManager* manager = Service<DropManager>::Get())
+    // over every entry so far. A definition is set up by the level driver
+    // before any part of the level exists, so the running world is the only
+    // way to it; a definition set up outside a level has none.
+    if (Maybe<DropManager> manager = ScopeOf(World::Current()).Find<DropManager>())
     {
         std::vector<GameTag> tags;
         for (LevelDrop::Tag tag : drop.gameTags)

@@ -1,6 +1,6 @@
 #include "levels/level_progress.h"
 
-#include "core/helpers/service.h"
+#include "core/context/context.h"
 #include "core/sound/sound_manager.h"
 #include "enemies/bosses/oger_lord_quest.h"
 #include "enemies/darkmage/dark_mage_quest.h"
@@ -20,26 +20,23 @@
 namespace qg
 {
 
-namespace
+bool LevelProgress::isBossLevel() const
 {
-bool isBossLevel()
-{
-    const LevelDriver* driver = Service<LevelDriver>::Get();
+    Maybe<LevelDriver> driver = scope.Find<LevelDriver>();
     return driver && driver->IsBossLevel();
 }
 
-int levelId()
+int LevelProgress::levelId() const
 {
-    const LevelDriver* driver = Service<LevelDriver>::Get();
+    Maybe<LevelDriver> driver = scope.Find<LevelDriver>();
     return driver ? driver->LevelId() : -1;
 }
-} // namespace
 
 void LevelProgress::takeBlocks()
 {
     if (blocksTaken)
         return;
-    if (qg::SectionManager* sections = Service<qg::SectionManager>::Get())
+    if (qg::SectionManager* sections = scope.Get<qg::SectionManager>())
     {
         blocks = sections->GetMainPathMapBlocks();
         blocksTaken = true;
@@ -53,7 +50,7 @@ void LevelProgress::StartUnit()
 
 MapBlock* LevelProgress::heroBlock() const
 {
-    qg::UnitManager* units = Service<qg::UnitManager>::Get();
+    qg::UnitManager* units = scope.Get<qg::UnitManager>();
     Player* hero = units ? units->Hero() : nullptr;
     return hero ? hero->GetMapBlock() : nullptr;
 }
@@ -76,7 +73,7 @@ void LevelProgress::UpdateUnit()
     else
         // A main path of one block has nowhere to progress along.
         setProgress(0.0f);
-    if (qg::SoundManager* sound = Service<qg::SoundManager>::Get())
+    if (qg::SoundManager* sound = scope.Find<qg::SoundManager>().Get())
         sound->SetLevelProgress(progress);
 }
 
@@ -117,7 +114,7 @@ float LevelProgress::bossProgress()
     }
     if (!boss)
     {
-        qg::UnitManager* units = Service<qg::UnitManager>::Get();
+        qg::UnitManager* units = scope.Get<qg::UnitManager>();
         boss.Reset(units ? units->Boss() : nullptr);
         bossAttackable.Reset(boss ? boss->GetComponent<Attackable>() : nullptr);
     }

@@ -11,6 +11,7 @@ namespace qg
 {
 
 class Attackable;
+class Context;
 class DarkMageQuest;
 class EnemyRoot;
 class MapBlock;
@@ -25,6 +26,9 @@ class LevelProgress : public LevelGoals
 public:
     static constexpr int CHECK_EVERY_NTH_FRAME = 4;
     static constexpr int BACKTRACK_TRESHOLD = 3;
+
+    // Follows the hero, the sections and the boss of the scope's level.
+    explicit LevelProgress(const Context& scope) : scope(scope) {}
 
     void StartUnit();
     void UpdateUnit();
@@ -48,6 +52,10 @@ private:
     MapBlock* nextBlockOnMainPath(MapBlock* from);
     MapBlock* heroBlock() const;
 
+    bool isBossLevel() const;
+    int levelId() const;
+
+    const Context& scope;
     std::vector<MapBlock*> blocks;
     bool blocksTaken = false;
     int currentBlock = 0;

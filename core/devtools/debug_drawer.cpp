@@ -1,5 +1,6 @@
 #include "core/devtools/debug_drawer.h"
 
+#include "core/context/scope.h"
 #include "core/devtools/developer_links.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -9,17 +10,18 @@ namespace qg
 
 void DebugDrawer::Update()
 {
-    const DeveloperLinks& links = DeveloperLinks::Links();
+    // Outside a level there is nothing to apply them to.
+    Maybe<DeveloperLinks> links = ScopeOf(*this).Find<DeveloperLinks>();
     if (refreshCamera)
     {
-        if (links.applyCameraPreset)
-            links.applyCameraPreset();
+        if (links && links->applyCameraPreset)
+            links->applyCameraPreset();
         refreshCamera = false;
     }
     if (onScreenControls != lastOnScreenControls)
     {
-        if (links.updateOnScreenControls)
-            links.updateOnScreenControls(onScreenControls);
+        if (links && links->updateOnScreenControls)
+            links->updateOnScreenControls(onScreenControls);
         lastOnScreenControls = onScreenControls;
     }
     if (!removed)

@@ -1,5 +1,6 @@
 #include "core/devtools/debug_game.h"
 
+#include "core/context/scope.h"
 #include "core/devtools/developer_links.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -15,8 +16,9 @@ void DebugGame::Update()
     // reveal): a rebuild under it would leave the game paused with no window.
     if (Time::TimeScale() == 0.0f)
         return;
-    if (const auto& restart = DeveloperLinks::Links().restartLevel)
-        restart();
+    Maybe<DeveloperLinks> links = ScopeOf(*this).Find<DeveloperLinks>();
+    if (links && links->restartLevel)
+        links->restartLevel();
 }
 
 } // namespace qg

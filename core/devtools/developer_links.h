@@ -5,8 +5,8 @@
 namespace qg
 {
 
-// What the developer tools call of later parts of the game, provided at
-// start-up. Each is empty (and skipped) until provided.
+// What the developer tools call of the running level, held by the level
+// context. Each is empty (and skipped) until provided.
 struct DeveloperLinks
 {
     // Rebuilds the running level in place.
@@ -15,8 +15,6 @@ struct DeveloperLinks
     std::function<void()> applyCameraPreset;
     // The level display shows or hides its on-screen controls.
     std::function<void(bool)> updateOnScreenControls;
-
-    static DeveloperLinks& Links();
 };
 
 } // namespace qg

@@ -8,7 +8,7 @@ namespace qg
 {
 
 // What the camera and the screens call of the full-screen fade. The root's
-// fading cover derives from it and provides it (Service<ScreenFader>).
+// fading cover derives from it and provides it in the game context.
 class ScreenFader : public Component
 {
 public:

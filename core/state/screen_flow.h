@@ -4,7 +4,7 @@ namespace qg
 {
 
 // What the game's parts call of the screen flow. The root's screen manager
-// provides it (Service<ScreenFlow>) while the root lives.
+// provides it in the game context while the root lives.
 class ScreenFlow
 {
 public:

@@ -1,6 +1,6 @@
 #include "enemies/bosses/boss_attacking_objects.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "enemies/bosses/boss_oger_lord_behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -89,7 +89,7 @@ void BossOgerLordAttackingObject::club()
         for (Attackable* struck : units->getAllAttackablesInArea(GetGameObject(), splashRange, point))
             if (!struck->IsDead() && struck->GetGameObject() != GetGameObject())
                 bossBlow(*this, *struck, true);
-    if (CameraShaker* shaker = Service<CameraShaker>::Get())
+    if (CameraShaker* shaker = ScopeOf(*this).Find<CameraShaker>().Get())
         shaker->Shake(CLUB_SHAKE, CLUB_SHAKE_DECAY);
 }
 

@@ -1,8 +1,8 @@
 #include "enemies/bosses/boss_moving_object.h"
 
+#include "core/context/scope.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
-#include "core/helpers/service.h"
 #include "engine/scene/transform.h"
 #include "units/camera/camera_shaker.h"
 #include "units/hero/player.h"
@@ -26,13 +26,14 @@ void BossMovingObject::HandleFootstep()
     Vec3 at = GetTransform()->Position();
     if (AudioHandler* audio = GetComponent<AudioHandler>())
         audio->Play(SoundType::FootStep, at);
-    else if (SoundManager* sounds = Service<SoundManager>::Get(); sounds && !footstepSounds.empty())
+    else if (SoundManager* sounds = ScopeOf(*this).Find<SoundManager>().Get();
+             sounds && !footstepSounds.empty())
         sounds->PlayRandomClip(footstepSounds, at);
     if (!camshakeOnFootstep)
         return;
     UnitManager* units = UnitManager::Active();
     Player* hero = units ? units->Hero() : nullptr;
-    CameraShaker* shaker = Service<CameraShaker>::Get();
+    CameraShaker* shaker = ScopeOf(*this).Find<CameraShaker>().Get();
     if (!hero || !shaker)
         return;
     float factor = ShakeFactor(glm::length(hero->GetTransform()->Position() - at));

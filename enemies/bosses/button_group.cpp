@@ -1,7 +1,7 @@
 #include "enemies/bosses/button_group.h"
 
+#include "core/context/context.h"
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
 #include "units/services/ui_services.h"
 
 #include <algorithm>
@@ -9,10 +9,11 @@
 namespace qg
 {
 
-ButtonGroup::ButtonGroup(PartRef<ArenaGate> gate, std::vector<PartRef<ArenaButton>> buttons)
+ButtonGroup::ButtonGroup(const Context& scope, PartRef<ArenaGate> gate,
+                         std::vector<PartRef<ArenaButton>> buttons)
     : gate(std::move(gate)), buttons(std::move(buttons))
 {
-    if (XpathHelper* texts = Service<XpathHelper>::Get())
+    if (Maybe<XpathHelper> texts = scope.Find<XpathHelper>())
     {
         const std::string root = "ingameGui/notifications/bossfightActIII/";
         oneRemainingText = texts->GetLangRoot(root + "oneButtonRemaining");
@@ -30,7 +31,7 @@ std::string ButtonGroup::remainingNotice(int remaining) const
     return XpathHelper::ReplaceText(remainingText, {count});
 }
 
-void ButtonGroup::CheckAllButtons()
+void ButtonGroup::CheckAllButtons(const Context& scope)
 {
     const auto resetting = [](const PartRef<ArenaButton>& b) { return b && b->IsResetting(); };
     if (std::any_of(buttons.begin(), buttons.end(), resetting))
@@ -46,7 +47,7 @@ void ButtonGroup::CheckAllButtons()
         return;
     }
     if (pressed != 0 && pressed != buttonsPressed)
-        if (LevelDisplay* display = Service<LevelDisplay>::Get())
+        if (LevelDisplay* display = scope.Get<LevelDisplay>())
         {
             display->ShowNotification(n - pressed == 1 ? oneRemainingText : remainingNotice(n - pressed), "");
         }

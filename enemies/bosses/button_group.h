@@ -10,16 +10,20 @@
 namespace qg
 {
 
+class Context;
+
 // One set of an arena's hit buttons with the gate it opens: once every
 // button of the set is pressed it raises its event; meanwhile each change
 // in the count of pressed buttons tells how many remain.
 class ButtonGroup
 {
 public:
-    ButtonGroup(PartRef<ArenaGate> gate, std::vector<PartRef<ArenaButton>> buttons);
+    // Takes its notices' texts from the scope's game data.
+    ButtonGroup(const Context& scope, PartRef<ArenaGate> gate, std::vector<PartRef<ArenaButton>> buttons);
 
-    void UpdateUnit() { CheckAllButtons(); }
-    void CheckAllButtons();
+    // The remaining count shows on the scope's level display.
+    void UpdateUnit(const Context& scope) { CheckAllButtons(scope); }
+    void CheckAllButtons(const Context& scope);
     // Every button rewinds and the count starts again.
     void Reset();
 

@@ -1,8 +1,8 @@
 #include "enemies/bosses/oger_lord_quest.h"
 
+#include "core/context/scope.h"
 #include "core/data/xpath_helper.h"
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
 #include "core/sound/audio_handler.h"
 #include "enemies/bosses/button_group.h"
 #include "enemies/bosses/trigger_zone.h"
@@ -30,9 +30,9 @@ constexpr float POTION_THROW_TIME = 0.3f;
 // How far past the front gate the hero must stand before it shuts.
 constexpr float INSIDE_MARGIN = 1.0f;
 
-void notify(const std::string& text)
+void notify(const Component& part, const std::string& text)
 {
-    if (LevelDisplay* display = Service<LevelDisplay>::Get())
+    if (LevelDisplay* display = ScopeOf(part).Get<LevelDisplay>())
         display->ShowNotification(text, "");
 }
 
@@ -95,7 +95,7 @@ void OgerLordQuest::InitGatesAndButtons()
             running.emplace_back(button);
             rename(running.back().Owner(), "Button Group " + std::to_string(pair));
         }
-        auto group = std::make_shared<ButtonGroup>(gates[pair], running);
+        auto group = std::make_shared<ButtonGroup>(ScopeOf(*this), gates[pair], running);
         group->allButtonsPressed.Add([this](ButtonGroup& solved) { Group_allButtonsPressed(solved); });
         groups.push_back(std::move(group));
     }
@@ -105,7 +105,7 @@ void OgerLordQuest::InitGatesAndButtons()
 
 void OgerLordQuest::InitDescription()
 {
-    XpathHelper* texts = Service<XpathHelper>::Get();
+    XpathHelper* texts = ScopeOf(*this).Find<XpathHelper>().Get();
     if (!texts)
         return;
     const std::string root = "ingameGui/notifications/bossfightActIII/";
@@ -147,7 +147,7 @@ void OgerLordQuest::Update()
         return;
     // Kept alive while its event may pop it.
     std::shared_ptr<ButtonGroup> active = buttonGroups.top();
-    active->UpdateUnit();
+    active->UpdateUnit(ScopeOf(*this));
 }
 
 void OgerLordQuest::Group_allButtonsPressed(ButtonGroup& group)
@@ -165,14 +165,14 @@ void OgerLordQuest::Group_allButtonsPressed(ButtonGroup& group)
         LastGateHasOpened();
         return;
     }
-    notify(noGateOpened ? firstGateHasOpenedText : anotherGateHasOpenedText);
+    notify(*this, noGateOpened ? firstGateHasOpenedText : anotherGateHasOpenedText);
     noGateOpened = false;
     solved->Reset();
 }
 
 void OgerLordQuest::LastGateHasOpened()
 {
-    notify(lastGateHasOpenedText);
+    notify(*this, lastGateHasOpenedText);
 }
 
 // The side of the front gate the director stands on is the arena's.
@@ -221,7 +221,7 @@ void OgerLordQuest::GivePotion(TriggerZone&, Player&)
     if (elderDwarfState != ElderDwarfState::IsCaged)
         return;
     elderDwarfState = ElderDwarfState::HasGivenPotion;
-    notify(takeThisPotionText);
+    notify(*this, takeThisPotionText);
     AssetLibrary* library = AssetLibrary::Current();
     if (const GameObject* potion = library && !DamagePotion.empty() ? library->Get(DamagePotion) : nullptr)
         ThrowObjectTowardsPlayer(*potion);

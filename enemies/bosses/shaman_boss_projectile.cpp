@@ -1,7 +1,7 @@
 #include "enemies/bosses/shaman_boss_projectile.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
 #include "core/sound/sound_fader.h"
 #include "core/sound/sound_manager.h"
 #include "engine/core/time.h"
@@ -74,7 +74,7 @@ void ShamanBossProjectile::init()
     if (soundFX != SoundEffectClip::NONE)
     {
         if (!sound)
-            if (SoundManager* sounds = Service<SoundManager>::Get())
+            if (SoundManager* sounds = ScopeOf(*this).Find<SoundManager>().Get())
                 if (SoundFader* made = sounds->CreateSound(soundFX, GetTransform()))
                 {
                     sound = made;

@@ -1,7 +1,7 @@
 #include "enemies/darkmage/boss_dark_mage_behaviour.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
 #include "core/sound/audio_handler.h"
 #include "core/state/state.h"
 #include "core/state/state_bridge.h"
@@ -453,7 +453,7 @@ void BossDarkMageBehaviour::HandleClawDeath(Attackable& claw)
                   });
     GameObject* hand = claw.GetGameObject();
     if (const GameObject* globe = AssetLibrary::TemplateAt(HEALTH_GLOBE))
-        if (DropManager* drops = Service<DropManager>::Get())
+        if (DropManager* drops = ScopeOf(*this).Get<DropManager>())
             drops->DropOjectAtWithOffset(*globe, *hand, GLOBE_OFFSET);
     if (currentPhase)
         currentPhase->Remove(hand);

@@ -1,8 +1,8 @@
 #include "enemies/darkmage/dark_mage_quest.h"
 
+#include "core/context/scope.h"
 #include "core/data/xpath_helper.h"
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
 #include "core/screens/screen_fader.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
@@ -58,7 +58,7 @@ void DarkMageQuest::Awake()
 
 void DarkMageQuest::Start()
 {
-    if (LevelDriver* driver = Service<LevelDriver>::Get())
+    if (LevelDriver* driver = ScopeOf(*this).Find<LevelDriver>().Get())
         started.Listen(*driver->Root().GetGameObject(), driver->GameStarted(), [this] { Init(); });
 }
 
@@ -83,7 +83,7 @@ void DarkMageQuest::Init()
 
 void DarkMageQuest::InitDescription()
 {
-    XpathHelper* texts = Service<XpathHelper>::Get();
+    XpathHelper* texts = ScopeOf(*this).Find<XpathHelper>().Get();
     if (!texts)
         return;
     const std::string root = "ingameGui/notifications/bossfightActIV/";
@@ -161,7 +161,7 @@ void DarkMageQuest::LaserFinished()
 void DarkMageQuest::DarkMageWasHit()
 {
     questProgress += 1.0f;
-    if (SoundManager* sounds = Service<SoundManager>::Get())
+    if (SoundManager* sounds = ScopeOf(*this).Find<SoundManager>().Get())
         sounds->TriggerEventDarkMageInVulnerable();
 }
 
@@ -182,7 +182,7 @@ void DarkMageQuest::DarkWyrmDeath()
 
 void DarkMageQuest::notify(const std::string& headline, SoundType sound)
 {
-    if (LevelDisplay* display = Service<LevelDisplay>::Get())
+    if (LevelDisplay* display = ScopeOf(*this).Get<LevelDisplay>())
         display->ShowNotification(headline, "");
     if (AudioHandler* audio = audioHandler.Get())
         audio->Play(sound, audio->GetTransform()->Position());
@@ -201,10 +201,10 @@ void DarkMageQuest::NotifyInvulnerable()
 void DarkMageQuest::NotifiyVulnerable()
 {
     int32_t shown = messageVulnerableIndex;
-    if (LevelDisplay* display = Service<LevelDisplay>::Get())
+    if (LevelDisplay* display = ScopeOf(*this).Get<LevelDisplay>())
         display->ShowNotification(messageNotifyVulnerable[size_t(shown)], "");
     messageVulnerableIndex = std::min(2, messageVulnerableIndex + 1);
-    if (SoundManager* sounds = Service<SoundManager>::Get())
+    if (SoundManager* sounds = ScopeOf(*this).Find<SoundManager>().Get())
         sounds->TriggerEventDarkMageVulnerable();
     const SoundType sounds[] = {SoundType::Notify3, SoundType::Notify4, SoundType::Notify5};
     if (AudioHandler* audio = audioHandler.Get())
@@ -255,7 +255,7 @@ Routine DarkMageQuest::ShowDyingMage()
 {
     World* world = GetGameObject()->GetWorld();
     BossDarkMageBehaviour* mage = darkMage.Get();
-    ScreenFader* fader = Service<ScreenFader>::Get();
+    ScreenFader* fader = ScopeOf(*this).Find<ScreenFader>().Get();
     // The last fires go out; the mage returns where the wyrm fell.
     if (world)
         for (GroundEffect* effect : world->FindObjectsOfType<GroundEffect>())
@@ -295,7 +295,7 @@ Routine DarkMageQuest::ShowDyingMage()
     if (GameObject* effect = transformationEffect.Get())
         for (ParticleSystem* system : effect->GetComponentsInChildren<ParticleSystem>(true))
             system->Stop();
-    if (LevelEndings* endings = Service<LevelEndings>::Get())
+    if (LevelEndings* endings = ScopeOf(*this).Get<LevelEndings>())
         endings->DefeatActIVBoss();
     if (mage)
         mage->DropRuneFragment();

@@ -1,7 +1,7 @@
 #include "enemies/darkmage/laser.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/general_helper.h"
-#include "core/helpers/service.h"
 #include "core/sound/audio_handler.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -198,7 +198,7 @@ void Laser::LaserWasTouched(BuffableObject&)
 {
     if (!laserObjectIsActive)
         return;
-    if (CameraShaker* shaker = Service<CameraShaker>::Get())
+    if (CameraShaker* shaker = ScopeOf(*this).Find<CameraShaker>().Get())
         shaker->Shake(SHAKE_INTENSITY, SHAKE_DECAY);
 }
 

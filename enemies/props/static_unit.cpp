@@ -1,6 +1,6 @@
 #include "enemies/props/static_unit.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "engine/anim/clip_player.h"
 #include "engine/scene/game_object.h"
 #include "units/camera/gameplay_cam.h"
@@ -48,7 +48,7 @@ bool StaticUnit::updateParts()
     InteractiveObject* io = monoHolder->interactiveObject;
     if (io && io->CurrentAction() == ActionState::Dead)
         return false;
-    if (GameplayCam* cam = Service<GameplayCam>::Get(); cam && cam->IsInCutScene())
+    if (GameplayCam* cam = ScopeOf(*this).Find<GameplayCam>().Get(); cam && cam->IsInCutScene())
         return false;
     if (AnimatedObject* anim = monoHolder->animatedObject)
         anim->UpdateUnit();

@@ -1,8 +1,8 @@
 #include "enemies/spawners/mob_spawner.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/asset_library.h"
 #include "core/helpers/general_helper.h"
-#include "core/helpers/service.h"
 #include "enemies/enemy.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -152,13 +152,16 @@ std::vector<Vec2> MobSpawner::searchValidPositions() const
                 center += rangeRadius * glm::normalize(look);
         }
     }
-    const auto& infos = DoodadManager::Instance().DoodadInfoMap();
     Vec2 grid = DoodadManager::WorldToGrid(Vec2(center.x, center.z));
     if (rangeRadius == 0.0f)
     {
         LogError("MobSpawner needs a defined range to operate correctly!");
         return found;
     }
+    const DoodadManager* doodads = ScopeOf(*this).Get<DoodadManager>();
+    if (!doodads)
+        return found;
+    const auto& infos = doodads->DoodadInfoMap();
     for (float dx = -rangeRadius; dx < rangeRadius; dx += 1.0f)
     {
         if (-minRadius < dx && dx < minRadius)
@@ -185,7 +188,7 @@ void MobSpawner::SpawnMobAtPos(const Vec3& position)
         LogMessage("MobSpawner " + GetGameObject()->Name() +
                    ": list the mob templates instead of their paths");
         name = paths[size_t(Random::Global().Range(0, int(paths.size())))];
-        qg::AssetLibrary* library = Service<qg::AssetLibrary>::Get();
+        qg::AssetLibrary* library = ScopeOf(*this).Get<qg::AssetLibrary>();
         mobTemplate = library ? library->Get(name) : nullptr;
     }
     else
@@ -207,7 +210,7 @@ void MobSpawner::SpawnMobAtPos(const Vec3& position)
     AddMob(mob);
     if (Enemy* enemy = mob->GetComponent<Enemy>())
     {
-        const LevelDriver* running = Service<LevelDriver>::Get();
+        const LevelDriver* running = ScopeOf(*this).Find<LevelDriver>().Get();
         enemy->SetDifficultyScale(running ? running->Difficulty() : 1.0f);
         if (enemy->isDroppingObjects && !mob->GetComponent<ItemContainer>())
             mob->AddComponent<ItemContainer>();

@@ -1,6 +1,6 @@
 #include "enemies/summons/hover_to_attackable.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -75,7 +75,7 @@ void HoverToAttackable::TriggerEffect()
     {
         if (buffableObj)
             buffableObj->CheckSourceBuffsByCollider(*goal);
-        if (CameraShaker* shaker = Service<CameraShaker>::Get())
+        if (CameraShaker* shaker = ScopeOf(*this).Find<CameraShaker>().Get())
             shaker->Shake(ARRIVAL_SHAKE, ARRIVAL_SHAKE_DECAY);
     }
     EndLife();

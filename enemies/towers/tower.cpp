@@ -1,6 +1,6 @@
 #include "enemies/towers/tower.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "enemies/towers/tower_behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -54,7 +54,7 @@ void Tower::Update()
     const ActionState action = interactiveObj ? interactiveObj->CurrentAction() : ActionState::Sleep;
     if (action == ActionState::Sleep || action == ActionState::Dead)
         return;
-    if (GameplayCam* cam = Service<GameplayCam>::Get(); cam && cam->IsInCutScene())
+    if (GameplayCam* cam = ScopeOf(*this).Find<GameplayCam>().Get(); cam && cam->IsInCutScene())
         return;
     if (standingObj)
         standingObj->UpdateUnit();
@@ -68,7 +68,7 @@ void Tower::OnDestroy()
 {
     if (standingObj)
         standingObj->DestroyUnit();
-    if (Service<LevelDriver>::Get())
+    if (ScopeOf(*this).Find<LevelDriver>().Get())
         if (UnitManager* units = UnitManager::Active())
             units->removeFromSpawningObjects(GetGameObject());
 }

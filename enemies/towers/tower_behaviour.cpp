@@ -1,6 +1,6 @@
 #include "enemies/towers/tower_behaviour.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/state/state.h"
 #include "core/state/state_machine.h"
 #include "enemies/towers/tower.h"
@@ -18,9 +18,9 @@ namespace qg
 
 namespace
 {
-bool inCutscene()
+bool inCutscene(const Component& part)
 {
-    GameplayCam* cam = Service<GameplayCam>::Get();
+    GameplayCam* cam = ScopeOf(part).Find<GameplayCam>().Get();
     return cam && cam->IsInCutScene();
 }
 
@@ -51,7 +51,7 @@ void TowerBehaviour::AwakeUnit()
                   const float d = centreDistanceToTarget();
                   return d >= 0.0f && d < maxDetectRange;
               });
-    addBridge(idle, sleep, [this] { return centreDistanceToTarget() > maxDetectRange || inCutscene(); });
+    addBridge(idle, sleep, [this] { return centreDistanceToTarget() > maxDetectRange || inCutscene(*this); });
     addBridge(idle, attack, [this] { return canAttackNow(); });
     addBridge(cooldown, attack, [this] { return canAttackNow(); });
     addBridge(idle, cooldown, [this] { return coolingDown(); });

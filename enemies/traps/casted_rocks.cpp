@@ -1,6 +1,6 @@
 #include "enemies/traps/casted_rocks.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/sound/audio_handler.h"
 #include "engine/scene/game_object.h"
 #include "units/attack/attacking_object.h"
@@ -49,7 +49,7 @@ void CastedRocks::HitGround()
         }
     if (audioHandler)
         audioHandler->Play(SoundType::Attack, GetTransform()->Position());
-    if (CameraShaker* shaker = Service<CameraShaker>::Get())
+    if (CameraShaker* shaker = ScopeOf(*this).Find<CameraShaker>().Get())
         shaker->Shake(SHAKE_INTENSITY, SHAKE_DECAY);
 }
 

@@ -1,6 +1,7 @@
 #include "levels/cutscenes/act_iv_cutscenes.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
+#include "core/screens/screen_fader.h"
 #include "core/sound/sound_manager.h"
 #include "enemies/darkmage/boss_dark_mage_behaviour.h"
 #include "enemies/darkmage/dark_mage_dwarf.h"
@@ -14,7 +15,6 @@
 #include "levels/cutscenes/cutscene_parts.h"
 #include "units/camera/gameplay_cam.h"
 #include "units/services/level_flow.h"
-#include "core/screens/screen_fader.h"
 
 namespace qg
 {
@@ -36,7 +36,7 @@ void CutsceneActIV_Intro::Play()
     fogColor = settings.fogColor;
     float length = ClipLength(GetComponent<ClipPlayer>(), "CutsceneIV_Intro");
     Show(introCam, true);
-    StartLevelMusic();
+    StartLevelMusic(*this);
     StartRoutine(Wait(length - 3.0f));
 }
 
@@ -143,7 +143,7 @@ Routine CutsceneActIV_Salvation::sequence()
     for (const Ref<DarkMageDwarf>& dwarf : dwarfs)
         if (DarkMageDwarf* d = dwarf.Get())
             d->Salvation();
-    if (SoundManager* sounds = Service<SoundManager>::Get())
+    if (SoundManager* sounds = ScopeOf(*this).Find<SoundManager>().Get())
         sounds->PlayMusic(SoundEffectClip::MUSIC_CUTSCENE_ACTIV, false, 0.0f, true);
     co_await WaitForSeconds{STOP_FX_AT};
     for (const Ref<DarkMageDwarf>& dwarf : dwarfs)
@@ -153,7 +153,7 @@ Routine CutsceneActIV_Salvation::sequence()
     // The level is won now: a skip would end the cutscene and win it again
     // through the pick-up's handler.
     isSkippable = false;
-    if (LevelEndings* endings = Service<LevelEndings>::Get())
+    if (LevelEndings* endings = ScopeOf(*this).Get<LevelEndings>())
         endings->QuestComplete();
 }
 

@@ -48,7 +48,7 @@ void CutsceneActI_Intro::Play()
 
 void CutsceneActI_Intro::Stop()
 {
-    StartLevelMusic();
+    StartLevelMusic(*this);
     Show(introCam, false);
     Cutscene::Stop();
 }
@@ -71,7 +71,7 @@ void CutsceneActII_Intro::Play()
     Show(introCam, true);
     PlayClip(introCam, "FountainIntroCam");
     playHello<BossSatyrBehaviour>(*this);
-    StartLevelMusic();
+    StartLevelMusic(*this);
     StartRoutine(Wait(length - 1.0f));
 }
 
@@ -98,7 +98,7 @@ void CutsceneActIII_Intro::Play()
     Cutscene::Play();
     Show(introCam, true);
     float length = playHello<BossOgerLordBehaviour>(*this);
-    StartLevelMusic();
+    StartLevelMusic(*this);
     StartRoutine(Wait(length - 1.0f));
 }
 

@@ -1,6 +1,6 @@
 #include "levels/cutscenes/boss_outros.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
 #include "enemies/bosses/fountain_quest.h"
@@ -39,7 +39,7 @@ Routine CutsceneActII_Outro::sequence()
         for (Thorns* plant : world->FindObjectsOfType<Thorns>())
             if (Attackable* life = plant->fountainPole ? plant->GetComponent<Attackable>() : nullptr)
                 life->killInstantly(true);
-    if (SoundManager* sounds = Service<SoundManager>::Get())
+    if (SoundManager* sounds = ScopeOf(*this).Find<SoundManager>().Get())
         sounds->PlayMusic(SoundEffectClip::MUSIC_CUTSCENE_ACTII, false, 0.0f, true);
     co_await WaitForSeconds{3.0f};
     if (AudioHandler* audio = GetComponent<AudioHandler>())
@@ -90,7 +90,7 @@ Routine CutsceneActIII_Outro::sequence()
         PlayFirstClip(cageAnimation);
     }
     co_await WaitForSeconds{1.0f};
-    if (LevelEndings* endings = Service<LevelEndings>::Get())
+    if (LevelEndings* endings = ScopeOf(*this).Get<LevelEndings>())
         endings->QuestComplete();
 }
 

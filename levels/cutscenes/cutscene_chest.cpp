@@ -1,8 +1,9 @@
 #include "levels/cutscenes/cutscene_chest.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/custom_time.h"
+#include "core/screens/screen_fader.h"
 #include "core/sound/sound_manager.h"
-#include "core/helpers/service.h"
 #include "engine/anim/clip_player.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/transform.h"
 #include "levels/cutscenes/cutscene_parts.h"
 #include "units/camera/gameplay_cam.h"
-#include "core/screens/screen_fader.h"
 
 #include <algorithm>
 
@@ -71,7 +71,7 @@ void CutsceneChest::LateUpdate()
 Routine CutsceneChest::openingSequence()
 {
     PlayFirstClip(chest);
-    if (SoundManager* sounds = Service<SoundManager>::Get())
+    if (SoundManager* sounds = ScopeOf(*this).Find<SoundManager>().Get())
         sounds->PlayClip(SoundEffectClip::SFX_CHESTOPEN, 0.8f);
     co_await WaitForSeconds{0.5f};
     Show(chestSparkle, true);

@@ -1,7 +1,7 @@
 #include "levels/cutscenes/cutscene_parts.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/custom_time.h"
-#include "core/helpers/service.h"
 #include "engine/core/time.h"
 #include "world/services/level_driver.h"
 
@@ -16,9 +16,9 @@ void ResetTimeScale()
         Time::SetTimeScale(1.0f);
 }
 
-void StartLevelMusic()
+void StartLevelMusic(const Component& part)
 {
-    if (LevelDriver* level = Service<LevelDriver>::Get())
+    if (Maybe<LevelDriver> level = ScopeOf(part).Find<LevelDriver>())
         level->PlayMusic();
 }
 

@@ -50,7 +50,7 @@ inline float PlayFirstClip(const Ref<ClipPlayer>& clips)
 // Sets the time scale to 1 at once, ending a running change.
 void ResetTimeScale();
 // Starts the level's music.
-void StartLevelMusic();
+void StartLevelMusic(const Component& part);
 
 } // namespace cutscene_parts
 

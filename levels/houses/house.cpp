@@ -1,5 +1,6 @@
 #include "levels/houses/house.h"
 
+#include "core/context/scope.h"
 #include "enemies/follow_behaviour.h"
 #include "enemies/spawners/mob_spawner.h"
 #include "enemies/summons/sink_and_destroy.h"
@@ -56,7 +57,7 @@ void House::onMobSpawned(GameObject* mob)
     const Vec3 spot = body.Position();
     if (FollowBehaviour* follow = mob->GetComponent<FollowBehaviour>())
         follow->SetForceTargetPosition(
-            Vec3(spot.x, TerrainManager::Instance().HeightAt(body.LocalPosition()), spot.z));
+            Vec3(spot.x, TerrainManager::Of(ScopeOf(*this)).HeightAt(body.LocalPosition()), spot.z));
     body.SetPosition(GetTransform()->Position());
 }
 

@@ -1,6 +1,6 @@
 #include "levels/houses/house_behaviour.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/state/state.h"
 #include "core/state/state_machine.h"
 #include "enemies/spawners/mob_spawner.h"
@@ -124,7 +124,7 @@ void HouseBehaviour::enterDeath()
         attackable->die(false);
     if (MobSpawner* spawner = house ? house->Spawner() : nullptr)
         spawner->StopSpawning();
-    if (DropManager* drops = Service<DropManager>::Get())
+    if (DropManager* drops = ScopeOf(*this).Get<DropManager>())
         drops->DropAt(GetComponent<ItemContainer>());
     if (CapsuleCollider* capsule = GetComponent<CapsuleCollider>())
         capsule->SetRadius(destroyedColliderRadius);

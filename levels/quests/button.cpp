@@ -1,6 +1,6 @@
 #include "levels/quests/button.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
 #include "engine/anim/clip_player.h"
@@ -71,7 +71,7 @@ void HitButton::onHit()
     buttonPressed = true;
     if (Collider* body = collider())
         body->SetEnabled(false);
-    if (UnitManager* units = Service<UnitManager>::Get())
+    if (UnitManager* units = ScopeOf(*this).Get<UnitManager>())
     {
         units->clearAttackableFromAutoFollow(monoHolder->attackable);
         units->removeFromAttackables(monoHolder->attackable);
@@ -104,14 +104,14 @@ Routine HitButton::rewind()
     }
     Button::Reset();
     hitState = 0;
-    if (UnitManager* units = Service<UnitManager>::Get())
+    if (UnitManager* units = ScopeOf(*this).Get<UnitManager>())
         units->addToAttackables(monoHolder->attackable);
     isResetting = false;
 }
 
 bool Button::pressByHero(const Collider& other)
 {
-    if (buttonPressed || !QuestItemParts::IsHero(other))
+    if (buttonPressed || !QuestItemParts::IsHero(ScopeOf(*this), other))
         return false;
     if (Collider* body = collider())
         body->SetEnabled(false);

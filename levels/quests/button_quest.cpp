@@ -17,8 +17,8 @@ ButtonQuest::ButtonQuest(std::shared_ptr<LevelSection> section, std::string test
 
 void ButtonQuest::InitQuest()
 {
-    succeedText = QuestTexts::Text("doorUnlocked");
-    helpText = QuestTexts::Text(helpKey());
+    succeedText = QuestTexts::Text(Scope(), "doorUnlocked");
+    helpText = QuestTexts::Text(Scope(), helpKey());
     allButtons.clear();
     if (World* world = World::Current())
         for (Button* button : world->FindObjectsOfType<Button>())
@@ -43,7 +43,7 @@ void ButtonQuest::SucceedQuest()
     for (const Ref<Button>& button : allButtons)
         if (button)
             button->SetQuestCompleted(true);
-    QuestTexts::Notify(succeedText);
+    QuestTexts::Notify(Scope(), succeedText);
 }
 
 Vec3 ButtonQuest::GoalPosition() const

@@ -1,6 +1,6 @@
 #include "levels/quests/cage_quest.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "enemies/spawners/mob_spawner.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
@@ -37,9 +37,9 @@ CageQuest::CageQuest(std::shared_ptr<LevelSection> section, std::string testFlig
 
 void CageQuest::InitQuest()
 {
-    startText = QuestTexts::Text("cageQuestStart");
-    succeedText = QuestTexts::Text("cageQuestSucceeded");
-    helpText = QuestTexts::Text("cageQuestHelp");
+    startText = QuestTexts::Text(Scope(), "cageQuestStart");
+    succeedText = QuestTexts::Text(Scope(), "cageQuestSucceeded");
+    helpText = QuestTexts::Text(Scope(), "cageQuestHelp");
     World* world = World::Current();
     const int target = TargetSectionId();
     if (world)
@@ -76,7 +76,7 @@ void CageQuest::InitQuest()
 
 bool CageQuest::IsQuestTargetComplete()
 {
-    GameObject* hero = QuestItemParts::Hero();
+    GameObject* hero = QuestItemParts::Hero(Scope());
     if (!playerCaged && hero && targetSection &&
         targetSection->IsInsideSection(hero->GetTransform().Position()))
     {
@@ -87,7 +87,7 @@ bool CageQuest::IsQuestTargetComplete()
         }
         else
         {
-            QuestTexts::Notify(startText);
+            QuestTexts::Notify(Scope(), startText);
             if (door1)
                 door1->closeGate(true);
             if (door2)
@@ -104,7 +104,7 @@ bool CageQuest::IsQuestTargetComplete()
 bool CageQuest::arenaIsClear() const
 {
     const int target = TargetSectionId();
-    if (UnitManager* units = Service<UnitManager>::Get())
+    if (UnitManager* units = Scope().Get<UnitManager>())
         for (const auto& monster : units->Templates())
         {
             if (!monster || monster->sectionId != target)
@@ -140,7 +140,7 @@ void CageQuest::SucceedQuest()
     if (door2)
         door2->SucceedQuest();
     if (playerCaged && !skipMessages)
-        QuestTexts::Notify(succeedText);
+        QuestTexts::Notify(Scope(), succeedText);
 }
 
 } // namespace qg

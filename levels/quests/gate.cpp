@@ -1,6 +1,6 @@
 #include "levels/quests/gate.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
 #include "engine/core/time.h"
@@ -35,7 +35,7 @@ void Gate::startGate()
         monoHolder->animatedObject->StartUnit();
     if (monoHolder->standingObject)
         monoHolder->standingObject->StartUnit();
-    if (GameObject* hero = QuestItemParts::Hero())
+    if (GameObject* hero = QuestItemParts::Hero(ScopeOf(*this)))
         playerTransform.Reset(hero);
     if (isOpen)
         openGate(false);
@@ -96,7 +96,7 @@ void Gate::switchGate(bool open, bool withSound)
         playSound(open);
     Attackable* life = monoHolder->attackable;
     StandingObject* body = monoHolder->standingObject;
-    if (UnitManager* units = Service<UnitManager>::Get())
+    if (UnitManager* units = ScopeOf(*this).Get<UnitManager>())
     {
         if (life)
             open ? units->removeFromAttackables(life) : units->addToAttackables(life);
@@ -162,7 +162,7 @@ void Gate::Update()
 {
     // The hero is made after the gates.
     if (!playerTransform)
-        if (GameObject* hero = QuestItemParts::Hero())
+        if (GameObject* hero = QuestItemParts::Hero(ScopeOf(*this)))
             playerTransform.Reset(hero);
     updateGate();
     if (Quest* bound = GetQuest())

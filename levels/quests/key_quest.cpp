@@ -15,8 +15,8 @@ KeyQuest::KeyQuest(std::shared_ptr<items::Key> key, std::shared_ptr<LevelSection
 
 void KeyQuest::InitQuest()
 {
-    succeedText = QuestTexts::Text("doorUnlocked");
-    helpText = QuestTexts::Text("keyQuestHelp");
+    succeedText = QuestTexts::Text(Scope(), "doorUnlocked");
+    helpText = QuestTexts::Text(Scope(), "keyQuestHelp");
 }
 
 bool KeyQuest::IsQuestTargetComplete()
@@ -40,7 +40,7 @@ bool KeyQuest::IsQuestTargetComplete()
 void KeyQuest::SucceedQuest()
 {
     Quest::SucceedQuest();
-    QuestTexts::Notify(succeedText);
+    QuestTexts::Notify(Scope(), succeedText);
 }
 
 bool KeyQuest::HasGoalPosition() const

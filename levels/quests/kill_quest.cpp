@@ -1,6 +1,6 @@
 #include "levels/quests/kill_quest.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "levels/quests/quest_texts.h"
 #include "units/parts/unit_manager.h"
 #include "world/monsters/monster_template.h"
@@ -15,13 +15,13 @@ KillQuest::KillQuest(std::shared_ptr<LevelSection> section, std::string testFlig
 
 void KillQuest::InitQuest()
 {
-    succeedText = QuestTexts::Text("monstersKilled");
-    helpText = QuestTexts::Text("killQuestHelp");
+    succeedText = QuestTexts::Text(Scope(), "monstersKilled");
+    helpText = QuestTexts::Text(Scope(), "killQuestHelp");
 }
 
 bool KillQuest::IsQuestTargetComplete()
 {
-    if (UnitManager* units = Service<UnitManager>::Get())
+    if (UnitManager* units = Scope().Get<UnitManager>())
         for (const auto& monster : units->Templates())
             if (monster && monster->sectionId < TargetSectionId())
                 return false;
@@ -31,7 +31,7 @@ bool KillQuest::IsQuestTargetComplete()
 void KillQuest::SucceedQuest()
 {
     Quest::SucceedQuest();
-    QuestTexts::Notify(succeedText);
+    QuestTexts::Notify(Scope(), succeedText);
 }
 
 } // namespace qg

@@ -1,6 +1,6 @@
 #include "levels/quests/quest.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "levels/quests/quest_item.h"
 #include "levels/quests/quest_texts.h"
 #include "units/services/level_flow.h"
@@ -12,6 +12,11 @@ namespace qg
 Quest::Quest(std::shared_ptr<LevelSection> section, std::string testFlightCheckpointText)
     : testFlightCheckpointText(std::move(testFlightCheckpointText)), targetSection(std::move(section))
 {
+}
+
+const Context& Quest::Scope() const
+{
+    return scope ? *scope : ScopeOf(nullptr);
 }
 
 int Quest::TargetSectionId() const
@@ -35,9 +40,9 @@ void Quest::SucceedQuest()
 
 void Quest::ShowHelp()
 {
-    QuestTexts::Notify(GetHelpText());
+    QuestTexts::Notify(Scope(), GetHelpText());
     if (HasGoalPosition())
-        if (LevelGoals* goals = Service<LevelGoals>::Get())
+        if (LevelGoals* goals = Scope().Get<LevelGoals>())
             goals->ShowQuestGoal(*this);
 }
 

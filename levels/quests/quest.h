@@ -11,6 +11,7 @@
 namespace qg
 {
 
+class Context;
 class LevelSection;
 class QuestItem;
 
@@ -48,6 +49,8 @@ public:
     const std::vector<Ref<QuestItem>>& Receivers() const { return receivers; }
     void SetReceivers(std::vector<Ref<QuestItem>> value) { receivers = std::move(value); }
     void AddReceiver(QuestItem& item);
+    // The level the quest runs in; the quest manager sets it before InitQuest.
+    void SetScope(const Context& level) { scope = &level; }
 
     QuestEventDelegate succeeded;
     std::string testFlightCheckpointText;
@@ -56,10 +59,16 @@ protected:
     virtual std::string GetHelpText() const { return ""; }
     void OnSucceded() { succeeded.Raise(*this); }
 
+    // The level's context once set, else an empty one.
+    const Context& Scope() const;
+
     std::shared_ptr<LevelSection> targetSection;
     // Scene objects of the target section, bound by the quest manager.
     std::vector<Ref<QuestItem>> receivers;
     bool finished = false;
+
+private:
+    const Context* scope = nullptr;
 };
 
 } // namespace qg

@@ -154,18 +154,17 @@ void QuestItemGenerator::flatTerrain(LevelAbstract& level, int x, int y, int ran
             }
 }
 
-void QuestItemGenerator::BlockQuestItemAreas(LevelAbstract& level)
+void QuestItemGenerator::BlockQuestItemAreas(LevelAbstract& level, DoodadManager& doodads)
 {
     if (!level.questItemManager)
         return;
-    DoodadManager& doodads = DoodadManager::Instance();
     QuestItemManager& items = *level.questItemManager;
     for (auto* list : {&items.buttons, &items.shrines, &items.doors})
         for (const QuestItemTemplate& item : *list)
             doodads.BlockArea(Vec2(item.position.x, item.position.z), item.areaSize, item.groundTexture);
 }
 
-void QuestItemGenerator::SpawnQuestItems(LevelAbstract& level)
+void QuestItemGenerator::SpawnQuestItems(LevelAbstract& level, const TerrainManager& terrain)
 {
     World* world = World::Current();
     if (!world)
@@ -183,7 +182,7 @@ void QuestItemGenerator::SpawnQuestItems(LevelAbstract& level)
             // On the ground under it, so that distances to the hero hold on
             // hilly levels.
             Vec3 at = item.position;
-            at.y = TerrainManager::Instance().HeightAt(at) + item.virtualHeight;
+            at.y = terrain.HeightAt(at) + item.virtualHeight;
             GameObject* object =
                 world->Instantiate(*model, at, EulerRotation(item.rotation), &parent->GetTransform());
             if (QuestItem* questItem = object->GetComponent<QuestItem>())

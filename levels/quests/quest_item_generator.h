@@ -3,8 +3,10 @@
 namespace qg
 {
 
+class DoodadManager;
 class LevelAbstract;
 class QuestItemTemplate;
+class TerrainManager;
 
 // Turns a level definition's quest item templates into scene objects in
 // three build steps: placement after the path is carved, keeping props off
@@ -16,9 +18,9 @@ public:
     // ground under gates and shrines is flattened.
     static void PlaceQuestItems(LevelAbstract& level);
     // Keeps props off the square of each item.
-    static void BlockQuestItemAreas(LevelAbstract& level);
-    // Makes every item under the scene object "QuestItems".
-    static void SpawnQuestItems(LevelAbstract& level);
+    static void BlockQuestItemAreas(LevelAbstract& level, DoodadManager& doodads);
+    // Makes every item under the scene object "QuestItems", on the ground.
+    static void SpawnQuestItems(LevelAbstract& level, const TerrainManager& terrain);
 
     // Sets the (2 range + 1)² nodes around column x, row y to their mean
     // height and keeps the perforation off them.

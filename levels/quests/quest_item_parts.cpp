@@ -1,6 +1,6 @@
 #include "levels/quests/quest_item_parts.h"
 
-#include "core/helpers/service.h"
+#include "core/context/context.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "units/parts/unit_manager.h"
@@ -8,15 +8,15 @@
 namespace qg
 {
 
-GameObject* QuestItemParts::Hero()
+GameObject* QuestItemParts::Hero(const Context& scope)
 {
-    UnitManager* units = Service<UnitManager>::Get();
+    UnitManager* units = scope.Get<UnitManager>();
     return units ? units->HeroObject() : nullptr;
 }
 
-bool QuestItemParts::IsHero(const Collider& other)
+bool QuestItemParts::IsHero(const Context& scope, const Collider& other)
 {
-    GameObject* hero = Hero();
+    GameObject* hero = Hero(scope);
     if (!hero)
         return false;
     for (const Transform* t = other.GetTransform(); t; t = t->Parent())

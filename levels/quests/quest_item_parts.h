@@ -4,16 +4,17 @@ namespace qg
 {
 
 class Collider;
+class Context;
 class GameObject;
 class Transform;
 
-// What the gates, switches and shrines ask of the running level.
+// What the gates, switches and shrines ask of the level they run in.
 namespace QuestItemParts
 {
 // The hero's object; null before the hero is made.
-GameObject* Hero();
+GameObject* Hero(const Context& scope);
 // Whether the collider belongs to the hero.
-bool IsHero(const Collider& other);
+bool IsHero(const Context& scope, const Collider& other);
 // The collider on the object or below it.
 Collider* ColliderOf(GameObject& object);
 } // namespace QuestItemParts

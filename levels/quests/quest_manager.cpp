@@ -9,7 +9,7 @@
 namespace qg
 {
 
-void QuestManager::InitQuests(QuestList& levelQuests)
+void QuestManager::InitQuests(QuestList& levelQuests, const Context& scope)
 {
     quests = &levelQuests;
     finishedQuests.clear();
@@ -26,6 +26,7 @@ void QuestManager::InitQuests(QuestList& levelQuests)
             quest->AddReceiver(*item);
             item->SetQuest(quest);
         }
+        quest->SetScope(scope);
         quest->InitQuest();
     }
 }

@@ -7,6 +7,7 @@
 namespace qg
 {
 
+class Context;
 class Quest;
 
 // The level's quests, bound to the quest items of their sections in the
@@ -18,8 +19,8 @@ public:
 
     // Takes the level definition's own list (which must outlive the
     // manager's tests), binds every quest item of the scene to the quests of
-    // its section and starts each quest.
-    void InitQuests(QuestList& levelQuests);
+    // its section and starts each quest in the level's scope.
+    void InitQuests(QuestList& levelQuests, const Context& scope);
     // Each quest in list order: update; one whose target is complete logs
     // "Quest Completed: ", succeeds and leaves the list.
     void UpdateUnit();

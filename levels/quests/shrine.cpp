@@ -1,7 +1,7 @@
 #include "levels/quests/shrine.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
 #include "core/records/statistic.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/scene_audio_loop.h"
@@ -24,9 +24,9 @@ namespace qg
 namespace
 {
 
-BuffableObject* heroBuffs()
+BuffableObject* heroBuffs(const Context& scope)
 {
-    GameObject* hero = QuestItemParts::Hero();
+    GameObject* hero = QuestItemParts::Hero(scope);
     return hero ? hero->GetComponent<BuffableObject>() : nullptr;
 }
 
@@ -40,7 +40,7 @@ void Shrine::Awake()
 
 void Shrine::Start()
 {
-    BuffableObject* hero = heroBuffs();
+    BuffableObject* hero = heroBuffs(ScopeOf(*this));
     if (!buffableObj || !hero)
         return;
     for (const auto& definition : buffableObj->sourceBuffs)
@@ -55,13 +55,14 @@ void Shrine::Update()
 
 void Shrine::OnTriggerEnter(Collider& other)
 {
-    if (!shrineIsActive || !QuestItemParts::IsHero(other))
+    if (!shrineIsActive || !QuestItemParts::IsHero(ScopeOf(*this), other))
         return;
-    QuestTexts::Notify(QuestTexts::Text(name), QuestTexts::Text("shrineFound"));
-    if (LevelDriver* driver = Service<LevelDriver>::Get())
+    QuestTexts::Notify(ScopeOf(*this), QuestTexts::Text(ScopeOf(*this), name),
+                       QuestTexts::Text(ScopeOf(*this), "shrineFound"));
+    if (LevelDriver* driver = ScopeOf(*this).Find<LevelDriver>().Get())
         if (Statistic* statistic = driver->LevelStatistic())
             statistic->hiddenShrine = true;
-    BuffableObject* hero = heroBuffs();
+    BuffableObject* hero = heroBuffs(ScopeOf(*this));
     if (buffableObj && hero && buffableObj->CheckSourceBuffsByCollider(*hero))
     {
         shrineIsActive = false;
@@ -72,7 +73,7 @@ void Shrine::OnTriggerEnter(Collider& other)
     AssetLibrary* library = AssetLibrary::Current();
     if (GameObject* effect = library && !shrineFX.empty() ? library->Get(shrineFX) : nullptr)
         library->GetPrefab(effect, GetTransform()->Position(), 4.0f);
-    if (AchievementCounters* achievements = Service<AchievementCounters>::Get())
+    if (AchievementCounters* achievements = ScopeOf(*this).Find<AchievementCounters>().Get())
         achievements->AddValue("shrinesFound", 1);
 }
 

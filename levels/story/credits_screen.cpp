@@ -1,18 +1,18 @@
 #include "levels/story/credits_screen.h"
 
+#include "core/context/scope.h"
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
 #include "core/records/options.h"
+#include "core/screens/screen_fader.h"
 #include "core/state/screen_flow.h"
 #include "engine/core/time.h"
 #include "engine/input/gamepad.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/base/ui_event_listener.h"
+#include "engine/ui/base/ui_widget.h"
 #include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/widgets/ui_sprite.h"
-#include "engine/ui/base/ui_widget.h"
-#include "core/screens/screen_fader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -49,10 +49,10 @@ std::string joinLines(const std::vector<std::string>& lines)
 }
 } // namespace
 
-std::vector<CreditsScreen::CreditEntry> CreditsScreen::ReadCredits()
+std::vector<CreditsScreen::CreditEntry> CreditsScreen::ReadCredits() const
 {
     std::vector<CreditEntry> entries;
-    XpathHelper* xpath = Service<XpathHelper>::Get();
+    XpathHelper* xpath = ScopeOf(*this).Find<XpathHelper>().Get();
     if (!xpath)
         return entries;
     xpath->Reset();
@@ -152,10 +152,10 @@ Routine CreditsScreen::Wait(float stay)
 
 Routine CreditsScreen::ReturnToMain()
 {
-    if (ScreenFader* fader = Service<ScreenFader>::Get())
+    if (ScreenFader* fader = ScopeOf(*this).Find<ScreenFader>().Get())
         fader->FadeOut(2.0f);
     co_await WaitForSeconds{2.0f};
-    if (ScreenFlow* screens = Service<ScreenFlow>::Get())
+    if (ScreenFlow* screens = ScopeOf(*this).Find<ScreenFlow>().Get())
         screens->ChangeScreen(ScreenFlow::Screens::MainMenu);
 }
 

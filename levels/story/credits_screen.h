@@ -62,7 +62,7 @@ public:
     void ApplyFade();
 
     // The credit pages of the game data.
-    static std::vector<CreditEntry> ReadCredits();
+    std::vector<CreditEntry> ReadCredits() const;
     // A page's stay before its fade-out.
     float StayTime(const CreditEntry& entry) const;
 

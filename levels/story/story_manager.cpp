@@ -2,8 +2,8 @@
 
 #include "levels/story/story_text_controller.h"
 
+#include "core/context/scope.h"
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/screen_flow.h"
@@ -24,21 +24,21 @@ namespace
 using S = StoryManager::StoryScene;
 using Target = ScreenFlow::Screens;
 
-int selectedLevel()
+int selectedLevel(const Component& part)
 {
-    const ScreenFlow* screens = Service<ScreenFlow>::Get();
+    const ScreenFlow* screens = ScopeOf(part).Find<ScreenFlow>().Get();
     return screens ? screens->SelectedLevel() : 0;
 }
 
-void setSelectedLevel(int level)
+void setSelectedLevel(const Component& part, int level)
 {
-    if (ScreenFlow* screens = Service<ScreenFlow>::Get())
+    if (ScreenFlow* screens = ScopeOf(part).Find<ScreenFlow>().Get())
         screens->SetSelectedLevel(level);
 }
 
-void changeScreen(Target target)
+void changeScreen(const Component& part, Target target)
 {
-    if (ScreenFlow* screens = Service<ScreenFlow>::Get())
+    if (ScreenFlow* screens = ScopeOf(part).Find<ScreenFlow>().Get())
         screens->ChangeScreen(target);
 }
 } // namespace
@@ -90,7 +90,7 @@ void StoryManager::Start()
         UiEventListener::Get(*button)->onClick = [this] { ClickedSkip(); };
     setLabel("");
 
-    storyScene = selectedLevel();
+    storyScene = selectedLevel(*this);
     begin(storyScene);
 }
 
@@ -168,7 +168,7 @@ void StoryManager::UpdateLabelContent()
     std::string key =
         storyScenes[size_t(currentSceneIndex)].sceneName + "_" + std::to_string(currentTextIndex);
     std::string text;
-    if (XpathHelper* xpath = Service<XpathHelper>::Get())
+    if (XpathHelper* xpath = ScopeOf(*this).Find<XpathHelper>().Get())
     {
         xpath->Reset();
         xpath->GoToNext({"story"});
@@ -223,26 +223,26 @@ void StoryManager::HandleFinish()
     switch (storyScene)
     {
     case 13:
-        setSelectedLevel(0);
-        changeScreen(Target::Credits);
+        setSelectedLevel(*this, 0);
+        changeScreen(*this, Target::Credits);
         break;
     case 0:
         LogMessage("START TUTORIAL");
-        if (PlayerStats* stats = Service<PlayerStats>::Get())
+        if (PlayerStats* stats = ScopeOf(*this).Find<PlayerStats>().Get())
             stats->firstStart = false;
-        setSelectedLevel(0);
-        changeScreen(Target::Game);
+        setSelectedLevel(*this, 0);
+        changeScreen(*this, Target::Game);
         break;
     case -1:
     {
-        const ScreenFlow* screens = Service<ScreenFlow>::Get();
-        setSelectedLevel(screens ? screens->LastSelected() : 0);
-        changeScreen(Target::Statistic);
+        const ScreenFlow* screens = ScopeOf(*this).Find<ScreenFlow>().Get();
+        setSelectedLevel(*this, screens ? screens->LastSelected() : 0);
+        changeScreen(*this, Target::Statistic);
         break;
     }
     default:
-        setSelectedLevel(0);
-        changeScreen(Target::LevelMenu);
+        setSelectedLevel(*this, 0);
+        changeScreen(*this, Target::LevelMenu);
         break;
     }
 }

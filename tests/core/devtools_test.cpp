@@ -10,6 +10,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "tests/support/test_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +27,9 @@ namespace fs = std::filesystem;
 class DeveloperTools : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Time::Reset();
-        saved = DeveloperLinks::Links();
-        DeveloperLinks::Links() = {};
-    }
+    void SetUp() override { Time::Reset(); }
     void TearDown() override
     {
-        DeveloperLinks::Links() = saved;
         Input::Global().Reset();
         DataFolder::ClearOverride();
     }
@@ -44,16 +39,18 @@ protected:
             world.Step(1.0f / 30.0f);
     }
 
-    DeveloperLinks saved;
     World world;
     InputSystem inputs{world, Input::Global()};
+    // The running level's hooks.
+    test::TestScope scope{world};
+    DeveloperLinks& links = scope.level.Own(std::make_unique<DeveloperLinks>());
 };
 
 TEST_F(DeveloperTools, F9RestartsTheLevelOncePerPress)
 {
     world.CreateObject("Debug")->AddComponent<DebugGame>();
     int restarts = 0;
-    DeveloperLinks::Links().restartLevel = [&] { ++restarts; };
+    links.restartLevel = [&] { ++restarts; };
     frames(2);
     EXPECT_EQ(restarts, 0);
     Input::Global().Queue(InputEvent::KeyDown(Key::F9));
@@ -64,7 +61,7 @@ TEST_F(DeveloperTools, F9RestartsTheLevelOncePerPress)
     frames(1);
     EXPECT_EQ(restarts, 2);
     // Without a level driver, nothing.
-    DeveloperLinks::Links().restartLevel = {};
+    links.restartLevel = {};
     Input::Global().Queue(InputEvent::KeyUp(Key::F9));
     Input::Global().Queue(InputEvent::KeyDown(Key::F9));
     frames(1);
@@ -76,14 +73,14 @@ TEST_F(DeveloperTools, F9RebuildsNothingWhileTheGameIsPaused)
 {
     world.CreateObject("Debug")->AddComponent<DebugGame>();
     int restarts = 0;
-    DeveloperLinks::Links().restartLevel = [&] { ++restarts; };
+    links.restartLevel = [&] { ++restarts; };
     Time::SetTimeScale(0.0f);
     Input::Global().Queue(InputEvent::KeyDown(Key::F9));
     frames(2);
     Input::Global().Queue(InputEvent::KeyUp(Key::F9));
     frames(1);
     Time::SetTimeScale(1.0f);
-    DeveloperLinks::Links().restartLevel = {};
+    links.restartLevel = {};
     EXPECT_EQ(restarts, 0);
 }
 
@@ -95,8 +92,8 @@ TEST_F(DeveloperTools, TheDrawerActsOnItsFirstFrameAndRemovesItself)
     drawer->onScreenControls = true;
     int presets = 0;
     std::vector<bool> shown;
-    DeveloperLinks::Links().applyCameraPreset = [&] { ++presets; };
-    DeveloperLinks::Links().updateOnScreenControls = [&](bool show) { shown.push_back(show); };
+    links.applyCameraPreset = [&] { ++presets; };
+    links.updateOnScreenControls = [&](bool show) { shown.push_back(show); };
     Ref<GameObject> handle = object;
     frames(3);
     EXPECT_EQ(presets, 1);

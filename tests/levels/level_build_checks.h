@@ -5,12 +5,13 @@
 #include "tests/levels/quest_item_dump.h"
 #include "tests/world/build_invariants.h"
 #include "tests/world/level_dump.h"
+#include "tests/world/level_world_scope.h"
 #include "tests/world/test_levels.h"
 
-#include "game/game_services.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "world/terrain/terrain_manager.h"
+#include "game/game_services.h"
+#include "game/level_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +37,13 @@ inline std::string buildAndDump(const LevelCase& c, uint32_t seed)
 {
     ProvideGameServices();
     World world;
+    LevelWorldScope scope(world);
+    ProvideQuestLinks(scope.level);
     auto level = c.make();
-    LevelBuilder builder;
+    LevelBuilder builder(scope.level);
     AttachLevel(builder, *level, seed, c.levelId);
     EXPECT_TRUE(builder.RunToEnd());
-    std::string dump = DumpLevel(*level) + DumpBuild(*level) + DumpQuestItems(*level);
-    TerrainManager::Reset();
-    return dump;
+    return DumpLevel(*level) + DumpBuild(*level, scope.Doodads()) + DumpQuestItems(*level);
 }
 
 // Builds the level for seeds 1 to 50 and checks the build invariants, that
@@ -58,8 +59,10 @@ inline int checkFiftySeeds(const LevelCase& c)
         const std::string where = std::string(c.name) + " seed " + std::to_string(seed);
         LogCapture log;
         World world;
+        LevelWorldScope scope(world);
+        ProvideQuestLinks(scope.level);
         auto level = c.make();
-        LevelBuilder builder;
+        LevelBuilder builder(scope.level);
         AttachLevel(builder, *level, seed, c.levelId);
         while (builder.LevelProcessingStep() < 19 &&
                builder.WaitFrames() + builder.LevelProcessingStep() < 400)
@@ -68,15 +71,14 @@ inline int checkFiftySeeds(const LevelCase& c)
         if (builder.LevelProcessingStep() != 19 || !builder.SceneryPlacer())
             return questItems;
         const bool bossWarned = log.Contains(LogLevel::Warning, "No free position for the boss");
-        checkBuild(*level, *builder.SceneryPlacer(), bossWarned, where);
-        questItems += checkQuestItems(*level, where);
+        checkBuild(*level, scope.Doodads(), *builder.SceneryPlacer(), bossWarned, where);
+        questItems += checkQuestItems(*level, scope.Doodads(), where);
         for (const auto& section : level->sections)
             EXPECT_EQ(section->blocks.size(),
                       section == level->sections.front() ? 1u : section->blockTemplates.size())
                 << where << " section " << section->id;
         EXPECT_EQ(log.Count(LogLevel::Error), 0) << where;
         monsters += int(level->monsterTemplates.size());
-        TerrainManager::Reset();
         if (::testing::Test::HasFailure())
             break;
     }

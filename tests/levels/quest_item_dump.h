@@ -40,13 +40,12 @@ inline std::string DumpQuestItems(const LevelAbstract& level)
 // the ground under gates (5 by 5 nodes) and shrines (3 by 3) is flat and
 // left whole by the perforation.
 // Returns how many items it checked.
-inline int checkQuestItems(const LevelAbstract& level, const std::string& where)
+inline int checkQuestItems(const LevelAbstract& level, const DoodadManager& grid, const std::string& where)
 {
     SCOPED_TRACE(where);
     int checked = 0;
     if (!level.questItemManager)
         return checked;
-    DoodadManager& grid = DoodadManager::Instance();
     const QuestItemManager& items = *level.questItemManager;
     // Gates level their ground after the shrines and in their list order: a
     // node under a later gate's ground takes that gate's level.

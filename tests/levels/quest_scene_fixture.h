@@ -6,10 +6,11 @@
 
 #include "integration/units/level_scene_fixture.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/asset_library.h"
-#include "game/game.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/widgets/ui_label.h"
+#include "game/game.h"
 #include "levels/quests/quest.h"
 #include "levels/quests/quest_item.h"
 #include "levels/quests/quest_manager.h"
@@ -67,7 +68,10 @@ public:
     // That far east (x) and north (z) of where the hero started.
     Vec3 at(float x, float z = 0.0f) const { return origin + Vec3(x, 0.0f, z); }
 
-    static Vec3 onGround(const Vec3& at) { return Vec3(at.x, TerrainManager::Instance().HeightAt(at), at.z); }
+    Vec3 onGround(const Vec3& at) const
+    {
+        return Vec3(at.x, TerrainManager::Of(ScopeOf(world.get())).HeightAt(at), at.z);
+    }
 
     // The object template at that point on the ground.
     GameObject* spawn(const std::string& path, std::shared_ptr<LevelSection> of, const Vec3& where)
@@ -92,7 +96,7 @@ public:
 
     // Binds the quests to the scene's quest items; the level's play frames
     // test them from now on.
-    void startQuests() { Game::QuestManager()->InitQuests(quests); }
+    void startQuests() { Game::QuestManager()->InitQuests(quests, ScopeOf(world.get())); }
 
     std::string headline() const
     {

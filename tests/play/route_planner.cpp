@@ -1,9 +1,11 @@
 #include "tests/play/route_planner.h"
 
+#include "core/context/scope.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/world.h"
 #include "units/combat/attackable.h"
 #include "units/loot/collectable.h"
 #include "units/loot/destructable.h"
@@ -42,7 +44,7 @@ RoutePlanner::RoutePlanner(Walkable walkable) : walkable(std::move(walkable)) {}
 // and what breaks to a strike are no obstacles.
 bool RoutePlanner::openByDefault(int column, int row)
 {
-    TerrainManager& terrain = TerrainManager::Instance();
+    const TerrainManager& terrain = TerrainManager::Of(ScopeOf(World::Current()));
     Vec3 at = centreOf({column, row});
     Vec2 node = TerrainNode::World2Grid(at);
     if (!terrain.IsGroundNode(int(node.y), int(node.x)))

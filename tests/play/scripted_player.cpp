@@ -1,8 +1,6 @@
 #include "tests/play/scripted_player.h"
 
-#include "game/game.h"
-#include "game/level_manager.h"
-#include "levels/level_progress.h"
+#include "core/context/scope.h"
 #include "enemies/bosses/button_group.h"
 #include "enemies/bosses/oger_lord_quest.h"
 #include "enemies/bosses/trigger_zone.h"
@@ -16,6 +14,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/base/ui_root.h"
+#include "game/game.h"
+#include "game/level_manager.h"
+#include "levels/level_progress.h"
 #include "levels/quests/button.h"
 #include "levels/quests/quest.h"
 #include "levels/quests/quest_manager.h"
@@ -563,7 +564,8 @@ std::string ScriptedPlayer::Describe() const
         for (int i = 1; i <= 6; ++i)
         {
             Vec3 p = heroAt + Vec3(ahead.x, 0.0f, ahead.y) * (0.5f * float(i));
-            line += " " + std::to_string(TerrainManager::Instance().HeightAt(p)).substr(0, 5);
+            line +=
+                " " + std::to_string(TerrainManager::Of(ScopeOf(World::Current())).HeightAt(p)).substr(0, 5);
         }
     }
     if (QuestManager* quests = Game::QuestManager())

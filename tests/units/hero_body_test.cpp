@@ -33,7 +33,6 @@ protected:
     void SetUp() override
     {
         Time::Reset();
-        TerrainManager::Reset();
         root = world->CreateObject("Player");
         GameObject* model = world->CreateObject("Model", &root->GetTransform());
         model->SetTag("Model");

@@ -131,7 +131,7 @@ protected:
     void SetUp() override
     {
         ProjectileTest::SetUp();
-        DoodadManager& doodads = DoodadManager::Instance();
+        DoodadManager& doodads = *scope->level.Get<DoodadManager>();
         doodads.DoodadMap() = TileGrid<DoodadTile>(40, 40);
         MapCell cell;
         cell.type = MapCellType::Reserved;
@@ -143,12 +143,6 @@ protected:
                 t.reachable = x < 14;
             }
         doodads.buildDataInfoMap();
-    }
-    void TearDown() override
-    {
-        DoodadManager::Instance().DoodadMap() = TileGrid<DoodadTile>();
-        DoodadManager::Instance().buildDataInfoMap();
-        ProjectileTest::TearDown();
     }
 };
 

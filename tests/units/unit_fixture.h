@@ -8,15 +8,17 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "tests/support/test_scope.h"
 #include "units/combat/attackable.h"
-#include "units/parts/interactive_object.h"
-#include "units/parts/mono_holder.h"
-#include "units/movement/moving_object.h"
 #include "units/hero/player.h"
 #include "units/hero/player_moving_object.h"
+#include "units/movement/moving_object.h"
+#include "units/parts/interactive_object.h"
+#include "units/parts/mono_holder.h"
 #include "units/parts/unit_manager.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/pathfinder.h"
+#include "world/scenery/doodad_manager.h"
 #include "world/terrain/terrain_manager.h"
 
 #include <gtest/gtest.h>
@@ -65,17 +67,21 @@ protected:
     void SetUp() override
     {
         Time::Reset();
-        TerrainManager::Reset();
         Pathfinder::useThreading = false;
         grid.CreateNewGrid(Vec2(15, 15));
         finder = std::make_unique<Pathfinder>(grid);
         units = std::make_unique<UnitManager>();
         units->gridManager = &grid;
         world = std::make_unique<World>();
+        // The flat ground and the scenery grid of a level.
+        scope = std::make_unique<TestScope>(*world);
+        scope->level.Own(std::make_unique<TerrainManager>());
+        scope->level.Own(std::make_unique<DoodadManager>());
         CustomTime::Instance();
     }
     void TearDown() override
     {
+        scope.reset();
         world.reset();
         for (auto& t : templates)
             t.model->GetTransform().SetParent(nullptr);
@@ -146,6 +152,7 @@ protected:
     std::unique_ptr<Pathfinder> finder;
     std::unique_ptr<UnitManager> units;
     std::unique_ptr<World> world;
+    std::unique_ptr<TestScope> scope;
 };
 
 } // namespace qg::test

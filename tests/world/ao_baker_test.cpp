@@ -1,3 +1,5 @@
+#include "tests/world/level_world_scope.h"
+
 #include "engine/core/log.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/primitive_mesh.h"
@@ -37,14 +39,12 @@ class AOBakerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TerrainManager::Reset();
         baker = world.CreateObject("AOBaker")->AddComponent<AOBaker>();
         baker->darkColor = Color(0.2f, 0.2f, 0.2f);
         baker->lightColor = Color(0.6f, 0.7f, 0.8f);
         map = std::make_shared<Texture>(256, 256, Color::Black());
         baker->InitAOMap(map);
     }
-    void TearDown() override { TerrainManager::Reset(); }
 
     // A box mesh of the given size whose bottom is at bottom, centred on (x, z).
     GameObject* box(const char* name, float x, float z, const Vec3& size, float bottom = 0.0f)
@@ -66,6 +66,7 @@ protected:
     }
 
     World world;
+    test::LevelWorldScope scope{world};
     AOBaker* baker = nullptr;
     std::shared_ptr<Texture> map;
 };
@@ -181,7 +182,7 @@ TEST_F(AOBakerTest, MapNarrowerThan256PaintsNothing)
 TEST_F(AOBakerTest, FinishingLetsGoOfTheMapAndRemovesTheBaker)
 {
     baker->BakeToMap(*box("bush", 10.0f, 10.0f, Vec3(2.0f, 1.5f, 2.0f)));
-    EXPECT_EQ(AOBaker::Instance(), baker);
+    EXPECT_EQ(AOBaker::Instance(scope.level), baker);
     baker->FinishBaking();
     EXPECT_EQ(baker->MapTexture(), nullptr);
     // Baking after the end paints nothing more.
@@ -191,7 +192,7 @@ TEST_F(AOBakerTest, FinishingLetsGoOfTheMapAndRemovesTheBaker)
     world.Step(0.05f);
     EXPECT_EQ(world.Find("AOBaker"), nullptr);
     LogCapture log;
-    EXPECT_EQ(AOBaker::Instance(), nullptr);
+    EXPECT_EQ(AOBaker::Instance(scope.level), nullptr);
     EXPECT_TRUE(
         log.Contains(LogLevel::Warning, "Warning! No AOBaker in Scene but something tries to access it!"));
 }

@@ -63,11 +63,10 @@ inline std::vector<glm::ivec2> footprint(const glm::ivec2& at, int size)
 
 // Checks the build stopped before step 19, while the scenery grid and the
 // placer still hold their data.
-inline void checkBuild(const LevelAbstract& level, const DoodadGenerator& placer, bool bossWarned,
-                       const std::string& where)
+inline void checkBuild(const LevelAbstract& level, const DoodadManager& grid, const DoodadGenerator& placer,
+                       bool bossWarned, const std::string& where)
 {
     SCOPED_TRACE(where);
-    DoodadManager& grid = DoodadManager::Instance();
 
     // The path joins the start block's centre and the end block's centre.
     const MapBlock* end = endBlock(level);

@@ -1,5 +1,6 @@
 #include "tests/world/hand_level.h"
 
+#include "core/context/context.h"
 #include "engine/core/log.h"
 #include "world/scenery/doodad_generator.h"
 #include "world/scenery/doodad_group.h"
@@ -29,12 +30,14 @@ std::shared_ptr<G> rule(DoodadCategory category, int size, int minProtection, in
 // A 14 by 14 room with its scenery grid and a path down the middle.
 struct Room
 {
+    DoodadManager grid;
+    const Context scope{"level"};
     test::HandLevel hand{14, 14};
 
     Room()
     {
         hand.AddPathColumn(30.5f);
-        hand.BuildSceneryGrid();
+        hand.BuildSceneryGrid(grid);
     }
 
     // Runs a placer over the given rules to the end; returns its frames.
@@ -42,7 +45,7 @@ struct Room
     {
         hand.level->doodadGroups = std::move(rules);
         Random::Global().Seed(seed);
-        placer = std::make_unique<DoodadGenerator>(*hand.level);
+        placer = std::make_unique<DoodadGenerator>(*hand.level, grid, scope);
         int frames = 0;
         while (!placer->GenerateFinished() && frames < 100)
         {
@@ -186,7 +189,7 @@ TEST(DoodadGenerator, OverlapRulesOnBlockedTiles)
     {
         Room room;
         auto rocks = rule(DoodadCategory::Rock, 1, 0, 1, 1, 1.0f, 1.0f, false, true);
-        for (DoodadTile* t : DoodadManager::Instance().MapTiles())
+        for (DoodadTile* t : room.grid.MapTiles())
         {
             t->doodadPlaced = true;
             t->placedGroup = rocks.get();
@@ -207,7 +210,7 @@ TEST(DoodadGenerator, PlacedPropsMarkTheirFootprintAndAvoidBlockedAreasAndTextur
     for (int c = 1; c <= 7; ++c)
         for (int r = 1; r <= 14; ++r)
             room.hand.Node(c, r).texture = avoided; // the left half
-    DoodadManager::Instance().BlockArea(Vec2(40.0f, 20.0f), 12, nullptr);
+    room.grid.BlockArea(Vec2(40.0f, 20.0f), 12, nullptr);
     auto pillars =
         std::make_shared<G>(G::Models{}, MapBlockMaterial::Both, DoodadCategory::Desert_Pillar, false, 3, 0,
                             20, 1, 3.0f, 1.0f, false, true, paint, G::Textures{avoided}, -1);
@@ -219,7 +222,7 @@ TEST(DoodadGenerator, PlacedPropsMarkTheirFootprintAndAvoidBlockedAreasAndTextur
         for (int i = -1; i <= 1; ++i)
             for (int j = -1; j <= 1; ++j)
             {
-                const DoodadTile* t = DoodadManager::Instance().TileAt(at.x + i, at.y + j);
+                const DoodadTile* t = room.grid.TileAt(at.x + i, at.y + j);
                 EXPECT_TRUE(t->doodadPlaced);
                 EXPECT_FALSE(t->blockAllDoodads);
                 EXPECT_GE(t->gridPos.x, 32.0f); // right of the avoided ground

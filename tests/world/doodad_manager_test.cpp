@@ -19,7 +19,8 @@ using test::HandLevel;
 TEST(DoodadManager, ProtectionFallsFromTheBorderAndRisesFromThePath)
 {
     HandLevel plain(8, 8);
-    DoodadManager& grid = plain.BuildSceneryGrid();
+    DoodadManager grid;
+    plain.BuildSceneryGrid(grid);
     ASSERT_EQ(grid.LevelWidth(), 44);
     ASSERT_EQ(grid.LevelHeight(), 44);
     EXPECT_TRUE(grid.TileAt(36, 20)->IsExcluded());
@@ -53,7 +54,7 @@ TEST(DoodadManager, ProtectionFallsFromTheBorderAndRisesFromThePath)
     HandLevel withPath(8, 8);
     for (int y = 0; y < 44; ++y)
         withPath.level->path.push_back(Vec2(3.5f, float(y) + 0.5f));
-    withPath.BuildSceneryGrid();
+    withPath.BuildSceneryGrid(grid);
     ASSERT_EQ(grid.MapTiles().size(), fromBorder.size());
     for (size_t i = 0; i < fromBorder.size(); ++i)
     {
@@ -77,7 +78,8 @@ TEST(DoodadManager, TilesBesideADropAreExcludedAndAPathPointReopensATile)
     HandLevel hand(8, 8);
     hand.Cell(0, 4).type = MapCellType::BorderHidden; // the ring cell left of row 4
     hand.level->path = {Vec2(3.5f, 30.5f)};           // on the excluded ring
-    DoodadManager& grid = hand.BuildSceneryGrid();
+    DoodadManager grid;
+    hand.BuildSceneryGrid(grid);
     // Row 4 of cells holds tiles 16 to 19; tiles 4 next to the drop go.
     for (int y = 15; y <= 20; ++y)
         EXPECT_TRUE(grid.TileAt(4, y)->IsExcluded()) << y;
@@ -107,7 +109,8 @@ TEST(DoodadManager, BlockAreaCoversItsSizeAndStopsAtTheGrid)
     for (const Case& c : cases)
     {
         HandLevel hand(8, 8);
-        DoodadManager& grid = hand.BuildSceneryGrid();
+        DoodadManager grid;
+        hand.BuildSceneryGrid(grid);
         grid.BlockArea(c.pos, c.size, texture);
         int blocked = 0;
         for (int x = 0; x < grid.LevelWidth(); ++x)
@@ -130,7 +133,8 @@ TEST(DoodadManager, ReachabilityFloodsFromThePathAroundBlockingProps)
     LogCapture log;
     HandLevel hand(8, 8);
     hand.level->path = {Vec2(20.5f, 20.5f)};
-    DoodadManager& grid = hand.BuildSceneryGrid();
+    DoodadManager grid;
+    hand.BuildSceneryGrid(grid);
     DoodadGroup wall({}, MapBlockMaterial::Both, DoodadCategory::Rock, false, 1, 0, 1, 1, 1, 1, false, true);
     DoodadGroup walkable = wall;
     walkable.markedAsReachable = true;
@@ -161,10 +165,11 @@ TEST(DoodadManager, InfoGridKeepsRoomAndBorderTilesOnly)
 {
     HandLevel hand(8, 8);
     hand.level->path = {Vec2(20.5f, 20.5f)};
-    DoodadManager& grid = hand.BuildSceneryGrid();
+    DoodadManager grid;
+    hand.BuildSceneryGrid(grid);
     grid.Refactored_CalculateReachability();
     grid.BlockArea(Vec2(16.0f, 16.0f), 1, nullptr);
-    DoodadManager::Deconstruct();
+    grid.Deconstruct();
     EXPECT_TRUE(grid.DoodadMap().Empty());
     EXPECT_TRUE(grid.MapTiles().empty());
     EXPECT_EQ(grid.Level(), nullptr);

@@ -4,6 +4,7 @@
 
 #include "tests/world/golden_file.h"
 #include "tests/world/level_dump.h"
+#include "tests/world/level_world_scope.h"
 #include "tests/world/test_levels.h"
 
 #include "engine/core/log.h"
@@ -31,12 +32,12 @@ TEST_P(GoldenLayout, MatchesFixture)
 {
     LogCapture quiet;
     World world; // the build makes its scene objects in it
+    test::LevelWorldScope scope(world);
     auto level = GetParam().make();
-    LevelBuilder builder;
+    LevelBuilder builder(scope.level);
     test::AttachLevel(builder, *level, GetParam().seed);
     ASSERT_TRUE(builder.RunToEnd());
-    const std::string dump = test::DumpLevel(*level) + test::DumpBuild(*level);
-    TerrainManager::Reset();
+    const std::string dump = test::DumpLevel(*level) + test::DumpBuild(*level, scope.Doodads());
     const std::string path = test::GoldenPath(level->name, GetParam().seed);
     if (test::WriteGoldenIfAsked(path, dump))
         GTEST_SKIP() << "wrote " << path;

@@ -51,9 +51,8 @@ struct HandLevel
     }
 
     // The scenery grid of this level after its ten passes.
-    DoodadManager& BuildSceneryGrid()
+    DoodadManager& BuildSceneryGrid(DoodadManager& grid)
     {
-        DoodadManager& grid = DoodadManager::Instance();
         grid.CreateDoodadMap(*level);
         for (int pass = 0; pass < 10; ++pass)
             grid.GenerateMap(pass);

@@ -1,3 +1,4 @@
+#include "tests/world/level_world_scope.h"
 #include "tests/world/test_levels.h"
 
 #include "engine/core/log.h"
@@ -178,9 +179,9 @@ TEST(LevelBuilder, IdlesThenRunsEveryStepOnce)
 {
     LogCapture log;
     World world;
-    TerrainManager::Reset();
+    test::LevelWorldScope scope(world);
     auto level = test::MakeSmallLevel();
-    LevelBuilder builder;
+    LevelBuilder builder(scope.level);
     int setups = 0;
     builder.SetupLevelHook = [&](LevelBuilder& b)
     {
@@ -206,7 +207,7 @@ TEST(LevelBuilder, IdlesThenRunsEveryStepOnce)
     builder.ProcessLevelGeneration();
     ASSERT_NE(level->nodes, nullptr);
     EXPECT_TRUE(log.Contains("Generated Terrain in: "));
-    EXPECT_TRUE(TerrainManager::Instance().Nodes().Empty()); // handed over in step 15
+    EXPECT_TRUE(scope.Terrain().Nodes().Empty()); // handed over in step 15
 
     int calls = 12;
     int sceneryFrames = 0;
@@ -227,7 +228,7 @@ TEST(LevelBuilder, IdlesThenRunsEveryStepOnce)
         }
         if (builder.LevelProcessingStep() == 16)
         {
-            EXPECT_EQ(&TerrainManager::Instance().Nodes(), level->nodes.get());
+            EXPECT_EQ(&scope.Terrain().Nodes(), level->nodes.get());
         }
         ASSERT_LT(calls, 200);
     }
@@ -240,19 +241,19 @@ TEST(LevelBuilder, IdlesThenRunsEveryStepOnce)
     EXPECT_EQ(builder.LevelProcessingStep(), 22);
     // The finished placer adds its full share, so the value passes 1.
     EXPECT_FLOAT_EQ(builder.Process(), 42.0f / 41.0f);
-    EXPECT_EQ(&TerrainManager::Instance().MapCells(), level->map.get());
+    EXPECT_EQ(&scope.Terrain().MapCells(), level->map.get());
     for (const char* line :
          {"Generated Path, QuestItems, Perforations in: ", "Created DoodadMap in: ",
           "Generated Doodad Positions in: ", "Assigned level nodes: ", "Assign level map cells: ",
           "Build Terrain in: ", "Spawn QuestItems, Player, Doodads in: ", "LEVEL BUILD TIME: "})
         EXPECT_TRUE(log.Contains(LogLevel::Message, line)) << line;
-    TerrainManager::Reset();
 }
 
 TEST(LevelBuilder, BuildWithoutDefinitionIsLoggedAndStillEnds)
 {
     LogCapture log;
-    LevelBuilder builder;
+    const Context none("level");
+    LevelBuilder builder(none);
     EXPECT_TRUE(builder.RunToEnd());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Level build has no level definition"));
     EXPECT_EQ(builder.LevelDefinition(), nullptr);
@@ -262,9 +263,10 @@ TEST(LevelBuilder, SeedDecidesTheLayout)
 {
     LogCapture quiet;
     World world;
+    test::LevelWorldScope scope(world);
     auto a = test::MakeChasmLevel();
     auto b = test::MakeChasmLevel();
-    LevelBuilder first, second;
+    LevelBuilder first(scope.level), second(scope.level);
     test::AttachLevel(first, *a, 1234);
     test::AttachLevel(second, *b, 1234);
     ASSERT_TRUE(first.RunToEnd());
@@ -277,7 +279,6 @@ TEST(LevelBuilder, SeedDecidesTheLayout)
             ASSERT_EQ((*a->map)(r, c).type, (*b->map)(r, c).type);
             ASSERT_EQ((*a->nodes)(r, c).position, (*b->nodes)(r, c).position);
         }
-    TerrainManager::Reset();
 }
 
 } // namespace

@@ -110,9 +110,9 @@ inline std::string DumpLevel(const LevelAbstract& level)
 
 } // namespace qg::test
 
+#include "world/monsters/monster_template.h"
 #include "world/scenery/doodad_manager.h"
 #include "world/scenery/doodad_template.h"
-#include "world/monsters/monster_template.h"
 
 namespace qg::test
 {
@@ -144,7 +144,7 @@ inline char infoChar(const std::optional<DoodadInfo>& info)
 
 // What steps 2 to 19 add: path, path flags, props, monsters and the scenery
 // info grid.
-inline std::string DumpBuild(const LevelAbstract& level)
+inline std::string DumpBuild(const LevelAbstract& level, const DoodadManager& grid)
 {
     std::ostringstream out;
     out << "path " << level.path.size() << "\n";
@@ -172,7 +172,7 @@ inline std::string DumpBuild(const LevelAbstract& level)
         out << "monster " << m->modelPath << " at " << formatFloat(m->position.x) << " "
             << formatFloat(m->position.z) << " section " << m->sectionId << (m->mirrored ? " mirrored" : "")
             << (m->isMiniBoss ? " boss" : "") << (m->isGatekeeper ? " gatekeeper" : "") << "\n";
-    const auto& info = DoodadManager::Instance().DoodadInfoMap();
+    const auto& info = grid.DoodadInfoMap();
     out << "scenery " << info.Rows() << " " << info.Columns() << "\n";
     for (int y = 0; y < info.Columns(); ++y)
     {

@@ -3,7 +3,8 @@
 #include "engine/render/components/light.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "test_levels.h"
+#include "tests/world/level_world_scope.h"
+#include "tests/world/test_levels.h"
 #include "world/lights/light_manager.h"
 #include "world/lights/light_tweener.h"
 
@@ -104,8 +105,9 @@ TEST(LightTweenerWithoutLight, SwitchesItselfOff)
 TEST(LightManagerTest, LightsFromTheDefinitionAndTheirReset)
 {
     World world;
+    test::LevelWorldScope scope(world);
     test::TestLevel level("lights", [](test::TestLevel&) {});
-    LightManager lights;
+    LightManager lights(scope.level);
     {
         LogCapture log;
         lights.InitLights(level);

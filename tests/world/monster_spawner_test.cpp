@@ -1,10 +1,10 @@
 #include "tests/world/hand_level.h"
 
 #include "engine/core/log.h"
-#include "world/scenery/doodad_manager.h"
 #include "world/monsters/monster_spawner.h"
 #include "world/monsters/monster_template.h"
 #include "world/monsters/monster_unit.h"
+#include "world/scenery/doodad_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,14 @@ using Unit = std::shared_ptr<MonsterUnit>;
 // 5-8), a path down its middle and the reachability known.
 struct MobLevel
 {
+    Context scope{"level"};
+    DoodadManager& grid = scope.Own(std::make_unique<DoodadManager>());
     test::HandLevel hand{8, 8};
 
     MobLevel()
     {
         hand.AddPathColumn(20.5f);
-        hand.BuildSceneryGrid().Refactored_CalculateReachability();
+        hand.BuildSceneryGrid(grid).Refactored_CalculateReachability();
     }
 
     // A section of blocks over the room's rows; occupied flags per block.
@@ -47,7 +49,7 @@ struct MobLevel
 
     std::vector<std::shared_ptr<MonsterTemplate>> Spawn()
     {
-        MonsterSpawner::SpawnMobs(*hand.level);
+        MonsterSpawner::SpawnMobs(*hand.level, scope);
         return hand.level->monsterTemplates;
     }
 };
@@ -80,9 +82,10 @@ TEST(MonsterSpawner, FreePointsAreReachableLowProtectionTiles)
 {
     MobLevel mobs;
     Random::Global().Seed(5);
-    const std::vector<Vec2> points = MonsterSpawner::getRandomValidMobPosition(mobs.hand.block->groundRect);
+    const std::vector<Vec2> points =
+        MonsterSpawner::getRandomValidMobPosition(mobs.grid, mobs.hand.block->groundRect);
     ASSERT_FALSE(points.empty());
-    DoodadManager& grid = DoodadManager::Instance();
+    DoodadManager& grid = mobs.grid;
     for (const Vec2& p : points)
     {
         const glm::ivec2 g(DoodadManager::WorldToGrid(p));
@@ -182,9 +185,9 @@ TEST(MonsterSpawner, BossWithoutFreePositionStaysInItsBlock)
     LogCapture log;
     MobLevel mobs;
     // No reachable tile anywhere: every block is without free positions.
-    for (int x = 0; x < DoodadManager::Instance().LevelWidth(); ++x)
-        for (int y = 0; y < DoodadManager::Instance().LevelHeight(); ++y)
-            DoodadManager::Instance().TileAt(x, y)->reachable = false;
+    for (int x = 0; x < mobs.grid.LevelWidth(); ++x)
+        for (int y = 0; y < mobs.grid.LevelHeight(); ++y)
+            mobs.grid.TileAt(x, y)->reachable = false;
     auto section = mobs.AddSection({true, true});
     section->mobs = {std::make_shared<MonsterMob>(
         std::vector<Unit>{std::make_shared<MonsterUnit>(LevelAbstract::pathBanditBoss, 1, 1, true)})};

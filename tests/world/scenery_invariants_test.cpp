@@ -1,6 +1,7 @@
 // The build invariants hold for the test definitions over many seeds.
 
 #include "tests/world/build_invariants.h"
+#include "tests/world/level_world_scope.h"
 #include "tests/world/test_levels.h"
 
 #include "engine/core/log.h"
@@ -41,8 +42,9 @@ TEST_P(SceneryInvariants, HoldForManySeeds)
     {
         LogCapture log;
         World world;
+        test::LevelWorldScope scope(world);
         auto level = GetParam().make();
-        LevelBuilder builder;
+        LevelBuilder builder(scope.level);
         test::AttachLevel(builder, *level, seed);
         while (builder.LevelProcessingStep() < 19 &&
                builder.WaitFrames() + builder.LevelProcessingStep() < 400)
@@ -50,7 +52,7 @@ TEST_P(SceneryInvariants, HoldForManySeeds)
         ASSERT_EQ(builder.LevelProcessingStep(), 19);
         ASSERT_NE(builder.SceneryPlacer(), nullptr);
         const bool bossWarned = log.Contains(LogLevel::Warning, "No free position for the boss");
-        test::checkBuild(*level, *builder.SceneryPlacer(), bossWarned,
+        test::checkBuild(*level, scope.Doodads(), *builder.SceneryPlacer(), bossWarned,
                          std::string(GetParam().name) + " seed " + std::to_string(seed));
         monsters += int(level->monsterTemplates.size());
         props += int(level->doodads.size());
@@ -59,8 +61,8 @@ TEST_P(SceneryInvariants, HoldForManySeeds)
         builder.ProcessLevelGeneration();
         for (const auto& monster : level->monsterTemplates)
         {
-            const DoodadInfo* info = DoodadManager::Instance().InfoAt(
-                Vec2(monster->position.x - 0.5f, monster->position.z - 0.5f));
+            const DoodadInfo* info =
+                scope.Doodads().InfoAt(Vec2(monster->position.x - 0.5f, monster->position.z - 0.5f));
             ASSERT_NE(info, nullptr);
             if (!(monster->isMiniBoss && bossWarned))
             {
@@ -73,7 +75,6 @@ TEST_P(SceneryInvariants, HoldForManySeeds)
     // The seeds do place things.
     EXPECT_GT(monsters, 200);
     EXPECT_GT(props, 200);
-    TerrainManager::Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(TestLevels, SceneryInvariants,

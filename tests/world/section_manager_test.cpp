@@ -28,8 +28,8 @@ TEST(SectionManager, MainPathFollowsParentsFromTheLastSection)
     for (int id = 0; id < 5; ++id)
     {
         auto section = std::make_shared<LevelSection>(id, parents[id], std::vector<MapBlockTemplate>{});
-        blocks[size_t(id)].push_back(blockAt(*section, 10 * id, 0, id == 0 ? MapBlockPositionType::Start
-                                                                           : MapBlockPositionType::MainPath));
+        blocks[size_t(id)].push_back(blockAt(
+            *section, 10 * id, 0, id == 0 ? MapBlockPositionType::Start : MapBlockPositionType::MainPath));
         blocks[size_t(id)].push_back(blockAt(*section, 10 * id, 5, MapBlockPositionType::SidePath));
         registry.sections.push_back(section);
     }
@@ -54,7 +54,8 @@ TEST(SectionManager, BuildFillsTheRegistryAndPositionsFindTheirBlock)
     LogCapture quiet;
     auto level = test::MakeSmallLevel();
     SectionManager registry;
-    LevelBuilder builder;
+    const Context none("level");
+    LevelBuilder builder(none);
     builder.sectionRegistry = &registry;
     test::AttachLevel(builder, *level, 7);
     while (builder.LevelProcessingStep() < 1)

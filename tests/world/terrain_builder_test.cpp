@@ -3,14 +3,15 @@
 #include "engine/core/random.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
-#include "engine/render/resources/material.h"
-#include "engine/render/resources/mesh.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/static_batcher.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/resources/mesh.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "test_levels.h"
+#include "tests/world/level_world_scope.h"
+#include "tests/world/test_levels.h"
 #include "world/build/level_builder.h"
 #include "world/terrain/terrain_builder.h"
 #include "world/terrain/terrain_manager.h"
@@ -62,11 +63,9 @@ class TerrainBuilderTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TerrainManager::Reset();
         level.baseTexture = base;
         level.railMaterial = MapBlockMaterial::None;
     }
-    void TearDown() override { TerrainManager::Reset(); }
 
     void makeField(const std::vector<std::string>& rows)
     {
@@ -77,12 +76,12 @@ protected:
                     TerrainNode(kindOf(rows[size_t(r)][size_t(c)]), base,
                                 Vec3(4.0f * c - 2.0f, 0.5f * c + 0.25f * r, 4.0f * r - 2.0f), Vec3(0, 1, 0),
                                 MapBlockMaterial::Natural);
-        TerrainManager::Instance().SetNodes(level.nodes);
+        scope.Terrain().SetNodes(level.nodes);
     }
 
     TerrainBuilder& build(TerrainBuilder::Settings settings = {})
     {
-        builder = std::make_unique<TerrainBuilder>(level, settings);
+        builder = std::make_unique<TerrainBuilder>(level, settings, scope.Terrain(), scope.StandIns());
         builder->Build();
         return *builder;
     }
@@ -108,6 +107,7 @@ protected:
     }
 
     World world;
+    test::LevelWorldScope scope{world};
     std::shared_ptr<TerrainTexture> base =
         std::make_shared<TerrainTexture>(1, 1.0f, Vec2(0.375f, 0.25f), true, SoundType::Custom);
     test::TestLevel level{"terrain", [](test::TestLevel&) {}};
@@ -118,7 +118,7 @@ protected:
 TEST_F(TerrainBuilderTest, EveryPatternMatchesItsPieceAtEachTurn)
 {
     makeField({"GG", "GG"});
-    TerrainBuilder matcher(level, {});
+    TerrainBuilder matcher(level, {}, scope.Terrain(), scope.StandIns());
     for (const TerrainPattern& pattern : TerrainPatterns::All())
     {
         const bool diagonal = pattern.name.find("Diagonal") != std::string::npos &&
@@ -141,7 +141,7 @@ TEST_F(TerrainBuilderTest, EveryPatternMatchesItsPieceAtEachTurn)
 TEST_F(TerrainBuilderTest, MatchingCases)
 {
     makeField({"GG", "GG"});
-    TerrainBuilder matcher(level, {});
+    TerrainBuilder matcher(level, {}, scope.Terrain(), scope.StandIns());
     struct Case
     {
         std::array<TerrainType, 4> ring;
@@ -173,7 +173,7 @@ TEST_F(TerrainBuilderTest, RailVariantWhereANodeHasTheRailMaterial)
 {
     makeField({"GG", "GG"});
     level.railMaterial = MapBlockMaterial::Manmade;
-    TerrainBuilder matcher(level, {});
+    TerrainBuilder matcher(level, {}, scope.Terrain(), scope.StandIns());
     Nodes nodes = ringNodes({G, G, D, D});
     EXPECT_EQ(matcher.FindTerrainObject(nodes).patternName, "SlopeStraight");
     nodes[1]->material = MapBlockMaterial::Manmade;
@@ -188,7 +188,7 @@ TEST_F(TerrainBuilderTest, RailVariantWhereANodeHasTheRailMaterial)
 TEST_F(TerrainBuilderTest, TextureLayersOfATile)
 {
     makeField({"GG", "GG"});
-    TerrainBuilder layers(level, {});
+    TerrainBuilder layers(level, {}, scope.Terrain(), scope.StandIns());
     auto a = std::make_shared<TerrainTexture>(2, 0.5f, Vec2(0, 0), false, SoundType::Custom);
     auto b = std::make_shared<TerrainTexture>(3, 0.5f, Vec2(0.5f, 0), false, SoundType::Custom);
     auto c = std::make_shared<TerrainTexture>(4, 0.5f, Vec2(0, 0.5f), false, SoundType::Custom);
@@ -238,7 +238,7 @@ TEST_F(TerrainBuilderTest, TextureLayersOfATile)
 TEST_F(TerrainBuilderTest, FourTexturesGiveABaseTexturedCliffsTextureAway)
 {
     makeField({"GG", "GG"});
-    TerrainBuilder checker(level, {});
+    TerrainBuilder checker(level, {}, scope.Terrain(), scope.StandIns());
     Nodes nodes = ringNodes({G, C, G, G}); // node 3 is the cliff
     for (int i = 0; i < 3; ++i)
         nodes[size_t(i)]->texture =
@@ -290,7 +290,7 @@ TEST_F(TerrainBuilderTest, RoomInsideACliffRim)
     EXPECT_TRUE(meshes[0]->ReceiveShadows());
 
     // The tile grid reached the terrain service with the matches.
-    const TerrainTileGrid& tiles = TerrainManager::Instance().Tiles();
+    const TerrainTileGrid& tiles = scope.Terrain().Tiles();
     ASSERT_EQ(tiles.Rows(), 4);
     EXPECT_EQ(tiles(0, 0).PatternName(), "CliffCorner");
     EXPECT_EQ(tiles(0, 1).PatternName(), "CliffStraight");
@@ -326,9 +326,9 @@ TEST_F(TerrainBuilderTest, PieceVerticesFollowTheTerrainHeight)
     makeField({"CCCC", "CGGC", "CGGC", "CCCC"});
     build();
     std::map<std::string, const GameObject*> models;
-    for (Transform* t : TerrainStandIns::PieceSet()->Root().GetTransform().Children())
+    for (Transform* t : TerrainStandIns::PieceSet(scope.StandIns())->Root().GetTransform().Children())
         models[t->GetGameObject()->Name()] = t->GetGameObject();
-    const TerrainManager& terrain = TerrainManager::Instance();
+    const TerrainManager& terrain = scope.Terrain();
     int checked = 0;
     for (GameObject* piece : childrenOf("Terrain2Layer"))
     {
@@ -364,7 +364,7 @@ TEST_F(TerrainBuilderTest, EdgePiecesSharingACornerGetOneCapsule)
 {
     makeField({"GGG", "GCG", "GGG"});
     build();
-    const TerrainTileGrid& tiles = TerrainManager::Instance().Tiles();
+    const TerrainTileGrid& tiles = scope.Terrain().Tiles();
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x)
             EXPECT_EQ(tiles(y, x).PatternName(), "CliffEdge");
@@ -385,7 +385,7 @@ TEST_F(TerrainBuilderTest, EmptyCornerGivesARaisedQuadWithoutCollider)
     makeField({"EC", "CC"});
     level.texturedEmpty = false;
     build();
-    EXPECT_EQ(TerrainManager::Instance().Tiles()(0, 0).PatternName(), "");
+    EXPECT_EQ(scope.Terrain().Tiles()(0, 0).PatternName(), "");
     EXPECT_TRUE(world.FindObjectsOfType<BoxCollider>().empty());
     const std::vector<GameObject*> meshes = childrenOf("Terrain2Layer");
     ASSERT_EQ(meshes.size(), 1u);
@@ -415,7 +415,7 @@ TEST_F(TerrainBuilderTest, HiddenTerrainKeepsTilesAndColliders)
     }
     EXPECT_EQ(pieces, 8);
     EXPECT_FALSE(world.FindObjectsOfType<BoxCollider>().empty());
-    EXPECT_EQ(TerrainManager::Instance().Tiles().Rows(), 3);
+    EXPECT_EQ(scope.Terrain().Tiles().Rows(), 3);
 }
 
 TEST_F(TerrainBuilderTest, MaterialsByQuality)
@@ -423,10 +423,10 @@ TEST_F(TerrainBuilderTest, MaterialsByQuality)
     makeField({"GG", "GG"});
     TerrainBuilder::Settings low;
     low.quality = Options::Quality::Low;
-    TerrainBuilder lowBuilder(level, low);
+    TerrainBuilder lowBuilder(level, low, scope.Terrain(), scope.StandIns());
     EXPECT_EQ(lowBuilder.Material3Layer()->GetShader().name, "Terrain/GroundShader3Pass");
     EXPECT_EQ(lowBuilder.Material2Layer()->GetTexture("_AOBake"), nullptr);
-    TerrainBuilder highBuilder(level, {});
+    TerrainBuilder highBuilder(level, {}, scope.Terrain(), scope.StandIns());
     EXPECT_EQ(highBuilder.Material2Layer()->GetShader().name, "Terrain/GroundShaderAO");
     EXPECT_EQ(highBuilder.Material3Layer()->GetShader().name, "Terrain/GroundShaderAO3Pass");
     EXPECT_NE(highBuilder.Material2Layer()->GetTexture("_AOBake"), nullptr);
@@ -454,14 +454,14 @@ TEST(TerrainBuild, EveryTileOfABuiltLevelIsCovered)
 {
     LogCapture log;
     World world;
-    TerrainManager::Reset();
+    test::LevelWorldScope scope(world);
     auto level = test::MakeChasmLevel();
-    LevelBuilder builder;
+    LevelBuilder builder(scope.level);
     test::AttachLevel(builder, *level, 12);
     ASSERT_TRUE(builder.RunToEnd());
     EXPECT_TRUE(log.Contains("Ground meshes instantiated"));
 
-    const TerrainTileGrid& tiles = TerrainManager::Instance().Tiles();
+    const TerrainTileGrid& tiles = scope.Terrain().Tiles();
     ASSERT_EQ(tiles.Rows(), level->nodes->Rows() - 1);
     ASSERT_EQ(tiles.Columns(), level->nodes->Columns() - 1);
     size_t quads = 0, pieces = 0;
@@ -488,7 +488,6 @@ TEST(TerrainBuild, EveryTileOfABuiltLevelIsCovered)
     EXPECT_GT(pieces, 0u);
     EXPECT_EQ(pieces, matched);
     EXPECT_EQ(quads + pieces, size_t(tiles.Rows()) * size_t(tiles.Columns()));
-    TerrainManager::Reset();
 }
 
 } // namespace

@@ -18,7 +18,6 @@ class TerrainManagerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TerrainManager::Reset();
         nodes = std::make_shared<TerrainNodeGrid>(3, 4);
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 4; ++c)
@@ -31,19 +30,18 @@ protected:
         tiles = std::make_shared<TerrainTileGrid>(2, 3);
         for (int j = 0; j < 2; ++j)
             for (int i = 0; i < 3; ++i)
-                (*tiles)(j, i) = TerrainTile({&(*nodes)(j, i), &(*nodes)(j, i + 1), &(*nodes)(j + 1, i),
-                                              &(*nodes)(j + 1, i + 1)},
-                                             i, j, true);
+                (*tiles)(j, i) = TerrainTile(
+                    {&(*nodes)(j, i), &(*nodes)(j, i + 1), &(*nodes)(j + 1, i), &(*nodes)(j + 1, i + 1)}, i,
+                    j, true);
         terrain().SetNodes(nodes);
         terrain().SetTiles(tiles);
     }
-    void TearDown() override { TerrainManager::Reset(); }
-
-    static TerrainManager& terrain() { return TerrainManager::Instance(); }
+    TerrainManager& terrain() { return service; }
     float height(int r, int c) const { return (*nodes)(r, c).position.y; }
 
     std::shared_ptr<TerrainNodeGrid> nodes;
     std::shared_ptr<TerrainTileGrid> tiles;
+    TerrainManager service;
 };
 
 TEST_F(TerrainManagerTest, HeightIsBilinearBetweenNodes)
@@ -110,11 +108,9 @@ TEST_F(TerrainManagerTest, QueriesOffTheGridAreClamped)
 
 TEST_F(TerrainManagerTest, ResetEmptiesTheService)
 {
-    TerrainManager& before = TerrainManager::Instance();
-    before.SetTileSize(6);
-    EXPECT_EQ(before.HalfTileSize(), 3);
-    TerrainManager::Reset();
-    EXPECT_EQ(&TerrainManager::Instance(), &before);
+    terrain().SetTileSize(6);
+    EXPECT_EQ(terrain().HalfTileSize(), 3);
+    terrain().Reset();
     EXPECT_TRUE(terrain().Tiles().Empty());
     EXPECT_TRUE(terrain().Nodes().Empty());
     EXPECT_EQ(terrain().TileSize(), 4);
@@ -134,7 +130,8 @@ TEST_F(TerrainManagerTest, DebugDrawingColoursNodesAndCells)
     (*nodes)(2, 2).debugColor = Color(0.1f, 0.2f, 0.3f);
     const auto cubes = terrain().DrawTerrainNodes();
     EXPECT_EQ(cubes.size(), 11u); // the empty node is skipped
-    auto colourAt = [&](int r, int c) {
+    auto colourAt = [&](int r, int c)
+    {
         for (const auto& cube : cubes)
             if (cube.position == Vec3(4.0f * c - 2, 8, 4.0f * r - 2))
                 return cube.color;
@@ -166,7 +163,10 @@ TEST(WorldCoordinates, Conversions)
     {
         float x, z;
         glm::ivec2 cell, tile;
-    } cases[] = {{10, 6, {3, 2}, {3, 2}}, {8, 4, {3, 2}, {2, 1}}, {-4, -0.5f, {0, 0}, {-1, 0}}, {1.99f, 2, {1, 1}, {0, 1}}};
+    } cases[] = {{10, 6, {3, 2}, {3, 2}},
+                 {8, 4, {3, 2}, {2, 1}},
+                 {-4, -0.5f, {0, 0}, {-1, 0}},
+                 {1.99f, 2, {1, 1}, {0, 1}}};
     for (const Case& c : cases)
     {
         EXPECT_EQ(WorldCoordinates::CellAt(c.x, c.z), c.cell) << c.x << "," << c.z;

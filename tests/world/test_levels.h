@@ -2,14 +2,15 @@
 
 // Small level definitions of the tests' own, and a synchronous build driver.
 
+#include "core/context/context.h"
 #include "engine/core/random.h"
-#include "world/scenery/doodad_group.h"
 #include "world/build/level_abstract.h"
 #include "world/build/level_builder.h"
 #include "world/layout/level_section_builder.h"
+#include "world/loot/inventory.h"
 #include "world/monsters/monster_unit.h"
 #include "world/path/perforation_manager.h"
-#include "world/loot/inventory.h"
+#include "world/scenery/doodad_group.h"
 
 #include <functional>
 #include <memory>
@@ -259,7 +260,9 @@ inline void AttachLevel(LevelBuilder& builder, LevelAbstract& level, uint32_t se
 // Runs the build until the node field exists (through step 1).
 inline void BuildLayoutAndNodes(LevelAbstract& level, uint32_t seed)
 {
-    LevelBuilder builder;
+    // The first two steps need nothing of a level's context.
+    const Context none("level");
+    LevelBuilder builder(none);
     AttachLevel(builder, level, seed);
     while (builder.LevelProcessingStep() < 2)
         builder.ProcessLevelGeneration();

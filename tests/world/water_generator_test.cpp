@@ -3,16 +3,17 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/resources/material.h"
-#include "engine/render/resources/mesh.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/gpu/texture.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/resources/mesh.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "tests/world/level_world_scope.h"
 #include "tests/world/test_levels.h"
-#include "world/scenery/ao_baker.h"
 #include "world/build/level_builder.h"
+#include "world/scenery/ao_baker.h"
 #include "world/terrain/terrain_manager.h"
 #include "world/water/water_area.h"
 #include "world/water/water_generator.h"
@@ -48,7 +49,8 @@ std::unique_ptr<test::TestLevel> levelOf(const std::vector<std::string>& rows)
 std::vector<WaterGenerator::Area> areasOf(const std::vector<std::string>& rows)
 {
     auto level = levelOf(rows);
-    WaterGenerator generator(*level);
+    const TerrainManager flat;
+    WaterGenerator generator(*level, flat);
     generator.Generate();
     return generator.Areas();
 }
@@ -67,17 +69,12 @@ protected:
     void SetUp() override
     {
         Time::Reset();
-        TerrainManager::Reset();
         GameObject& root = liquid.Root();
         auto* renderer = root.AddComponent<MeshRenderer>();
         renderer->SetSharedMaterial(Material::Create("Custom/Water"));
         root.AddComponent<WaterArea>();
     }
-    void TearDown() override
-    {
-        TerrainManager::Reset();
-        Time::Reset();
-    }
+    void TearDown() override { Time::Reset(); }
 
     std::vector<GameObject*> placed() const
     {
@@ -89,6 +86,7 @@ protected:
     }
 
     World world;
+    test::LevelWorldScope scope{world};
     Template liquid{"Test/Liquid", "Liquid"};
 };
 
@@ -153,7 +151,7 @@ TEST_F(WaterTest, SurfaceMeshOverTheAreaWithWaves)
     auto level = levelOf({".....", ".....", "..#..", ".....", "....."});
     level->liquidModel = &liquid.Root();
     level->liquidSpawnChance = 1.0f;
-    WaterGenerator::GenerateWaterAreas(*level);
+    WaterGenerator::GenerateWaterAreas(*level, scope.level);
     const auto water = placed();
     ASSERT_EQ(water.size(), 1u);
     GameObject* surface = water[0];
@@ -203,18 +201,18 @@ TEST_F(WaterTest, SurfaceLiesAtTheLowestSampledTerrainPoint)
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c)
             (*nodes)(r, c).position = Vec3(4.0f * c - 2.0f, 20.0f - (10.0f * r + c), 4.0f * r - 2.0f);
-    TerrainManager::Instance().SetNodes(nodes);
+    scope.Terrain().SetNodes(nodes);
     auto level = levelOf({".....", ".....", "..#..", ".....", "....."});
-    WaterGenerator generator(*level);
+    WaterGenerator generator(*level, scope.Terrain());
     generator.Generate();
     WaterGenerator::Area area = generator.Areas().at(0);
     std::swap(area.xMin, area.yMin);
     std::swap(area.xMax, area.yMax);
-    EXPECT_FLOAT_EQ(WaterGenerator::SurfaceHeight(area), -7.5f);
+    EXPECT_FLOAT_EQ(WaterGenerator::SurfaceHeight(area, scope.Terrain()), -7.5f);
 
     level->liquidModel = &liquid.Root();
     level->liquidSpawnChance = 1.0f;
-    WaterGenerator::GenerateWaterAreas(*level);
+    WaterGenerator::GenerateWaterAreas(*level, scope.level);
     ASSERT_EQ(placed().size(), 1u);
     EXPECT_FLOAT_EQ(placed()[0]->GetComponent<WaterArea>()->Height(), -7.5f);
     EXPECT_LT(placed()[0]->GetComponent<MeshRenderer>()->GetMesh()->GetBounds().max.y, -7.5f);
@@ -225,11 +223,11 @@ TEST_F(WaterTest, OneColumnAreaTakesTheLowestCellCentre)
     auto nodes = std::make_shared<TerrainNodeGrid>(4, 1);
     for (int r = 0; r < 4; ++r)
         (*nodes)(r, 0).position = Vec3(-2.0f, 5.0f - float(r), 4.0f * r - 2.0f);
-    TerrainManager::Instance().SetNodes(nodes);
+    scope.Terrain().SetNodes(nodes);
     auto level = levelOf({"#", "#", "#", "#"});
     level->liquidModel = &liquid.Root();
     level->liquidSpawnChance = 1.0f;
-    WaterGenerator::GenerateWaterAreas(*level);
+    WaterGenerator::GenerateWaterAreas(*level, scope.level);
     ASSERT_EQ(placed().size(), 1u);
     EXPECT_FLOAT_EQ(placed()[0]->GetComponent<WaterArea>()->Height(), 2.0f);
 }
@@ -251,7 +249,7 @@ TEST_F(WaterTest, SpawnChanceSkipsAreasAndNamesStayConsecutive)
     ASSERT_LT(kept.size(), 6u);
 
     LogCapture log;
-    WaterGenerator::GenerateWaterAreas(*level);
+    WaterGenerator::GenerateWaterAreas(*level, scope.level);
     EXPECT_TRUE(log.Contains(LogLevel::Message, "Water Generator: 6 areas were found"));
     int skips = 0;
     for (const LogLine& line : log.Lines())
@@ -279,7 +277,7 @@ TEST_F(WaterTest, NoLiquidWithoutTemplateOrChance)
         level->liquidModel = chance == 0.0f ? &liquid.Root() : nullptr;
         LogCapture log;
         const uint64_t draws = Random::Global().Draws();
-        WaterGenerator::GenerateWaterAreas(*level);
+        WaterGenerator::GenerateWaterAreas(*level, scope.level);
         EXPECT_TRUE(log.Contains(LogLevel::Message, "Water Generator: 1 areas were found"));
         EXPECT_EQ(world.Find("Water"), nullptr);
         EXPECT_EQ(Random::Global().Draws(), draws);
@@ -302,7 +300,7 @@ TEST_F(WaterTest, StandInLiquidScrollsAndItsTriggerCoversTheArea)
     auto level = levelOf({".....", ".....", "..#..", ".....", "....."});
     level->liquidModel = standIn;
     level->liquidSpawnChance = 1.0f;
-    WaterGenerator::GenerateWaterAreas(*level);
+    WaterGenerator::GenerateWaterAreas(*level, scope.level);
     ASSERT_EQ(placed().size(), 1u);
     GameObject* surface = placed()[0];
     // The area covers world x and z from 0 to 12 around the deep cell, its
@@ -327,12 +325,12 @@ TEST(WaterInTheBuild, StepsStartTheMapMakeWaterAndFinishTheBaking)
     LogCapture log;
     Time::Reset();
     World world;
-    TerrainManager::Reset();
+    test::LevelWorldScope scope(world);
     AOBaker* baker = world.CreateObject("AOBaker")->AddComponent<AOBaker>();
     auto level = test::MakeChasmLevel();
     level->liquidModel = WaterGenerator::LiquidTemplate("Doodads/Deco/Stronghold/Lava");
     level->liquidSpawnChance = 1.0f;
-    LevelBuilder builder;
+    LevelBuilder builder(scope.level);
     builder.SetupLevelHook = [&](LevelBuilder& b)
     {
         Random::Global().Seed(12);
@@ -371,7 +369,6 @@ TEST(WaterInTheBuild, StepsStartTheMapMakeWaterAndFinishTheBaking)
     world.Step(0.05f);
     EXPECT_EQ(world.Find("AOBaker"), nullptr);
     EXPECT_TRUE(builder.RunToEnd());
-    TerrainManager::Reset();
 }
 
 } // namespace

@@ -20,7 +20,7 @@ void TutorialJoystickZone::Start()
     }
     Transform& t = GetGameObject()->GetTransform();
     const Vec3 at = t.Position();
-    t.SetPosition(Vec3(at.x, TerrainManager::Instance().HeightAt(at), at.z));
+    t.SetPosition(Vec3(at.x, TerrainManager::Of(ScopeOf(*this)).HeightAt(at), at.z));
 }
 
 void TutorialJoystickZone::OnTriggerExit(Collider& other)

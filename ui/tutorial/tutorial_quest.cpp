@@ -14,7 +14,7 @@ void TutorialQuest::UpdateQuest()
 {
     if (tutStarted || tutFinished || !targetSection)
         return;
-    GameObject* hero = QuestItemParts::Hero();
+    GameObject* hero = QuestItemParts::Hero(Scope());
     if (hero && targetSection->IsInsideSection(hero->GetTransform().Position()))
         tutStarted = true;
 }

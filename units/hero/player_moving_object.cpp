@@ -1,5 +1,6 @@
 #include "units/hero/player_moving_object.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/service.h"
 #include "core/sound/audio_handler.h"
 #include "engine/scene/transform.h"
@@ -16,7 +17,8 @@ namespace qg
 void PlayerMovingObject::UpdateUnit()
 {
     MovingObject::UpdateUnit();
-    const TerrainNode* node = TerrainManager::Instance().NodeAt(trans->Position() + Vec3(2.0f, 0.0f, 2.0f));
+    const TerrainNode* node =
+        TerrainManager::Of(ScopeOf(*this)).NodeAt(trans->Position() + Vec3(2.0f, 0.0f, 2.0f));
     if (node && node->texture)
         currentFootstepSoundType = node->texture->soundType;
 }

@@ -1,9 +1,10 @@
 #include "units/movement/game_object_grounder.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/service.h"
 #include "core/records/options.h"
-#include "engine/render/resources/mesh.h"
 #include "engine/render/components/renderer.h"
+#include "engine/render/resources/mesh.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "world/terrain/terrain_manager.h"
@@ -43,7 +44,7 @@ void GameObjectGrounder::Update()
     Quat rotation = t->Rotation();
     if (placed && position == lastPosition && rotation == lastRotation)
         return;
-    const TerrainManager& terrain = TerrainManager::Instance();
+    const TerrainManager& terrain = TerrainManager::Of(ScopeOf(*this));
     float scaleZ = t->LocalScale().z;
     std::vector<Vec3> shaped = vertices;
     for (Vec3& v : shaped)

@@ -1,5 +1,6 @@
 #include "units/movement/grounded_object.h"
 
+#include "core/context/scope.h"
 #include "engine/core/time.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -12,7 +13,7 @@ void GroundedObject::Start()
 {
     Transform* t = GetTransform();
     Vec3 p = t->Position();
-    t->SetPosition(Vec3(p.x, TerrainManager::Instance().HeightAt(p), p.z));
+    t->SetPosition(Vec3(p.x, TerrainManager::Of(ScopeOf(*this)).HeightAt(p), p.z));
     Destroy(this);
 }
 

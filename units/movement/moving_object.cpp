@@ -1,5 +1,6 @@
 #include "units/movement/moving_object.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/service.h"
 #include "core/records/statistic.h"
 #include "core/sound/moving_audio.h"
@@ -189,7 +190,7 @@ void MovingObject::turnStep(float dt)
     float targetYaw = std::atan2(look.z, -look.x) * (180.0f / glm::pi<float>()) - 90.0f;
     float t = std::min(turnSpeed * dt, 1.0f);
     curRotInDeg += DeltaAngle(curRotInDeg, targetYaw) * t;
-    Vec3 normal = TerrainManager::Instance().NormalAt(trans->Position());
+    Vec3 normal = TerrainManager::Of(ScopeOf(*this)).NormalAt(trans->Position());
     if (glm::length(normal) < 1e-5f)
         normal = Vec3(0.0f, 1.0f, 0.0f);
     normal = glm::normalize(normal);
@@ -208,7 +209,7 @@ void MovingObject::positionStep(float dt)
     Vec3 before = trans->Position();
     controller->Move(currentWalkDirection * currentSpeed * dt);
     Vec3 after = trans->Position();
-    after.y = TerrainManager::Instance().HeightAt(after);
+    after.y = TerrainManager::Of(ScopeOf(*this)).HeightAt(after);
     trans->SetPosition(after);
     if (monoHolder->player)
         if (const LevelDriver* running = Service<LevelDriver>::Get())

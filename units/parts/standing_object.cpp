@@ -1,5 +1,6 @@
 #include "units/parts/standing_object.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/service.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -22,9 +23,8 @@ StandingObject::StandingObject() = default;
 
 // Every copy is a body of its own, with an id of its own once it starts.
 StandingObject::StandingObject(const StandingObject& other)
-    : Component(other), gridPos(other.gridPos), gridRadius(other.gridRadius),
-      gridRect(other.gridRect), actHeight(other.actHeight), gridManager(other.gridManager),
-      sectionManager(other.sectionManager)
+    : Component(other), gridPos(other.gridPos), gridRadius(other.gridRadius), gridRect(other.gridRect),
+      actHeight(other.actHeight), gridManager(other.gridManager), sectionManager(other.sectionManager)
 {
 }
 
@@ -66,7 +66,8 @@ void StandingObject::StartUnit()
     Vec3 position = trans->Position();
     gridPos = GridManager::WorldToGridInt(position);
     if (actHeight)
-        trans->SetPosition(Vec3(position.x, TerrainManager::Instance().HeightAt(position), position.z));
+        trans->SetPosition(
+            Vec3(position.x, TerrainManager::Of(ScopeOf(*this)).HeightAt(position), position.z));
     OnTileChangedHandler();
 }
 

@@ -1,5 +1,6 @@
 #include "units/projectiles/arc_projectiles.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/asset_library.h"
 #include "core/helpers/game_object_factory.h"
 #include "engine/core/time.h"
@@ -61,7 +62,7 @@ void FireProjectile::endOfFlight()
     if (!library)
         return;
     Vec3 at = GetTransform()->Position();
-    at.y = TerrainManager::Instance().HeightAt(at);
+    at.y = TerrainManager::Of(ScopeOf(*this)).HeightAt(at);
     library->GetPrefabFromPool(fireSpawn, at);
 }
 

@@ -1,5 +1,6 @@
 #include "units/projectiles/line_spawn_projectile.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/asset_library.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_type.h"
@@ -44,7 +45,7 @@ void LineSpawnProjectile::updatePosition()
     curLifeTime += dt;
     Transform* t = GetTransform();
     Vec3 p = t->Position();
-    float ground = TerrainManager::Instance().HeightAt(p);
+    float ground = TerrainManager::Of(ScopeOf(*this)).HeightAt(p);
     Vec3 next = p + direction * (speed * dt);
     t->SetPosition(Vec3(next.x, ground, next.z));
     if (curLifeTime <= lastSpawned + spawnInterval)
@@ -58,9 +59,10 @@ void LineSpawnProjectile::updatePosition()
     spawn();
 }
 
-bool LineSpawnProjectile::reachable(const Vec3& position)
+bool LineSpawnProjectile::reachable(const Vec3& position) const
 {
-    const DoodadInfo* info = DoodadManager::Instance().InfoAt(Vec2(position.x, position.z));
+    const DoodadManager* grid = ScopeOf(*this).Get<DoodadManager>();
+    const DoodadInfo* info = grid ? grid->InfoAt(Vec2(position.x, position.z)) : nullptr;
     return info && info->reachable;
 }
 

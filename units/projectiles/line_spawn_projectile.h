@@ -31,7 +31,7 @@ protected:
     void HandleHitUnit() override {}
 
 private:
-    static bool reachable(const Vec3& position);
+    bool reachable(const Vec3& position) const;
     void spawn();
 
     float curLifeTime = 0.0f;

@@ -1,8 +1,8 @@
 #include "world/build/level_builder.h"
 #include "world/monsters/monster_template.h"
 
+#include "core/context/context.h"
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
 #include "core/records/options.h"
 #include "core/records/player_stats.h"
 #include "core/records/statistic.h"
@@ -28,6 +28,7 @@
 #include "world/services/level_driver.h"
 #include "world/services/level_units.h"
 #include "world/services/quest_links.h"
+#include "world/services/stand_in_cache.h"
 #include "world/terrain/terrain_builder.h"
 #include "world/terrain/terrain_generator.h"
 #include "world/terrain/terrain_manager.h"
@@ -51,7 +52,7 @@ std::string gridSize(int rows, int columns)
 constexpr const char* HERO_TEMPLATE = "Units/Player/Dwarf/Dwarf";
 
 // The hero at the level's start, registered with the unit registry.
-void spawnHero(const LevelAbstract& level)
+void spawnHero(const LevelAbstract& level, const Context& scope)
 {
     AssetLibrary* library = AssetLibrary::Current();
     World* world = World::Current();
@@ -69,13 +70,13 @@ void spawnHero(const LevelAbstract& level)
     GameObject* hero = world->Instantiate(*model, Vec3(level.startPosition.x, 0.0f, level.startPosition.y),
                                           Quat(1.0f, 0.0f, 0.0f, 0.0f));
     hero->SetName("Player");
-    if (LevelUnits* units = Service<LevelUnits>::Get())
+    if (Maybe<LevelUnits> units = scope.Find<LevelUnits>())
         units->TakeHero(*hero);
 }
 
 } // namespace
 
-LevelBuilder::LevelBuilder()
+LevelBuilder::LevelBuilder(const Context& scope) : scope(scope)
 {
     debugStartTime = realtimeSinceStartup();
     Screensaver::SetSleepTimeoutNever();
@@ -184,7 +185,7 @@ void LevelBuilder::generateMap()
     }
     restartTimer();
     MapGenerator::GenerateMap(*level);
-    if (SectionManager* registry = sectionRegistry ? sectionRegistry : Service<SectionManager>::Get())
+    if (SectionManager* registry = sectionRegistry ? sectionRegistry : scope.Find<SectionManager>().Get())
     {
         // A definition that did not hand its sections to the registry.
         if (registry->sections.empty())
@@ -205,37 +206,42 @@ void LevelBuilder::generatePathAndQuestItems()
 {
     restartTimer();
     PathGenerator::GeneratePath(*level);
-    if (QuestLinks::Links().placeQuestItems)
-        QuestLinks::Links().placeQuestItems(*level);
+    if (Maybe<QuestLinks> quests = scope.Find<QuestLinks>(); quests && quests->placeQuestItems)
+        quests->placeQuestItems(*level);
     PerforationManager::PerforateSections(*level);
     logTimed("Generated Path, QuestItems, Perforations");
 }
 
 void LevelBuilder::generateDoodadMap(int pass)
 {
-    DoodadManager& doodads = DoodadManager::Instance();
+    DoodadManager* doodads = scope.Get<DoodadManager>();
+    if (!doodads)
+        return;
     if (pass == 0)
     {
         restartTimer();
-        doodads.CreateDoodadMap(*level);
+        doodads->CreateDoodadMap(*level);
     }
-    doodads.GenerateMap(pass);
+    doodads->GenerateMap(pass);
     // The last pass is light: the ground atlas of step 15 is painted here.
     if (pass == 9)
-        TerrainBuilder::PrepareGroundAtlas(*level);
+        if (StandInCache* standIns = scope.Get<StandInCache>())
+            TerrainBuilder::PrepareGroundAtlas(*level, *standIns);
 }
 
 void LevelBuilder::blockAreasAndCreateDoodadGenerator()
 {
-    DoodadManager& doodads = DoodadManager::Instance();
-    doodads.BlockArea(level->startPosition, 12, nullptr);
+    DoodadManager* doodads = scope.Get<DoodadManager>();
+    if (!doodads)
+        return;
+    doodads->BlockArea(level->startPosition, 12, nullptr);
     if (const MapBlock* chestBlock = chestBlockOf(*level))
-        doodads.BlockArea(chestPosition(*chestBlock), 8, level->chestGroundTexture);
-    if (QuestLinks::Links().blockQuestItemAreas)
-        QuestLinks::Links().blockQuestItemAreas(*level);
+        doodads->BlockArea(chestPosition(*chestBlock), 8, level->chestGroundTexture);
+    if (Maybe<QuestLinks> quests = scope.Find<QuestLinks>(); quests && quests->blockQuestItemAreas)
+        quests->blockQuestItemAreas(*level);
     logTimed("Created DoodadMap");
     restartTimer();
-    doodadGenerator = std::make_unique<DoodadGenerator>(*level);
+    doodadGenerator = std::make_unique<DoodadGenerator>(*level, *doodads, scope);
 }
 
 void LevelBuilder::generateDoodads()
@@ -257,43 +263,45 @@ void LevelBuilder::buildTerrain()
                (nodes ? gridSize(nodes->Rows(), nodes->Columns()) : std::string("none")));
     LogMessage("Assign level map cells: " +
                (map ? gridSize(map->Rows(), map->Columns()) : std::string("none")));
-    TerrainManager& terrain = TerrainManager::Instance();
-    terrain.SetNodes(level->nodes);
-    terrain.SetMapCells(level->map);
+    if (TerrainManager* terrain = scope.Get<TerrainManager>())
+    {
+        terrain->SetNodes(level->nodes);
+        terrain->SetMapCells(level->map);
+    }
     restartTimer();
-    TerrainBuilder::BuildTerrain(*level);
+    TerrainBuilder::BuildTerrain(*level, scope);
     // The occlusion map the terrain builder put on the ground, painted white
     // for the scenery to bake into.
-    if (TerrainBuilder::CurrentSettings().quality != Options::Quality::Low)
-        if (AOBaker* baker = AOBaker::Instance())
+    if (TerrainBuilder::CurrentSettings(scope).quality != Options::Quality::Low)
+        if (AOBaker* baker = AOBaker::Instance(scope))
             baker->InitAOMap(ResourceStore::Instance().TryLoad<Texture>("Terrain/aomap"));
     logTimed("Build Terrain");
 }
 
 void LevelBuilder::generateWater()
 {
-    WaterGenerator::GenerateWaterAreas(*level);
+    WaterGenerator::GenerateWaterAreas(*level, scope);
 }
 
 void LevelBuilder::spawnQuestItemsPlayerDoodads()
 {
     restartTimer();
-    if (QuestLinks::Links().spawnQuestItems)
-        QuestLinks::Links().spawnQuestItems(*level);
+    if (Maybe<QuestLinks> quests = scope.Find<QuestLinks>(); quests && quests->spawnQuestItems)
+        quests->spawnQuestItems(*level);
     else if (World* world = World::Current())
         world->CreateObject("QuestItems");
-    spawnHero(*level);
+    spawnHero(*level, scope);
     if (doodadGenerator)
         doodadGenerator->SpawnDoodads();
     logTimed("Spawn QuestItems, Player, Doodads");
-    if (TerrainBuilder::CurrentSettings().quality != Options::Quality::Low)
-        if (AOBaker* baker = AOBaker::Instance())
+    if (TerrainBuilder::CurrentSettings(scope).quality != Options::Quality::Low)
+        if (AOBaker* baker = AOBaker::Instance(scope))
             baker->FinishBaking();
 }
 
 void LevelBuilder::spawnMonstersAndChest()
 {
-    MonsterSpawner::SpawnMobs(*level);
+    MonsterSpawner::SpawnMobs(*level, scope);
     if (const MapBlock* chestBlock = chestBlockOf(*level))
         spawnChest(*chestBlock);
     if (levelId == 0)
@@ -347,7 +355,9 @@ void LevelBuilder::spawnChest(const MapBlock& chestBlock) const
         return;
     const Vec2 at = chestPosition(chestBlock);
     // On the ground, where the hero's strikes reach it on raised ground too.
-    const Vec3 ground(at.x, TerrainManager::Instance().HeightAt(Vec3(at.x, 0.0f, at.y)), at.y);
+    const TerrainManager* terrain = scope.Get<TerrainManager>();
+    const float height = terrain ? terrain->HeightAt(Vec3(at.x, 0.0f, at.y)) : 0.0f;
+    const Vec3 ground(at.x, height, at.y);
     GameObject* questItems = world->Find("QuestItems");
     world->Instantiate(*model, ground, EulerRotation(Vec3(0.0f, 180.0f, 0.0f)),
                        questItems ? &questItems->GetTransform() : nullptr);
@@ -373,22 +383,24 @@ Vec2 LevelBuilder::blockCentre(const MapBlock& block)
 
 void LevelBuilder::initLightsAndQuests()
 {
-    if (LightManager* lights = Service<LightManager>::Get())
+    if (Maybe<LightManager> lights = scope.Find<LightManager>())
         lights->InitLights(*level);
-    LevelUnits* units = Service<LevelUnits>::Get();
+    Maybe<LevelUnits> units = scope.Find<LevelUnits>();
     if (units)
         units->SetTemplates(level->monsterTemplates);
-    if (QuestLinks::Links().initQuests)
-        QuestLinks::Links().initQuests(*level);
-    if (const LevelDriver* driver = Service<LevelDriver>::Get())
+    if (Maybe<QuestLinks> quests = scope.Find<QuestLinks>(); quests && quests->initQuests)
+        quests->initQuests(*level);
+    if (Maybe<LevelDriver> driver = scope.Find<LevelDriver>())
         if (Statistic* statistic = driver->LevelStatistic())
             std::copy(level->minComboPointsForMedal.begin(), level->minComboPointsForMedal.end(),
                       statistic->minComboPointsForMedal.begin());
-    const PlayerStats* stats = Service<PlayerStats>::Get();
+    Maybe<PlayerStats> stats = scope.Find<PlayerStats>();
     if (units && level->dropsSecretKey && !level->isEndBossLevel && stats && stats->keys <= 3)
         units->SpawnSecretKeyInDestructable();
-    StartView::LookAtStart(*level);
-    DoodadManager::Deconstruct();
+    if (const TerrainManager* terrain = scope.Get<TerrainManager>())
+        StartView::LookAtStart(*level, *terrain);
+    if (DoodadManager* doodads = scope.Get<DoodadManager>())
+        doodads->Deconstruct();
     if (doodadGenerator)
         doodadGenerator->Deconstruct();
 }

@@ -9,6 +9,7 @@
 namespace qg
 {
 
+class Context;
 class DoodadGenerator;
 class LevelAbstract;
 class MapBlock;
@@ -18,7 +19,9 @@ class SectionManager;
 // ProcessLevelGeneration once per frame until LevelGenerationFinished(); the
 // first ten calls idle, then each call runs one of the 22 steps (step 14
 // repeats while scenery placement needs more frames). The builder holds the
-// level definition without owning it.
+// level definition without owning it, and reaches the level's grids and
+// services through the level context it is handed; built outside a level
+// driver (tests, tools) it skips what only a running level has.
 class LevelBuilder
 {
 public:
@@ -26,7 +29,7 @@ public:
     static constexpr int maxProcessingSteps = 21;
     static constexpr int doodadProcessScale = 10;
 
-    LevelBuilder();
+    explicit LevelBuilder(const Context& scope);
     ~LevelBuilder();
 
     // Stores the definition and writes levelId into it. Called from the step-0
@@ -49,7 +52,7 @@ public:
     // The scenery placer, from step 13 on.
     DoodadGenerator* SceneryPlacer() const { return doodadGenerator.get(); }
 
-    // The section registry step 0 fills; the level driver's when unset.
+    // The section registry step 0 fills; the scope's when unset.
     SectionManager* sectionRegistry = nullptr;
 
     // Step 0's level set-up (the driver's): makes the definition, seeds the
@@ -85,6 +88,7 @@ private:
     void logTimed(const std::string& what) const;
     static double realtimeSinceStartup();
 
+    const Context& scope;
     int levelProcessingStep = 0;
     bool levelGenerationFinished = false;
     LevelAbstract* level = nullptr;

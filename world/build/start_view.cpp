@@ -9,15 +9,15 @@
 namespace qg
 {
 
-void StartView::LookAtStart(const LevelAbstract& level)
+void StartView::LookAtStart(const LevelAbstract& level, const TerrainManager& terrain)
 {
     World* world = World::Current();
     GameObject* rig = world ? world->Find("GameplayCam") : nullptr;
     if (!rig)
         return;
     Vec3 start(level.startPosition.x, 0.0f, level.startPosition.y);
-    if (!TerrainManager::Instance().Tiles().Empty())
-        start.y = TerrainManager::Instance().HeightAt(start);
+    if (!terrain.Tiles().Empty())
+        start.y = terrain.HeightAt(start);
     rig->GetTransform().SetPosition(start);
 }
 

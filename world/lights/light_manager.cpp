@@ -1,7 +1,7 @@
 #include "world/lights/light_manager.h"
 
+#include "core/context/context.h"
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
 #include "engine/render/components/light.h"
@@ -11,6 +11,7 @@
 #include "world/lights/light_tweener.h"
 #include "world/services/level_driver.h"
 #include "world/services/level_units.h"
+#include "world/services/stand_in_cache.h"
 
 #include <map>
 #include <memory>
@@ -23,45 +24,44 @@ namespace
 
 // Lights for levels whose light templates are not served: a warm sun from
 // above and a soft light over the hero's head.
-const GameObject* standInLight(const std::string& name, bool player)
+std::shared_ptr<Template> standInLight(const std::string& name, bool player)
 {
-    static std::map<std::string, std::shared_ptr<Template>> made;
-    auto& slot = made[name];
-    if (!slot)
+    LogWarning("No light template Models/Lights/" + name + ", using a stand-in");
+    auto made = std::make_shared<Template>("Models/Lights/" + name, name);
+    GameObject& root = made->Root();
+    auto* light = root.AddComponent<Light>();
+    if (player)
     {
-        LogWarning("No light template Models/Lights/" + name + ", using a stand-in");
-        slot = std::make_shared<Template>("Models/Lights/" + name, name);
-        GameObject& root = slot->Root();
-        auto* light = root.AddComponent<Light>();
-        if (player)
-        {
-            light->type = LightType::Point;
-            light->color = Color(1.0f, 0.92f, 0.8f);
-            light->intensity = 1.0f;
-            light->range = 12.0f;
-            root.GetTransform().SetLocalPosition(Vec3(0.0f, 4.0f, 0.0f));
-        }
-        else
-        {
-            light->type = LightType::Directional;
-            light->color = Color(1.0f, 0.96f, 0.88f);
-            light->intensity = 1.0f;
-            light->shadows = true;
-            root.GetTransform().SetLocalRotation(EulerRotation(Vec3(50.0f, -30.0f, 0.0f)));
-        }
+        light->type = LightType::Point;
+        light->color = Color(1.0f, 0.92f, 0.8f);
+        light->intensity = 1.0f;
+        light->range = 12.0f;
+        root.GetTransform().SetLocalPosition(Vec3(0.0f, 4.0f, 0.0f));
     }
-    return &slot->Root();
+    else
+    {
+        light->type = LightType::Directional;
+        light->color = Color(1.0f, 0.96f, 0.88f);
+        light->intensity = 1.0f;
+        light->shadows = true;
+        root.GetTransform().SetLocalRotation(EulerRotation(Vec3(50.0f, -30.0f, 0.0f)));
+    }
+    return made;
 }
 
 } // namespace
 
-const GameObject* LightManager::lightTemplate(const std::string& name, bool player)
+const GameObject* LightManager::lightTemplate(const std::string& name, bool player) const
 {
     const std::string path = "Lights/" + name;
     if (AssetLibrary* library = AssetLibrary::Current())
         if (const GameObject* found = library->Get(path, AssetLibrary::BASE_PATH))
             return found;
-    return standInLight(name, player);
+    StandInCache* standIns = scope.Get<StandInCache>();
+    if (!standIns)
+        return nullptr;
+    return &standIns->TemplateFor("Models/Lights/" + name, [&] { return standInLight(name, player); })
+                ->Root();
 }
 
 void LightManager::InitLights(const LevelAbstract& level)
@@ -78,7 +78,9 @@ void LightManager::initGlobalLight(const std::string& name)
         return;
     }
     const GameObject* original = lightTemplate(name, false);
-    const LevelDriver* running = Service<LevelDriver>::Get();
+    if (!original)
+        return;
+    const LevelDriver* running = scope.Get<LevelDriver>();
     Transform* parent = running ? &running->Root() : nullptr;
     GameObject* light = World::Current()->Instantiate(*original, parent);
     light->SetName(original->Name());
@@ -93,7 +95,7 @@ void LightManager::initPlayerLight(const std::string& name)
         LogError("No Playerlight set in Leveldefinition");
         return;
     }
-    LevelUnits* units = Service<LevelUnits>::Get();
+    LevelUnits* units = scope.Get<LevelUnits>();
     GameObject* hero = units ? units->HeroObject() : nullptr;
     if (!hero)
     {
@@ -101,6 +103,8 @@ void LightManager::initPlayerLight(const std::string& name)
         return;
     }
     const GameObject* original = lightTemplate(name, true);
+    if (!original)
+        return;
     GameObject* light = World::Current()->Instantiate(*original, &hero->GetTransform());
     light->SetName(original->Name());
     light->GetTransform().SetLocalPosition(original->GetTransform().LocalPosition());

@@ -8,6 +8,7 @@
 namespace qg
 {
 
+class Context;
 class LevelAbstract;
 class LightTweener;
 
@@ -16,6 +17,9 @@ class LightTweener;
 class LightManager
 {
 public:
+    // Reaches the level's driver, hero and stand-ins through scope.
+    explicit LightManager(const Context& scope) : scope(scope) {}
+
     void InitLights(const LevelAbstract& level);
     // Null when the level runs without that light.
     LightTweener* GlobalLight() const;
@@ -26,8 +30,10 @@ public:
 private:
     void initGlobalLight(const std::string& name);
     void initPlayerLight(const std::string& name);
-    static const GameObject* lightTemplate(const std::string& name, bool player);
+    // Null only when no stand-in can be kept.
+    const GameObject* lightTemplate(const std::string& name, bool player) const;
 
+    const Context& scope;
     Ref<GameObject> globalLight;
     Ref<GameObject> playerLight;
 };

@@ -1,16 +1,16 @@
 #include "world/monsters/monster_spawner.h"
 
+#include "core/context/context.h"
 #include "core/helpers/general_helper.h"
 #include "core/helpers/list_extensions.h"
-#include "core/helpers/service.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
-#include "world/scenery/doodad_manager.h"
 #include "world/build/level_abstract.h"
 #include "world/layout/map_block.h"
 #include "world/monsters/monster_template.h"
 #include "world/monsters/monster_unit.h"
+#include "world/scenery/doodad_manager.h"
 #include "world/services/level_driver.h"
 
 #include <cmath>
@@ -19,25 +19,28 @@
 namespace qg
 {
 
-void MonsterSpawner::SpawnMobs(LevelAbstract& level)
+void MonsterSpawner::SpawnMobs(LevelAbstract& level, const Context& scope)
 {
+    const DoodadManager* grid = scope.Get<DoodadManager>();
+    if (!grid)
+        return;
+    Maybe<LevelDriver> running = scope.Find<LevelDriver>();
     MonsterSpawner spawner;
-    spawner.spawnMobs(level);
+    spawner.spawnMobs(level, *grid, running ? running->MobDensity() : 1.0f);
 }
 
-std::vector<Vec2> MonsterSpawner::getRandomValidMobPosition(const Rect& rect)
+std::vector<Vec2> MonsterSpawner::getRandomValidMobPosition(const DoodadManager& manager, const Rect& rect)
 {
-    DoodadManager& manager = DoodadManager::Instance();
     auto reachable = [&manager](int x, int y)
     {
         const DoodadTile* t = manager.TileAt(x, y);
         return t && t->reachable;
     };
-    std::vector<DoodadTile*> free;
+    std::vector<const DoodadTile*> free;
     for (int x = int(4 * rect.XMin() - 1); x < int(4 * rect.XMax() + 1); x += 2)
         for (int y = int(4 * rect.YMin() - 1); y < int(4 * rect.YMax() + 1); y += 2)
         {
-            DoodadTile* tile = manager.TileAt(x, y);
+            const DoodadTile* tile = manager.TileAt(x, y);
             if (tile && tile->protectionLevel <= 1 && reachable(x, y) && reachable(x + 1, y) &&
                 reachable(x + 1, y + 1) && reachable(x, y + 1))
                 free.push_back(tile);
@@ -86,15 +89,13 @@ void MonsterSpawner::place(LevelAbstract& level, const LevelSection& section, Ma
     level.monsterTemplates.push_back(std::move(made));
 }
 
-void MonsterSpawner::spawnMobs(LevelAbstract& level)
+void MonsterSpawner::spawnMobs(LevelAbstract& level, const DoodadManager& grid, float mobDensity)
 {
     if (World* world = World::Current())
     {
         world->CreateObject("Enemies");
         world->CreateObject("DeadEnemies");
     }
-    const LevelDriver* running = Service<LevelDriver>::Get();
-    const float mobDensity = running ? running->MobDensity() : 1.0f;
 
     std::vector<Unit> carry;
     int placed = 0, planned = 0;
@@ -137,7 +138,7 @@ void MonsterSpawner::spawnMobs(LevelAbstract& level)
             const float cells = block.baseRect.width * block.groundRect.height / level.monsterSpread;
             const int c = int(std::nearbyint(cells));
             const int f = int(section->mobMultiplier * float(c + 1) * mobDensity);
-            std::vector<Vec2> positions = getRandomValidMobPosition(block.groundRect);
+            std::vector<Vec2> positions = getRandomValidMobPosition(grid, block.groundRect);
             ListExtensions::Shuffle(positions);
             const bool occupied = block.blockTemplate && block.blockTemplate->isOccupied;
 

@@ -8,6 +8,8 @@
 namespace qg
 {
 
+class Context;
+class DoodadManager;
 class LevelAbstract;
 class LevelSection;
 class MapBlock;
@@ -20,16 +22,17 @@ struct Rect;
 class MonsterSpawner
 {
 public:
-    static void SpawnMobs(LevelAbstract& level);
+    // On the scope's scenery grid, as dense as its level driver says.
+    static void SpawnMobs(LevelAbstract& level, const Context& scope);
 
     // Free spawn points (world x, z of scenery tiles) in a ground rectangle
     // of cells: protection at most 1 and a reachable 2 by 2 footprint.
-    static std::vector<Vec2> getRandomValidMobPosition(const Rect& rect);
+    static std::vector<Vec2> getRandomValidMobPosition(const DoodadManager& grid, const Rect& rect);
 
 private:
     using Unit = std::shared_ptr<MonsterUnit>;
 
-    void spawnMobs(LevelAbstract& level);
+    void spawnMobs(LevelAbstract& level, const DoodadManager& grid, float mobDensity);
     std::shared_ptr<MonsterTemplate> CreateTemplate(MonsterUnit& unit, const Vec2& pos);
     void place(LevelAbstract& level, const LevelSection& section, MapBlock& block, MonsterUnit& unit,
                const Vec2& pos);

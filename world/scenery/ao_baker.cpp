@@ -1,5 +1,6 @@
 #include "world/scenery/ao_baker.h"
 
+#include "core/context/scope.h"
 #include "engine/assets/component_registry.h"
 #include "engine/core/log.h"
 #include "engine/render/components/mesh_renderer.h"
@@ -44,13 +45,10 @@ void AOBaker::RegisterComponent(ComponentRegistry& registry)
         .Field("lightColor", &AOBaker::lightColor);
 }
 
-AOBaker* AOBaker::Instance()
+AOBaker* AOBaker::Instance(const Context& scope)
 {
-    if (World* world = World::Current())
-    {
-        if (AOBaker* baker = world->FindObjectOfType<AOBaker>())
-            return baker;
-    }
+    if (Maybe<AOBaker> baker = scope.Find<AOBaker>())
+        return baker.Get();
     LogWarning("Warning! No AOBaker in Scene but something tries to access it!");
     return nullptr;
 }
@@ -68,7 +66,9 @@ void AOBaker::BakeToMap(const GameObject& go)
 {
     if (!texture)
         return;
-    const TerrainManager& terrain = TerrainManager::Instance();
+    const TerrainManager* terrain = ScopeOf(*this).Get<TerrainManager>();
+    if (!terrain)
+        return;
     const int scale = texture->Width() / AO_WIDTH;
     for (const MeshRenderer* renderer : go.GetComponentsInChildren<MeshRenderer>())
     {
@@ -77,7 +77,7 @@ void AOBaker::BakeToMap(const GameObject& go)
         const Vec3 size = bounds.Size();
         // Meshes hovering more than half a unit above the ground cast no
         // contact shadow; tree crowns do.
-        if (terrain.HeightAt(centre) < bounds.min.y - 0.5f &&
+        if (terrain->HeightAt(centre) < bounds.min.y - 0.5f &&
             !endsWith(renderer->GetGameObject()->Name(), "Leaves"))
             continue;
         const float t = std::clamp(size.y / heightThreshold, 0.0f, 1.0f);

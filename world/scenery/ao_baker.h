@@ -9,13 +9,14 @@ namespace qg
 {
 
 class ComponentRegistry;
+class Context;
 class GameObject;
 class Texture;
 
 // Paints soft contact shadows of scenery into the ground's occlusion map
 // while the level is built: one disc per mesh, darker and wider for taller
-// and larger meshes. One baker lives in the level scene; it destroys itself
-// when the baking is finished.
+// and larger meshes. One baker lives in the level scene, handed out by the
+// level context; it destroys itself when the baking is finished.
 class AOBaker : public Component
 {
 public:
@@ -27,8 +28,8 @@ public:
     // Registers "AOBaker" (heightThreshold, darkColor, lightColor).
     static void RegisterComponent(ComponentRegistry& registry);
 
-    // The baker of the current world; none (with a warning) without one.
-    static AOBaker* Instance();
+    // The scope's baker; none (with a warning) without one.
+    static AOBaker* Instance(const Context& scope);
 
     // Scenery this tall or taller gets the darkest disc.
     float heightThreshold = 3.0f;

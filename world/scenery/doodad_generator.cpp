@@ -1,6 +1,6 @@
 #include "world/scenery/doodad_generator.h"
 
-#include "core/helpers/service.h"
+#include "core/context/context.h"
 #include "core/records/options.h"
 #include "core/records/statistic.h"
 #include "engine/assets/bounds_provider.h"
@@ -46,7 +46,8 @@ MapBlockMaterial blockMaterial(const DoodadTile& tile)
 
 } // namespace
 
-DoodadGenerator::DoodadGenerator(LevelAbstract& levelDefinition) : level(&levelDefinition)
+DoodadGenerator::DoodadGenerator(LevelAbstract& levelDefinition, DoodadManager& grid, const Context& scope)
+    : level(&levelDefinition), grid(grid), scope(scope)
 {
     maxTrysToPlaceAGroup = 35;
     if (level->doodadGroups.empty())
@@ -101,7 +102,7 @@ void DoodadGenerator::GenerateDoodads()
         generateGroups(nonReachableDoods);
     excludeCollidersFromReachables();
     if (nonReachableDoods.empty())
-        DoodadManager::Instance().Refactored_CalculateReachability();
+        grid.Refactored_CalculateReachability();
     excludeCollidersFromReachables();
     if (nonReachableDoods.empty() && !reachableDoods.empty())
         generateGroups(reachableDoods);
@@ -133,7 +134,7 @@ void DoodadGenerator::generateGroups(Rules& rules)
         else
         {
             cachedValidTiles.clear();
-            for (DoodadTile* tile : DoodadManager::Instance().MapTiles())
+            for (DoodadTile* tile : grid.MapTiles())
                 if (tile->protectionLevel >= rule->minProtectionLevel &&
                     (rule->appereance == MapBlockMaterial::Both || blockMaterial(*tile) == rule->appereance))
                     cachedValidTiles.push_back(tile);
@@ -165,7 +166,7 @@ std::vector<DoodadTile*> DoodadGenerator::getCenteredTiles(const DoodadGroup& ru
     std::stable_sort(blocks.begin(), blocks.end(),
                      [](const MapBlock* a, const MapBlock* b) { return a->size() > b->size(); });
     std::vector<DoodadTile*> tiles;
-    DoodadManager& manager = DoodadManager::Instance();
+    DoodadManager& manager = grid;
     for (const MapBlock* block : blocks)
     {
         const Vec2 c = block->worldRect.Center();
@@ -229,7 +230,7 @@ std::vector<DoodadTile*> DoodadGenerator::collectAllPossibleNeighbours(const Clu
                                                                        const DoodadGroup& rule)
 {
     std::vector<DoodadTile*> found;
-    DoodadManager& manager = DoodadManager::Instance();
+    DoodadManager& manager = grid;
     const int reach = int(rule.maxDistance);
     for (const auto& prop : cluster)
         for (int i = -reach; i <= reach; ++i)
@@ -250,7 +251,7 @@ std::vector<DoodadTile*> DoodadGenerator::collectAllPossibleNeighbours(const Clu
 
 bool DoodadGenerator::isValidPosition(const glm::ivec2& position, const DoodadGroup& rule)
 {
-    DoodadManager& manager = DoodadManager::Instance();
+    DoodadManager& manager = grid;
     const int a = std::max(rule.sizeInGrid - 1, 0);
     const int low = int(std::ceil(float(-a) / 2.0f)), high = int(std::ceil(float(a) / 2.0f));
     for (int i = low; i <= high; ++i)
@@ -295,7 +296,7 @@ bool DoodadGenerator::canPlaceDoodadOnTile(const DoodadTile& tile, const DoodadG
 std::shared_ptr<DoodadTemplate> DoodadGenerator::placeDoodadOnTile(const glm::ivec2& position,
                                                                    DoodadGroup& rule)
 {
-    DoodadManager& manager = DoodadManager::Instance();
+    DoodadManager& manager = grid;
     const int low = footprintLow(rule.sizeInGrid), high = footprintHigh(rule.sizeInGrid);
     for (int i = low; i <= high; ++i)
         for (int j = low; j <= high; ++j)
@@ -367,7 +368,7 @@ void excludeDoodadCollider(DoodadManager& manager, const DoodadTemplate& prop, c
 
 void DoodadGenerator::excludeCollidersFromReachables()
 {
-    DoodadManager& manager = DoodadManager::Instance();
+    DoodadManager& manager = grid;
     for (const auto& prop : doodads)
         if (prop->markedAsReachable && prop->gameObject)
             excludeDoodadCollider(manager, *prop, *prop->gameObject);
@@ -376,17 +377,19 @@ void DoodadGenerator::excludeCollidersFromReachables()
 void DoodadGenerator::SpawnDoodads()
 {
     // Each prop darkens the ground's baked shading, except at quality Low.
-    const bool bakeShading = TerrainBuilder::CurrentSettings().quality != Options::Quality::Low;
-    const LevelDriver* running = Service<LevelDriver>::Get();
+    const bool bakeShading = TerrainBuilder::CurrentSettings(scope).quality != Options::Quality::Low;
+    Maybe<LevelDriver> running = scope.Find<LevelDriver>();
     if (Statistic* statistic = running ? running->LevelStatistic() : nullptr)
         statistic->doodadCount = int(doodads.size());
     World* world = World::Current();
     if (!world)
         return;
+    const TerrainManager* terrain = scope.Get<TerrainManager>();
+    if (!terrain)
+        return;
     GameObject* parent = world->CreateObject("Doodads");
-    TerrainManager& terrain = TerrainManager::Instance();
     // Looked up once: the search walks every part of the scene.
-    AOBaker* baker = bakeShading ? AOBaker::Instance() : nullptr;
+    AOBaker* baker = bakeShading ? AOBaker::Instance(scope) : nullptr;
     for (const auto& prop : doodads)
     {
         if (!prop->gameObject)
@@ -396,7 +399,7 @@ void DoodadGenerator::SpawnDoodads()
             continue;
         }
         Vec3 position(prop->x + 0.5f, 0.0f, prop->y + 0.5f);
-        position.y = terrain.HeightAt(position);
+        position.y = terrain->HeightAt(position);
         GameObject* instance = world->Instantiate(*prop->gameObject, position, EulerRotation(prop->rotation),
                                                   &parent->GetTransform());
         if (!instance)

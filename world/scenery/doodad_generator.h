@@ -10,20 +10,23 @@
 namespace qg
 {
 
+class Context;
 class DoodadGroup;
+class DoodadManager;
 class DoodadTemplate;
 class DoodadTile;
 class LevelAbstract;
 
 // Places the level's scenery rules on the scenery grid, one rule per call:
 // first the rules that do not need reachability, then, once reachability
-// from the path is known, those that do.
+// from the path is known, those that do. Works on the level's scenery grid
+// and reaches the rest of the level through its context.
 class DoodadGenerator
 {
 public:
     static constexpr int maxGroupsToSpawnPerDoodadGroup = 20;
 
-    explicit DoodadGenerator(LevelAbstract& level);
+    DoodadGenerator(LevelAbstract& level, DoodadManager& grid, const Context& scope);
 
     // One placement pass; called once per frame until GenerateFinished().
     void GenerateDoodads();
@@ -61,6 +64,8 @@ private:
     Rules nonReachableDoods;
     Rules reachableDoods;
     LevelAbstract* level = nullptr;
+    DoodadManager& grid;
+    const Context& scope;
     bool generateFinished = false;
     int groupsToSpawn = 0;
     std::map<DoodadCategory, Cluster> doodadsByCategory;

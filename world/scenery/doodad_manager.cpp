@@ -1,9 +1,9 @@
 #include "world/scenery/doodad_manager.h"
 
 #include "engine/core/log.h"
-#include "world/scenery/doodad_group.h"
 #include "world/build/level_abstract.h"
 #include "world/layout/map_block.h"
+#include "world/scenery/doodad_group.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,12 +33,6 @@ int truncate(float v)
 }
 
 } // namespace
-
-DoodadManager& DoodadManager::Instance()
-{
-    static DoodadManager instance;
-    return instance;
-}
 
 void DoodadManager::CreateDoodadMap(LevelAbstract& newLevel)
 {
@@ -484,14 +478,13 @@ std::vector<DoodadManager::DebugCube> DoodadManager::DrawDoodadReachability() co
 
 void DoodadManager::Deconstruct()
 {
-    DoodadManager& m = Instance();
-    m.buildDataInfoMap();
-    m.doodadMap = TileGrid<DoodadTile>();
-    m.mapTiles.clear();
-    m.roomTiles.clear();
-    m.border.clear();
-    m.reachabilityQueue.clear();
-    m.level = nullptr;
+    buildDataInfoMap();
+    doodadMap = TileGrid<DoodadTile>();
+    mapTiles.clear();
+    roomTiles.clear();
+    border.clear();
+    reachabilityQueue.clear();
+    level = nullptr;
 }
 
 } // namespace qg

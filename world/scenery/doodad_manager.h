@@ -21,6 +21,7 @@ class TerrainTexture;
 // protection (3 at the room's border, 0 on the path). Built in ten passes,
 // one per build frame; scenery placement and monster placement read it, and
 // at the end of the build a light copy (the info grid) is kept for play.
+// The level context owns one.
 class DoodadManager
 {
 public:
@@ -33,8 +34,6 @@ public:
     static const Vec2 worldOffset;
     // (dx, dy) in the order every pass visits them.
     static const std::array<glm::ivec2, 8> neighbours;
-
-    static DoodadManager& Instance();
 
     // Keeps the level and a copy of its path (scenery-tile coordinates).
     void CreateDoodadMap(LevelAbstract& level);
@@ -52,6 +51,10 @@ public:
     // The tile at a grid position (truncated), or null outside the array.
     DoodadTile* TileAt(const Vec2& gridPos);
     DoodadTile* TileAt(int x, int y) { return doodadMap.Contains(x, y) ? &doodadMap(x, y) : nullptr; }
+    const DoodadTile* TileAt(int x, int y) const
+    {
+        return doodadMap.Contains(x, y) ? &doodadMap(x, y) : nullptr;
+    }
     // The info entry of a world position (x, z); null for Empty cells and
     // outside the grid.
     const DoodadInfo* InfoAt(const Vec2& worldPos) const;
@@ -73,7 +76,7 @@ public:
 
     // Build step 19: the run-time copy, then the build data are dropped.
     void buildDataInfoMap();
-    static void Deconstruct();
+    void Deconstruct();
 
     TileGrid<DoodadTile>& DoodadMap() { return doodadMap; }
     const TileGrid<std::optional<DoodadInfo>>& DoodadInfoMap() const { return doodadInfoMap; }

@@ -9,7 +9,7 @@ class Statistic;
 class Transform;
 
 // What the level's parts ask of the running level's driver. The driver
-// provides it (Service<LevelDriver>); the lookup is null without a level.
+// provides it in the level context, which exists only while a level runs.
 class LevelDriver
 {
 public:

@@ -10,7 +10,7 @@ class GameObject;
 class MonsterTemplate;
 
 // What the level build and the lights ask of the level's unit registry. The
-// registry provides it; the level driver hands it out (Service<LevelUnits>).
+// registry provides it; the level driver hands it out through the level context.
 class LevelUnits
 {
 public:

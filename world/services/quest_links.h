@@ -9,7 +9,8 @@ class LevelAbstract;
 
 // What the level build asks of the level's quests: placing, reserving and
 // making the gates, switches and shrines a definition lists, and binding
-// its quests to them. Set at start-up; an unset link is skipped.
+// its quests to them. The level context holds the level's links; an unset
+// link is skipped.
 struct QuestLinks
 {
     // Step 2, after the path is carved.
@@ -20,8 +21,6 @@ struct QuestLinks
     std::function<void(LevelAbstract&)> spawnQuestItems;
     // Step 19, once the hero, the quest items and the monsters exist.
     std::function<void(LevelAbstract&)> initQuests;
-
-    static QuestLinks& Links();
 };
 
 } // namespace qg

@@ -1,6 +1,6 @@
 #include "world/terrain/terrain_builder.h"
 
-#include "core/helpers/service.h"
+#include "core/context/context.h"
 #include "core/records/options.h"
 #include "core/state/screen_flow.h"
 #include "engine/assets/resource_store.h"
@@ -9,15 +9,16 @@
 #include "engine/core/random.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
-#include "engine/render/resources/material.h"
-#include "engine/render/resources/mesh.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/gpu/texture.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/resources/mesh.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "world/build/level.h"
 #include "world/build/level_abstract.h"
+#include "world/services/stand_in_cache.h"
 #include "world/terrain/terrain_manager.h"
 #include "world/terrain/terrain_patterns.h"
 #include "world/terrain/terrain_stand_ins.h"
@@ -70,11 +71,11 @@ Quat pieceRotation(int r)
 
 } // namespace
 
-TerrainBuilder::Settings TerrainBuilder::CurrentSettings()
+TerrainBuilder::Settings TerrainBuilder::CurrentSettings(const Context& scope)
 {
     Settings settings;
-    const Options* options = Service<Options>::Get();
-    const ScreenFlow* screens = Service<ScreenFlow>::Get();
+    Maybe<Options> options = scope.Find<Options>();
+    Maybe<ScreenFlow> screens = scope.Find<ScreenFlow>();
     if (options && screens)
     {
         settings.quality = options->qualitySetting;
@@ -83,14 +84,19 @@ TerrainBuilder::Settings TerrainBuilder::CurrentSettings()
     return settings;
 }
 
-void TerrainBuilder::BuildTerrain(LevelAbstract& level)
+void TerrainBuilder::BuildTerrain(LevelAbstract& level, const Context& scope)
 {
-    TerrainBuilder builder(level, CurrentSettings());
+    TerrainManager* terrain = scope.Get<TerrainManager>();
+    StandInCache* standIns = scope.Get<StandInCache>();
+    if (!terrain || !standIns)
+        return;
+    TerrainBuilder builder(level, CurrentSettings(scope), *terrain, *standIns);
     builder.Build();
 }
 
-TerrainBuilder::TerrainBuilder(LevelAbstract& level, const Settings& settings)
-    : level(level), settings(settings), baseTexture(level.baseTexture)
+TerrainBuilder::TerrainBuilder(LevelAbstract& level, const Settings& settings, TerrainManager& terrain,
+                               StandInCache& standIns)
+    : level(level), settings(settings), terrain(terrain), standIns(standIns), baseTexture(level.baseTexture)
 {
     loadMaterials();
     loadPieces();
@@ -100,10 +106,10 @@ TerrainBuilder::TerrainBuilder(LevelAbstract& level, const Settings& settings)
 
 TerrainBuilder::~TerrainBuilder() = default;
 
-void TerrainBuilder::PrepareGroundAtlas(const LevelAbstract& level)
+void TerrainBuilder::PrepareGroundAtlas(const LevelAbstract& level, StandInCache& standIns)
 {
     if (!ResourceStore::Instance().HasFile<Material>("Terrain/" + level.materialName))
-        TerrainStandIns::Atlas(levelTextures(level), level.materialName);
+        TerrainStandIns::Atlas(standIns, levelTextures(level), level.materialName);
 }
 
 std::vector<const TerrainTexture*> TerrainBuilder::levelTextures(const LevelAbstract& level)
@@ -141,7 +147,7 @@ void TerrainBuilder::loadMaterials()
         const std::string message = "Terrain-Material not found: " + level.materialName;
         if (firstReport(message))
             LogWarning(message + " (drawing with a painted stand-in atlas)");
-        terrainMaterial = TerrainStandIns::GroundMaterial(levelTextures(level), level.materialName);
+        terrainMaterial = TerrainStandIns::GroundMaterial(standIns, levelTextures(level), level.materialName);
     }
     material2Layer = std::make_shared<Material>(*terrainMaterial);
     material3Layer = std::make_shared<Material>(*terrainMaterial);
@@ -176,7 +182,7 @@ void TerrainBuilder::loadPieces()
         const std::string message = "Terrain-FBX not found: " + level.terrainName;
         if (firstReport(message))
             LogWarning(message + " (using shaped stand-in pieces)");
-        pieceSet = TerrainStandIns::PieceSet();
+        pieceSet = TerrainStandIns::PieceSet(standIns);
     }
     for (Transform* child : pieceSet->Root().GetTransform().Children())
         terrainModels.emplace(child->GetGameObject()->Name(), child->GetGameObject());
@@ -261,7 +267,7 @@ void TerrainBuilder::Build()
                 mesh->Instantiate(&terrain4Layer->GetTransform(), material3Layer);
         }
     LogMessage("Ground meshes instantiated");
-    TerrainManager::Instance().SetTiles(tiles);
+    terrain.SetTiles(tiles);
 }
 
 TerrainObject TerrainBuilder::FindTerrainObject(const Nodes& nodes) const

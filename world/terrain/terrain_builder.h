@@ -16,12 +16,15 @@
 namespace qg
 {
 
+class Context;
 class GameObject;
 class LevelAbstract;
 class Material;
 class Mesh;
 class Renderer;
+class StandInCache;
 class Template;
+class TerrainManager;
 class TerrainTexture;
 class Transform;
 
@@ -59,15 +62,18 @@ public:
         TerrainTexture* const* end() const { return items.data() + count; }
     };
 
-    // Build step 15, once the terrain service holds the level's nodes and cells.
-    static void BuildTerrain(LevelAbstract& level);
+    // Build step 15, once the level's terrain service holds its nodes and cells.
+    static void BuildTerrain(LevelAbstract& level, const Context& scope);
     // Paints the stand-in ground atlas ahead of step 15 when the level's
     // terrain material is missing, so that step's frame does not pay for it.
-    static void PrepareGroundAtlas(const LevelAbstract& level);
-    // The settings from the game's options and selected level.
-    static Settings CurrentSettings();
+    static void PrepareGroundAtlas(const LevelAbstract& level, StandInCache& standIns);
+    // The settings from the game's options and selected level; the defaults
+    // where the scope has neither.
+    static Settings CurrentSettings(const Context& scope);
 
-    TerrainBuilder(LevelAbstract& level, const Settings& settings);
+    // Hands its tile grid to terrain at the end; stand-ins come from standIns.
+    TerrainBuilder(LevelAbstract& level, const Settings& settings, TerrainManager& terrain,
+                   StandInCache& standIns);
     ~TerrainBuilder();
 
     void Build();
@@ -120,6 +126,8 @@ private:
 
     LevelAbstract& level;
     Settings settings;
+    TerrainManager& terrain;
+    StandInCache& standIns;
     std::shared_ptr<TerrainTexture> baseTexture;
     std::shared_ptr<Material> material2Layer;
     std::shared_ptr<Material> material3Layer;

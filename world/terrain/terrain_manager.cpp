@@ -1,5 +1,6 @@
 #include "world/terrain/terrain_manager.h"
 
+#include "core/context/context.h"
 #include "world/terrain/world_coordinates.h"
 
 #include <algorithm>
@@ -9,12 +10,6 @@ namespace qg
 
 namespace
 {
-
-std::unique_ptr<TerrainManager>& instanceSlot()
-{
-    static std::unique_ptr<TerrainManager> instance;
-    return instance;
-}
 
 // Clamped to [0, 1]; NaN reads as 0.
 float clamp01(float t)
@@ -40,18 +35,17 @@ TerrainManager::TerrainManager()
 {
 }
 
-TerrainManager& TerrainManager::Instance()
+const TerrainManager& TerrainManager::Of(const Context& scope, std::source_location where)
 {
-    auto& slot = instanceSlot();
-    if (!slot)
-        slot.reset(new TerrainManager());
-    return *slot;
+    if (const TerrainManager* terrain = scope.Get<TerrainManager>(where))
+        return *terrain;
+    static const TerrainManager flat;
+    return flat;
 }
 
 void TerrainManager::Reset()
 {
-    // Refilled in place, so references to the service stay valid.
-    Instance() = TerrainManager();
+    *this = TerrainManager();
 }
 
 void TerrainManager::SetTiles(std::shared_ptr<TerrainTileGrid> tiles)

@@ -8,14 +8,18 @@
 #include "world/terrain/terrain_tile.h"
 
 #include <memory>
+#include <source_location>
 #include <vector>
 
 namespace qg
 {
 
-// The run-time terrain service: holds the current level's nodes, cells and
-// tiles (shared with the level) and answers height, normal, node and tile at a
+class Context;
+
+// The run-time terrain service: holds the level's nodes, cells and tiles
+// (shared with the level) and answers height, normal, node and tile at a
 // world position. Positions off the grids are clamped to the nearest edge.
+// The level context owns one.
 class TerrainManager : public TerrainNodeView
 {
 public:
@@ -25,9 +29,15 @@ public:
         Color color;
     };
 
-    static TerrainManager& Instance();
-    // A fresh service: no grids, tile size 4.
-    static void Reset();
+    // The scope's terrain; flat ground without grids (and a logged error at
+    // the caller) when the scope has none.
+    static const TerrainManager& Of(const Context& scope,
+                                    std::source_location where = std::source_location::current());
+
+    // No grids, tile size 4.
+    TerrainManager();
+    // Back to a fresh service in place, so references to it stay valid.
+    void Reset();
 
     const TerrainTileGrid& Tiles() const { return *terrainTiles; }
     void SetTiles(std::shared_ptr<TerrainTileGrid> tiles);
@@ -57,7 +67,6 @@ public:
     float GroundHeightAt(float x, float z) const override { return HeightAt(Vec3(x, 0.0f, z)); }
 
 private:
-    TerrainManager();
     // The four corner nodes of the tile under (x, z), clamped to the node
     // field, and the position inside that tile.
     bool cornersAt(const Vec3& position, const TerrainNode* corners[4], float& u, float& v) const;

@@ -1,10 +1,11 @@
 #include "world/terrain/terrain_stand_ins.h"
 
 #include "engine/assets/template.h"
-#include "engine/render/resources/material.h"
-#include "engine/render/resources/mesh.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/gpu/texture.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/resources/mesh.h"
+#include "world/services/stand_in_cache.h"
 #include "world/terrain/terrain_patterns.h"
 #include "world/terrain/terrain_texture.h"
 
@@ -12,7 +13,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <mutex>
 #include <string>
 
 namespace qg
@@ -181,42 +181,43 @@ void paintTexture(AtlasPixels& atlas, const TerrainTexture& texture, const Color
 
 } // namespace
 
-std::shared_ptr<Template> TerrainStandIns::PieceSet()
+std::shared_ptr<Template> TerrainStandIns::PieceSet(StandInCache& cache)
 {
-    static std::shared_ptr<Template> set = []
-    {
-        auto pieces = std::make_shared<Template>("Terrain/StandInPieces", "StandInPieces");
-        auto add = [&](const std::string& name, const std::array<TerrainType, 4>& pattern)
+    return cache.TemplateFor(
+        "Terrain/StandInPieces",
+        []
         {
-            GameObject* piece = pieces->CreateObject(name, &pieces->Root());
-            piece->AddComponent<MeshRenderer>()->SetMesh(pieceMesh(name, pattern));
-        };
-        for (const TerrainPattern& p : TerrainPatterns::All())
-        {
-            add(p.name, p.corners);
-            if (TerrainPatterns::HasRailVariant(p.name))
-                add(p.name + "Rail", p.corners);
-        }
-        return pieces;
-    }();
-    return set;
+            auto pieces = std::make_shared<Template>("Terrain/StandInPieces", "StandInPieces");
+            auto add = [&](const std::string& name, const std::array<TerrainType, 4>& pattern)
+            {
+                GameObject* piece = pieces->CreateObject(name, &pieces->Root());
+                piece->AddComponent<MeshRenderer>()->SetMesh(pieceMesh(name, pattern));
+            };
+            for (const TerrainPattern& p : TerrainPatterns::All())
+            {
+                add(p.name, p.corners);
+                if (TerrainPatterns::HasRailVariant(p.name))
+                    add(p.name + "Rail", p.corners);
+            }
+            return pieces;
+        });
 }
 
-std::shared_ptr<Texture> TerrainStandIns::Atlas(const std::vector<const TerrainTexture*>& textures,
+std::shared_ptr<Texture> TerrainStandIns::Atlas(StandInCache& cache,
+                                                const std::vector<const TerrainTexture*>& textures,
                                                 const std::string& materialName)
 {
-    // Levels of one act share their textures; the last atlas is kept for them.
-    static std::mutex mutex;
-    static std::string lastKey;
-    static std::shared_ptr<Texture> last;
-    std::string key = materialName + ";";
+    std::string key = "Terrain/StandInAtlas;" + materialName + ";";
     for (const TerrainTexture* t : textures)
         key += std::to_string(t->layer) + ":" + std::to_string(int(t->soundType)) + ":" +
                std::to_string(t->tilesetPos.x) + "," + std::to_string(t->tilesetPos.y) +
                (t->isBaseTexture ? "b;" : ";");
-    std::lock_guard lock(mutex);
-    if (last && key == lastKey)
-        return last;
+    return cache.TextureFor(key, [&] { return paintAtlas(textures, materialName); });
+}
+
+std::shared_ptr<Texture> TerrainStandIns::paintAtlas(const std::vector<const TerrainTexture*>& textures,
+                                                     const std::string& materialName)
+{
     auto atlas = std::make_shared<Texture>(AtlasSize, AtlasSize, Color(0.6f, 0.55f, 0.45f, 1.0f));
     atlas->SetName("Terrain/StandInAtlas");
     atlas->SetWrap(TextureWrap::Clamp);
@@ -248,16 +249,15 @@ std::shared_ptr<Texture> TerrainStandIns::Atlas(const std::vector<const TerrainT
         }
     atlas->SetPixels(std::move(pixels.rgba));
     atlas->Apply();
-    lastKey = key;
-    last = atlas;
     return atlas;
 }
 
-std::shared_ptr<Material> TerrainStandIns::GroundMaterial(const std::vector<const TerrainTexture*>& textures,
+std::shared_ptr<Material> TerrainStandIns::GroundMaterial(StandInCache& cache,
+                                                          const std::vector<const TerrainTexture*>& textures,
                                                           const std::string& materialName)
 {
     auto material = Material::Create("Terrain/GroundShader2Pass");
-    material->SetMainTexture(Atlas(textures, materialName));
+    material->SetMainTexture(Atlas(cache, textures, materialName));
     return material;
 }
 

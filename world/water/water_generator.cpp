@@ -1,18 +1,20 @@
 #include "world/water/water_generator.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/asset_library.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/resources/material.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/gpu/texture.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "world/build/level_abstract.h"
+#include "world/services/stand_in_cache.h"
 #include "world/terrain/terrain_manager.h"
 #include "world/water/water_area.h"
 
@@ -79,9 +81,12 @@ bool WaterGenerator::Area::Contains(int x, int y) const
     return std::find(tiles.begin(), tiles.end(), Vec2(float(x), float(y))) != tiles.end();
 }
 
-void WaterGenerator::GenerateWaterAreas(LevelAbstract& level)
+void WaterGenerator::GenerateWaterAreas(LevelAbstract& level, const Context& scope)
 {
-    WaterGenerator generator(level);
+    const TerrainManager* terrain = scope.Get<TerrainManager>();
+    if (!terrain)
+        return;
+    WaterGenerator generator(level, *terrain);
     generator.Generate();
 }
 
@@ -91,13 +96,16 @@ GameObject* WaterGenerator::LiquidTemplate(const std::string& path)
     const std::string fullPath = AssetLibrary::BASE_PATH + path;
     if (!store.HasFile<Template>(fullPath))
     {
-        static std::map<std::string, std::shared_ptr<Template>> made;
-        std::shared_ptr<Template>& standIn = made[path];
-        if (!standIn)
+        auto make = [&]
         {
             LogWarning("No liquid template " + fullPath + ", using a stand-in surface");
-            standIn = standInLiquid(path);
-        }
+            return standInLiquid(path);
+        };
+        // Level definitions ask for their liquid while the level driver sets
+        // them up, before any part of the level exists: the running world is
+        // the only way to the level's stand-ins. Outside a level none is kept.
+        Maybe<StandInCache> standIns = ScopeOf(World::Current()).Find<StandInCache>();
+        std::shared_ptr<Template> standIn = standIns ? standIns->TemplateFor(fullPath, make) : make();
         // The asset library then serves the stand-in under the same path.
         store.Add<Template>(fullPath, standIn);
     }
@@ -107,7 +115,8 @@ GameObject* WaterGenerator::LiquidTemplate(const std::string& path)
     return loaded ? &loaded->Root() : nullptr;
 }
 
-WaterGenerator::WaterGenerator(LevelAbstract& level) : level(level), map(level.map.get())
+WaterGenerator::WaterGenerator(LevelAbstract& level, const TerrainManager& terrain)
+    : level(level), terrain(terrain), map(level.map.get())
 {
     if (map)
         visited.assign(size_t(map->Rows()) * size_t(map->Columns()), false);
@@ -193,9 +202,8 @@ bool WaterGenerator::hasDeepNeighbour(int row, int column) const
            isDeep(row, column - 1);
 }
 
-float WaterGenerator::SurfaceHeight(const Area& area)
+float WaterGenerator::SurfaceHeight(const Area& area, const TerrainManager& terrain)
 {
-    const TerrainManager& terrain = TerrainManager::Instance();
     float lowest = std::numeric_limits<float>::max();
     for (int c = area.xMin; c < area.xMax; ++c)
         for (int r = area.yMin; r < area.yMax; ++r)
@@ -225,7 +233,7 @@ void WaterGenerator::placeLiquid()
         }
         std::swap(area.xMin, area.yMin);
         std::swap(area.xMax, area.yMax);
-        const float height = SurfaceHeight(area);
+        const float height = SurfaceHeight(area, terrain);
         const Vec3 corner(4.0f * float(area.xMin) - 4.0f, 0.0f, 4.0f * float(area.yMin) - 4.0f);
         GameObject* liquid =
             world->Instantiate(*level.liquidModel, corner, Quat(1.0f, 0.0f, 0.0f, 0.0f), &parent);

@@ -9,8 +9,10 @@
 namespace qg
 {
 
+class Context;
 class GameObject;
 class LevelAbstract;
+class TerrainManager;
 
 // Finds the connected areas of deep layout cells (with a one-cell rim) and
 // puts one instance of the level's liquid template over each area that wins
@@ -32,14 +34,14 @@ public:
         bool Contains(int x, int y) const;
     };
 
-    // Build step 16.
-    static void GenerateWaterAreas(LevelAbstract& level);
+    // Build step 16, on the scope's terrain.
+    static void GenerateWaterAreas(LevelAbstract& level, const Context& scope);
 
     // The liquid template at path (below "Models/") from the asset library;
     // a stand-in surface when nothing serves it.
     static GameObject* LiquidTemplate(const std::string& path);
 
-    explicit WaterGenerator(LevelAbstract& level);
+    WaterGenerator(LevelAbstract& level, const TerrainManager& terrain);
 
     // Collects the areas and, when the level has a liquid, places it.
     void Generate();
@@ -47,7 +49,7 @@ public:
     const std::vector<Area>& Areas() const { return areas; }
     // The lowest terrain height at the cell corners inside the area (columns
     // and rows in x and y).
-    static float SurfaceHeight(const Area& area);
+    static float SurfaceHeight(const Area& area, const TerrainManager& terrain);
 
 private:
     void collectAreas();
@@ -58,6 +60,7 @@ private:
     void placeLiquid();
 
     LevelAbstract& level;
+    const TerrainManager& terrain;
     const MapGrid* map = nullptr;
     std::vector<bool> visited;
     std::vector<Area> areas;

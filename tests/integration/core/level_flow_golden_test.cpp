@@ -9,6 +9,7 @@
 #include "tests/world/golden_file.h"
 #include "tests/world/level_dump.h"
 
+#include "core/context/scope.h"
 #include "game/game.h"
 #include "game/state_dump_source.h"
 
@@ -66,7 +67,8 @@ TEST_P(LevelFlowGolden, MatchesFixture)
     ASSERT_NE(game->Level(), nullptr);
     ASSERT_GE(builtAt, 0) << "the build did not finish in " << run.frames << " frames";
     const std::string dump = "built at frame " + std::to_string(builtAt) + "\n" + DumpLevel(*game->Level()) +
-                             DumpBuild(*game->Level()) + withRanks(CurrentStateDump());
+                             DumpBuild(*game->Level(), *ScopeOf(world.get()).Get<DoodadManager>()) +
+                             withRanks(CurrentStateDump());
 
     const std::string path = std::string(QG_FIXTURES) + "/world/flow-" + std::to_string(run.level) + "-" +
                              std::to_string(run.seed) + ".txt";

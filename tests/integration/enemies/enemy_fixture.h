@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/game_components.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_behaviour.h"
 #include "enemies/follow_behaviour.h"
@@ -10,6 +9,7 @@
 #include "engine/assets/template_file.h"
 #include "engine/render/backend/render_types.h"
 #include "engine/scene/layers.h"
+#include "game/game_components.h"
 #include "test_paths.h"
 #include "tests/units/unit_fixture.h"
 #include "units/attack/attacking_object.h"
@@ -48,6 +48,7 @@ protected:
     }
     void TearDown() override
     {
+        scope.reset();
         world.reset();
         loaded.clear();
         UnitTest::TearDown();

@@ -21,15 +21,9 @@ protected:
         EnemyLevel::SetUp();
         scenery(std::set<std::pair<int, int>>{});
     }
-    void TearDown() override
-    {
-        DoodadManager::Instance().DoodadMap() = TileGrid<DoodadTile>();
-        DoodadManager::Instance().buildDataInfoMap();
-        EnemyLevel::TearDown();
-    }
     void scenery(const std::set<std::pair<int, int>>& unreachable)
     {
-        DoodadManager& doodads = DoodadManager::Instance();
+        DoodadManager& doodads = *scope->level.Get<DoodadManager>();
         doodads.DoodadMap() = TileGrid<DoodadTile>(40, 40);
         MapCell cell;
         cell.type = MapCellType::Reserved;

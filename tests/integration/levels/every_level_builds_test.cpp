@@ -2,10 +2,12 @@
 // few seeds each here, fifty with QG_ALL_LEVEL_SEEDS=50 (CI). The build
 // invariants of each level are checked by the act tests.
 
-#include "game/game_boot.h"
-#include "game/game_services.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "game/game_boot.h"
+#include "game/game_services.h"
+#include "game/level_hooks.h"
+#include "tests/world/level_world_scope.h"
 #include "tests/world/test_levels.h"
 #include "world/build/level_abstract.h"
 #include "world/terrain/terrain_manager.h"
@@ -40,14 +42,15 @@ TEST(EveryLevel, BuildsForItsSeedsWithoutErrorLines)
             const std::string where = "level " + std::to_string(int(id)) + " seed " + std::to_string(seed);
             LogCapture log;
             World world;
+            test::LevelWorldScope scope(world);
+            ProvideQuestLinks(scope.level);
             std::unique_ptr<LevelAbstract> level = LevelAbstract::GetLevel(int(id));
             ASSERT_NE(level, nullptr) << where;
-            LevelBuilder builder;
+            LevelBuilder builder(scope.level);
             test::AttachLevel(builder, *level, seed, int(id));
             EXPECT_TRUE(builder.RunToEnd()) << where;
             for (const LogLine& line : log.Lines())
                 EXPECT_NE(line.level, LogLevel::Error) << where << ": " << line.text;
-            TerrainManager::Reset();
             if (::testing::Test::HasFailure())
                 return;
         }

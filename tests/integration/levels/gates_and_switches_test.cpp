@@ -14,6 +14,7 @@
 #include "units/combat/attackable.h"
 #include "units/combat/damage_calculator.h"
 #include "world/build/level_abstract.h"
+#include "world/terrain/terrain_manager.h"
 
 namespace qg
 {
@@ -82,7 +83,7 @@ TEST_F(GatesAndSwitches, AQuestGateHelpsOnEachApproachAndOpensOnlyByItsQuest)
     auto quest = quests.front();
     startQuests();
     int helps = 0;
-    const std::string help = QuestTexts::Text("keyQuestHelp");
+    const std::string help = QuestTexts::Text(ScopeOf(world.get()), "keyQuestHelp");
     auto approach = [&]
     {
         moveHero(at(7.0f));
@@ -212,16 +213,17 @@ TEST_F(GatesAndSwitches, QuestItemsAreMadeOnTheGround)
     QuestItemTemplate lever("Gameitems/Misc/SwitchDesert", section(101, at(0.0f), 8.0f), 4, 0);
     lever.position = Vec3(at(0.0f, 5.0f).x, 0.0f, at(0.0f, 5.0f).z);
     level.questItemManager->buttons.push_back(lever);
-    QuestItemGenerator::SpawnQuestItems(level);
+    const TerrainManager& terrain = TerrainManager::Of(ScopeOf(world.get()));
+    QuestItemGenerator::SpawnQuestItems(level, terrain);
     GameObject* parent = world->Find("QuestItems");
     ASSERT_NE(parent, nullptr);
     ASSERT_EQ(parent->GetTransform().ChildCount(), 2u);
     for (const Vec3& where : {gate.position, lever.position})
-        ASSERT_NE(std::abs(TerrainManager::Instance().HeightAt(where)), 0.0f) << "a flat spot proves nothing";
+        ASSERT_NE(std::abs(terrain.HeightAt(where)), 0.0f) << "a flat spot proves nothing";
     for (size_t i = 0; i < 2; ++i)
     {
         const Vec3 p = parent->GetTransform().GetChild(i)->Position();
-        EXPECT_FLOAT_EQ(p.y, TerrainManager::Instance().HeightAt(p));
+        EXPECT_FLOAT_EQ(p.y, terrain.HeightAt(p));
         EXPECT_NE(parent->GetTransform().GetChild(i)->GetGameObject()->GetComponent<QuestItem>()->Section(),
                   nullptr);
     }

@@ -4,6 +4,7 @@
 
 #include "integration/enemies/enemy_fixture.h"
 #include "support/test_scope.h"
+#include "world/terrain/terrain_manager.h"
 
 #include "core/helpers/asset_library.h"
 #include "core/helpers/service.h"
@@ -45,6 +46,7 @@ protected:
         scope = std::make_unique<test::TestScope>(*world);
         scope->level.Provide<AssetLibrary>(*activeLibrary);
         scope->level.Provide<DropManager>(*activeDrops);
+        scope->level.Own(std::make_unique<TerrainManager>());
     }
     void TearDown() override
     {
@@ -215,7 +217,7 @@ TEST_F(Houses, ReleasedMobsWalkFromTheDoorToTheirSpot)
     ASSERT_NE(follow, nullptr);
     EXPECT_NEAR(follow->ForceTargetPosition().x, spots[0].x, 1e-4f);
     EXPECT_NEAR(follow->ForceTargetPosition().z, spots[0].z, 1e-4f);
-    EXPECT_FLOAT_EQ(follow->ForceTargetPosition().y, TerrainManager::Instance().HeightAt(spots[0]));
+    EXPECT_FLOAT_EQ(follow->ForceTargetPosition().y, TerrainManager::Of(scope->level).HeightAt(spots[0]));
     const float spotDistance = glm::length(Vec2(spots[0].x - 6.0f, spots[0].z - 10.0f));
     EXPECT_GE(spotDistance, 3.0f);
     EXPECT_LE(spotDistance, 7.0f);

@@ -2,9 +2,10 @@
 
 #include "integration/units/level_scene_fixture.h"
 
-#include "game/game.h"
+#include "core/context/scope.h"
 #include "enemies/chest_quest.h"
 #include "engine/scene/game_object.h"
+#include "game/game.h"
 #include "levels/quests/button.h"
 #include "levels/quests/gate.h"
 #include "levels/quests/lever_quest.h"
@@ -51,7 +52,7 @@ TEST_F(LeverLevel, PullingTheLevelsLeverOpensItsGate)
     {
         EXPECT_EQ(item->GetTransform()->Parent()->GetGameObject()->Name(), "QuestItems");
         const Vec3 p = item->GetTransform()->Position();
-        EXPECT_NEAR(p.y, TerrainManager::Instance().HeightAt(p), 1e-3f);
+        EXPECT_NEAR(p.y, TerrainManager::Of(ScopeOf(world.get())).HeightAt(p), 1e-3f);
     }
     EXPECT_FALSE(gate->IsOpen());
 
@@ -119,7 +120,7 @@ TEST_F(RaisedChestLevel, TheChestStandsOnTheGround)
     ChestQuest* chest = world->FindObjectOfType<ChestQuest>();
     ASSERT_NE(chest, nullptr);
     const Vec3 at = chest->GetTransform()->Position();
-    const float ground = TerrainManager::Instance().HeightAt(at);
+    const float ground = TerrainManager::Of(ScopeOf(world.get())).HeightAt(at);
     ASSERT_GT(std::abs(ground), 1.0f) << "the fixture's chest stands on raised or sunk ground";
     EXPECT_NEAR(at.y, ground, 1e-3f);
 }
@@ -141,7 +142,7 @@ TEST_F(TutorialLevel, TheStickZoneStandsAtTheStartUntilTheHeroLeavesIt)
     const Vec3 at = zones.front()->GetTransform()->Position();
     EXPECT_FLOAT_EQ(at.x, start.x);
     EXPECT_FLOAT_EQ(at.z, start.y);
-    EXPECT_NEAR(at.y, TerrainManager::Instance().HeightAt(at), 1e-3f);
+    EXPECT_NEAR(at.y, TerrainManager::Of(ScopeOf(world.get())).HeightAt(at), 1e-3f);
     EXPECT_EQ(zones.front()->GetTransform()->Parent()->GetGameObject()->Name(), "QuestItems");
     GameObject* hero = Game::UnitManager()->HeroObject();
     hero->GetTransform().SetPosition(at + Vec3(12.0f, 0.0f, 0.0f));

@@ -148,11 +148,11 @@ TEST_P(QuestKinds, CompletesOnceOpensItsGateAndTellsTheHero)
     EXPECT_TRUE(gate->IsOpen());
     EXPECT_TRUE(quests.empty()) << "a completed quest leaves the level's list";
     if (c.successKey)
-        EXPECT_EQ(headline(), QuestTexts::Text(c.successKey));
+        EXPECT_EQ(headline(), QuestTexts::Text(ScopeOf(world.get()), c.successKey));
     else
     {
-        EXPECT_NE(headline(), QuestTexts::Text("cageQuestStart"));
-        EXPECT_NE(headline(), QuestTexts::Text("cageQuestSucceeded"));
+        EXPECT_NE(headline(), QuestTexts::Text(ScopeOf(world.get()), "cageQuestStart"));
+        EXPECT_NE(headline(), QuestTexts::Text(ScopeOf(world.get()), "cageQuestSucceeded"));
     }
     EXPECT_TRUE(log.Contains(LogLevel::Message, "Quest Completed: " + quest->ToString()));
     seconds(0.5f);

@@ -133,7 +133,7 @@ TEST_F(QuestRules, ACageLocksUntilItsSpawnersAreDone)
     EXPECT_TRUE(cage->PlayerCaged());
     EXPECT_FALSE(entrance->IsOpen());
     EXPECT_FALSE(exit->IsOpen());
-    EXPECT_EQ(headline(), QuestTexts::Text("cageQuestStart"));
+    EXPECT_EQ(headline(), QuestTexts::Text(ScopeOf(world.get()), "cageQuestStart"));
     seconds(1.0f);
     ASSERT_TRUE(spawner->SpawningFinished());
     ASSERT_EQ(spawner->SpawnedMobs().size(), 1u);
@@ -144,7 +144,7 @@ TEST_F(QuestRules, ACageLocksUntilItsSpawnersAreDone)
     EXPECT_TRUE(cage->IsFinished());
     EXPECT_TRUE(exit->IsOpen());
     EXPECT_FALSE(entrance->IsOpen()) << "the way back stays shut";
-    EXPECT_EQ(headline(), QuestTexts::Text("cageQuestSucceeded"));
+    EXPECT_EQ(headline(), QuestTexts::Text(ScopeOf(world.get()), "cageQuestSucceeded"));
 }
 
 TEST_F(QuestRules, TheManagerTestsItsListInOrderAndNamesIt)
@@ -152,7 +152,7 @@ TEST_F(QuestRules, TheManagerTestsItsListInOrderAndNamesIt)
     QuestManager manager;
     EXPECT_EQ(manager.ToString(), "<No Quests>");
     QuestManager::QuestList none;
-    manager.InitQuests(none);
+    manager.InitQuests(none, ScopeOf(world.get()));
     manager.UpdateUnit();
     EXPECT_EQ(manager.ToString(), "<No Quests>");
 
@@ -163,7 +163,7 @@ TEST_F(QuestRules, TheManagerTestsItsListInOrderAndNamesIt)
     auto second = std::make_shared<ButtonQuest>(section(103, at(60.0f), 2.0f), "");
     auto waiting = std::make_shared<Quest>(section(104, at(70.0f), 2.0f), "");
     QuestManager::QuestList list{first, second, waiting};
-    manager.InitQuests(list);
+    manager.InitQuests(list, ScopeOf(world.get()));
     EXPECT_EQ(manager.ToString(), "<KillQuest> <ButtonQuest> <Quest>");
     std::vector<std::string> order;
     for (const auto& quest : list)

@@ -4,8 +4,8 @@
 #include "tests/levels/quest_scene_fixture.h"
 
 #include "core/records/statistic.h"
-#include "game/main.h"
 #include "engine/core/random.h"
+#include "game/main.h"
 #include "levels/quests/quest_texts.h"
 #include "levels/quests/shrine.h"
 #include "progression/achievements/achievement_manager.h"
@@ -41,8 +41,9 @@ TEST_F(Shrines, AFoundShrineTellsRewardsAndIsSpent)
     EXPECT_FALSE(Game::Statistic()->hiddenShrine);
     moveHero(at(6.0f));
     seconds(0.2f);
-    EXPECT_EQ(headline(), QuestTexts::Text(shrine->name));
-    EXPECT_EQ(Game::IngameGui()->notificationManager->message->Text(), QuestTexts::Text("shrineFound"));
+    EXPECT_EQ(headline(), QuestTexts::Text(ScopeOf(world.get()), shrine->name));
+    EXPECT_EQ(Game::IngameGui()->notificationManager->message->Text(),
+              QuestTexts::Text(ScopeOf(world.get()), "shrineFound"));
     EXPECT_TRUE(Game::Statistic()->hiddenShrine);
     EXPECT_EQ(Main::AchievementManager().GetValue("shrinesFound"), 1);
     ASSERT_NE(heroBuff(kind), nullptr);

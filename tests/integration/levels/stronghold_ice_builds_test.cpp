@@ -75,17 +75,18 @@ INSTANTIATE_TEST_SUITE_P(LateActs, LateActsBuilds, ::testing::ValuesIn(lateLevel
 struct PartBuild
 {
     World world;
+    test::LevelWorldScope scope{world};
     std::unique_ptr<LevelAbstract> level;
-    LevelBuilder builder;
+    LevelBuilder builder{scope.level};
 
     PartBuild(const test::LevelCase& c, uint32_t seed) : level(c.make())
     {
+        ProvideQuestLinks(scope.level);
         test::AttachLevel(builder, *level, seed, c.levelId);
         while (builder.LevelProcessingStep() < 19 &&
                builder.WaitFrames() + builder.LevelProcessingStep() < 400)
             builder.ProcessLevelGeneration();
     }
-    ~PartBuild() { TerrainManager::Reset(); }
 };
 
 // The game builds the Lich only from its own seed: no error line, the build
@@ -99,10 +100,10 @@ TEST(LateActsTheLich, BuildsFromItsOwnSeedWithoutErrors)
     ASSERT_EQ(build.builder.LevelProcessingStep(), 19);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     ASSERT_NE(build.builder.SceneryPlacer(), nullptr);
-    test::checkBuild(*build.level, *build.builder.SceneryPlacer(),
+    test::checkBuild(*build.level, build.scope.Doodads(), *build.builder.SceneryPlacer(),
                      log.Contains(LogLevel::Warning, "No free position for the boss"), "TheLich");
     ASSERT_EQ(build.level->monsterTemplates.size(), 1u);
-    EXPECT_EQ(test::checkQuestItems(*build.level, "TheLich"), 0);
+    EXPECT_EQ(test::checkQuestItems(*build.level, build.scope.Doodads(), "TheLich"), 0);
     ASSERT_EQ(build.level->sections.size(), 2u);
     EXPECT_EQ(build.level->sections[1]->blocks.size(), 4u);
 }
@@ -119,7 +120,7 @@ TEST(LateActsArena, InvariantsHoldForFiftySeedsWithItsOneSceneryLine)
         PartBuild build(lateLevels[6], seed);
         ASSERT_EQ(build.builder.LevelProcessingStep(), 19) << where;
         ASSERT_NE(build.builder.SceneryPlacer(), nullptr);
-        test::checkBuild(*build.level, *build.builder.SceneryPlacer(),
+        test::checkBuild(*build.level, build.scope.Doodads(), *build.builder.SceneryPlacer(),
                          log.Contains(LogLevel::Warning, "No free position for the boss"), where);
         // Its scenery list is empty by design, which is no error.
         EXPECT_EQ(log.Count(LogLevel::Error), 0) << where;

@@ -1,14 +1,15 @@
+#include "integration/units/hero_fight_fixture.h"
 #include "units/buff_definition.h"
 #include "units/damage_fixture.h"
-#include "integration/units/hero_fight_fixture.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/service.h"
 #include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/components/light.h"
-#include "engine/render/resources/material.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/render/components/skinned_mesh_renderer.h"
+#include "engine/render/resources/material.h"
 #include "units/buffs/buff_area.h"
 #include "units/buffs/buff_visualisation.h"
 #include "units/buffs/buffable_object.h"
@@ -276,7 +277,7 @@ TEST_F(BuffsInLevel, AStrikeHandsOnMeleeBuffsAndTheStruckHandsBackItsHitBuffs)
 
 TEST_F(BuffsInLevel, AnEnchantmentFlashesTheLevelsLightAndTintsTheHerosUntilItEnds)
 {
-    LightManager* lights = Service<LightManager>::Get();
+    LightManager* lights = ScopeOf(world.get()).Get<LightManager>();
     ASSERT_NE(lights, nullptr);
     ASSERT_NE(lights->GlobalLight(), nullptr);
     ASSERT_NE(lights->PlayerLight(), nullptr);

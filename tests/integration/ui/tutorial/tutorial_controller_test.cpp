@@ -1,11 +1,12 @@
+#include "core/context/scope.h"
 #include "core/data/xpath_helper.h"
 #include "core/records/player_stats.h"
-#include "game/game.h"
-#include "game/main.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/widgets/ui_sprite.h"
+#include "game/game.h"
+#include "game/main.h"
 #include "integration/units/level_scene_fixture.h"
 #include "ui/button_handler.h"
 #include "ui/button_tweener.h"
@@ -298,11 +299,13 @@ TEST_F(TutorialInLevel, TheChestQuestGivesTheChestLessonInItsSection)
     const auto& sections = Game::Instance()->Level()->sections;
     ASSERT_GE(sections.size(), 2u);
     TutorialQuestChest away(sections.back(), "");
+    away.SetScope(ScopeOf(world.get()));
     away.UpdateQuest();
     EXPECT_FALSE(away.tutStarted);
     EXPECT_FALSE(away.IsQuestTargetComplete());
 
     TutorialQuestChest here(sections.front(), "");
+    here.SetScope(ScopeOf(world.get()));
     here.UpdateQuest();
     EXPECT_TRUE(here.tutStarted);
     EXPECT_TRUE(here.IsQuestTargetComplete());
