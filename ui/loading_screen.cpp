@@ -1,10 +1,10 @@
 #include "ui/loading_screen.h"
 
 #include "core/context/scope.h"
-#include "core/records/player_stats.h"
 #include "core/data/props.h"
-#include "core/state/screen_flow.h"
 #include "core/data/xpath_helper.h"
+#include "core/records/player_stats.h"
+#include "core/state/screen_flow.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/widgets/ui_sprite.h"
@@ -92,7 +92,8 @@ void LoadingScreen::Setup(int level, XpathHelper& xpath, const PlayerStats& stat
     setText(labelActName, Props::LEVEL_GetActName(level, xpath));
     setText(labelLevelName, Props::LEVEL_GetLevelName(level, xpath, stats));
 
-    bool hasWinMarks = level >= 0 && level < int(Props::LEVELWINS.size()) && Props::LEVELWINS[size_t(level)] >= 2;
+    bool hasWinMarks =
+        level >= 0 && level < int(Props::LEVELWINS.size()) && Props::LEVELWINS[size_t(level)] >= 2;
     if (hasWinMarks)
     {
         setShown(labelLevelNum.Get(), false);

@@ -1,24 +1,24 @@
 #include "ui/main_menu.h"
 
 #include "core/context/scope.h"
+#include "core/data/xpath_helper.h"
 #include "core/records/player_stats.h"
-#include "core/state/screen_flow.h"
+#include "core/records/statistic.h"
+#include "core/screens/screen_fader.h"
 #include "core/sound/sound_fader.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_scheme.h"
-#include "core/records/statistic.h"
-#include "core/data/xpath_helper.h"
+#include "core/state/screen_flow.h"
 #include "engine/input/input.h"
 #include "engine/platform/app_state.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/base/ui_panel.h"
+#include "engine/ui/widgets/ui_label.h"
 #include "ui/back_action.h"
 #include "ui/button_handler.h"
 #include "ui/exclamation.h"
 #include "ui/forge_news.h"
 #include "ui/stats_win.h"
-#include "core/screens/screen_fader.h"
 
 namespace qg
 {
@@ -34,8 +34,8 @@ void changeScreen(const Component& part, Screens screen)
 }
 
 // Sets the click action and, from the cursor's element, the button's label.
-void wire(const Ref<ButtonHandler>& button, std::function<void()> action, XpathHelper* xpath,
-          const char* labelElement)
+void wire(const Ref<ButtonHandler>& button, XpathHelper* xpath, const char* labelElement,
+          std::function<void()> action)
 {
     if (!button)
         return;
@@ -56,13 +56,13 @@ void MainMenu::Start()
         xpath->GoToNext({"menu"});
         xpath->GoToNext({"main"});
     }
-    wire(playButton, [this] { ClickedPlay(); }, xpath, "Play");
-    wire(forgeButton, [this] { ClickedShop(); }, xpath, "Shop");
-    wire(optionsButton, [this] { ClickedOptions(); }, xpath, "Options");
-    wire(bottomButton, [this] { ClickedExit(); }, xpath, "Exit");
-    wire(creditsButton, [this] { ClickedCredits(); }, nullptr, nullptr);
-    wire(feedbackButton, [this] { ClickedFeedback(); }, nullptr, nullptr);
-    wire(facebookButton, [this] { ClickedFacebook(); }, nullptr, nullptr);
+    wire(playButton, xpath, "Play", [this] { ClickedPlay(); });
+    wire(forgeButton, xpath, "Shop", [this] { ClickedShop(); });
+    wire(optionsButton, xpath, "Options", [this] { ClickedOptions(); });
+    wire(bottomButton, xpath, "Exit", [this] { ClickedExit(); });
+    wire(creditsButton, nullptr, nullptr, [this] { ClickedCredits(); });
+    wire(feedbackButton, nullptr, nullptr, [this] { ClickedFeedback(); });
+    wire(facebookButton, nullptr, nullptr, [this] { ClickedFacebook(); });
     if (ForgeNews* news = scope.Get<ForgeNews>(); forgeButton && news)
         if (Exclamation* marker = forgeButton->GetGameObject()->GetComponent<Exclamation>())
             marker->Init(news->Sources());
@@ -173,8 +173,9 @@ void MainMenu::onStatsBackPressed(ButtonHandler& button)
 
 void MainMenu::RemapReferences(const ObjectMap& map)
 {
-    for (Ref<ButtonHandler>* button : {&playButton, &forgeButton, &optionsButton, &creditsButton, &statsButton,
-                                       &statsBackButton, &feedbackButton, &facebookButton, &bottomButton})
+    for (Ref<ButtonHandler>* button :
+         {&playButton, &forgeButton, &optionsButton, &creditsButton, &statsButton, &statsBackButton,
+          &feedbackButton, &facebookButton, &bottomButton})
         map.Remap(*button);
     map.Remap(menu);
     map.Remap(statsWin);

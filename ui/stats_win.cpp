@@ -1,8 +1,8 @@
 #include "ui/stats_win.h"
 
 #include "core/context/scope.h"
-#include "core/records/stat_summary.h"
 #include "core/data/xpath_helper.h"
+#include "core/records/stat_summary.h"
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
