@@ -1,8 +1,6 @@
 #include "ui/tutorial/tutorial_quest.h"
 
-#include "core/context/scope.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/world.h"
 #include "levels/quests/quest_item_parts.h"
 #include "ui/tutorial/tutorial_controller.h"
 #include "world/layout/level_section.h"
@@ -24,8 +22,7 @@ void TutorialQuestChest::UpdateQuest()
     TutorialQuest::UpdateQuest();
     if (!tutStarted || tutFinished)
         return;
-    // A quest is no part of the scene: it asks the running world's level.
-    if (TutorialController* panel = TutorialController::OfLevel(ScopeOf(World::Current())))
+    if (TutorialController* panel = TutorialController::OfLevel(Scope()))
         panel->TutorialChest();
     tutFinished = true;
 }
