@@ -1,8 +1,8 @@
 #include "progression/forge/shop_item_slot.h"
 
+#include "core/context/scope.h"
 #include "core/data/props.h"
 #include "core/helpers/general_helper.h"
-#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "core/sound/sound_manager.h"
 #include "engine/scene/game_object.h"
@@ -37,7 +37,7 @@ void ShopItemSlot::Start()
 
 void ShopItemSlot::UpdateSlot()
 {
-    const PlayerStats* stats = Service<PlayerStats>::Get();
+    const PlayerStats* stats = ScopeOf(*this).Get<PlayerStats>();
     if (!item || !stats)
         return;
     if (icon)
@@ -73,7 +73,7 @@ void ShopItemSlot::UpdateSlot()
 
 void ShopItemSlot::ClickedBuy()
 {
-    PlayerStats* stats = Service<PlayerStats>::Get();
+    PlayerStats* stats = ScopeOf(*this).Get<PlayerStats>();
     if (!item || !stats || !stats->HasMoney(item->price))
         return;
     stats->TakeMoney(item->price);
@@ -85,7 +85,7 @@ void ShopItemSlot::ClickedBuy()
         OnBuy(*this);
     // Offers without a sound of their own play none.
     const bool silent = item->sound == SoundEffectClip::NONE || item->sound == SoundEffectClip::UNDEFINED;
-    if (SoundManager* sounds = Service<SoundManager>::Get(); sounds && !silent)
+    if (SoundManager* sounds = ScopeOf(*this).Get<SoundManager>(); sounds && !silent)
         sounds->PlayClip(item->sound, 0.8f);
 }
 
