@@ -26,8 +26,9 @@ ENGINE_MODULES = {
     "audio": ["core", "scene", "assets"],
     "input": ["core", "scene"],
     "render": ["core", "scene", "assets", "platform"],
-    "ui": ["core", "scene", "assets", "platform", "render", "input"],
-    "app": ["core", "scene", "assets", "platform", "physics", "anim", "audio", "input", "render", "ui"],
+    "paint": ["core", "scene", "assets"],
+    "ui": ["core", "scene", "assets", "platform", "render", "input", "paint"],
+    "app": ["core", "scene", "assets", "platform", "physics", "anim", "audio", "input", "render", "paint", "ui"],
 }
 
 # Folders whose subfolders are layers, lowest first.

@@ -3,6 +3,7 @@
 #include "engine/assets/resource_store.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/paint/paint_kit.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/app_state.h"
 #include "engine/platform/data_folder.h"
@@ -29,6 +30,8 @@ Application::Application(CommandLine opts) : options(std::move(opts))
     }
     if (!options.dataDir.empty())
         DataFolder::SetOverride(options.dataDir);
+    PaintKit::SetLabels(options.standInLabels);
+    PaintKit::Install();
     AppState::SetHeadless(options.headless);
 }
 

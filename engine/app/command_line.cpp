@@ -31,6 +31,7 @@ std::string Usage()
            "  --state-dump FILE  write the frame, level, hero and units to FILE at exit\n"
            "  --state-dump-at F,G,...  also write them after frames F, G, ... to FILE.F, FILE.G\n"
            "  --slow-path-worker MS  the path worker sleeps MS ms before each search (tests)\n"
+           "  --stand-in-labels  write each stand-in sprite's and picture's name on it (tooling)\n"
            "  --frame-times FILE write each frame's time in milliseconds to FILE\n"
            "  --dev-keys         keys 1, 2, 3 open the end chest, win the story, lose (tests)\n"
            "  --help             show this text\n";
@@ -129,6 +130,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
                 cl.slowPathWorkerMs > 1000)
                 return {std::nullopt, "--slow-path-worker needs milliseconds from 0 to 1000"};
         }
+        else if (a == "--stand-in-labels")
+            cl.standInLabels = true;
         else
             return {std::nullopt, "unknown option " + a};
     }

@@ -23,6 +23,7 @@ struct CommandLine
     std::vector<int> stateDumpAt; // tooling: also the state after these frames, to stateDump + "." + frame
     int slowPathWorkerMs = 0;     // tooling: the path worker sleeps this long per search
     bool devKeys = false;         // tooling: keys 1, 2 and 3 end a running level
+    bool standInLabels = false;   // tooling: stand-in sprites and pictures wear their names
     bool help = false;
 };
 

@@ -195,7 +195,29 @@ std::shared_ptr<Image> Image::LoadFile(const std::filesystem::path& file)
     return image;
 }
 
+namespace
+{
+Image::StandInPainter& standInPainter()
+{
+    static Image::StandInPainter painter;
+    return painter;
+}
+} // namespace
+
+void Image::SetStandInPainter(StandInPainter painter)
+{
+    standInPainter() = std::move(painter);
+}
+
 std::shared_ptr<Image> Image::StandIn(const std::string& name, int w, int h)
+{
+    if (const StandInPainter& painter = standInPainter())
+        if (std::shared_ptr<Image> painted = painter(name, w, h))
+            return painted;
+    return LabelledStandIn(name, w, h);
+}
+
+std::shared_ptr<Image> Image::LabelledStandIn(const std::string& name, int w, int h)
 {
     uint32_t hash = hashName(name);
     // A mid-dark colour of its own, so that light text reads on it.

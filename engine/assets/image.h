@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,7 +46,13 @@ public:
     static std::shared_ptr<Image> LoadFile(const std::filesystem::path& file);
     // A picture that stands in for a missing one: a colour of its own from
     // the name, a frame, and the name written across it, split at '/'.
+    // A painter set with SetStandInPainter takes its place (and may choose
+    // another size); the labelled picture stays as tooling.
     static std::shared_ptr<Image> StandIn(const std::string& name, int width = 256, int height = 256);
+    static std::shared_ptr<Image> LabelledStandIn(const std::string& name, int width = 256, int height = 256);
+    using StandInPainter =
+        std::function<std::shared_ptr<Image>(const std::string& name, int width, int height)>;
+    static void SetStandInPainter(StandInPainter painter);
 
 private:
     int width = 0;

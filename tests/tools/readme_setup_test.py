@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The README's set-up commands install the packages with or without sudo."""
+"""The README's set-up commands install the packages with or without sudo, and node's
+packages only on a machine without npm."""
 import os
 import re
 import subprocess
@@ -42,8 +43,13 @@ class ReadmeSetup(unittest.TestCase):
     def test_both_commands_install_with_and_without_sudo(self):
         commands = setup_commands()
         self.assertEqual(len(commands), 2, "the build and the test command")
-        cases = [("a user with sudo", {"apt-get": APT, "sudo": SUDO}, ["sudo", "update", "sudo", "install"]),
-                 ("root without sudo", {"apt-get": APT}, ["update", "install"])]
+        npm = {"npm": "exit 0"}
+        cases = [("a user with sudo and npm", {"apt-get": APT, "sudo": SUDO, **npm},
+                  ["sudo", "update", "sudo", "install"]),
+                 ("root with npm", {"apt-get": APT, **npm}, ["update", "install"]),
+                 ("a user with sudo, no npm", {"apt-get": APT, "sudo": SUDO},
+                  ["sudo", "update", "sudo", "install", "sudo", "install"]),
+                 ("root without npm", {"apt-get": APT}, ["update", "install", "install"])]
         for command in commands:
             for who, tools, expected in cases:
                 with self.subTest(command=command, who=who):

@@ -21,6 +21,9 @@ struct UiSpriteData
     // Stand-ins only: where the name is written (x, y, width, height), drawn
     // once at its pixel size over the sprite however it is stretched.
     Vec4 label{0.0f};
+    // Painted at this many pixels per interface unit: borders and the
+    // pixel-perfect size are rect and border divided by it.
+    float pixelsPerUnit = 1.0f;
 };
 
 // One cell of a stand-in atlas; a size of 0 takes the atlas's cell size.

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/render/gpu/texture.h"
 #include "engine/ui/base/ui_atlas.h"
+#include "engine/ui/base/ui_painted_atlas.h"
 
 #include <fstream>
 #include <sstream>
@@ -83,7 +84,7 @@ void RegisterUiResources(ResourceStore& store)
                 cells = UiAtlas::ReadCellList(list->string());
             else
                 LogWarning("No sprite name list for the stand-in atlas " + path);
-            return UiAtlas::CreateStandInCells(path, cells);
+            return CreateStandInAtlas(path, cells);
         });
 }
 

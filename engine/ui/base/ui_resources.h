@@ -14,8 +14,8 @@ class UiAtlas;
 //   texture <picture file beside it>
 //   sprite <name> <x> <y> <width> <height> [<left> <bottom> <right> <top>]
 // with x and y in pixels from the picture's top-left corner and the border
-// for slicing. An atlas nothing serves is the stand-in atlas of every name
-// in "ui/standin_sprites.txt".
+// for slicing. An atlas nothing serves is the painted stand-in atlas of
+// every name in "ui/standin_sprites.txt", drawn as "ui/paint_kit.xml" says.
 void RegisterUiResources(ResourceStore& store);
 
 // An atlas by name: one registered with UiAtlas::Register, else the resource.

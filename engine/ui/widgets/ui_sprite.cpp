@@ -83,11 +83,12 @@ void UiSprite::fillSliced(UiGeometry& out, const UiSpriteData& d, const Vec2& te
     Vec2 size = glm::max(glm::abs(Size()), Vec2(1e-4f));
     // Borders in the widget's unit space; shrunk when they do not fit.
     float bl = d.border.x, bb = d.border.y, br = d.border.z, bt = d.border.w;
-    float fx = std::min(1.0f, size.x / std::max(bl + br, 1e-4f));
-    float fy = std::min(1.0f, size.y / std::max(bb + bt, 1e-4f));
+    const float ppu = std::max(d.pixelsPerUnit, 1e-4f);
+    float fx = std::min(1.0f, size.x / std::max((bl + br) / ppu, 1e-4f));
+    float fy = std::min(1.0f, size.y / std::max((bb + bt) / ppu, 1e-4f));
     Vec2 lo = LocalMin(), hi = LocalMax();
-    float xs[4] = {lo.x, lo.x + bl * fx / size.x, hi.x - br * fx / size.x, hi.x};
-    float ys[4] = {lo.y, lo.y + bb * fy / size.y, hi.y - bt * fy / size.y, hi.y};
+    float xs[4] = {lo.x, lo.x + bl / ppu * fx / size.x, hi.x - br / ppu * fx / size.x, hi.x};
+    float ys[4] = {lo.y, lo.y + bb / ppu * fy / size.y, hi.y - bt / ppu * fy / size.y, hi.y};
     float us[4] = {d.rect.x / texSize.x, (d.rect.x + bl) / texSize.x, (d.rect.x + d.rect.z - br) / texSize.x,
                    (d.rect.x + d.rect.z) / texSize.x};
     float vs[4] = {d.rect.y / texSize.y, (d.rect.y + bb) / texSize.y, (d.rect.y + d.rect.w - bt) / texSize.y,
@@ -106,7 +107,8 @@ void UiSprite::fillTiled(UiGeometry& out, const UiSpriteData& d, const Vec2& uvM
     if (d.rect.z <= 0 || d.rect.w <= 0 || size.x <= 0 || size.y <= 0)
         return;
     // One tile in unit space; at most a few thousand tiles.
-    Vec2 tile(d.rect.z / size.x, d.rect.w / size.y);
+    const float ppu = std::max(d.pixelsPerUnit, 1e-4f);
+    Vec2 tile(d.rect.z / ppu / size.x, d.rect.w / ppu / size.y);
     if (1.0f / tile.x * 1.0f / tile.y > 4096.0f)
         tile = Vec2(1.0f);
     Vec2 lo = LocalMin(), hi = LocalMax();
@@ -181,7 +183,8 @@ void UiSprite::MakePixelPerfect()
 {
     UiWidget::MakePixelPerfect();
     if (const UiSpriteData* d = Data())
-        GetTransform()->SetLocalScale({d->rect.z, d->rect.w, 1.0f});
+        GetTransform()->SetLocalScale({d->rect.z / std::max(d->pixelsPerUnit, 1e-4f),
+                                       d->rect.w / std::max(d->pixelsPerUnit, 1e-4f), 1.0f});
 }
 
 UiSprite* UiSprite::Add(Transform& parent, std::shared_ptr<UiAtlas> atlas, const std::string& spriteName)

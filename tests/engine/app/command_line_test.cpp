@@ -19,6 +19,8 @@ TEST(CommandLine, ReadsTheOptions)
     EXPECT_EQ(r.options->dataDir, "/tmp/save");
     EXPECT_EQ(r.options->assetDir, "/tmp/art");
     EXPECT_FALSE(r.options->help);
+    EXPECT_FALSE(r.options->standInLabels);
+    EXPECT_TRUE(ParseCommandLine({"--stand-in-labels"}).options->standInLabels);
     EXPECT_TRUE(r.options->frameTimes.empty());
     EXPECT_EQ(ParseCommandLine({"--frame-times", "/tmp/t.txt"}).options->frameTimes, "/tmp/t.txt");
 
@@ -69,7 +71,8 @@ TEST(CommandLine, WrongArgumentsGiveAnErrorAndNoOptions)
 TEST(CommandLine, UsageNamesEveryOption)
 {
     std::string usage = Usage();
-    for (const char* option : {"--headless", "--frames", "--data-dir", "--assets", "--help"})
+    for (const char* option :
+         {"--headless", "--frames", "--data-dir", "--assets", "--stand-in-labels", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

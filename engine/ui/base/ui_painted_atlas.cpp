@@ -1,0 +1,176 @@
+#include "engine/ui/base/ui_painted_atlas.h"
+
+#include "engine/core/log.h"
+#include "engine/paint/icon_set.h"
+#include "engine/paint/kit_painter.h"
+#include "engine/paint/paint_kit.h"
+#include "engine/render/gpu/texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace qg
+{
+
+namespace
+{
+
+struct Sheet
+{
+    std::shared_ptr<Texture> texture;
+    std::vector<UiSpriteData> sprites;
+    size_t bytes = 0;
+};
+
+struct CachedSheet
+{
+    std::shared_ptr<const PaintTable> table;
+    std::string key;
+    std::shared_ptr<Sheet> sheet;
+};
+
+std::mutex sheetMutex;
+std::vector<CachedSheet> cache;
+
+constexpr int SHEET_WIDTH = 2048;
+constexpr int PADDING = 2;
+
+std::shared_ptr<Sheet> paintSheet(const std::vector<UiStandInCell>& cells, const PaintTable& table,
+                                  const IconSet& icons)
+{
+    KitPainter painter(table, icons);
+    std::vector<PaintedSprite> painted(cells.size());
+    // Cells are independent: paint them side by side.
+    std::atomic<size_t> next{0};
+    auto work = [&]
+    {
+        for (size_t i = next++; i < cells.size(); i = next++)
+        {
+            const UiStandInCell& c = cells[i];
+            if (const PaintStyle* style = table.Sprite(c.name))
+                painted[i] = painter.Paint(c.name, *style);
+            else
+                painted[i] =
+                    painter.PaintPlain(c.name, c.width > 0 ? c.width : 64, c.height > 0 ? c.height : 64);
+        }
+    };
+    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+
+    // Shelves of the tallest first.
+    std::vector<size_t> order(cells.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b)
+                     { return painted[a].image.Height() > painted[b].image.Height(); });
+    std::vector<std::pair<int, int>> at(cells.size());
+    int x = 0, y = 0, shelf = 0, width = 0;
+    for (size_t i : order)
+    {
+        int w = std::min(painted[i].image.Width(), SHEET_WIDTH - 2 * PADDING);
+        int h = painted[i].image.Height();
+        if (x + w + PADDING > SHEET_WIDTH)
+        {
+            x = 0;
+            y += shelf + PADDING;
+            shelf = 0;
+        }
+        at[i] = {x + PADDING, y + PADDING};
+        x += w + PADDING;
+        shelf = std::max(shelf, h);
+        width = std::max(width, x + PADDING);
+    }
+    int height = std::max(1, y + shelf + 2 * PADDING);
+    Image image(std::max(1, width), height, Color::Clear());
+    auto sheet = std::make_shared<Sheet>();
+    for (size_t i = 0; i < cells.size(); ++i)
+    {
+        const Image& p = painted[i].image;
+        int w = std::min(p.Width(), image.Width() - at[i].first);
+        for (int row = 0; row < p.Height(); ++row)
+            std::copy_n(
+                &p.Pixels()[size_t(row) * size_t(p.Width()) * 4], size_t(w) * 4,
+                &image.Pixels()[(size_t(at[i].second + row) * size_t(image.Width()) + size_t(at[i].first)) *
+                                4]);
+        UiSpriteData d;
+        d.name = cells[i].name;
+        // Texture rows run from the bottom.
+        d.rect = {float(at[i].first), float(height - at[i].second - p.Height()), float(w), float(p.Height())};
+        d.border = Vec4(painted[i].border);
+        d.pixelsPerUnit = painted[i].pixelsPerUnit;
+        sheet->sprites.push_back(std::move(d));
+    }
+    sheet->bytes = image.Pixels().size();
+    sheet->texture = Texture::FromImage(image);
+    sheet->texture->SetName("painted interface kit");
+    sheet->texture->SetWrap(TextureWrap::Clamp);
+    return sheet;
+}
+
+} // namespace
+
+namespace
+{
+std::vector<UiStandInCell> uniqueCells(const std::vector<UiStandInCell>& cells)
+{
+    std::vector<UiStandInCell> unique;
+    for (const UiStandInCell& c : cells)
+        if (!c.name.empty() && std::none_of(unique.begin(), unique.end(),
+                                            [&c](const UiStandInCell& u) { return u.name == c.name; }))
+            unique.push_back(c);
+    return unique;
+}
+
+std::shared_ptr<UiAtlas> atlasOf(const std::string& name, const Sheet& sheet)
+{
+    auto atlas = std::make_shared<UiAtlas>(name);
+    for (const UiSpriteData& d : sheet.sprites)
+        atlas->AddSprite(d);
+    atlas->SetTexture(sheet.texture);
+    return atlas;
+}
+} // namespace
+
+std::shared_ptr<UiAtlas> CreatePaintedAtlas(const std::string& name, const std::vector<UiStandInCell>& cells,
+                                            const PaintTable& table, const IconSet& icons)
+{
+    return atlasOf(name, *paintSheet(uniqueCells(cells), table, icons));
+}
+
+std::shared_ptr<UiAtlas> CreateStandInAtlas(const std::string& name, const std::vector<UiStandInCell>& cells)
+{
+    if (PaintKit::Labels())
+        return UiAtlas::CreateStandInCells(name, cells);
+    std::shared_ptr<const PaintTable> table = PaintKit::Table();
+    std::vector<UiStandInCell> unique = uniqueCells(cells);
+    std::string key;
+    for (const UiStandInCell& c : unique)
+        key += c.name + " " + std::to_string(c.width) + " " + std::to_string(c.height) + "\n";
+    // Every stand-in atlas of the same cells shares one sheet, painted once.
+    std::lock_guard lock(sheetMutex);
+    for (const CachedSheet& cached : cache)
+        if (cached.table == table && cached.key == key)
+            return atlasOf(name, *cached.sheet);
+    cache.push_back({table, key, paintSheet(unique, *table, IconSet::Default())});
+    return atlasOf(name, *cache.back().sheet);
+}
+
+size_t PaintedAtlasBytes()
+{
+    std::lock_guard lock(sheetMutex);
+    size_t bytes = 0;
+    for (const CachedSheet& c : cache)
+        bytes += c.sheet->bytes;
+    return bytes;
+}
+
+} // namespace qg
