@@ -138,7 +138,7 @@ PaintedSprite KitPainter::Paint(const std::string& name, const PaintStyle& style
                 {
                     double px = x + dx * W, py = y + dy * H;
                     cairo_pattern_t* p = cairo_pattern_create_radial(px, py, 0, px, py, rad);
-                    AddStop(p, 0.0, c, 0.12f);
+                    AddStop(p, 0.0, c, 0.3f);
                     AddStop(p, 1.0, c, 0.0f);
                     cairo_set_source(cr, p);
                     cairo_arc(cr, px, py, rad, 0, 2 * M_PI);
@@ -349,9 +349,15 @@ PaintedSprite KitPainter::Paint(const std::string& name, const PaintStyle& style
     }
     else if (k == "cooldown")
     {
-        cairo_arc(cr, W / 2, H / 2, std::min(W, H) / 2 - u, 0, 2 * M_PI);
-        SetSource(cr, Color(0.02f, 0.02f, 0.05f), 0.68f);
+        // A smoky disc, deepest at its rim.
+        double R = std::min(W, H) / 2 - u;
+        cairo_pattern_t* g = cairo_pattern_create_radial(W / 2, H / 2 - R * 0.3, 0, W / 2, H / 2, R);
+        AddStop(g, 0.0, Color(0.30f, 0.32f, 0.40f), 0.55f);
+        AddStop(g, 1.0, Color(0.02f, 0.02f, 0.05f), 0.85f);
+        cairo_arc(cr, W / 2, H / 2, R, 0, 2 * M_PI);
+        cairo_set_source(cr, g);
         cairo_fill(cr);
+        cairo_pattern_destroy(g);
     }
     else if (k == "glow")
     {
@@ -434,8 +440,15 @@ PaintedSprite KitPainter::Paint(const std::string& name, const PaintStyle& style
     }
 
     if (!iconDrawn)
+    {
         LogWarning("Sprite " + name + ": icon \"" + (style.icon.empty() ? style.subject : style.icon) +
                    "\" is not in the icon set or cannot be drawn; it is painted as a plain face");
+        // Painted again without it, so nothing of a half-drawn icon stays.
+        PaintStyle plain = style;
+        plain.icon.clear();
+        plain.subject.clear();
+        return Paint(name, plain);
+    }
     out.image = canvas.ToImage();
     return out;
 }

@@ -1,6 +1,7 @@
 #include "core/context/scope.h"
 #include "core/helpers/asset_library.h"
 #include "engine/assets/image.h"
+#include "engine/paint/paint_kit.h"
 #include "engine/render/backend/gl_render_device.h"
 #include "engine/render/backend/scene_renderer.h"
 #include "engine/render/gpu/texture.h"
@@ -49,6 +50,9 @@ class DisplayScreenshot : public LevelScene
 protected:
     void SetUp() override
     {
+        // The flat labelled stand-ins: one colour over each sprite's middle,
+        // so a pixel tells which sprite stands there.
+        PaintKit::SetLabels(true);
         gl = std::make_unique<HiddenGlWindow>();
         QG_SKIP_WITHOUT_GL(*gl);
         auto device = std::make_unique<GlRenderDevice>();
@@ -67,6 +71,7 @@ protected:
         LevelScene::TearDown();
         renderer.reset();
         gl.reset();
+        PaintKit::SetLabels(false);
     }
     // Real seconds in frames of the game's rate, each one drawn.
     void drawnSeconds(float total)

@@ -260,8 +260,10 @@ TEST_F(LevelDisplayScene, BuffIconsShowAtTheirSpritesSizeBelowTheBars)
     EXPECT_EQ(icon->spriteName, "buffFire");
     UiRoot* root = UiRoot::Find(icon->GetTransform());
     Vec2 size = RectOf(*icon).Size() * root->PixelAdjustment();
-    EXPECT_NEAR(size.x, icon->Data()->rect.z, 0.01f) << "pixel-perfect";
-    EXPECT_NEAR(size.y, icon->Data()->rect.w, 0.01f);
+    // Painted sprites hold more pixels than the interface units they show at.
+    const float ppu = icon->Data()->pixelsPerUnit;
+    EXPECT_NEAR(size.x, icon->Data()->rect.z / ppu, 0.01f) << "pixel-perfect";
+    EXPECT_NEAR(size.y, icon->Data()->rect.w / ppu, 0.01f);
     EXPECT_LT(size.x, bar->buffIconDistance) << "icons in a row stand apart";
     ScreenRect rect = RectOf(*icon);
     EXPECT_TRUE(rect.OnScreen());
