@@ -38,6 +38,22 @@ std::vector<CachedSheet> cache;
 constexpr int SHEET_WIDTH = 2048;
 constexpr int PADDING = 2;
 
+// Repeats a sprite's edge pixels into its gutter, so that filtering at the
+// edge of a tiled or stretched sprite never blends in the clear sheet.
+void extrude(Image& image, int x0, int y0, int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    for (int y = y0 - PADDING; y < y0 + h + PADDING; ++y)
+        for (int x = x0 - PADDING; x < x0 + w + PADDING; ++x)
+        {
+            bool inside = x >= x0 && x < x0 + w && y >= y0 && y < y0 + h;
+            if (inside || x < 0 || y < 0 || x >= image.Width() || y >= image.Height())
+                continue;
+            image.SetPixel(x, y, image.GetPixel(std::clamp(x, x0, x0 + w - 1), std::clamp(y, y0, y0 + h - 1)));
+        }
+}
+
 std::shared_ptr<Sheet> paintSheet(const std::vector<UiStandInCell>& cells, const PaintTable& table,
                                   const IconSet& icons)
 {
@@ -76,18 +92,19 @@ std::shared_ptr<Sheet> paintSheet(const std::vector<UiStandInCell>& cells, const
     int x = 0, y = 0, shelf = 0, width = 0;
     for (size_t i : order)
     {
+        // Each sprite keeps a gutter of its own on every side.
         int w = std::min(painted[i].image.Width(), SHEET_WIDTH - 2 * PADDING);
         int h = painted[i].image.Height();
-        if (x + w + PADDING > SHEET_WIDTH)
+        if (x + w + 2 * PADDING > SHEET_WIDTH)
         {
             x = 0;
-            y += shelf + PADDING;
+            y += shelf + 2 * PADDING;
             shelf = 0;
         }
         at[i] = {x + PADDING, y + PADDING};
-        x += w + PADDING;
+        x += w + 2 * PADDING;
         shelf = std::max(shelf, h);
-        width = std::max(width, x + PADDING);
+        width = std::max(width, x);
     }
     int height = std::max(1, y + shelf + 2 * PADDING);
     Image image(std::max(1, width), height, Color::Clear());
@@ -101,6 +118,7 @@ std::shared_ptr<Sheet> paintSheet(const std::vector<UiStandInCell>& cells, const
                 &p.Pixels()[size_t(row) * size_t(p.Width()) * 4], size_t(w) * 4,
                 &image.Pixels()[(size_t(at[i].second + row) * size_t(image.Width()) + size_t(at[i].first)) *
                                 4]);
+        extrude(image, at[i].first, at[i].second, w, p.Height());
         UiSpriteData d;
         d.name = cells[i].name;
         // Texture rows run from the bottom.

@@ -267,7 +267,7 @@ TEST_F(LevelDisplayScene, BuffIconsShowAtTheirSpritesSizeBelowTheBars)
     EXPECT_LT(size.x, bar->buffIconDistance) << "icons in a row stand apart";
     ScreenRect rect = RectOf(*icon);
     EXPECT_TRUE(rect.OnScreen());
-    for (const char* other : {"TopLeft/ManaBar/BarBackground", "TopLeft/ExperienceBar/BarBackground",
+    for (const char* other : {"TopLeft/HealthBar/ManaBar/BarBackground", "TopLeft/HealthBar/ExperienceBar/BarBackground",
                               "TopLeft/HealthBar/Portrait"})
     {
         GameObject* o = Display(other);
