@@ -201,6 +201,7 @@ void IngameGui::HideInterface()
         return;
     interfaceIsHidden = true;
     slide(objectOf(pauseButton), false);
+    slide(playerHealthBar ? playerHealthBar->GetGameObject() : nullptr, false);
     if (Joystick* stick = OnScreenJoystick())
         stick->Hide(false);
     slide(comboDisplay ? comboDisplay->GetGameObject() : nullptr, false);
@@ -221,6 +222,7 @@ void IngameGui::ShowInterface()
         return;
     interfaceIsHidden = false;
     slide(objectOf(pauseButton), true);
+    slide(playerHealthBar ? playerHealthBar->GetGameObject() : nullptr, true);
     UpdateOnScreenJoystick();
     if (onScreenControlsEnabled)
         if (Joystick* stick = OnScreenJoystick())

@@ -118,8 +118,8 @@ TEST_F(DisplayScreenshot, TheStickAndTheActionButtonsStandAtTheirAnchors)
     // Interface units (320 to the screen's height) from a corner, to image pixels (rows from the top).
     auto fromBottomLeft = [](float x, float y) { return Vec2(x * 2.25f, 720.0f - y * 2.25f); };
     auto fromBottomRight = [](float x, float y) { return Vec2(1280.0f + x * 2.25f, 720.0f - y * 2.25f); };
-    // The notification box hangs 150 pixels below the top edge.
-    auto belowTop = [](float x, float y) { return Vec2(640.0f + x * 2.25f, 150.0f - y * 2.25f); };
+    // The notification box hangs 215 pixels below the top edge, under the bars.
+    auto belowTop = [](float x, float y) { return Vec2(640.0f + x * 2.25f, 215.0f - y * 2.25f); };
     struct Case
     {
         const char* sprite;

@@ -92,6 +92,39 @@ TEST_F(LevelDisplayScene, HiddenThroughTheIntroThenShownWithItsControls)
     EXPECT_EQ(NotificationManager::Instance(), gui->notificationManager.Get());
 }
 
+// The portrait and the three bars slide up out of the screen as one while
+// the display is hidden (pause, help, options, game over) and come back.
+TEST_F(LevelDisplayScene, TheHerosBarsSlideOutAndInWithTheDisplay)
+{
+    ASSERT_TRUE(Game::IsRunning());
+    seconds(3.0f);
+    IngameGui* gui = Game::IngameGui();
+    const char* parts[] = {"TopLeft/HealthBar/Portrait", "TopLeft/HealthBar/BarBackground",
+                           "TopLeft/HealthBar/ManaBar/BarBackground",
+                           "TopLeft/HealthBar/ExperienceBar/BarBackground"};
+    auto check = [&](bool shown)
+    {
+        const float top = UiRoot::ScreenSize().y;
+        for (const char* path : parts)
+        {
+            GameObject* o = Display(path);
+            ASSERT_NE(o, nullptr) << path;
+            ScreenRect r = RectOf(*o);
+            if (shown)
+                EXPECT_TRUE(r.OnScreen()) << path;
+            else
+                EXPECT_GT(r.min.y, top) << path << " above the screen";
+        }
+    };
+    check(true);
+    gui->HideInterface();
+    seconds(1.0f);
+    check(false);
+    gui->ShowInterface();
+    seconds(1.0f);
+    check(true);
+}
+
 TEST_F(LevelDisplayScene, ALevelUpShowsItsNotice)
 {
     ASSERT_TRUE(Game::IsRunning());
