@@ -30,7 +30,14 @@ shot() {
 pause=$(tap 200 1212 655)
 shot main_menu 150 ""
 shot story 230 "$(tap 150 640 495)"
-shot level_menu 330 "$(tap 150 640 495)$(tap 230 1212 665)"
+# The level menu opens on Play once the first start is over: a pause in a
+# level writes a save file, which then says so.
+printf '200 key down Escape\n202 key up Escape\n' >"$work/save.txt"
+"$game" --headless --level 2 --seed 7 --frames 230 --input "$work/save.txt" --data-dir "$work/level_menu.data" \
+    >"$work/save.log" 2>&1
+sed -i 's/firstStart="true"/firstStart="false"/; s/unlockedLevel="0"/unlockedLevel="3"/' \
+    "$work/level_menu.data/savegame.xml"
+shot level_menu 260 "$(tap 150 640 495)"
 shot forge 230 "$(tap 150 640 405)"
 shot options 230 "$(tap 150 640 315)"
 shot credits 330 "$(tap 150 640 225)"

@@ -50,7 +50,8 @@ void extrude(Image& image, int x0, int y0, int w, int h)
             bool inside = x >= x0 && x < x0 + w && y >= y0 && y < y0 + h;
             if (inside || x < 0 || y < 0 || x >= image.Width() || y >= image.Height())
                 continue;
-            image.SetPixel(x, y, image.GetPixel(std::clamp(x, x0, x0 + w - 1), std::clamp(y, y0, y0 + h - 1)));
+            image.SetPixel(x, y,
+                           image.GetPixel(std::clamp(x, x0, x0 + w - 1), std::clamp(y, y0, y0 + h - 1)));
         }
 }
 

@@ -300,8 +300,8 @@ TEST_F(LevelDisplayScene, BuffIconsShowAtTheirSpritesSizeBelowTheBars)
     EXPECT_LT(size.x, bar->buffIconDistance) << "icons in a row stand apart";
     ScreenRect rect = RectOf(*icon);
     EXPECT_TRUE(rect.OnScreen());
-    for (const char* other : {"TopLeft/HealthBar/ManaBar/BarBackground", "TopLeft/HealthBar/ExperienceBar/BarBackground",
-                              "TopLeft/HealthBar/Portrait"})
+    for (const char* other : {"TopLeft/HealthBar/ManaBar/BarBackground",
+                              "TopLeft/HealthBar/ExperienceBar/BarBackground", "TopLeft/HealthBar/Portrait"})
     {
         GameObject* o = Display(other);
         ASSERT_NE(o, nullptr) << other;
