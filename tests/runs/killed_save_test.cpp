@@ -96,7 +96,8 @@ TEST(KilledSave, EveryKillLeavesAWholeSaveThatTheNextStartLoads)
     const fs::path dir = fs::temp_directory_path() / ("qg_killed_save_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const int frames = 3000;
+    // Long enough that a headless run is still playing at its latest kill.
+    const int frames = 12000;
     const fs::path script = writePauseScript(dir, frames);
     const fs::path log = dir / "run.log";
 
