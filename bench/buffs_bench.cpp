@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "support/test_scope.h"
 #include "units/buff_definition.h"
 #include "units/buffs/buffable_object.h"
 #include "units/combat/attackable.h"
@@ -27,8 +28,9 @@ struct BuffedField
 {
     explicit BuffedField(int count)
     {
-        units = std::make_unique<qg::UnitManager>();
         world = std::make_unique<qg::World>();
+        scope = std::make_unique<qg::test::TestScope>(*world);
+        units = std::make_unique<qg::UnitManager>(scope->level);
         using T = qg::SourceBuff::BuffTriggerType;
         auto burn = qg::test::Definition(T::TriggerOnUse, qg::BuffType::FireDot, 1e6f, 0.0f, 1e6f);
         burn->isContinuous = true;
@@ -74,6 +76,7 @@ struct BuffedField
 
     std::unique_ptr<qg::UnitManager> units;
     std::unique_ptr<qg::World> world;
+    std::unique_ptr<qg::test::TestScope> scope;
     std::vector<qg::BuffableObject*> buffed;
     std::vector<qg::BuffableObject*> auras;
 };

@@ -8,6 +8,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "support/test_scope.h"
 #include "units/attack/attacking_object_melee.h"
 #include "units/combat/attackable.h"
 #include "units/hero/player.h"
@@ -39,9 +40,10 @@ struct Horde
         grid.CreateNewGrid(qg::Vec2(15, 15));
         finder = std::make_unique<qg::Pathfinder>(grid);
         finder->SetAnswerLag(1); // as the game asks it
-        units = std::make_unique<qg::UnitManager>();
-        units->gridManager = &grid;
         world = std::make_unique<qg::World>();
+        scope = std::make_unique<qg::test::TestScope>(*world);
+        scope->level.Provide<qg::GridManager>(grid);
+        units = std::make_unique<qg::UnitManager>(scope->level);
         hero = unit("Hero", qg::Vec3(6.0f, 0.0f, 6.0f), true);
         units->SetHero(hero->GetComponent<qg::Player>());
         hero->GetComponent<qg::Attackable>()->maxLife = 1e9f;
@@ -52,6 +54,7 @@ struct Horde
     }
     ~Horde()
     {
+        scope.reset();
         world.reset();
         finder.reset();
         qg::Pathfinder::workerDelayMicros = 0;
@@ -72,7 +75,6 @@ struct Horde
         controller->SetCenter(qg::Vec3(0.0f, 0.75f, 0.0f));
         qg::MovingObject* body =
             isHero ? o->AddComponent<qg::PlayerMovingObject>() : o->AddComponent<qg::MovingObject>();
-        body->gridManager = &grid;
         body->gridRadius = 0.35f;
         o->AddComponent<qg::Attackable>();
         if (isHero)
@@ -102,6 +104,7 @@ struct Horde
     std::unique_ptr<qg::Pathfinder> finder;
     std::unique_ptr<qg::UnitManager> units;
     std::unique_ptr<qg::World> world;
+    std::unique_ptr<qg::test::TestScope> scope;
     qg::GameObject* hero = nullptr;
 };
 

@@ -9,7 +9,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "game/game_boot.h"
-#include "game/game_services.h"
 #include "game/level_hooks.h"
 #include "world/build/level.h"
 #include "world/terrain/terrain_manager.h"
@@ -40,7 +39,6 @@ void BM_LevelBuildSteps(benchmark::State& state)
 {
     const int id = int(state.range(0));
     qg::RegisterGameLevels();
-    qg::ProvideGameServices();
     qg::LogCapture quiet;
     uint32_t seed = 1;
     std::map<int, double> worstOfStep;

@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "support/test_scope.h"
 #include "units/attack/attacking_object_range.h"
 #include "units/combat/attackable.h"
 #include "units/combat/hit_effect_links.h"
@@ -37,9 +38,11 @@ struct Barrage
 {
     Barrage(int live, int unitCount, int props) : rng(9)
     {
-        ProvideHitEffectLinks(); // hits flash their units, as in the game
         world = std::make_unique<World>();
-        units = std::make_unique<UnitManager>();
+        scope = std::make_unique<test::TestScope>(*world);
+        // Hits flash their units, as in the game.
+        ProvideHitEffectLinks(scope->game.Own(std::make_unique<Attackable::Hooks>()));
+        units = std::make_unique<UnitManager>(scope->level);
         library = world->CreateObject("Game")->AddComponent<AssetLibrary>();
         library->InitLibrary();
         for (int i = 0; i < props; ++i)
@@ -60,7 +63,11 @@ struct Barrage
         for (int i = 0; i < 90; ++i)
             Frame();
     }
-    ~Barrage() { world.reset(); }
+    ~Barrage()
+    {
+        scope.reset();
+        world.reset();
+    }
 
     Attackable* unit(const char* name, const Vec3& at)
     {
@@ -102,6 +109,7 @@ struct Barrage
 
     Random rng;
     std::unique_ptr<World> world;
+    std::unique_ptr<test::TestScope> scope;
     std::unique_ptr<UnitManager> units;
     AssetLibrary* library = nullptr;
     GameObject shot{"Axe"};

@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "support/test_scope.h"
 #include "units/combat/attackable.h"
 #include "units/movement/moving_object.h"
 #include "units/parts/interactive_object.h"
@@ -36,9 +37,10 @@ struct Crowd
         qg::Pathfinder::useThreading = false;
         grid.CreateNewGrid(qg::Vec2(75, 75));
         finder = std::make_unique<qg::Pathfinder>(grid);
-        units = std::make_unique<qg::UnitManager>();
-        units->gridManager = &grid;
         world = std::make_unique<qg::World>();
+        scope = std::make_unique<qg::test::TestScope>(*world);
+        scope->level.Provide<qg::GridManager>(grid);
+        units = std::make_unique<qg::UnitManager>(scope->level);
         qg::Random rng(5);
         // Walls and props: posts in rows every 3 units across and beyond the crowd's field.
         qg::GameObject* props = world->CreateObject("Props");
@@ -58,7 +60,6 @@ struct Crowd
             o->AddComponent<qg::MonoHolder>();
             o->AddComponent<qg::CharacterController>()->SetRadius(0.3f);
             auto* body = o->AddComponent<qg::MovingObject>();
-            body->gridManager = &grid;
             o->AddComponent<qg::InteractiveObject>();
             o->AddComponent<qg::Attackable>();
             o->GetComponent<qg::MonoHolder>()->Fill();
@@ -70,6 +71,7 @@ struct Crowd
     }
     ~Crowd()
     {
+        scope.reset();
         world.reset();
         qg::Pathfinder::useThreading = true;
     }
@@ -78,6 +80,7 @@ struct Crowd
     std::unique_ptr<qg::Pathfinder> finder;
     std::unique_ptr<qg::UnitManager> units;
     std::unique_ptr<qg::World> world;
+    std::unique_ptr<qg::test::TestScope> scope;
     std::vector<qg::MovingObject*> movers;
 };
 

@@ -166,7 +166,7 @@ bool FollowBehaviour::movingWaits() const
 
 bool FollowBehaviour::insideGrid() const
 {
-    return movingObj && movingObj->grid && movingObj->grid->IsInGrid(movingObj->GridPos());
+    return movingObj && movingObj->InGrid();
 }
 
 float FollowBehaviour::distanceTo(const Vec3& point) const
@@ -186,8 +186,8 @@ void FollowBehaviour::steerTo(const Vec3& point)
     if (!movingObj)
         return;
     movingObj->setRunningDirection(groundDirectionTo(point));
-    ActionState action = monoHolder->interactiveObject ? monoHolder->interactiveObject->CurrentAction()
-                                                       : ActionState::Idle;
+    ActionState action =
+        monoHolder->interactiveObject ? monoHolder->interactiveObject->CurrentAction() : ActionState::Idle;
     if (action == ActionState::Run || action == ActionState::Panic)
         movingObj->SetAccelerate(true);
 }

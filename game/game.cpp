@@ -388,7 +388,7 @@ void Game::creationStage()
     m.controlManager.Reset(self->GetComponent<ControlManager>());
     // The path finder's constructor starts its worker.
     m.gridManager = std::make_unique<qg::GridManager>(context->Get<TerrainManager>());
-    m.unitManager = std::make_unique<qg::UnitManager>();
+    m.unitManager = std::make_unique<qg::UnitManager>(*context);
     m.pathfinder = std::make_unique<qg::Pathfinder>(*m.gridManager);
     m.levelManager = std::make_unique<qg::LevelManager>();
     m.levelStatistic = std::make_unique<qg::Statistic>();

@@ -1,18 +1,17 @@
 #include "game/game_boot.h"
 
 #include "core/data/props.h"
-#include "game/game.h"
-#include "game/game_components.h"
-#include "game/game_services.h"
-#include "game/level_ending_keys.h"
-#include "game/main.h"
-#include "game/screen_manager.h"
 #include "engine/app/command_line.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/resource_store.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/scene/world.h"
+#include "game/game.h"
+#include "game/game_components.h"
+#include "game/level_ending_keys.h"
+#include "game/main.h"
+#include "game/screen_manager.h"
 #include "levels/desert/desert_levels.h"
 #include "levels/forest/forest_levels.h"
 #include "levels/ice/ice_levels.h"
@@ -37,7 +36,6 @@ void BootGame(World& world, const CommandLine& options)
     {
         RegisterGameComponents(ComponentRegistry::Instance());
         RegisterGameResources(ResourceStore::Instance());
-        ProvideGameServices();
         RegisterGameLevels();
         registered = true;
     }

@@ -3,10 +3,13 @@
 namespace qg
 {
 
+class Context;
+
 // Hands the later folders' services to the earlier folders that declared
-// them (the enemies' and levels' parts the units ask for). Once at start-up.
-// The root and the level driver hand out themselves and their managers
-// through their contexts as they wake (Main::buildContext, Game::buildContext).
-void ProvideGameServices();
+// them (the enemies' and levels' parts the units ask for): the game context
+// owns the hooks they fill. The root calls it as it builds its context
+// (Main::buildContext); the level driver hands out itself and its managers
+// through its own (Game::buildContext).
+void ProvideGameServices(Context& game);
 
 } // namespace qg

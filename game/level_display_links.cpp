@@ -99,17 +99,6 @@ void LevelDisplayLinks::Link(IngameGui& gui, ControlManager& control)
             return tutorial && tutorial->TutorialCompass();
         };
     }
-    DwarfAttackingObject::StrikeLinks().lifebarHitTarget = [](Attackable& target)
-    {
-        if (LifebarManager* bars = Game::LifebarManager())
-            bars->HitTarget(&target);
-    };
-    AttackingObject::Links().showDamageReportTexts =
-        [display](AttackingObject* source, Attackable& target, const DamageReport& report)
-    {
-        if (IngameGui* g = display.Get())
-            g->showDamageReportTexts(source, &target, report);
-    };
     out.saveGame = [display]
     {
         if (Maybe<SaveGame> saves = inScopeOf<SaveGame>(display))

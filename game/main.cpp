@@ -20,6 +20,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/base/ui_font.h"
+#include "game/game_services.h"
 #include "game/screen_manager.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/connect_progression.h"
@@ -304,6 +305,7 @@ void Main::buildContext()
     QG_ROOT_ENTRY(HelpSkills, skillHelp);
     static EquippedOutfit outfit; // reads the managers above; holds nothing
     game.Provide<HeroWardrobe>(outfit);
+    ProvideGameServices(game);
 }
 #undef QG_ROOT_ENTRY
 

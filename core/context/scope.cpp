@@ -52,8 +52,10 @@ const Context& ScopeOf(const World* world)
 
 const Context& ScopeOf(const Component& part)
 {
+    // A template's parts live outside every world: they read the running one's.
     const GameObject* owner = part.GetGameObject();
-    return ScopeOf(owner ? owner->GetWorld() : World::Current());
+    const World* world = owner ? owner->GetWorld() : nullptr;
+    return ScopeOf(world ? world : World::Current());
 }
 
 } // namespace qg

@@ -25,8 +25,8 @@ void bossBlow(AttackingObject& attacker, Attackable& struck, bool everyoneReacts
     DamageEntity damage(attacker.TotalAttackDamage(), attacker.lifeSteal, attacker.critChance,
                         attacker.critDamage);
     DamageReport report = DamageCalculator::calculateDamage(&attacker, struck, damage);
-    if (const auto& texts = AttackingObject::Links().showDamageReportTexts)
-        texts(&attacker, struck, report);
+    if (auto hooks = ScopeOf(attacker).Find<AttackingObject::Hooks>(); hooks && hooks->showDamageReportTexts)
+        hooks->showDamageReportTexts(&attacker, struck, report);
     MonoHolder* parts = struck.GetComponent<MonoHolder>();
     if (parts && (everyoneReacts || parts->player))
     {

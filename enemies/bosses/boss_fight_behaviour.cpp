@@ -197,8 +197,7 @@ void BossFightBehaviour::enterHello()
         });
     listenedRig.Reset(cam);
     World* world = GetGameObject()->GetWorld();
-    const auto& find = LevelServices::Links().findCutscene;
-    Cutscene* intro = world && find ? find(*world, IntroCutscene()) : nullptr;
+    Cutscene* intro = FindLevelCutscene(world, IntroCutscene());
     if (!intro)
     {
         LogWarning("No intro cutscene for " + GetGameObject()->Name());

@@ -250,8 +250,7 @@ void OgerLordQuest::TriggerEnding(TriggerZone&, Player&)
         return;
     elderDwarfState = ElderDwarfState::IsFree;
     World* world = GetGameObject()->GetWorld();
-    const auto& find = LevelServices::Links().findCutscene;
-    Cutscene* outro = world && find ? find(*world, LevelServices::SceneCutscene::ActIIIOutro) : nullptr;
+    Cutscene* outro = FindLevelCutscene(world, LevelServices::SceneCutscene::ActIIIOutro);
     if (qg::GameplayCam* cam = GameplayCam::Find(world))
         cam->PlayCutscene(outro);
 }

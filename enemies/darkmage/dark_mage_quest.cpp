@@ -222,9 +222,7 @@ void DarkMageQuest::TransformMage()
     mage->DisableAllActions();
     playOn(mage, "transformation");
     World* world = GetGameObject()->GetWorld();
-    const auto& find = LevelServices::Links().findCutscene;
-    Cutscene* wyrmScene =
-        world && find ? find(*world, LevelServices::SceneCutscene::ActIVSpawnWyrm) : nullptr;
+    Cutscene* wyrmScene = FindLevelCutscene(world, LevelServices::SceneCutscene::ActIVSpawnWyrm);
     if (GameplayCam* cam = GameplayCam::Find(world))
         cam->PlayCutscene(wyrmScene);
     if (AudioHandler* own = GetComponent<AudioHandler>())

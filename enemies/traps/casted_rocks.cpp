@@ -41,8 +41,9 @@ void CastedRocks::HitGround()
         {
             DamageReport report = DamageCalculator::calculateDamage(
                 nullptr, *target, DamageEntity(TotalAttackDamage(), 0.0f, 0.0f, 1.0f));
-            if (AttackingObject::Links().showDamageReportTexts)
-                AttackingObject::Links().showDamageReportTexts(nullptr, *target, report);
+            if (auto hooks = ScopeOf(*this).Find<AttackingObject::Hooks>();
+                hooks && hooks->showDamageReportTexts)
+                hooks->showDamageReportTexts(nullptr, *target, report);
             target->hit(nullptr, report, true);
             if (MovingObject* moving = target->GetComponent<MovingObject>())
                 moving->pushBack(*GetTransform(), enemyKnockBack);

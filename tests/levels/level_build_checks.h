@@ -10,7 +10,6 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "game/game_services.h"
 #include "game/level_hooks.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +34,6 @@ template <class L> std::unique_ptr<LevelAbstract> makeLevel()
 
 inline std::string buildAndDump(const LevelCase& c, uint32_t seed)
 {
-    ProvideGameServices();
     World world;
     LevelWorldScope scope(world);
     ProvideQuestLinks(scope.level);
@@ -51,7 +49,6 @@ inline std::string buildAndDump(const LevelCase& c, uint32_t seed)
 // Gives the number of placed quest items over all seeds.
 inline int checkFiftySeeds(const LevelCase& c)
 {
-    ProvideGameServices();
     int monsters = 0;
     int questItems = 0;
     for (uint32_t seed = 1; seed <= 50; ++seed)

@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "support/test_scope.h"
 #include "units/combat/attackable.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
@@ -36,13 +37,14 @@ protected:
     {
         Time::Reset();
         Random::Global().Seed(1234);
-        Attackable::Links() = {};
         world = std::make_unique<World>();
-        units = std::make_unique<UnitManager>();
+        scope = std::make_unique<TestScope>(*world);
+        scope->game.Provide<Attackable::Hooks>(hooks);
+        units = std::make_unique<UnitManager>(scope->level);
     }
     void TearDown() override
     {
-        Attackable::Links() = {};
+        scope.reset();
         world.reset();
         units.reset();
         Time::Reset();
@@ -83,6 +85,9 @@ protected:
     void Frame(float seconds = 1.0f / 30.0f) { world->Step(seconds); }
 
     std::unique_ptr<World> world;
+    std::unique_ptr<TestScope> scope;
+    // The life part's hooks, none set unless a test sets them.
+    Attackable::Hooks hooks;
     std::unique_ptr<UnitManager> units;
 };
 

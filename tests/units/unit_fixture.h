@@ -8,7 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "tests/support/test_scope.h"
+#include "support/test_scope.h"
 #include "units/combat/attackable.h"
 #include "units/hero/player.h"
 #include "units/hero/player_moving_object.h"
@@ -70,13 +70,13 @@ protected:
         Pathfinder::useThreading = false;
         grid.CreateNewGrid(Vec2(15, 15));
         finder = std::make_unique<Pathfinder>(grid);
-        units = std::make_unique<UnitManager>();
-        units->gridManager = &grid;
         world = std::make_unique<World>();
         // The flat ground and the scenery grid of a level.
         scope = std::make_unique<TestScope>(*world);
         scope->level.Own(std::make_unique<TerrainManager>());
         scope->level.Own(std::make_unique<DoodadManager>());
+        scope->level.Provide<GridManager>(grid);
+        units = std::make_unique<UnitManager>(scope->level);
         CustomTime::Instance();
     }
     void TearDown() override
@@ -106,7 +106,6 @@ protected:
                                              : root.AddComponent<StandingObject>();
         if (kind.hero)
             root.AddComponent<Player>();
-        body->gridManager = &grid;
         body->gridRadius = kind.gridRadius;
         if (kind.attackable)
             root.AddComponent<Attackable>();

@@ -1,8 +1,8 @@
 #include "units/attack/attacking_object.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/asset_library.h"
 #include "core/helpers/general_helper.h"
-#include "core/helpers/service.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
 #include "engine/core/log.h"
@@ -38,12 +38,6 @@ float halfHeight(const MonoHolder& unit)
     return unit.characterController ? unit.characterController->Height() * 0.5f : 0.0f;
 }
 } // namespace
-
-AttackingObject::Hooks& AttackingObject::Links()
-{
-    static Hooks hooks;
-    return hooks;
-}
 
 float AttackingObject::now()
 {
@@ -215,8 +209,8 @@ void AttackingObject::strikeTarget(bool rangedBuffs)
         return;
     ++numOfSuccessfullAttacks;
     DamageReport report = DamageCalculator::calculateDamage(this, *t->attackable, meleeDamage());
-    if (Links().showDamageReportTexts)
-        Links().showDamageReportTexts(this, *t->attackable, report);
+    if (auto hooks = ScopeOf(*this).Find<Hooks>(); hooks && hooks->showDamageReportTexts)
+        hooks->showDamageReportTexts(this, *t->attackable, report);
     if (t->player)
     {
         t->attackable->hit(this, report, false);
@@ -298,7 +292,7 @@ void AttackingObject::PlayAttackSound()
 {
     if (AudioHandler* audio = parts()->audioHandler)
         audio->Play(SoundType::Attack, GetTransform()->Position());
-    else if (SoundManager* sounds = Service<SoundManager>::Get(); sounds && !attackSounds.empty())
+    else if (auto sounds = ScopeOf(*this).Find<SoundManager>(); sounds && !attackSounds.empty())
         sounds->PlayRandomClip(attackSounds, GetTransform()->Position());
 }
 
@@ -306,7 +300,7 @@ void AttackingObject::PlayRangeAttackSound()
 {
     if (AudioHandler* audio = parts()->audioHandler)
         audio->Play(SoundType::AttackRange, GetTransform()->Position());
-    else if (SoundManager* sounds = Service<SoundManager>::Get(); sounds && !attackSounds.empty())
+    else if (auto sounds = ScopeOf(*this).Find<SoundManager>(); sounds && !attackSounds.empty())
         sounds->PlayRandomClip(attackSounds, GetTransform()->Position());
 }
 

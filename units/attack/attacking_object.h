@@ -25,14 +25,14 @@ struct DamageReport;
 class AttackingObject : public Component
 {
 public:
-    // What attackers reach in parts built elsewhere; an unset hook does nothing.
+    // What attackers reach in parts built elsewhere, handed out by the game
+    // context; an unset hook does nothing.
     struct Hooks
     {
         // The display's texts of one hit report; a hit without attacker has no source.
         std::function<void(AttackingObject* source, Attackable& target, const DamageReport&)>
             showDamageReportTexts;
     };
-    static Hooks& Links();
 
     // The four attacker kinds with their template values.
     static void RegisterComponents(ComponentRegistry& registry);

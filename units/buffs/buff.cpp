@@ -1,8 +1,8 @@
 #include "units/buffs/buff.h"
 
+#include "core/context/scope.h"
 #include "core/data/props.h"
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
 #include "core/sound/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
@@ -191,8 +191,8 @@ void Buff::processEffect(float amount)
 
 void Buff::notifyHealthBar()
 {
-    if (LevelDisplay* display = Service<LevelDisplay>::Get())
-        if (BuffableObject* t = target.Get())
+    if (BuffableObject* t = target.Get())
+        if (auto display = ScopeOf(*t).Find<LevelDisplay>())
             display->PlayerHealthBar().buffChanged(*t);
 }
 

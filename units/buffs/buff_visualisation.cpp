@@ -1,12 +1,12 @@
 #include "units/buffs/buff_visualisation.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "engine/anim/clip_player.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/render/resources/material.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/render/components/skinned_mesh_renderer.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -137,7 +137,7 @@ void WeaponBuffVisualisation::StartVisualisation(GameObject& targetObject)
     if (changeLight)
     {
         flash = StartRoutine(AnimateGlobalLight());
-        if (LightManager* lights = Service<LightManager>::Get())
+        if (auto lights = ScopeOf(*this).Find<LightManager>())
             if (LightTweener* player = lights->PlayerLight())
                 player->TweenLight(lightColor, 2.0f, 0.2f);
     }
@@ -151,11 +151,11 @@ void WeaponBuffVisualisation::StartVisualisation(GameObject& targetObject)
 
 Routine WeaponBuffVisualisation::AnimateGlobalLight()
 {
-    LightManager* lights = Service<LightManager>::Get();
+    auto lights = ScopeOf(*this).Find<LightManager>();
     if (LightTweener* global = lights ? lights->GlobalLight() : nullptr)
         global->TweenLight(lightColor, 2.0f, 0.1f);
     co_await WaitForSeconds{0.1f};
-    lights = Service<LightManager>::Get();
+    lights = ScopeOf(*this).Find<LightManager>();
     if (LightTweener* global = lights ? lights->GlobalLight() : nullptr)
         global->SetDefault(0.3f);
 }
@@ -165,7 +165,7 @@ void WeaponBuffVisualisation::EndVisualisation()
     if (changeLight)
     {
         StopRoutine(flash);
-        if (LightManager* lights = Service<LightManager>::Get())
+        if (auto lights = ScopeOf(*this).Find<LightManager>())
             if (LightTweener* player = lights->PlayerLight())
                 player->SetDefault(0.5f);
     }

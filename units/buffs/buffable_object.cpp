@@ -1,6 +1,6 @@
 #include "units/buffs/buffable_object.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
@@ -138,7 +138,7 @@ std::shared_ptr<Buff> BuffableObject::findTwin(BuffType type, float value) const
 
 void BuffableObject::UpdateUnit()
 {
-    if (GameplayCam* cam = Service<GameplayCam>::Get(); cam && cam->IsInCutScene())
+    if (auto cam = ScopeOf(*this).Find<GameplayCam>(); cam && cam->IsInCutScene())
         return;
     updateOperatingBuffs();
     CheckSourceBuffsByRange();

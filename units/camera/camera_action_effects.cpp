@@ -1,6 +1,6 @@
 #include "units/camera/camera_action_effects.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "units/camera/gameplay_cam.h"
@@ -13,7 +13,7 @@ namespace qg
 
 GameplayCam* CameraActionEffects::cam() const
 {
-    return rig ? rig.Get() : Service<GameplayCam>::Get();
+    return rig ? rig.Get() : ScopeOf(*this).Find<GameplayCam>().Get();
 }
 
 void CameraActionEffects::Start()

@@ -1,6 +1,6 @@
 #include "units/camera/camera_shaker.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/options.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -51,7 +51,7 @@ void CameraShakeBase::shakeStep(bool position, bool rotation)
 
 bool CameraShaker::takeSetting()
 {
-    Options* settings = options ? options : Service<Options>::Get();
+    Options* settings = options ? options : ScopeOf(*this).Find<Options>().Get();
     Options::CameraShakeSetting setting =
         settings ? settings->CameraShake() : Options::CameraShakeSetting::High;
     switch (setting)

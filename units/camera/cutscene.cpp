@@ -2,11 +2,11 @@
 
 #include "core/screens/screen_fader.h"
 
-#include "core/helpers/service.h"
-#include "engine/render/resources/material.h"
+#include "core/context/scope.h"
 #include "engine/render/components/mesh_renderer.h"
-#include "engine/render/gpu/render_settings.h"
 #include "engine/render/components/skinned_mesh_renderer.h"
+#include "engine/render/gpu/render_settings.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
@@ -33,7 +33,7 @@ void clearOutline(Renderer& renderer)
 
 ScreenFader* Cutscene::fade() const
 {
-    return fader ? fader : Service<ScreenFader>::Get();
+    return fader ? fader : ScopeOf(*this).Find<ScreenFader>().Get();
 }
 
 void Cutscene::raiseFog()

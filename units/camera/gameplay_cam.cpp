@@ -1,7 +1,7 @@
 #include "units/camera/gameplay_cam.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/custom_time.h"
-#include "core/helpers/service.h"
 #include "core/records/options.h"
 #include "core/screens/screen_fader.h"
 #include "core/sound/sound_manager.h"
@@ -30,11 +30,6 @@ namespace qg
 
 namespace
 {
-Cutscene* sceneCutscene(World& world, LevelServices::SceneCutscene kind)
-{
-    const auto& find = LevelServices::Links().findCutscene;
-    return find ? find(world, kind) : nullptr;
-}
 
 constexpr int LEVEL_SNOW = 11;
 constexpr int LEVEL_ACT4_INTRO = 13;
@@ -71,21 +66,21 @@ Options* GameplayCam::settings() const
 {
     if (options)
         return options;
-    return Service<Options>::Get();
+    return ScopeOf(*this).Find<Options>().Get();
 }
 
 ScreenFader* GameplayCam::fade() const
 {
     if (fader)
         return fader;
-    return Service<ScreenFader>::Get();
+    return ScopeOf(*this).Find<ScreenFader>().Get();
 }
 
 int GameplayCam::level() const
 {
     if (levelId >= 0)
         return levelId;
-    const LevelDriver* running = Service<LevelDriver>::Get();
+    auto running = ScopeOf(*this).Find<LevelDriver>();
     return running ? running->LevelId() : 0;
 }
 
@@ -102,8 +97,8 @@ void GameplayCam::setTimeScale(float scale, float duration)
 
 GameplayCam* GameplayCam::Find(const World* world)
 {
-    if (GameplayCam* rig = Service<GameplayCam>::Get())
-        return rig;
+    if (auto rig = ScopeOf(world).Find<GameplayCam>())
+        return rig.Get();
     return world ? world->FindObjectOfType<GameplayCam>() : nullptr;
 }
 
@@ -140,7 +135,7 @@ void GameplayCam::StartUnit()
         presetPosition = distance->LocalPosition();
 
     // The view turns the steering by 135 degrees.
-    if (ControlManager* control = Service<ControlManager>::Get())
+    if (auto control = ScopeOf(*this).Find<ControlManager>())
     {
         control->camRotationOffset = glm::normalize(Vec2(1.0f, -1.0f));
         Ref<GameplayCam> self(this);
@@ -153,7 +148,7 @@ void GameplayCam::StartUnit()
                     self->SkipCutscene();
             };
     }
-    qg::UnitManager* units = Service<qg::UnitManager>::Get();
+    auto units = ScopeOf(*this).Find<qg::UnitManager>();
     Player* hero = units ? units->Hero() : nullptr;
     if (hero)
         SetTarget(hero->GetTransform(), true);
@@ -302,8 +297,7 @@ void GameplayCam::CutsceneIntro()
     if (level() == LEVEL_ACT4_INTRO)
     {
         World* world = GetGameObject()->GetWorld();
-        if (Cutscene* intro =
-                world ? sceneCutscene(*world, LevelServices::SceneCutscene::ActIVIntro) : nullptr)
+        if (Cutscene* intro = FindLevelCutscene(world, LevelServices::SceneCutscene::ActIVIntro))
         {
             isInCutscene = true;
             cutscene.Reset(intro);
@@ -344,7 +338,7 @@ void GameplayCam::cutsceneIntroEnd()
     introFade.Stop();
     // A cutscene entered meanwhile keeps the rig in its cutscene.
     isInCutscene = cutsceneExit.Listening();
-    if (LevelDisplay* gui = Service<LevelDisplay>::Get())
+    if (auto gui = ScopeOf(*this).Find<LevelDisplay>())
         gui->ShowInterface();
     FinishedCutscene.Raise();
 }
@@ -389,7 +383,7 @@ void GameplayCam::PlayCutsceneBossDefeat(Cutscene* scene)
 {
     if (isInCutscene)
         return;
-    if (SoundManager* sounds = Service<SoundManager>::Get())
+    if (auto sounds = ScopeOf(*this).Find<SoundManager>())
         sounds->StopMusic(2.0f);
     isInCutscene = true;
     setTimeScale(0.25f, 0.5f);
@@ -432,7 +426,7 @@ void GameplayCam::PlayChestSequence()
 {
     isInCutscene = true;
     World* world = GetGameObject()->GetWorld();
-    Cutscene* chest = world ? sceneCutscene(*world, LevelServices::SceneCutscene::Chest) : nullptr;
+    Cutscene* chest = FindLevelCutscene(world, LevelServices::SceneCutscene::Chest);
     if (!chest)
     {
         LogWarning("No chest cutscene found!");

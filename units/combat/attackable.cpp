@@ -1,6 +1,6 @@
 #include "units/combat/attackable.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/statistic.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
@@ -73,17 +73,12 @@ void Attackable::RemapReferences(const ObjectMap& map)
     map.Remap(monoHolder);
 }
 
-Attackable::Hooks& Attackable::Links()
-{
-    static Hooks hooks;
-    return hooks;
-}
-
 void Attackable::Awake()
 {
     curLife = maxLife;
-    if (canBePushedUp && Links().addPushUpEffect)
-        Links().addPushUpEffect(*this);
+    auto hooks = ScopeOf(*this).Find<Hooks>();
+    if (canBePushedUp && hooks && hooks->addPushUpEffect)
+        hooks->addPushUpEffect(*this);
 }
 
 MonoHolder* Attackable::parts()
@@ -192,7 +187,7 @@ void Attackable::applyDamage(float damage)
         return;
     if (isFrozen())
     {
-        if (AudioHandler* shared = Service<AudioHandler>::Get())
+        if (auto shared = ScopeOf(*this).Find<AudioHandler>())
             shared->Play(SoundType::FrozenDeath, positionOf(*this));
     }
     else
@@ -246,15 +241,16 @@ void Attackable::HealFully()
 
 void Attackable::PushUp()
 {
-    if (IsHit() && canBePushedUp && Links().pushUp)
-        Links().pushUp(*this, 0.8f * totalHitTime);
+    auto hooks = ScopeOf(*this).Find<Hooks>();
+    if (IsHit() && canBePushedUp && hooks && hooks->pushUp)
+        hooks->pushUp(*this, 0.8f * totalHitTime);
 }
 
 void Attackable::playHitSound()
 {
     if (isFrozen())
     {
-        if (AudioHandler* shared = Service<AudioHandler>::Get())
+        if (auto shared = ScopeOf(*this).Find<AudioHandler>())
             shared->Play(SoundType::FrozenHit, positionOf(*this));
     }
     else if (AudioHandler* sounds = parts()->audioHandler)
@@ -274,11 +270,11 @@ void Attackable::hit(Component* source, const DamageReport& report, bool /*force
     if (shouldGoToHit())
         playHitAni(true);
     if (holder->player)
-        if (const LevelDriver* running = Service<LevelDriver>::Get())
+        if (auto running = ScopeOf(*this).Find<LevelDriver>())
             if (Statistic* stat = running->LevelStatistic())
                 stat->damageInput += report.totalDamage;
-    if (useHitEffect && Links().restartHitEffect)
-        Links().restartHitEffect(*this);
+    if (auto hooks = ScopeOf(*this).Find<Hooks>(); useHitEffect && hooks && hooks->restartHitEffect)
+        hooks->restartHitEffect(*this);
     if (source && holder->buffableObject)
         if (auto* attacker = source->GetGameObject()->GetComponent<BuffableObject>())
             holder->buffableObject->CheckSourceBuffsByHit(*attacker);
@@ -306,7 +302,8 @@ void Attackable::playHitAni(bool /*playHitSound*/)
 {
     hitImpulse = true;
     hitImpulseTime = Time::GameTime();
-    if (isFrozen() || (Links().holdsHitReaction && Links().holdsHitReaction(*this)))
+    auto hooks = ScopeOf(*this).Find<Hooks>();
+    if (isFrozen() || (hooks && hooks->holdsHitReaction && hooks->holdsHitReaction(*this)))
         return;
     float length = restartHitClip();
     if (length < 0.0f)
@@ -353,7 +350,7 @@ void Attackable::die(bool killColliders)
         if (holder->standingObject)
             units->RemoveFromUnits(holder->standingObject);
     if (holder->enemy)
-        if (LevelEndings* endings = Service<LevelEndings>::Get())
+        if (auto endings = ScopeOf(*this).Find<LevelEndings>())
             endings->EnemyDied(*holder->enemy);
 }
 

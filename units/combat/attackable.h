@@ -27,8 +27,8 @@ class Attackable : public Component
 public:
     QG_COMPONENT(Attackable)
 
-    // What the parts for hit looks and enemy kinds offer the life part.
-    // Each is optional; an unset one does nothing.
+    // What the parts for hit looks and enemy kinds offer the life part; the
+    // game context hands it out. Each is optional; an unset one does nothing.
     struct Hooks
     {
         // Restarts the unit's hit flash, adding one when it has none.
@@ -41,7 +41,6 @@ public:
         // being born).
         std::function<bool(const Attackable&)> holdsHitReaction;
     };
-    static Hooks& Links();
 
     // The life parts and the combo counter, with their template values
     // (sound lists as comma-separated clip names).

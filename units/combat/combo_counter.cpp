@@ -1,9 +1,9 @@
 #include "units/combat/combo_counter.h"
 
-#include "core/helpers/service.h"
-#include "core/sound/sound_manager.h"
-#include "core/records/statistic.h"
+#include "core/context/scope.h"
 #include "core/data/xpath_helper.h"
+#include "core/records/statistic.h"
+#include "core/sound/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
@@ -53,7 +53,7 @@ Statistic* ComboCounter::levelStatistic() const
 {
     if (statistic)
         return statistic;
-    const LevelDriver* running = Service<LevelDriver>::Get();
+    auto running = ScopeOf(*this).Find<LevelDriver>();
     return running ? running->LevelStatistic() : nullptr;
 }
 
@@ -61,14 +61,14 @@ AchievementCounters* ComboCounter::achievementCounters() const
 {
     if (achievements)
         return achievements;
-    return Service<AchievementCounters>::Get();
+    return ScopeOf(*this).Find<AchievementCounters>().Get();
 }
 
 XpathHelper* ComboCounter::texts() const
 {
     if (gameData)
         return gameData;
-    return Service<XpathHelper>::Get();
+    return ScopeOf(*this).Find<XpathHelper>().Get();
 }
 
 void ComboCounter::IncreaseCombo(int amount)
@@ -82,7 +82,7 @@ void ComboCounter::IncreaseCombo(int amount)
         if (curCombo > stat->highestCombo)
             stat->highestCombo = curCombo;
     SetCurrentComboState();
-    if (LevelDisplay* gui = Service<LevelDisplay>::Get())
+    if (auto gui = ScopeOf(*this).Find<LevelDisplay>())
         gui->ShowComboCounter(curCombo, currentComboState != ComboState::NONE ? 1 : 0, GetRageText(),
                               maxComboInterruptTime);
 }
@@ -98,7 +98,7 @@ void ComboCounter::interruptCombo(bool timeout)
     isInCombo = false;
     curCombo = 0;
     SetCurrentComboState();
-    if (LevelDisplay* gui = Service<LevelDisplay>::Get())
+    if (auto gui = ScopeOf(*this).Find<LevelDisplay>())
         gui->HideComboCounter();
 }
 

@@ -1,16 +1,14 @@
 #include "units/combat/hit_effect_links.h"
 
 #include "engine/scene/game_object.h"
-#include "units/combat/attackable.h"
 #include "units/combat/hit_effect.h"
 #include "units/combat/push_up_effect.h"
 
 namespace qg
 {
 
-void ProvideHitEffectLinks()
+void ProvideHitEffectLinks(Attackable::Hooks& links)
 {
-    auto& links = Attackable::Links();
     links.restartHitEffect = [](Attackable& unit) { HitEffect::Restart(*unit.GetGameObject()); };
     links.addPushUpEffect = [](Attackable& unit)
     {

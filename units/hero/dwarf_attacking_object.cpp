@@ -1,8 +1,8 @@
 #include "units/hero/dwarf_attacking_object.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/asset_library.h"
 #include "core/helpers/general_helper.h"
-#include "core/helpers/service.h"
 #include "core/records/character_stats_manager.h"
 #include "core/records/statistic.h"
 #include "core/sound/sound_manager.h"
@@ -31,12 +31,6 @@ constexpr int LOW = int(Intensity::LOW);
 constexpr int NORMAL = int(Intensity::NORMAL);
 constexpr int HEAVY = int(Intensity::HEAVY);
 } // namespace
-
-DwarfAttackingObject::StrikeHooks& DwarfAttackingObject::StrikeLinks()
-{
-    static StrikeHooks hooks;
-    return hooks;
-}
 
 PlayerBloodEffects* DwarfAttackingObject::bloodEffects() const
 {
@@ -183,7 +177,7 @@ void DwarfAttackingObject::processMeleeAttack()
         if (struck > 0)
             OnJumpAttack.Raise();
         AssetLibrary::FXGroundSlam(centre + Vec3(0.0f, 0.5f, 0.0f));
-        if (SoundManager* sounds = Service<SoundManager>::Get())
+        if (auto sounds = ScopeOf(*this).Find<SoundManager>())
             sounds->PlayClip(SoundEffectClip::PLAYER_IMPACT_GROUNDHIT, 0.8f);
     }
     else if (state != "cast1loop" && state != "cast1cast" && state != "cast")
@@ -202,23 +196,25 @@ void DwarfAttackingObject::attackTarget(MonoHolder& targetObj, float multiplier)
     float rage = comboCounter ? comboCounter->GetRageMultiplier() : 1.0f;
     DamageEntity request(TotalAttackDamage() * (rage * multiplier), lifeSteal, critChance, critDamage);
     DamageReport report = DamageCalculator::calculateDamage(this, *life, request);
-    if (AttackingObject::Links().showDamageReportTexts)
-        AttackingObject::Links().showDamageReportTexts(this, *life, report);
+    const Context& scope = ScopeOf(*this);
+    if (auto texts = scope.Find<AttackingObject::Hooks>(); texts && texts->showDamageReportTexts)
+        texts->showDamageReportTexts(this, *life, report);
     if (!alive)
         return;
     life->hit(this, report, false);
     if (!alive)
         return;
-    if ((targetObj.enemy || life->MaxLife() > 1.0f) && !life->invincible && StrikeLinks().lifebarHitTarget)
-        StrikeLinks().lifebarHitTarget(*life);
-    bool summoned = StrikeLinks().isSummonedEnemy && StrikeLinks().isSummonedEnemy(targetObj);
-    const LevelDriver* running = Service<LevelDriver>::Get();
+    auto hooks = scope.Find<StrikeHooks>();
+    if ((targetObj.enemy || life->MaxLife() > 1.0f) && !life->invincible && hooks && hooks->lifebarHitTarget)
+        hooks->lifebarHitTarget(*life);
+    bool summoned = hooks && hooks->isSummonedEnemy && hooks->isSummonedEnemy(targetObj);
+    auto running = scope.Find<LevelDriver>();
     Statistic* stat = running ? running->LevelStatistic() : nullptr;
     if (report.targetDied && targetObj.enemy && !summoned)
     {
         const Spawnable* spawned = life->GetGameObject()->GetComponent<Spawnable>();
         int experience = spawned && spawned->WasSpawnedByMobSpawner() ? 0 : 100;
-        if (CharacterStatsManager* character = Service<CharacterStatsManager>::Get())
+        if (auto character = ScopeOf(*this).Find<CharacterStatsManager>())
             character->Level().Add(experience);
         if (stat)
             ++stat->killedEnemys;

@@ -30,7 +30,8 @@ public:
     static constexpr float dashSplashRange = 1.8f;
     static constexpr float hammerDistance = 1.5f;
 
-    // What the strikes call in the display and the enemies; unset ones do nothing.
+    // What the strikes call in the display and the enemies, handed out by the
+    // game context; unset ones do nothing.
     struct StrikeHooks
     {
         // The floating life bar of a struck unit.
@@ -38,7 +39,6 @@ public:
         // A summoned enemy gives neither experience nor a kill.
         std::function<bool(const MonoHolder&)> isSummonedEnemy;
     };
-    static StrikeHooks& StrikeLinks();
 
     QG_COMPONENT(DwarfAttackingObject)
 

@@ -1,8 +1,8 @@
 #include "units/hero/player.h"
 
+#include "core/context/scope.h"
 #include "core/data/xpath_helper.h"
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
 #include "core/records/character_stats_manager.h"
 #include "core/records/player_stats.h"
 #include "core/sound/audio_handler.h"
@@ -100,7 +100,7 @@ void Player::Awake()
         animatedObj->AwakeUnit();
     if (playerBehaviour)
         playerBehaviour->AwakeUnit();
-    if (CharacterStatsManager* character = Service<CharacterStatsManager>::Get())
+    if (auto character = ScopeOf(*this).Find<CharacterStatsManager>())
     {
         levelUpHandler = character->Level().levelUp.Add([this](int levels) { LevelUp(levels); });
         levelUpSubscribed = true;
@@ -109,7 +109,7 @@ void Player::Awake()
 
 void Player::Start()
 {
-    if (ControlManager* controls = Service<ControlManager>::Get())
+    if (auto controls = ScopeOf(*this).Find<ControlManager>())
     {
         controls->OnControldDirChanged = SteeringHook{Ref<Player>(this), this};
         controls->links.heroPosition = [self = Ref<Player>(this)]() -> std::optional<Vec3>
@@ -146,7 +146,7 @@ void Player::Start()
 
 void Player::faceTheWayAhead()
 {
-    LevelGoals* progress = Service<LevelGoals>::Get();
+    auto progress = ScopeOf(*this).Find<LevelGoals>();
     if (!progress || !movingObj)
         return;
     Vec3 ahead = progress->GetStartGoalPosition() - GetTransform()->Position();
@@ -188,10 +188,10 @@ void Player::OnDestroy()
     if (movingObj)
         movingObj->DestroyUnit();
     if (levelUpSubscribed)
-        if (CharacterStatsManager* character = Service<CharacterStatsManager>::Get())
+        if (auto character = ScopeOf(*this).Find<CharacterStatsManager>())
             character->Level().levelUp.Remove(levelUpHandler);
     levelUpSubscribed = false;
-    if (ControlManager* controls = Service<ControlManager>::Get())
+    if (auto controls = ScopeOf(*this).Find<ControlManager>())
     {
         const auto* hook = controls->OnControldDirChanged.target<SteeringHook>();
         if (hook && hook->owner == this)
@@ -211,7 +211,7 @@ MapBlock* Player::GetMapBlock() const
 
 bool Player::userHasControl() const
 {
-    if (qg::GameplayCam* cam = Service<qg::GameplayCam>::Get(); cam && cam->IsInCutScene())
+    if (auto cam = ScopeOf(*this).Find<qg::GameplayCam>(); cam && cam->IsInCutScene())
         return false;
     if (!controlEnabled)
         return false;
@@ -230,10 +230,10 @@ void Player::updateControlDir(const Vec2& d)
 
 StatSummary Player::CreateStatSummary(bool resetBoosts) const
 {
-    CharacterStatsManager* character = Service<CharacterStatsManager>::Get();
-    HeroBoosts* boosts = Service<HeroBoosts>::Get();
-    const HeroUpgrades* upgrades = Service<HeroUpgrades>::Get();
-    const PlayerStats* player = Service<PlayerStats>::Get();
+    auto character = ScopeOf(*this).Find<CharacterStatsManager>();
+    auto boosts = ScopeOf(*this).Find<HeroBoosts>();
+    auto upgrades = ScopeOf(*this).Find<HeroUpgrades>();
+    auto player = ScopeOf(*this).Find<PlayerStats>();
     if (!character || !boosts || !upgrades || !player)
         return StatSummary{};
     StatSummary s = character->CreateStatsSummary();
@@ -258,7 +258,7 @@ StatSummary Player::CreateStatSummary(bool resetBoosts) const
 
 void Player::initPlayerStats()
 {
-    if (!Service<PlayerStats>::Get())
+    if (!ScopeOf(*this).Find<PlayerStats>())
         return;
     StatSummary s = CreateStatSummary(true);
     if (attackable)
@@ -289,7 +289,7 @@ void Player::ToggleInvincibility()
     if (!attackable)
         return;
     attackable->SetInvincible(!attackable->invincible);
-    if (LevelDisplay* display = Service<LevelDisplay>::Get())
+    if (auto display = ScopeOf(*this).Find<LevelDisplay>())
         display->ShowNotification(attackable->invincible ? "Invincibilty: On" : "Invincibilty: Off", "");
 }
 
@@ -300,7 +300,7 @@ void Player::LevelUp(int)
         if (GameObject* effect = library->Get("FX/LevelUp", "Effects/"))
             if (World* world = GetGameObject()->GetWorld())
                 world->Instantiate(*effect, at, Quat(1, 0, 0, 0), GetTransform());
-    if (SoundManager* sounds = Service<SoundManager>::Get())
+    if (auto sounds = ScopeOf(*this).Find<SoundManager>())
         sounds->PlayClip(SoundEffectClip::PLAYER_LEVELUP, 0.8f);
     if (attackable)
         attackable->HealFully();

@@ -1,13 +1,13 @@
 #include "units/hero/player_appearance.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
-#include "engine/render/resources/material.h"
 #include "engine/render/components/renderer.h"
 #include "engine/render/components/skinned_mesh_renderer.h"
 #include "engine/render/gpu/texture.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/object_map.h"
@@ -20,7 +20,7 @@ namespace qg
 
 void PlayerAppearance::Start()
 {
-    const HeroWardrobe* wardrobe = Service<HeroWardrobe>::Get();
+    auto wardrobe = ScopeOf(*this).Find<HeroWardrobe>();
     HeroOutfit outfit = wardrobe ? wardrobe->CurrentOutfit() : HeroOutfit{};
     bool king = outfit.weaponType == "kingsaxe";
     dressWeapon(outfit.weaponModel);

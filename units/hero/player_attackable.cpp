@@ -1,6 +1,6 @@
 #include "units/hero/player_attackable.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
 #include "engine/core/time.h"
@@ -21,15 +21,15 @@ namespace qg
 
 namespace
 {
-HeroHealthBar* healthBar()
+HeroHealthBar* healthBar(const Component& part)
 {
-    LevelDisplay* gui = Service<LevelDisplay>::Get();
+    auto gui = ScopeOf(part).Find<LevelDisplay>();
     return gui ? &gui->PlayerHealthBar() : nullptr;
 }
 
-void showPortrait(const Ref<SpritePicker>& picker)
+void showPortrait(const Component& part, const Ref<SpritePicker>& picker)
 {
-    if (HeroHealthBar* bar = healthBar())
+    if (HeroHealthBar* bar = healthBar(part))
         bar->changePortrait(picker ? picker->spriteName : std::string());
 }
 } // namespace
@@ -43,7 +43,7 @@ void PlayerAttackable::StartUnit()
 void PlayerAttackable::SetLife(float newValue)
 {
     curLife = newValue;
-    if (HeroHealthBar* bar = healthBar())
+    if (HeroHealthBar* bar = healthBar(*this))
         bar->actHealthBar();
 }
 
@@ -66,9 +66,9 @@ void PlayerAttackable::playHitAni(bool /*playHitSound*/)
 void PlayerAttackable::hit(Component* source, const DamageReport& report, bool forceHit)
 {
     Attackable::hit(source, report, forceHit);
-    if (HeroHealthBar* bar = healthBar())
+    if (HeroHealthBar* bar = healthBar(*this))
         bar->glowHitOutline();
-    showPortrait(hitIcon);
+    showPortrait(*this, hitIcon);
     hitTimestamp = Time::GameTime();
     showsHitIcon = true;
     if (comboCounter)
@@ -117,7 +117,7 @@ void PlayerAttackable::Update()
     Attackable::Update();
     if (showsHitIcon && Time::GameTime() - hitTimestamp > hitIconDuration)
     {
-        showPortrait(icon);
+        showPortrait(*this, icon);
         showsHitIcon = false;
     }
 }

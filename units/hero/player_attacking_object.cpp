@@ -1,6 +1,6 @@
 #include "units/hero/player_attacking_object.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/records/player_stats.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
@@ -44,12 +44,12 @@ PlayerAttackingObject::~PlayerAttackingObject() = default;
 
 ControlManager* PlayerAttackingObject::input() const
 {
-    return controls ? controls : Service<ControlManager>::Get();
+    return controls ? controls : ScopeOf(*this).Find<ControlManager>().Get();
 }
 
 CameraShaker* PlayerAttackingObject::shaker() const
 {
-    return Service<CameraShaker>::Get();
+    return ScopeOf(*this).Find<CameraShaker>().Get();
 }
 
 void PlayerAttackingObject::StartUnit()
@@ -201,7 +201,7 @@ void PlayerAttackingObject::playMoveSound(const std::string& state)
 {
     if (state == "rageMode")
     {
-        if (SoundManager* sounds = Service<SoundManager>::Get())
+        if (auto sounds = ScopeOf(*this).Find<SoundManager>())
             sounds->PlayClip(SoundEffectClip::PLAYER_RAGE, 0.8f);
         return;
     }
@@ -252,7 +252,7 @@ bool PlayerAttackingObject::heroIsHit() const
 
 bool PlayerAttackingObject::inputBlocked() const
 {
-    if (GameplayCam* cam = Service<GameplayCam>::Get(); cam && cam->IsInCutScene())
+    if (auto cam = ScopeOf(*this).Find<GameplayCam>(); cam && cam->IsInCutScene())
         return true;
     return monoHolder && monoHolder->movingObject && monoHolder->movingObject->IsPushed();
 }
@@ -329,19 +329,19 @@ bool PlayerAttackingObject::CanCastSpell() const
 
 bool PlayerAttackingObject::checkUnlockedUppercut() const
 {
-    const PlayerStats* stats = Service<PlayerStats>::Get();
+    auto stats = ScopeOf(*this).Find<PlayerStats>();
     return stats && stats->comboJumpAttackLearned;
 }
 
 bool PlayerAttackingObject::checkUnlockedRoundHit() const
 {
-    const PlayerStats* stats = Service<PlayerStats>::Get();
+    auto stats = ScopeOf(*this).Find<PlayerStats>();
     return stats && stats->comboUppercutLearned;
 }
 
 bool PlayerAttackingObject::checkUnlockedJumpAttack() const
 {
-    const PlayerStats* stats = Service<PlayerStats>::Get();
+    auto stats = ScopeOf(*this).Find<PlayerStats>();
     return stats && stats->comboHeavyAttackLearned;
 }
 

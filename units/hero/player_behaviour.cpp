@@ -1,6 +1,6 @@
 #include "units/hero/player_behaviour.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/state/state.h"
 #include "core/state/state_bridge.h"
 #include "core/state/state_machine.h"
@@ -191,9 +191,9 @@ void PlayerBehaviour::enterDeath()
         monoHolder->attackable->die(true);
     if (monoHolder->animatedObject)
         monoHolder->animatedObject->Play("death");
-    if (LevelEndings* endings = Service<LevelEndings>::Get())
+    if (auto endings = ScopeOf(*this).Find<LevelEndings>())
         endings->LostGame();
-    if (AchievementCounters* counters = Service<AchievementCounters>::Get())
+    if (auto counters = ScopeOf(*this).Find<AchievementCounters>())
         counters->Player_Died();
 }
 

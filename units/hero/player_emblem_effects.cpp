@@ -1,8 +1,8 @@
 #include "units/hero/player_emblem_effects.h"
 
+#include "core/context/scope.h"
 #include "core/data/props.h"
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
 #include "core/sound/audio_handler.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
@@ -30,16 +30,16 @@ namespace qg
 
 namespace
 {
-EmblemSkill* skillOf(const char* id)
+EmblemSkill* skillOf(const Component& part, const char* id)
 {
-    EmblemSkills* skills = Service<EmblemSkills>::Get();
+    auto skills = ScopeOf(part).Find<EmblemSkills>();
     return skills ? skills->GetEmblemSkill(id) : nullptr;
 }
 
 // The base duration grown by the skill's rank; the base without the skill.
-float grownDuration(const char* id)
+float grownDuration(const Component& part, const char* id)
 {
-    EmblemSkill* skill = skillOf(id);
+    EmblemSkill* skill = skillOf(part, id);
     return skill ? skill->Grown(Props::SKILL_BASE_DURATION) : Props::SKILL_BASE_DURATION;
 }
 
@@ -80,14 +80,14 @@ float PlayerEmblemEffects::ApplyLifeTime(BuffableObject& emblem)
         SourceBuff* weapon = emblem.GetSourceBuff(kind.weapon);
         if (!weapon)
             continue;
-        float lifeTime = grownDuration(kind.effect);
+        float lifeTime = grownDuration(emblem, kind.effect);
         weapon->maxLifeTime = lifeTime;
         if (!kind.ultimate)
             return lifeTime;
         if (SourceBuff* handedOn = emblem.GetSourceBuff(kind.handedOn))
         {
             handedOn->maxLifeTime = kind.handedOnTime;
-            if (EmblemSkill* ultimate = learned(kind.ultimate))
+            if (EmblemSkill* ultimate = learned(emblem, kind.ultimate))
             {
                 handedOn->maxLifeTime = ultimate->Grown(kind.handedOnTime);
                 if (kind.handedOn == BuffType::Frost)
@@ -99,9 +99,9 @@ float PlayerEmblemEffects::ApplyLifeTime(BuffableObject& emblem)
     return Props::SKILL_BASE_DURATION;
 }
 
-EmblemSkill* PlayerEmblemEffects::learned(const char* id)
+EmblemSkill* PlayerEmblemEffects::learned(const Component& part, const char* id)
 {
-    EmblemSkill* skill = skillOf(id);
+    EmblemSkill* skill = skillOf(part, id);
     return skill && skill->Learned() ? skill : nullptr;
 }
 
@@ -173,7 +173,7 @@ void PlayerEmblemEffects::ProcessUltimate()
 
 bool PlayerEmblemEffects::fireWall()
 {
-    EmblemSkill* skill = running(BuffType::FireWeapon) ? learned("fire_strike") : nullptr;
+    EmblemSkill* skill = running(BuffType::FireWeapon) ? learned(*this, "fire_strike") : nullptr;
     AssetLibrary* library = AssetLibrary::Current();
     if (!skill || !library)
         return false;
@@ -193,7 +193,7 @@ bool PlayerEmblemEffects::fireWall()
 
 bool PlayerEmblemEffects::burstingIce(const Vec3& pos)
 {
-    EmblemSkill* skill = running(BuffType::IceWeapon1) ? learned("ice_strike") : nullptr;
+    EmblemSkill* skill = running(BuffType::IceWeapon1) ? learned(*this, "ice_strike") : nullptr;
     if (!skill)
         return false;
     bool anyDied = false;
@@ -209,7 +209,7 @@ bool PlayerEmblemEffects::burstingIce(const Vec3& pos)
                 anyDied = true;
         }
     if (anyDied)
-        if (AudioHandler* level = Service<AudioHandler>::Get())
+        if (auto level = ScopeOf(*this).Find<AudioHandler>())
             level->Play(SoundType::FrozenDeath, pos);
     if (AssetLibrary* library = AssetLibrary::Current())
         library->GetPrefabFromPool("Effects/Attacks/IceCloud", pos);
@@ -219,7 +219,7 @@ bool PlayerEmblemEffects::burstingIce(const Vec3& pos)
 
 bool PlayerEmblemEffects::vampireBreath()
 {
-    EmblemSkill* skill = running(BuffType::VampireWeapon) ? learned("vampire_strike") : nullptr;
+    EmblemSkill* skill = running(BuffType::VampireWeapon) ? learned(*this, "vampire_strike") : nullptr;
     AssetLibrary* library = AssetLibrary::Current();
     if (!skill || !library)
         return false;
@@ -258,7 +258,7 @@ bool PlayerEmblemEffects::ring(const char* prefab, BuffType buff, float value, f
 
 bool PlayerEmblemEffects::inferno()
 {
-    EmblemSkill* skill = learned("fire_ultimate");
+    EmblemSkill* skill = learned(*this, "fire_ultimate");
     return skill &&
            ring(fireInfernoPrefab, BuffType::FireWall, skill->Grown(Props::SKILL_FIRE_INFERNO_DAMAGE), -1.0f,
                 6.0f, fireVisualisation, fireAudioHandler);
@@ -266,14 +266,14 @@ bool PlayerEmblemEffects::inferno()
 
 bool PlayerEmblemEffects::frostNova()
 {
-    EmblemSkill* skill = learned("ice_ultimate");
+    EmblemSkill* skill = learned(*this, "ice_ultimate");
     return skill && ring(frostNovaPrefab, BuffType::Frost, -1.0f, skill->Grown(Props::SKILL_ICE_FREEZETIME),
                          12.0f, iceVisualisation, iceAudioHandler);
 }
 
 bool PlayerEmblemEffects::execution()
 {
-    EmblemSkill* skill = learned("vampire_ultimate");
+    EmblemSkill* skill = learned(*this, "vampire_ultimate");
     if (!skill)
         return false;
     float range =
@@ -313,11 +313,11 @@ void PlayerEmblemEffects::flashLight(const std::string& visualisation)
 
 Routine PlayerEmblemEffects::AnimateGlobalLight(Color color)
 {
-    LightManager* lights = Service<LightManager>::Get();
+    auto lights = ScopeOf(*this).Find<LightManager>();
     if (LightTweener* global = lights ? lights->GlobalLight() : nullptr)
         global->TweenLight(color, 2.0f, 0.2f);
     co_await WaitForSeconds{0.2f};
-    lights = Service<LightManager>::Get();
+    lights = ScopeOf(*this).Find<LightManager>();
     if (LightTweener* global = lights ? lights->GlobalLight() : nullptr)
         global->SetDefault(2.0f);
 }

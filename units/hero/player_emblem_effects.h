@@ -75,8 +75,8 @@ public:
     bool execution();
 
 private:
-    // The skill, when it is learned.
-    static EmblemSkill* learned(const char* id);
+    // The skill, when it is learned, from the part's context.
+    static EmblemSkill* learned(const Component& part, const char* id);
     bool running(BuffType type) const;
     // A ring ultimate: the ring spawner with its payload, the light flash and the sound.
     bool ring(const char* prefab, BuffType buff, float value, float lifeTime, float speed,

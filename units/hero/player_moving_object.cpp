@@ -1,7 +1,6 @@
 #include "units/hero/player_moving_object.h"
 
 #include "core/context/scope.h"
-#include "core/helpers/service.h"
 #include "core/sound/audio_handler.h"
 #include "engine/scene/transform.h"
 #include "units/parts/mono_holder.h"
@@ -27,14 +26,14 @@ void PlayerMovingObject::HandleFootstep()
 {
     if (AudioHandler* audio = monoHolder ? monoHolder->audioHandler : nullptr)
         audio->Play(currentFootstepSoundType, trans->Position());
-    if (AchievementCounters* counters = Service<AchievementCounters>::Get())
+    if (auto counters = ScopeOf(*this).Find<AchievementCounters>())
         counters->AddValue("StepsTaken", 1);
 }
 
 void PlayerMovingObject::OnTileChangedHandler()
 {
     MovingObject::OnTileChangedHandler();
-    GridManager* gm = liveGrid();
+    auto gm = liveGrid();
     if (!gm)
         return;
     gm->CreateNewGrid(gridPos);

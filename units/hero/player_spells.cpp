@@ -1,8 +1,8 @@
 #include "units/hero/player_spells.h"
 
+#include "core/context/scope.h"
 #include "core/data/props.h"
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -38,7 +38,7 @@ void PlayerSpells::BurstingIce(StandingObject& unit)
 
 EmblemSkill* PlayerSpells::Skill() const
 {
-    EmblemSkills* skills = Service<EmblemSkills>::Get();
+    auto skills = ScopeOf(*this).Find<EmblemSkills>();
     return skills ? skills->CurrentEmblemSkill() : nullptr;
 }
 
@@ -59,7 +59,7 @@ float PlayerSpells::CooldownProgress() const
 
 bool PlayerSpells::heroCanAct() const
 {
-    if (GameplayCam* cam = Service<GameplayCam>::Get(); cam && cam->IsInCutScene())
+    if (auto cam = ScopeOf(*this).Find<GameplayCam>(); cam && cam->IsInCutScene())
         return false;
     Attackable* life = GetGameObject()->GetComponent<Attackable>();
     return life && life->IsAlive();

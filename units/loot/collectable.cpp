@@ -1,9 +1,9 @@
 #include "units/loot/collectable.h"
 
+#include "core/context/scope.h"
 #include "core/data/props.h"
 #include "core/data/xpath_helper.h"
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
 #include "core/records/energy.h"
 #include "core/records/player_stats.h"
 #include "core/sound/audio_handler.h"
@@ -66,7 +66,7 @@ void Collectable::lookUpText()
 {
     if (notificationType == NotificationType::None || xmlPopupName.empty())
         return;
-    XpathHelper* data = Service<XpathHelper>::Get();
+    auto data = ScopeOf(*this).Find<XpathHelper>();
     if (!data)
         return;
     data->Reset();
@@ -97,7 +97,7 @@ void Collectable::Pickup(CollectingObject& collector)
 
 void Collectable::ShowDiscoverNotification()
 {
-    if (LevelDisplay* display = Service<LevelDisplay>::Get())
+    if (auto display = ScopeOf(*this).Find<LevelDisplay>())
         display->ShowNotification("You discovered something undefined!", "");
 }
 
@@ -110,7 +110,7 @@ void Collectable::showNotification(CollectingObject&)
 {
     if (xmlPopupText.empty() || notificationType != NotificationType::Notification)
         return;
-    if (LevelDisplay* display = Service<LevelDisplay>::Get())
+    if (auto display = ScopeOf(*this).Find<LevelDisplay>())
         display->ShowNotification(xmlPopupText, "");
 }
 
@@ -180,11 +180,11 @@ void CollectableQuestItem::Pickup(CollectingObject& collector)
 {
     if (questType == QuestType::RUNE)
     {
-        if (PlayerStats* stats = Service<PlayerStats>::Get())
+        if (auto stats = ScopeOf(*this).Find<PlayerStats>())
             stats->runeFragments = Props::LEVELRUNES_MAX();
         playSalvation();
     }
-    else if (LevelEndings* endings = Service<LevelEndings>::Get())
+    else if (auto endings = ScopeOf(*this).Find<LevelEndings>())
         endings->QuestComplete();
     Collectable::Pickup(collector);
 }
@@ -192,14 +192,12 @@ void CollectableQuestItem::Pickup(CollectingObject& collector)
 void CollectableQuestItem::playSalvation()
 {
     World* world = GetGameObject()->GetWorld();
-    const auto& find = LevelServices::Links().findCutscene;
-    Cutscene* salvation =
-        world && find ? find(*world, LevelServices::SceneCutscene::ActIVSalvation) : nullptr;
+    Cutscene* salvation = FindLevelCutscene(world, LevelServices::SceneCutscene::ActIVSalvation);
     GameplayCam* cam = GameplayCam::Find(world);
     // The level is won when the dwarfs' salvation ends, skipped or not.
-    auto win = []
+    auto win = [world]
     {
-        if (LevelEndings* endings = Service<LevelEndings>::Get())
+        if (auto endings = ScopeOf(world).Find<LevelEndings>())
             endings->QuestComplete();
     };
     if (!salvation || !cam)
@@ -221,7 +219,7 @@ void CollectableSecretKey::Pickup(CollectingObject&)
     if (effectsParticleSystem)
         effectsParticleSystem->rateOverTime = 0.0f;
     hide();
-    if (PlayerStats* stats = Service<PlayerStats>::Get())
+    if (auto stats = ScopeOf(*this).Find<PlayerStats>())
         stats->AddKey();
 }
 

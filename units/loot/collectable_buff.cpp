@@ -1,8 +1,8 @@
 #include "units/loot/collectable_buff.h"
 
+#include "core/context/scope.h"
 #include "core/data/xpath_helper.h"
 #include "core/helpers/custom_time.h"
-#include "core/helpers/service.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_manager.h"
 #include "engine/core/log.h"
@@ -25,7 +25,7 @@ void CollectableBuff::Init()
         category = "ice";
     else if (xmlPopupName == "emblemVampire")
         category = "vampire";
-    EmblemSkills* skills = Service<EmblemSkills>::Get();
+    auto skills = ScopeOf(*this).Find<EmblemSkills>();
     if (category.empty() || !skills)
     {
         LogWarning("No Skill found for " + xmlPopupName);
@@ -60,8 +60,8 @@ bool CollectableBuff::Discover()
 
 void CollectableBuff::ShowDiscoverNotification()
 {
-    LevelDisplay* display = Service<LevelDisplay>::Get();
-    XpathHelper* data = Service<XpathHelper>::Get();
+    auto display = ScopeOf(*this).Find<LevelDisplay>();
+    auto data = ScopeOf(*this).Find<XpathHelper>();
     if (!display || !skill)
         return;
     std::string message;
@@ -86,13 +86,13 @@ void CollectableBuff::activateEffect(CollectingObject& user)
     activatedTime = CustomTime::RealtimeSinceStartup();
     if (audioHandler)
         audioHandler->Play(SoundType::Spell, GetTransform()->Position());
-    else if (SoundManager* sounds = Service<SoundManager>::Get())
+    else if (auto sounds = ScopeOf(*this).Find<SoundManager>())
         sounds->PlayClip(soundEffect, 0.8f);
 }
 
 void CollectableBuff::activateUltimate()
 {
-    if (SoundManager* sounds = Service<SoundManager>::Get())
+    if (auto sounds = ScopeOf(*this).Find<SoundManager>())
         sounds->PlayClip(soundEffectUltimate, 0.8f);
 }
 

@@ -1,6 +1,6 @@
 #include "units/loot/collecting_object.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
@@ -55,7 +55,7 @@ void CollectingObject::CollectFrom(GameObject& object)
         pickup->ShowDiscoverNotification();
     if (pickup->storeInInventory)
     {
-        LevelDisplay* display = Service<LevelDisplay>::Get();
+        auto display = ScopeOf(*this).Find<LevelDisplay>();
         if (EmblemSlot* slot = display ? display->SpellDisplay() : nullptr)
             slot->AddToSlot(*pickup);
         pickup->Store();

@@ -1,7 +1,7 @@
 #include "units/loot/destructable.h"
 
+#include "core/context/scope.h"
 #include "core/devtools/shadow_fx.h"
-#include "core/helpers/service.h"
 #include "engine/anim/clip_player.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_map.h"
@@ -89,7 +89,7 @@ void Destructable::breakApart()
         monoHolder->attackable->die(true);
     die();
     Drop();
-    if (AchievementCounters* counters = Service<AchievementCounters>::Get())
+    if (auto counters = ScopeOf(*this).Find<AchievementCounters>())
         counters->Destroyed_Destructable(GetGameObject()->Name());
 }
 
@@ -101,7 +101,7 @@ bool Destructable::animationPlaying() const
 
 void Destructable::OnDestroy()
 {
-    if (Service<LevelDriver>::Get())
+    if (ScopeOf(*this).Find<LevelDriver>())
         if (UnitManager* units = UnitManager::Active())
             units->RemoveFromDestructables(this);
     StandingObject::OnDestroy();
@@ -129,7 +129,7 @@ Vec3 Destructable::WorldPosition() const
 
 void Destructable::Drop()
 {
-    if (DropManager* drops = Service<DropManager>::Get())
+    if (auto drops = ScopeOf(*this).Find<DropManager>())
         drops->DropAt(&container());
 }
 

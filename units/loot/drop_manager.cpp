@@ -1,8 +1,8 @@
 #include "units/loot/drop_manager.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/asset_library.h"
 #include "core/helpers/general_helper.h"
-#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "core/records/statistic.h"
 #include "engine/core/log.h"
@@ -263,12 +263,12 @@ int DropManager::PayGold(const Gold& gold, const Transform* at)
                     hero->GetGameObject()->GetComponentInChildren<CollectingObject>())
                 multiplier = collector->goldDropMultiplier;
     const int amount = roundEven(double(multiplier) * gold.Amount());
-    if (PlayerStats* stats = Service<PlayerStats>::Get())
+    if (auto stats = ScopeOf(*this).Find<PlayerStats>())
         stats->AddMoney(amount);
-    const LevelDriver* running = Service<LevelDriver>::Get();
+    auto running = ScopeOf(*this).Find<LevelDriver>();
     if (Statistic* statistic = running ? running->LevelStatistic() : nullptr)
         statistic->collectedMoney += amount;
-    if (LevelDisplay* display = Service<LevelDisplay>::Get())
+    if (auto display = ScopeOf(*this).Find<LevelDisplay>())
         if (at)
             display->ShowGoldPopup(*at, std::to_string(amount));
     return amount;

@@ -71,7 +71,7 @@ public:
     static void PlaceItemsLinear(std::vector<IInventoryOwner*>& containers, ItemList items, Random& random);
     static ItemList GetGoldBags(int total, int containers, float minimumAverage, Random& random);
     // Pays gold at once: the player's purse, the level statistic and the popup.
-    static int PayGold(const Gold& gold, const Transform* at);
+    int PayGold(const Gold& gold, const Transform* at);
 
     std::vector<DropTemplate> dropTemplates;
     Ref<GameObject> dropParent;

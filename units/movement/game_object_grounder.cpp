@@ -1,7 +1,6 @@
 #include "units/movement/game_object_grounder.h"
 
 #include "core/context/scope.h"
-#include "core/helpers/service.h"
 #include "core/records/options.h"
 #include "engine/render/components/renderer.h"
 #include "engine/render/resources/mesh.h"
@@ -20,7 +19,7 @@ GameObjectGrounder::GameObjectGrounder(const GameObjectGrounder& other)
 
 void GameObjectGrounder::Start()
 {
-    const Options* options = Service<Options>::Get();
+    auto options = ScopeOf(*this).Find<Options>();
     if (options && options->qualitySetting == Options::Quality::Low)
     {
         SetEnabled(false);

@@ -1,7 +1,6 @@
 #include "units/movement/moving_object.h"
 
 #include "core/context/scope.h"
-#include "core/helpers/service.h"
 #include "core/records/statistic.h"
 #include "core/sound/moving_audio.h"
 #include "engine/anim/clip_player.h"
@@ -212,7 +211,7 @@ void MovingObject::positionStep(float dt)
     after.y = TerrainManager::Of(ScopeOf(*this)).HeightAt(after);
     trans->SetPosition(after);
     if (monoHolder->player)
-        if (const LevelDriver* running = Service<LevelDriver>::Get())
+        if (auto running = ScopeOf(*this).Find<LevelDriver>())
             if (Statistic* stat = running->LevelStatistic())
                 stat->movedDistance += glm::length(after - before);
 }
@@ -277,7 +276,7 @@ void MovingObject::startPath()
 
 bool MovingObject::mayAskPath() const
 {
-    return grid && grid->IsInGrid(gridPos) && pathfinder();
+    return InGrid() && pathfinder();
 }
 
 void MovingObject::withdrawRequest()

@@ -1,7 +1,6 @@
 #include "units/parts/standing_object.h"
 
 #include "core/context/scope.h"
-#include "core/helpers/service.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "units/parts/mono_holder.h"
@@ -24,7 +23,7 @@ StandingObject::StandingObject() = default;
 // Every copy is a body of its own, with an id of its own once it starts.
 StandingObject::StandingObject(const StandingObject& other)
     : Component(other), gridPos(other.gridPos), gridRadius(other.gridRadius), gridRect(other.gridRect),
-      actHeight(other.actHeight), gridManager(other.gridManager), sectionManager(other.sectionManager)
+      actHeight(other.actHeight)
 {
 }
 
@@ -57,12 +56,6 @@ void StandingObject::StartUnit()
         AwakeUnit();
     if (UnitManager* units = UnitManager::Active())
         units->AddToUnits(this);
-    if (!gridManager)
-    {
-        gridManager = Service<GridManager>::Get();
-        gridFromDriver = gridManager != nullptr;
-    }
-    grid = gridManager ? &gridManager->GetGrid() : nullptr;
     Vec3 position = trans->Position();
     gridPos = GridManager::WorldToGridInt(position);
     if (actHeight)
@@ -83,7 +76,7 @@ void StandingObject::UpdateGridPos()
     Vec2 cell = GridManager::WorldToGridInt(trans->Position());
     if (cell == gridPos)
         return;
-    if (GridManager* gm = liveGrid())
+    if (auto gm = liveGrid())
     {
         gm->ForEachTileInRadius(gridPos, gridRadius, gridRect, gm->UnblockHandler(), this);
         gm->ForEachTileInRadius(cell, gridRadius, gridRect, gm->BlockHandler(), this);
@@ -94,24 +87,26 @@ void StandingObject::UpdateGridPos()
 
 void StandingObject::OnTileChangedHandler()
 {
-    SectionManager* sections = sectionManager ? sectionManager : Service<SectionManager>::Get();
+    auto sections = ScopeOf(*this).Find<SectionManager>();
     currentMapBlock = sections ? sections->FindMapBlockByPosition(trans->Position()) : nullptr;
     if (currentMapBlock)
         lastKnownMapBlock = currentMapBlock;
 }
 
-GridManager* StandingObject::liveGrid() const
+Maybe<GridManager> StandingObject::liveGrid() const
 {
-    // The driver's grid goes with the level scene; a body that outlives it
-    // has no tiles left to touch.
-    if (gridFromDriver && Service<GridManager>::Get() != gridManager)
-        return nullptr;
-    return gridManager;
+    return ScopeOf(*this).Find<GridManager>();
+}
+
+bool StandingObject::InGrid() const
+{
+    auto gm = liveGrid();
+    return gm && gm->GetGrid().IsInGrid(gridPos);
 }
 
 void StandingObject::FreePosition()
 {
-    if (GridManager* gm = liveGrid())
+    if (auto gm = liveGrid())
         gm->ForEachTileInRadius(gridPos, gridRadius, gridRect, gm->UnblockHandler(), this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/context/maybe.h"
 #include "engine/core/maths.h"
 #include "engine/scene/component.h"
 #include "units/parts/action_state.h"
@@ -12,7 +13,6 @@ namespace qg
 
 struct Tile;
 class EnemyRoot;
-class Grid;
 class GridManager;
 class MapBlock;
 class MonoHolder;
@@ -21,7 +21,8 @@ class Transform;
 
 // The body of a unit: its id, the walkability tiles it blocks and the map
 // block it stands in. Its owner part drives it through AwakeUnit, StartUnit,
-// UpdateUnit and DestroyUnit.
+// UpdateUnit and DestroyUnit. It reaches the level's grid and sections through
+// its context at each call, so a body that outlives its level touches neither.
 //
 // The path finder copies id and gridRadius when a request is filed and asks
 // tileIsFreeCondition on the main thread; its worker never reads a unit.
@@ -59,6 +60,9 @@ public:
     MapBlock* GetMapBlock() const { return lastKnownMapBlock; }
     void SetMapBlock(MapBlock* block) { lastKnownMapBlock = block; }
     MapBlock* CurrentMapBlock() const { return currentMapBlock; }
+    // Whether the body's cell lies in the level's walkability window; false
+    // without one.
+    bool InGrid() const;
     // The part table's enemy root; null without a table.
     qg::EnemyRoot* Enemy() const;
 
@@ -74,11 +78,6 @@ public:
     Vec2 gridRect{0.0f};
     bool actHeight = true;
     bool isDead = false;
-    // The level's services; taken from the level driver at start unless set.
-    GridManager* gridManager = nullptr;
-    Grid* grid = nullptr;
-    // Null: the level driver's.
-    SectionManager* sectionManager = nullptr;
     MonoHolder* monoHolder = nullptr;
     Transform* trans = nullptr;
     MapBlock* currentMapBlock = nullptr;
@@ -94,12 +93,11 @@ protected:
     // After every cell change and once at start.
     virtual void OnTileChangedHandler();
 
-    // The grid service while it still lives.
-    GridManager* liveGrid() const;
+    // The walkability grid service of the body's level.
+    Maybe<GridManager> liveGrid() const;
 
 private:
     static std::atomic<int> idCounter;
-    bool gridFromDriver = false;
 };
 
 } // namespace qg

@@ -1,8 +1,8 @@
 #include "units/parts/unit_manager.h"
 
+#include "core/context/context.h"
 #include "core/helpers/custom_time.h"
 #include "core/helpers/general_helper.h"
-#include "core/helpers/service.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/capsule_volume.h"
@@ -63,7 +63,7 @@ float sqrDistance(const Vec3& a, const Vec3& b)
 }
 } // namespace
 
-UnitManager::UnitManager()
+UnitManager::UnitManager(const Context& scope) : scope(scope)
 {
     activeUnits = this;
 }
@@ -168,7 +168,7 @@ void UnitManager::discardSpawn(GameObject& object)
 EnemyRoot* UnitManager::SpawnEnemy(const GameObject& objectTemplate, const Vec3& position)
 {
     EnemyRoot* enemy = SpawnUnit<EnemyRoot>(objectTemplate, position);
-    const LevelDriver* running = Service<LevelDriver>::Get();
+    auto running = scope.Find<LevelDriver>();
     if (enemy && !enemy->isBoss)
         enemy->SetDifficultyScale(running ? running->Difficulty() : 1.0f);
     return enemy;
@@ -185,7 +185,7 @@ void UnitManager::SpawnFromTemplate(MonsterTemplate& monster)
     if (!enemy)
         return;
     GameObject* object = enemy->GetGameObject();
-    const LevelDriver* running = Service<LevelDriver>::Get();
+    auto running = scope.Find<LevelDriver>();
     if (!enemy->isBoss)
         enemy->SetDifficultyScale(running ? running->Difficulty() : 1.0f);
     MiniBossPart* config = object->GetComponent<MiniBossPart>();
@@ -196,8 +196,8 @@ void UnitManager::SpawnFromTemplate(MonsterTemplate& monster)
         if (!config)
         {
             LogWarning("Boss " + object->Name() + " has no MiniBossConfig applied! - adding default.");
-            if (EnemyServices::Links().addMiniBossConfig)
-                config = EnemyServices::Links().addMiniBossConfig(*object);
+            if (auto enemies = scope.Find<EnemyServices>(); enemies && enemies->addMiniBossConfig)
+                config = enemies->addMiniBossConfig(*object);
         }
         if (config)
             config->Init();
@@ -337,21 +337,16 @@ void UnitManager::SetDifficulty(float difficultyScale)
         enemy->SetDifficultyScale(difficultyScale);
 }
 
-GridManager* UnitManager::grid() const
-{
-    return gridManager ? gridManager : Service<GridManager>::Get();
-}
-
 void UnitManager::BlockAllUnitPositions()
 {
-    if (GridManager* gm = grid())
+    if (auto gm = scope.Find<GridManager>())
         for (StandingObject* unit : units)
             gm->BlockEachTile(unit);
 }
 
 void UnitManager::BlockAllUnitPositionsInRange(const Vec2& gridPos)
 {
-    GridManager* gm = grid();
+    auto gm = scope.Find<GridManager>();
     if (!gm)
         return;
     for (StandingObject* unit : units)

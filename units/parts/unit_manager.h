@@ -12,6 +12,7 @@ namespace qg
 {
 
 class Attackable;
+class Context;
 class Destructable;
 class EnemyRoot;
 class GridManager;
@@ -30,7 +31,8 @@ public:
     static constexpr float SPAWN_CHECK_INTERVAL = 0.5f;
     static constexpr float BLOCK_RANGE_SQR = 576.0f;
 
-    UnitManager();
+    // Reads the level's driver and grid through the scope it serves.
+    explicit UnitManager(const Context& scope);
     ~UnitManager();
     UnitManager(const UnitManager&) = delete;
     UnitManager& operator=(const UnitManager&) = delete;
@@ -108,8 +110,6 @@ public:
 
     float minDistanceToSpawnEnemies = 30.0f;
     float minDistanceToRemoveEnemies = 50.0f;
-    // The walkability grid service; null: the level driver's.
-    GridManager* gridManager = nullptr;
 
 private:
     GameObject* spawnObject(const GameObject& objectTemplate, const Vec3& position);
@@ -118,7 +118,6 @@ private:
     void SpawnFromTemplate(MonsterTemplate& monster);
     // The enemy becomes the boss; an act boss also goes to the level's "BossMarker".
     void makeBoss(qg::EnemyRoot& enemy, bool actBoss);
-    GridManager* grid() const;
     static float GetDistance(const Vec3& from, const Attackable& target);
     std::vector<Attackable*> inArea(const GameObject* origin, float range, const Vec3& center,
                                     bool needHealth) const;
@@ -128,6 +127,7 @@ private:
     Attackable* bestInSection(const GameObject* origin, float originRot, float rangeInDegrees, float maxRange,
                               Score&& score) const;
 
+    const Context& scope;
     int enemyId = 1;
     TemplateList templates;
     TemplateList spawnWalk; // the spawn check's copy of templates, kept for its room

@@ -1,6 +1,6 @@
 #include "units/projectiles/explodable.h"
 
-#include "core/helpers/service.h"
+#include "core/context/scope.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_type.h"
 #include "engine/core/time.h"
@@ -48,7 +48,7 @@ void Explodable::explode()
         }
     if (audioHandler)
         audioHandler->Play(SoundType::ProjectileHit, GetTransform()->Position());
-    if (CameraShaker* shaker = Service<CameraShaker>::Get())
+    if (auto shaker = ScopeOf(*this).Find<CameraShaker>())
         shaker->Shake(0.02f, 0.007f);
 }
 

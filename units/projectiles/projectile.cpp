@@ -1,5 +1,6 @@
 #include "units/projectiles/projectile.h"
 
+#include "core/context/scope.h"
 #include "core/sound/audio_handler.h"
 #include "core/sound/sound_type.h"
 #include "engine/core/time.h"
@@ -95,8 +96,9 @@ void Projectile::hitTarget(Attackable& attackable)
 {
     AttackingObject* from = origin.Get();
     DamageReport report = DamageCalculator::calculateDamage(from, attackable, damage);
-    if (from && AttackingObject::Links().showDamageReportTexts)
-        AttackingObject::Links().showDamageReportTexts(from, attackable, report);
+    if (auto hooks = ScopeOf(*this).Find<AttackingObject::Hooks>();
+        from && hooks && hooks->showDamageReportTexts)
+        hooks->showDamageReportTexts(from, attackable, report);
     MonoHolder* struck = MonoHolder::Of(*attackable.GetGameObject());
     bool heroAttacking = struck->player && struck->interactiveObject &&
                          struck->interactiveObject->CurrentAction() == ActionState::Attack;

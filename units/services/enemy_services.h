@@ -66,14 +66,12 @@ public:
     virtual void RemoveMob(GameObject* mob) = 0;
 };
 
-// What the unit registry asks of the enemies folder beyond the parts; set at
-// start-up.
+// What the unit registry asks of the enemies folder beyond the parts; the game
+// context hands it out.
 struct EnemyServices
 {
     // Adds a mini-boss configuration with its defaults to an enemy that has none.
     std::function<MiniBossPart*(GameObject&)> addMiniBossConfig;
-
-    static EnemyServices& Links();
 };
 
 } // namespace qg

@@ -9,8 +9,7 @@ class EnemyRoot;
 class Quest;
 
 // What the units call of the level's flow. The top's level endings and
-// progress provide it while a level runs (Service<LevelEndings>,
-// Service<LevelGoals>).
+// progress provide it while a level runs; the level context hands it out.
 
 // How the level ends.
 class LevelEndings

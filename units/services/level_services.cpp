@@ -1,12 +1,14 @@
 #include "units/services/level_services.h"
 
+#include "core/context/scope.h"
+
 namespace qg
 {
 
-LevelServices& LevelServices::Links()
+Cutscene* FindLevelCutscene(World* world, LevelServices::SceneCutscene kind)
 {
-    static LevelServices links;
-    return links;
+    auto levels = ScopeOf(world).Find<LevelServices>();
+    return world && levels && levels->findCutscene ? levels->findCutscene(*world, kind) : nullptr;
 }
 
 } // namespace qg

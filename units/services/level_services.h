@@ -9,7 +9,8 @@ class Cutscene;
 class World;
 
 // What the gameplay camera, the bosses and the fight directors call of the
-// levels folder: the cutscenes of the level scene.
+// levels folder: the cutscenes of the level scene. The game context hands it
+// out.
 struct LevelServices
 {
     enum class SceneCutscene
@@ -26,8 +27,10 @@ struct LevelServices
     };
     // That cutscene of the level scene; null when the scene has none.
     std::function<Cutscene*(World&, SceneCutscene)> findCutscene;
-
-    static LevelServices& Links();
 };
+
+// That cutscene of the world's level scene through the world's context; null
+// without a world, a provider or such a cutscene.
+Cutscene* FindLevelCutscene(World* world, LevelServices::SceneCutscene kind);
 
 } // namespace qg

@@ -10,8 +10,7 @@ namespace qg
 {
 
 // What the unit parts and the hero call of the progression managers. The
-// managers provide it; the root object hands them out (Service<AchievementCounters>,
-// Service<HeroBoosts>, Service<HeroUpgrades>, Service<HeroWardrobe>).
+// managers provide it; the game context hands them out.
 
 // What the shop's boosts add to the hero for one level.
 struct BoostSummary

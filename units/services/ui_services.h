@@ -13,7 +13,7 @@ namespace qg
 {
 
 // What the unit parts, the hero and the camera call of the level display.
-// The display provides it; the level driver hands it out (Service<LevelDisplay>).
+// The display provides it; the level context hands it out.
 
 // The hero's health bar.
 class HeroHealthBar

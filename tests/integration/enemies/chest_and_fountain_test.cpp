@@ -1,12 +1,11 @@
 #include "core/data/xpath_helper.h"
-#include "support/test_scope.h"
 #include "core/helpers/service.h"
 #include "enemies/bosses/fountain_quest.h"
 #include "enemies/chest_quest.h"
 #include "engine/render/components/light.h"
-#include "engine/render/resources/material.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/particle_system.h"
+#include "engine/render/resources/material.h"
 #include "integration/enemies/enemy_fixture.h"
 #include "units/combat/attackable.h"
 #include "units/combat/damage_calculator.h"
@@ -61,12 +60,10 @@ struct Board final : LevelDisplay, LevelEndings, HeroHealthBar
 class ChestAndFountain : public EnemyLevel
 {
 protected:
-    std::unique_ptr<test::TestScope> scope;
     void SetUp() override
     {
         EnemyLevel::SetUp();
         Board::current = &board;
-        scope = std::make_unique<test::TestScope>(*world);
         scope->level.Provide<LevelDisplay>(board);
         scope->level.Provide<LevelEndings>(board);
         scope->game.Provide<XpathHelper>(Board::texts);

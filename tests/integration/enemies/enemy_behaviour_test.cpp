@@ -3,8 +3,8 @@
 #include "core/state/state.h"
 #include "enemies/flight/panical_object.h"
 #include "engine/physics/character_controller.h"
-#include "engine/render/resources/material.h"
 #include "engine/render/components/skinned_mesh_renderer.h"
+#include "engine/render/resources/material.h"
 #include "units/combat/damage_calculator.h"
 #include "units/combat/die_silhouette_effect.h"
 #include "units/combat/hit_effect.h"
@@ -145,8 +145,7 @@ TEST_F(Enemies, ADeadEnemyIsStrippedAtTheEndOfTheFrameAndLosesItsControllerLater
 
 TEST_F(Enemies, AStruckBodyKeepsItsFlashAndLiftAndFadesItsOutlineOverASecond)
 {
-    Attackable::Hooks saved = Attackable::Links();
-    ProvideHitEffectLinks();
+    ProvideHitEffectLinks(scope->game.Own(std::make_unique<Attackable::Hooks>()));
     Enemy* e = Place(troll, Vec3(6.0f, 0.0f, 10.0f));
     GameObject* body = e->GetGameObject();
     SkinnedMeshRenderer* model = MaterialColorData::ModelRenderer(*body);
@@ -172,7 +171,6 @@ TEST_F(Enemies, AStruckBodyKeepsItsFlashAndLiftAndFadesItsOutlineOverASecond)
         Tick();
     EXPECT_FLOAT_EQ(model->GetMaterial()->GetColor("_OutlineColor").a, 0.0f);
     EXPECT_EQ(body->GetComponent<DieSilhouetteEffect>(), nullptr) << "removed once faded";
-    Attackable::Links() = saved;
 }
 
 TEST_F(Enemies, TheShaderSwapFollowsTheQualityOnTheSharedMaterial)

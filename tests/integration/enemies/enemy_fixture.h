@@ -77,8 +77,8 @@ protected:
         loaded.push_back(made);
         return made->Root();
     }
-    // An enemy of that template at the position, with the fixture's grid
-    // and no hesitation before a chase.
+    // An enemy of that template at the position, with no hesitation before a
+    // chase.
     Enemy* Place(const std::string& path, const Vec3& position) { return Place(Shipped(path), position); }
     Enemy* Place(const GameObject& tmpl, const Vec3& position)
     {
@@ -86,7 +86,6 @@ protected:
         EXPECT_NE(enemy, nullptr);
         if (!enemy)
             return nullptr;
-        enemy->Components()->movingObject->gridManager = &grid;
         follow(*enemy)->maxWaitTime = -1.0f;
         return enemy;
     }
@@ -103,16 +102,13 @@ protected:
         units->SetTemplates(std::move(list));
         return monster;
     }
-    // The live enemy of a spawned template, made to follow at once and on the fixture's grid.
+    // The live enemy of a spawned template, made to follow at once.
     Enemy* Live(const MonsterTemplate& monster)
     {
         GameObject* object = monster.spawnedObject.Get();
         Enemy* enemy = object ? object->GetComponent<Enemy>() : nullptr;
         if (enemy && enemy->Components()->movingObject)
-        {
-            enemy->Components()->movingObject->gridManager = &grid;
             follow(*enemy)->maxWaitTime = -1.0f;
-        }
         return enemy;
     }
     static FollowBehaviour* follow(const Enemy& enemy) { return enemy.GetComponent<FollowBehaviour>(); }

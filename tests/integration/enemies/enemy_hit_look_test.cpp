@@ -1,7 +1,7 @@
 #include "integration/enemies/enemy_fixture.h"
 
-#include "engine/render/resources/material.h"
 #include "engine/render/components/skinned_mesh_renderer.h"
+#include "engine/render/resources/material.h"
 #include "units/combat/attackable.h"
 #include "units/combat/damage_calculator.h"
 #include "units/combat/die_silhouette_effect.h"
@@ -23,14 +23,8 @@ class EnemyHitLook : public EnemyLevel
 protected:
     void SetUp() override
     {
-        saved = Attackable::Links();
-        ProvideHitEffectLinks();
         EnemyLevel::SetUp();
-    }
-    void TearDown() override
-    {
-        EnemyLevel::TearDown();
-        Attackable::Links() = saved;
+        ProvideHitEffectLinks(scope->game.Own(std::make_unique<Attackable::Hooks>()));
     }
     static Color emission(GameObject& body)
     {
@@ -40,7 +34,6 @@ protected:
     {
         return MaterialColorData::ModelRenderer(body)->SharedMaterial()->GetColor("_OutlineColor");
     }
-    Attackable::Hooks saved;
 };
 
 TEST_F(EnemyHitLook, EveryShippedEnemyFlashesWhenStruck)

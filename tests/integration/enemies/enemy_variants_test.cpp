@@ -1,6 +1,5 @@
 #include "integration/enemies/enemy_fixture.h"
 
-#include "game/game_services.h"
 #include "core/state/state.h"
 #include "enemies/flight/panical_object.h"
 #include "enemies/mini_boss_config.h"
@@ -9,6 +8,7 @@
 #include "enemies/variants/rager_behaviour.h"
 #include "enemies/variants/troll_shaman_behaviour.h"
 #include "engine/render/components/particle_system.h"
+#include "game/game_services.h"
 #include "units/combat/damage_calculator.h"
 #include "units/hero/dwarf_attacking_object.h"
 
@@ -113,16 +113,8 @@ class ChangedMachines : public EnemyLevel
 protected:
     void SetUp() override
     {
-        savedLife = Attackable::Links();
-        savedStrike = DwarfAttackingObject::StrikeLinks();
-        ProvideGameServices();
         EnemyLevel::SetUp();
-    }
-    void TearDown() override
-    {
-        EnemyLevel::TearDown();
-        Attackable::Links() = savedLife;
-        DwarfAttackingObject::StrikeLinks() = savedStrike;
+        ProvideGameServices(scope->game);
     }
     static std::string stateOf(const Enemy& enemy)
     {
@@ -144,9 +136,6 @@ protected:
         return std::find(list.begin(), list.end(), unit) != list.end();
     }
     void Kill(Enemy& enemy) { enemy.GetComponent<Attackable>()->SetLife(0.0f); }
-
-    Attackable::Hooks savedLife;
-    DwarfAttackingObject::StrikeHooks savedStrike;
 };
 
 TEST_F(ChangedMachines, AShamanRaisesAFallenTrollWhereItLayAfterTwoSecondsAndRestsFiveBetweenRevives)
@@ -281,7 +270,7 @@ TEST_F(ChangedMachines, ARisenSkeletonCannotBeFoundUntilItStandsAndCrumblesAwayA
     int rise = FramesUntil(*risen, "Idle", 60);
     EXPECT_NEAR(rise, 36, 1) << "the rise clip lasts 1.2 s";
     EXPECT_TRUE(Listed(units->getAllAttackablesInArea(hero, 10.0f), life));
-    EXPECT_TRUE(DwarfAttackingObject::StrikeLinks().isSummonedEnemy(*risen->Components()))
+    EXPECT_TRUE(scope->game.Get<DwarfAttackingObject::StrikeHooks>()->isSummonedEnemy(*risen->Components()))
         << "its kill gives no experience";
 
     Kill(*risen);

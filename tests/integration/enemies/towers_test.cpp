@@ -3,7 +3,6 @@
 // still through cutscenes.
 
 #include "integration/enemies/enemy_fixture.h"
-#include "support/test_scope.h"
 
 #include "core/helpers/asset_library.h"
 #include "core/helpers/service.h"
@@ -27,7 +26,6 @@ GameplayCam* activeRig = nullptr;
 class Towers : public EnemyLevel
 {
 protected:
-    std::unique_ptr<test::TestScope> scope;
     void SetUp() override
     {
         EnemyLevel::SetUp();
@@ -43,7 +41,6 @@ protected:
         body->SetCenter(Vec3(0.0f, 0.65f, 0.0f));
         rig = world->CreateObject("Rig")->AddComponent<GameplayCam>();
         activeRig = rig;
-        scope = std::make_unique<test::TestScope>(*world);
         scope->level.Provide<GameplayCam>(*rig);
     }
     void TearDown() override
@@ -56,7 +53,6 @@ protected:
     Tower* PlaceTower(const Vec3& position)
     {
         GameObject* object = Spawn(Shipped("Units/Enemys/Towers/Tower"), position);
-        object->GetComponent<StandingObject>()->gridManager = &grid;
         return object->GetComponent<Tower>();
     }
     static ActionState action(const Tower& tower) { return tower.interactiveObj->CurrentAction(); }

@@ -1,6 +1,3 @@
-#include "game/game_boot.h"
-#include "game/game_components.h"
-#include "game/game_services.h"
 #include "enemies/bosses/fountain_quest.h"
 #include "enemies/chest_quest.h"
 #include "enemies/props/thorns.h"
@@ -9,12 +6,16 @@
 #include "engine/assets/resource_store.h"
 #include "engine/assets/template.h"
 #include "engine/assets/template_file.h"
-#include "engine/render/components/particle_system.h"
 #include "engine/render/backend/render_types.h"
+#include "engine/render/components/particle_system.h"
+#include "game/game_boot.h"
+#include "game/game_components.h"
+#include "game/game_services.h"
 #include "levels/cutscenes/act_iv_cutscenes.h"
 #include "levels/cutscenes/boss_intros.h"
 #include "levels/cutscenes/boss_outros.h"
 #include "levels/cutscenes/cutscene_chest.h"
+#include "support/test_scope.h"
 #include "test_paths.h"
 #include "tests/units/camera_rig_fixture.h"
 #include "units/combat/attackable.h"
@@ -41,7 +42,7 @@ class Cutscenes : public CameraRig
 protected:
     void SetUp() override
     {
-        ProvideGameServices();
+        ProvideGameServices(scope.game);
         CameraRig::SetUp();
         if (!registry.Has("Camera"))
             RegisterRenderComponents(registry);
@@ -141,6 +142,7 @@ public:
     ResourceStore store;
     GameObject* placed = nullptr;
     std::vector<std::shared_ptr<Template>> loaded;
+    TestScope scope{world};
     int finished = 0;
     int chestFinished = 0;
 };

@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "game/game_boot.h"
-#include "game/game_services.h"
 #include "game/level_hooks.h"
 #include "tests/world/level_world_scope.h"
 #include "tests/world/test_levels.h"
@@ -32,7 +31,6 @@ uint32_t seedsPerLevel()
 TEST(EveryLevel, BuildsForItsSeedsWithoutErrorLines)
 {
     RegisterGameLevels();
-    ProvideGameServices();
     const std::vector<Level> ids = LevelAbstract::RegisteredLevels();
     ASSERT_GE(ids.size(), 14u);
     const uint32_t seeds = seedsPerLevel();

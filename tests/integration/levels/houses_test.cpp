@@ -31,7 +31,6 @@ DropManager* activeDrops = nullptr;
 class Houses : public EnemyLevel
 {
 protected:
-    std::unique_ptr<test::TestScope> scope;
     void SetUp() override
     {
         EnemyLevel::SetUp();
@@ -43,7 +42,6 @@ protected:
         activeLibrary->SetResourceStore(&store);
         activeLibrary->InitLibrary();
         activeDrops = game->AddComponent<DropManager>();
-        scope = std::make_unique<test::TestScope>(*world);
         scope->level.Provide<AssetLibrary>(*activeLibrary);
         scope->level.Provide<DropManager>(*activeDrops);
         scope->level.Own(std::make_unique<TerrainManager>());
@@ -61,7 +59,6 @@ protected:
     House* PlaceHouse(const Vec3& position)
     {
         GameObject* object = Spawn(Shipped("Units/Enemys/Trolls/TrollHut"), position);
-        object->GetComponent<StandingObject>()->gridManager = &grid;
         House* house = object->GetComponent<House>();
         house->Spawner()->spawnPosition = MobSpawner::SpawnPosition::AroundSourceIgnoreTiles;
         house->Spawner()->paths.clear();

@@ -94,7 +94,6 @@ struct PartBuild
 // last one's opening), one boss and the hall with its three alcoves.
 TEST(LateActsTheLich, BuildsFromItsOwnSeedWithoutErrors)
 {
-    ProvideGameServices();
     LogCapture log;
     PartBuild build(lateLevels[5], uint32_t(LevelIceworldTheLich::fixedSeed));
     ASSERT_EQ(build.builder.LevelProcessingStep(), 19);
@@ -112,7 +111,6 @@ TEST(LateActsTheLich, BuildsFromItsOwnSeedWithoutErrors)
 // build is otherwise whole on every seed.
 TEST(LateActsArena, InvariantsHoldForFiftySeedsWithItsOneSceneryLine)
 {
-    ProvideGameServices();
     for (uint32_t seed = 1; seed <= 50; ++seed)
     {
         const std::string where = "Arena seed " + std::to_string(seed);

@@ -3,7 +3,6 @@
 #include "units/damage_fixture.h"
 
 #include "core/context/scope.h"
-#include "core/helpers/service.h"
 #include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/components/light.h"
@@ -220,7 +219,7 @@ class BuffsInCutsceneTest : public LevelScene
 
 TEST_F(BuffsInCutsceneTest, BuffsDoNotAgeWhileACutsceneRuns)
 {
-    auto* cam = Service<GameplayCam>::Get();
+    auto* cam = ScopeOf(world.get()).Get<GameplayCam>();
     ASSERT_NE(cam, nullptr);
     ASSERT_TRUE(cam->IsInCutScene());
     Player* hero = Game::UnitManager()->Hero();

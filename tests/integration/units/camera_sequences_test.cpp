@@ -1,5 +1,6 @@
-#include "units/camera_rig_fixture.h"
 #include "game/game_services.h"
+#include "support/test_scope.h"
+#include "units/camera_rig_fixture.h"
 
 #include "levels/cutscenes/act_iv_cutscenes.h"
 #include "levels/cutscenes/cutscene_chest.h"
@@ -30,8 +31,8 @@ protected:
     void SetUp() override
     {
         // The rig finds the level's cutscenes through the services the game
-        // provides at start-up.
-        ProvideGameServices();
+        // context hands out.
+        ProvideGameServices(scope.game);
         CameraRig::SetUp();
         start();
         rig->FinishedCutscene.Add([this] { ++finished; });
@@ -40,6 +41,7 @@ protected:
     }
     OpenCutscene* makeCutscene() { return world.CreateObject("Cutscene")->AddComponent<OpenCutscene>(); }
 
+    TestScope scope{world};
     int finished = 0;
     int chestFinished = 0;
     size_t fadeHandlers = 0;

@@ -1,10 +1,10 @@
 #include "units/damage_fixture.h"
 
 #include "enemies/enemy.h"
-#include "units/buffs/buffable_object.h"
 #include "engine/assets/component_registry.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
+#include "units/buffs/buffable_object.h"
 #include "units/combat/combo_counter.h"
 #include "units/combat/damage_calculator.h"
 #include "units/hero/player.h"
@@ -57,7 +57,7 @@ TEST_F(DamageTest, TheHitClipTimesTheReaction)
 TEST_F(DamageTest, NoReactionWithoutClipWhenFrozenOrHeldBack)
 {
     bool held = false;
-    Attackable::Links().holdsHitReaction = [&](const Attackable&) { return held; };
+    hooks.holdsHitReaction = [&](const Attackable&) { return held; };
     Attackable& noClip = Unit("NoClip");
     Attackable& frozen = Unit("Frozen", 0.5f);
     Attackable& newborn = Unit("Newborn", 0.5f);
@@ -77,8 +77,8 @@ TEST_F(DamageTest, PushUpLiftsOnlyDuringTheHitReaction)
 {
     std::vector<std::pair<Attackable*, float>> lifts;
     int lifters = 0;
-    Attackable::Links().pushUp = [&](Attackable& unit, float seconds) { lifts.emplace_back(&unit, seconds); };
-    Attackable::Links().addPushUpEffect = [&](Attackable&) { ++lifters; };
+    hooks.pushUp = [&](Attackable& unit, float seconds) { lifts.emplace_back(&unit, seconds); };
+    hooks.addPushUpEffect = [&](Attackable&) { ++lifters; };
     Attackable& unit = Unit("Unit", 0.5f);
     EXPECT_EQ(lifters, 1);
     unit.PushUp();
@@ -96,7 +96,7 @@ TEST_F(DamageTest, PushUpLiftsOnlyDuringTheHitReaction)
 TEST_F(DamageTest, HitFlashesUnlessSwitchedOff)
 {
     std::vector<std::string> events;
-    Attackable::Links().restartHitEffect = [&](Attackable&) { events.push_back("flash"); };
+    hooks.restartHitEffect = [&](Attackable&) { events.push_back("flash"); };
     Attackable& unit = Unit("Unit");
     unit.OnHit.Add([&] { events.push_back("hit"); });
     unit.hit(nullptr, DamageReport{}, false);

@@ -1,6 +1,6 @@
+#include "core/context/scope.h"
 #include "core/data/props.h"
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
 #include "core/records/player_stats.h"
 #include "integration/units/hero_fight_fixture.h"
 #include "progression/skills/skill.h"
@@ -32,7 +32,7 @@ protected:
     }
     Skill& skill(const std::string& id)
     {
-        Skill* s = Service<SkillManager>::Get()->GetSkill(id);
+        Skill* s = ScopeOf(world.get()).Get<SkillManager>()->GetSkill(id);
         EXPECT_NE(s, nullptr) << id;
         return *s;
     }
@@ -194,7 +194,8 @@ TEST_F(EmblemPowers, FireWallAndVampireBreathGrowWithTheStrikesRank)
         ASSERT_NE(breath, nullptr);
         EXPECT_EQ(breath->ObjectsToSpawn(), c.breathObjects);
         EXPECT_FLOAT_EQ(breath->maxLifeTime, c.breathLife);
-        EXPECT_EQ(breath->SpawnedObjects().size(), size_t(c.breathObjects)) << "spawned in the frame of the shot";
+        EXPECT_EQ(breath->SpawnedObjects().size(), size_t(c.breathObjects))
+            << "spawned in the frame of the shot";
         seconds(2.0f); // both spawners end
         EXPECT_EQ(lent<LineSpawnProjectile>(), nullptr);
         EXPECT_EQ(lent<MultiSpawnProjectile>(), nullptr);
@@ -277,7 +278,7 @@ TEST_F(EmblemPowers, TheExecutionReachesFartherByRankAndOnlyTheInfected)
 // A smash with a running emblem releases its strike in place of the ground slam.
 TEST_F(EmblemPowers, TheGroundSmashReleasesTheStrike)
 {
-    Service<PlayerStats>::Get()->comboHeavyAttackLearned = true;
+    ScopeOf(world.get()).Get<PlayerStats>()->comboHeavyAttackLearned = true;
     give(*heroBuffs, BuffType::FireWeapon);
     setRank("fire_strike", 1);
     play("0 key down J\n45 key up J\n");

@@ -1,11 +1,11 @@
 #include "integration/units/level_scene_fixture.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
-#include "engine/render/resources/material.h"
 #include "engine/render/components/skinned_mesh_renderer.h"
-#include "engine/render/gpu/texture.h"
 #include "engine/render/components/weapon_trail.h"
+#include "engine/render/gpu/texture.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "progression/sets/set_collection.h"
@@ -53,8 +53,8 @@ protected:
 TEST_F(HeroAppearance, TheLevelsHeroWearsTheStartingAxeAndSet)
 {
     ASSERT_TRUE(Game::IsRunning());
-    ASSERT_NE(Service<UnitManager>::Get()->Hero(), nullptr);
-    GameObject& hero = *Service<UnitManager>::Get()->Hero()->GetGameObject();
+    ASSERT_NE(ScopeOf(world.get()).Get<UnitManager>()->Hero(), nullptr);
+    GameObject& hero = *ScopeOf(world.get()).Get<UnitManager>()->Hero()->GetGameObject();
     ASSERT_NE(hero.GetTransform().Find("Model"), nullptr);
     GameObject& model = *hero.GetTransform().Find("Model")->GetGameObject();
     EXPECT_EQ(shownBodies(model), std::vector<std::string>{"model_grimbard"});
@@ -82,11 +82,11 @@ TEST_F(HeroAppearance, TheLevelsHeroWearsTheStartingAxeAndSet)
 TEST_F(HeroAppearance, TheSetPicksTheBodyAndTheKingsAxeTheKingsOutfit)
 {
     ASSERT_TRUE(Game::IsRunning());
-    const GameObject* hero = Service<AssetLibrary>::Get()->Get("Units/Player/Dwarf/Dwarf");
+    const GameObject* hero = ScopeOf(world.get()).Get<AssetLibrary>()->Get("Units/Player/Dwarf/Dwarf");
     ASSERT_NE(hero, nullptr);
     const GameObject& modelTemplate = *hero->GetTransform().Find("Model")->GetGameObject();
-    SetCollectionManager& sets = *Service<SetCollectionManager>::Get();
-    WeaponManager& weapons = *Service<WeaponManager>::Get();
+    SetCollectionManager& sets = *ScopeOf(world.get()).Get<SetCollectionManager>();
+    WeaponManager& weapons = *ScopeOf(world.get()).Get<WeaponManager>();
     struct Case
     {
         const char* set;

@@ -1,8 +1,8 @@
-#include "units/damage_fixture.h"
 #include "integration/units/hero_fight_fixture.h"
+#include "units/damage_fixture.h"
 
-#include "engine/render/resources/material.h"
 #include "engine/render/components/skinned_mesh_renderer.h"
+#include "engine/render/resources/material.h"
 #include "units/combat/damage_calculator.h"
 #include "units/combat/die_silhouette_effect.h"
 #include "units/combat/hit_effect.h"
@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         DamageTest::SetUp();
-        ProvideHitEffectLinks();
+        ProvideHitEffectLinks(hooks);
     }
 
     // A unit whose model renders with the given shader (none: no renderer).
@@ -197,22 +197,10 @@ namespace qg::test
 namespace
 {
 
-// The shipped hero's model is one skinned mesh, so a hit flashes it.
+// The shipped hero's model is one skinned mesh, so a hit flashes it (the game
+// context serves the hit effects).
 class HeroHitFlash : public HeroFight
 {
-protected:
-    void SetUp() override
-    {
-        saved = Attackable::Links();
-        ProvideHitEffectLinks();
-        HeroFight::SetUp();
-    }
-    void TearDown() override
-    {
-        HeroFight::TearDown();
-        Attackable::Links() = saved;
-    }
-    Attackable::Hooks saved;
 };
 
 TEST_F(HeroHitFlash, AHitGlowsRedThenReturns)

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         UnitTest::SetUp();
-        ProvideGameServices();
+        ProvideGameServices(scope->game);
         heroObject = world->CreateObject("Hero");
         units->SetHero(heroObject->AddComponent<Player>());
         world->CreateObject("Enemies");

@@ -2,11 +2,11 @@
 #include "core/state/state_bridge.h"
 #include "core/state/state_machine.h"
 #include "enemies/spawners/mob_spawner.h"
-#include "units/unit_fixture.h"
 #include "units/loot/item_container.h"
 #include "units/movement/animated_object.h"
 #include "units/parts/spawnable.h"
 #include "units/parts/unit_behaviour.h"
+#include "units/unit_fixture.h"
 #include "world/grid/tile.h"
 #include "world/layout/level_section.h"
 #include "world/layout/map_block.h"
@@ -139,7 +139,7 @@ TEST_F(UnitParts, AUnitOffEveryBlockKeepsItsLastBlock)
     sections.PostInit();
 
     GameObject& tmpl = Template("Walker", {.moving = true});
-    tmpl.GetComponent<StandingObject>()->sectionManager = &sections;
+    scope->level.Provide<SectionManager>(sections);
     auto* unit = Spawn(tmpl, Vec3(2, 0, 2))->GetComponent<MovingObject>();
     Frame();
     EXPECT_EQ(unit->CurrentMapBlock(), block.get());
