@@ -1,6 +1,5 @@
 #include "enemies/bosses/boss_fight_behaviour.h"
 
-#include "core/helpers/service.h"
 #include "core/state/state.h"
 #include "core/state/state_bridge.h"
 #include "core/state/state_machine.h"

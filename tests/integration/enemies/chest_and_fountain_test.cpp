@@ -1,5 +1,4 @@
 #include "core/data/xpath_helper.h"
-#include "core/helpers/service.h"
 #include "enemies/bosses/fountain_quest.h"
 #include "enemies/chest_quest.h"
 #include "engine/render/components/light.h"

@@ -5,7 +5,6 @@
 #include "integration/enemies/enemy_fixture.h"
 
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
 #include "enemies/towers/tower.h"
 #include "enemies/towers/tower_behaviour.h"
 #include "engine/assets/asset_types.h"

@@ -7,7 +7,6 @@
 #include "world/terrain/terrain_manager.h"
 
 #include "core/helpers/asset_library.h"
-#include "core/helpers/service.h"
 #include "enemies/spawners/mob_spawner.h"
 #include "enemies/summons/sink_and_destroy.h"
 #include "engine/assets/asset_types.h"
