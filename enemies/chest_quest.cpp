@@ -36,7 +36,7 @@ void ChestQuest::Start()
         messageLootChest = texts.GetLangRoot("ingameGui/notifications/chest/lootChest");
     }
     monoHolder = MonoHolder::Of(*GetGameObject());
-    if (Attackable* life = monoHolder->attackable)
+    if (Attackable* life = monoHolder->attackable.Get())
     {
         hitHandler = life->OnHit.Add([this] { HandleChestGotHit(); });
         subscribed = true;

@@ -101,7 +101,7 @@ void Enemy::InitStart()
     {
         monoHolder->attackingObject->InitNewTarget(hero);
         MonoHolder* heroParts = monoHolder->attackingObject->Target();
-        follow->SetTarget(heroParts ? heroParts->standingObject : nullptr);
+        follow->SetTarget(heroParts ? heroParts->standingObject.Get() : nullptr);
     }
     monoHolder->animatedObject->StartUnit();
     monoHolder->movingObject->StartUnit();
@@ -204,7 +204,8 @@ Routine Enemy::destroyControllerLater()
 
 void Enemy::SetDifficultyScale(float scale)
 {
-    AttackingObject* attacker = monoHolder ? monoHolder->attackingObject : GetComponent<AttackingObject>();
+    AttackingObject* attacker =
+        monoHolder ? monoHolder->attackingObject.Get() : GetComponent<AttackingObject>();
     if (attacker)
     {
         if (difficultyScale && *difficultyScale != 0.0f)

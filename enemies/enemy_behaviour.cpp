@@ -145,7 +145,7 @@ void EnemyBehaviour::StartUnit()
 
 void EnemyBehaviour::UpdateUnit()
 {
-    AttackingObject* attacker = monoHolder->attackingObject;
+    AttackingObject* attacker = monoHolder->attackingObject.Get();
     MonoHolder* target = attacker ? attacker->Target() : nullptr;
     if (target && target->trans)
     {
@@ -163,17 +163,17 @@ void EnemyBehaviour::onStateChangeHandler(State&)
 
 FollowBehaviour* EnemyBehaviour::follow() const
 {
-    return monoHolder ? dynamic_cast<FollowBehaviour*>(monoHolder->followBehaviour) : nullptr;
+    return monoHolder ? dynamic_cast<FollowBehaviour*>(monoHolder->followBehaviour.Get()) : nullptr;
 }
 
 Enemy* EnemyBehaviour::root() const
 {
-    return monoHolder ? dynamic_cast<Enemy*>(monoHolder->enemy) : nullptr;
+    return monoHolder ? dynamic_cast<Enemy*>(monoHolder->enemy.Get()) : nullptr;
 }
 
 float EnemyBehaviour::centreDistanceToTarget() const
 {
-    AttackingObject* attacker = monoHolder ? monoHolder->attackingObject : nullptr;
+    AttackingObject* attacker = monoHolder ? monoHolder->attackingObject.Get() : nullptr;
     MonoHolder* target = attacker ? attacker->Target() : nullptr;
     if (!target || !target->trans)
         return -1.0f;
@@ -197,7 +197,7 @@ void EnemyBehaviour::resumeFollowing()
 
 void EnemyBehaviour::setAccelerate(bool value)
 {
-    if (MovingObject* moving = monoHolder->movingObject)
+    if (MovingObject* moving = monoHolder->movingObject.Get())
         moving->SetAccelerate(value);
 }
 
@@ -222,19 +222,19 @@ bool EnemyBehaviour::ConditionForSleep(StateBridge&)
 
 bool EnemyBehaviour::ConditionForDeath(StateBridge&)
 {
-    Attackable* life = monoHolder->attackable;
+    Attackable* life = monoHolder->attackable.Get();
     return life && !life->HasHealth() && !life->IsDead();
 }
 
 bool EnemyBehaviour::ConditionForHit(StateBridge&)
 {
-    Attackable* life = monoHolder->attackable;
+    Attackable* life = monoHolder->attackable.Get();
     return life && life->IsHit();
 }
 
 bool EnemyBehaviour::ConditionForAttack(StateBridge&)
 {
-    AttackingObject* attacker = monoHolder->attackingObject;
+    AttackingObject* attacker = monoHolder->attackingObject.Get();
     MonoHolder* target = attacker ? attacker->Target() : nullptr;
     return target && target->attackable && target->attackable->IsAlive() &&
            distanceToTarget < attacker->maxRange && attacker->CanAttack();
@@ -242,19 +242,19 @@ bool EnemyBehaviour::ConditionForAttack(StateBridge&)
 
 bool EnemyBehaviour::ConditionForCooldown(StateBridge& bridge)
 {
-    AttackingObject* attacker = monoHolder->attackingObject;
+    AttackingObject* attacker = monoHolder->attackingObject.Get();
     return attacker && !attacker->IsAttacking() && !ConditionForHit(bridge) && attacker->IsAttackOnCooldown();
 }
 
 bool EnemyBehaviour::ConditionForCooldownFromRun(StateBridge&)
 {
-    AttackingObject* attacker = monoHolder->attackingObject;
+    AttackingObject* attacker = monoHolder->attackingObject.Get();
     return attacker && distanceToTarget < attacker->minRange;
 }
 
 bool EnemyBehaviour::ConditionForRun(StateBridge& bridge)
 {
-    AttackingObject* attacker = monoHolder->attackingObject;
+    AttackingObject* attacker = monoHolder->attackingObject.Get();
     FollowBehaviour* f = follow();
     return attacker && f && distanceToTarget > attacker->maxRange && attacker->TargetInView() &&
            f->IsRunning() && !ConditionForHit(bridge);
@@ -262,7 +262,7 @@ bool EnemyBehaviour::ConditionForRun(StateBridge& bridge)
 
 bool EnemyBehaviour::ConditionForRunFromAttack(StateBridge&)
 {
-    AttackingObject* attacker = monoHolder->attackingObject;
+    AttackingObject* attacker = monoHolder->attackingObject.Get();
     return attacker && distanceToTarget > attacker->maxRange && attacker->canCancelAttack;
 }
 
@@ -287,8 +287,8 @@ bool EnemyBehaviour::ConditionForIdleFromPanic(StateBridge&)
 
 bool EnemyBehaviour::ConditionForIdle(StateBridge& bridge)
 {
-    MovingObject* moving = monoHolder->movingObject;
-    AttackingObject* attacker = monoHolder->attackingObject;
+    MovingObject* moving = monoHolder->movingObject.Get();
+    AttackingObject* attacker = monoHolder->attackingObject.Get();
     FollowBehaviour* f = follow();
     bool still = !moving || (!moving->Accelerate() && !moving->IsRunning());
     return still && !ConditionForHit(bridge) && !(attacker && attacker->IsAttackOnCooldown()) &&
@@ -311,7 +311,7 @@ void EnemyBehaviour::enterSleep()
 {
     GameObject* self = GetGameObject();
     for (const auto& part : self->Components())
-        if (part.get() != monoHolder->enemy)
+        if (part.get() != monoHolder->enemy.Get())
             part->SetEnabled(false);
 }
 
@@ -321,7 +321,7 @@ void EnemyBehaviour::leaveSleep()
     for (const auto& part : self->Components())
         if (!dynamic_cast<const Collider*>(part.get()))
             part->SetEnabled(true);
-    if (CharacterController* controller = monoHolder->characterController)
+    if (CharacterController* controller = monoHolder->characterController.Get())
         controller->SetEnabled(true);
     if (FollowBehaviour* f = follow())
         f->actStartPoint();
@@ -329,16 +329,16 @@ void EnemyBehaviour::leaveSleep()
 
 void EnemyBehaviour::enterIdle()
 {
-    if (AnimatedObject* anim = monoHolder->animatedObject)
+    if (AnimatedObject* anim = monoHolder->animatedObject.Get())
         anim->CrossFade("stand", AnimatedObject::stdCrossfadeDuration);
     setAccelerate(false);
 }
 
 void EnemyBehaviour::enterAttack()
 {
-    if (MovingObject* moving = monoHolder->movingObject)
+    if (MovingObject* moving = monoHolder->movingObject.Get())
         moving->stopWalking();
-    if (AttackingObject* attacker = monoHolder->attackingObject)
+    if (AttackingObject* attacker = monoHolder->attackingObject.Get())
     {
         attacker->stopAttack();
         attacker->EnterAttackState();
@@ -349,7 +349,7 @@ void EnemyBehaviour::enterAttack()
 void EnemyBehaviour::leaveAttack()
 {
     resumeFollowing();
-    if (AttackingObject* attacker = monoHolder->attackingObject)
+    if (AttackingObject* attacker = monoHolder->attackingObject.Get())
         attacker->LeaveAttackState();
 }
 
@@ -365,12 +365,12 @@ void EnemyBehaviour::leaveHit()
 
 void EnemyBehaviour::enterFreeze()
 {
-    if (MovingObject* moving = monoHolder->movingObject)
+    if (MovingObject* moving = monoHolder->movingObject.Get())
         moving->stopWalking();
-    if (AttackingObject* attacker = monoHolder->attackingObject)
+    if (AttackingObject* attacker = monoHolder->attackingObject.Get())
         attacker->stopAttack();
     stopFollowing();
-    if (AnimatedObject* anim = monoHolder->animatedObject)
+    if (AnimatedObject* anim = monoHolder->animatedObject.Get())
         anim->Pause();
 }
 
@@ -382,7 +382,7 @@ void EnemyBehaviour::leaveFreeze()
 void EnemyBehaviour::enterRun()
 {
     setAccelerate(true);
-    if (AnimatedObject* anim = monoHolder->animatedObject)
+    if (AnimatedObject* anim = monoHolder->animatedObject.Get())
         anim->CrossFade("run", AnimatedObject::stdCrossfadeDuration);
     resumeFollowing();
 }
@@ -394,13 +394,13 @@ void EnemyBehaviour::leaveRun()
 
 void EnemyBehaviour::enterRunFromAttack(StateBridge&)
 {
-    if (AttackingObject* attacker = monoHolder->attackingObject)
+    if (AttackingObject* attacker = monoHolder->attackingObject.Get())
         attacker->cancelAttack();
 }
 
 void EnemyBehaviour::enterCooldown()
 {
-    if (AnimatedObject* anim = monoHolder->animatedObject)
+    if (AnimatedObject* anim = monoHolder->animatedObject.Get())
         anim->CrossFade("stand", AnimatedObject::stdCrossfadeDuration);
 }
 
@@ -412,7 +412,7 @@ bool EnemyBehaviour::HasCooldownWhenReachingTarget() const
 
 void EnemyBehaviour::enterCooldownFromRun(StateBridge&)
 {
-    if (AttackingObject* attacker = monoHolder->attackingObject)
+    if (AttackingObject* attacker = monoHolder->attackingObject.Get())
         attacker->SetCooldown(COOLDOWN_WHEN_REACHING_TARGET);
 }
 
@@ -423,7 +423,7 @@ void EnemyBehaviour::StateChangeFromFreezeToDeath(StateBridge&)
 
 void EnemyBehaviour::PlayCastingSound()
 {
-    if (AudioHandler* audio = monoHolder->audioHandler)
+    if (AudioHandler* audio = monoHolder->audioHandler.Get())
         audio->Play(SoundType::Spell, GetTransform()->Position());
 }
 
@@ -433,21 +433,21 @@ void EnemyBehaviour::enterDeath()
     GameObject* self = GetGameObject();
     if (r && r->isDroppingObjects)
         if (DropManager* drops = ScopeOf(*this).Get<DropManager>())
-            drops->DropAt(monoHolder->itemContainer, GetTransform()->Position());
-    Attackable* life = monoHolder->attackable;
+            drops->DropAt(monoHolder->itemContainer.Get(), GetTransform()->Position());
+    Attackable* life = monoHolder->attackable.Get();
     // A frozen enemy shatters instead of dying.
-    if (StandingObject* body = monoHolder->standingObject; body && hasDiedFrozen && !(r && r->isBoss))
+    if (StandingObject* body = monoHolder->standingObject.Get(); body && hasDiedFrozen && !(r && r->isBoss))
     {
         PlayerSpells::BurstingIce(*body);
         return;
     }
-    if (AnimatedObject* anim = monoHolder->animatedObject)
+    if (AnimatedObject* anim = monoHolder->animatedObject.Get())
         anim->Play("death");
-    if (StandingObject* body = monoHolder->standingObject)
+    if (StandingObject* body = monoHolder->standingObject.Get())
         body->die();
     if (life)
         life->die(r ? r->removeColliderOnDeath : true);
-    if (AnimatedObject* anim = monoHolder->animatedObject)
+    if (AnimatedObject* anim = monoHolder->animatedObject.Get())
         anim->UpdateUnit();
     std::shared_ptr<MonsterTemplate> monster;
     if (UnitManager* units = UnitManager::Active())

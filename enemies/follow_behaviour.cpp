@@ -31,7 +31,7 @@ void FollowBehaviour::AwakeUnit()
 {
     EnemyFollower::AwakeUnit();
     raycastMask = GeneralHelper::CreateRaycastMaskForUnit(*GetGameObject());
-    movingObj = monoHolder->movingObject;
+    movingObj = monoHolder->movingObject.Get();
     if (maxDetectRange > maxFollowDistance)
         LogWarning("MaxDetectRange is greater than MaxFollowDistance! Thats a problem!");
 

@@ -63,7 +63,7 @@ void BossOgerLordAttackingObject::startAttackAni()
 {
     BossOgerLordBehaviour* behaviour = GetComponent<BossOgerLordBehaviour>();
     attackWithRange = behaviour && behaviour->attackWithRange;
-    if (AnimatedObject* animation = parts()->animatedObject)
+    if (AnimatedObject* animation = parts()->animatedObject.Get())
         animation->showAttackAni(attackWithRange ? "attackRange" : "attackMelee");
     if (attackWithRange)
         PlayRangeAttackSound();
@@ -77,7 +77,7 @@ void BossOgerLordAttackingObject::attackTrigger()
         startRangeAttack();
     else
         club();
-    if (MovingObject* moving = parts()->movingObject)
+    if (MovingObject* moving = parts()->movingObject.Get())
         moving->SetBlockRotation(true);
 }
 
@@ -95,7 +95,7 @@ void BossOgerLordAttackingObject::club()
 
 void BossOgerLordAttackingObject::attackFinished()
 {
-    if (MovingObject* moving = parts()->movingObject)
+    if (MovingObject* moving = parts()->movingObject.Get())
         moving->SetBlockRotation(false);
 }
 

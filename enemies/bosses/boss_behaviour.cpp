@@ -28,13 +28,13 @@ void BossBehaviour::AwakeUnit()
 
 void BossBehaviour::playHelloSound()
 {
-    if (AudioHandler* audio = monoHolder->audioHandler)
+    if (AudioHandler* audio = monoHolder->audioHandler.Get())
         audio->Play(SoundType::Hello, false);
 }
 
 void BossBehaviour::enterSummoning()
 {
-    if (AudioHandler* audio = monoHolder->audioHandler)
+    if (AudioHandler* audio = monoHolder->audioHandler.Get())
         audio->Play(SoundType::Spell, GetTransform()->Position());
     BossFightBehaviour::enterSummoning();
 }

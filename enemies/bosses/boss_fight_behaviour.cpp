@@ -86,7 +86,7 @@ void BossFightBehaviour::StartUnit()
         spawner->OnMobSpawned.Clear();
         spawner->OnMobSpawned.Add([this](GameObject* mob) { MobSpawnedHandler(mob); });
     }
-    if (AnimatedObject* animation = monoHolder->animatedObject)
+    if (AnimatedObject* animation = monoHolder->animatedObject.Get())
         if (ClipState* clip = animation->GetAni("summoning"))
             clip->SetWrapMode(WrapMode::Loop);
 }
@@ -217,7 +217,7 @@ void BossFightBehaviour::leaveHello()
 
 void BossFightBehaviour::enterSummoning()
 {
-    if (AnimatedObject* animation = monoHolder->animatedObject)
+    if (AnimatedObject* animation = monoHolder->animatedObject.Get())
         animation->CrossFade("summoning", 0.5f);
     curFightState = FightState::Summon;
     curTimer = 0.0f;
@@ -261,7 +261,7 @@ void BossFightBehaviour::killAllMinions()
 
 AttackingObjectMeleeRange* BossFightBehaviour::meleeRangeAttacker() const
 {
-    return monoHolder ? dynamic_cast<AttackingObjectMeleeRange*>(monoHolder->attackingObject) : nullptr;
+    return monoHolder ? dynamic_cast<AttackingObjectMeleeRange*>(monoHolder->attackingObject.Get()) : nullptr;
 }
 
 void BossFightBehaviour::saveRangeValues()
@@ -304,7 +304,7 @@ GameObject* BossFightBehaviour::dropAfterDeath(const GameObject* dropTemplate, f
 {
     if (deathSequenceComplete || CurrentState() != dead.get())
         return nullptr;
-    AnimatedObject* animation = monoHolder->animatedObject;
+    AnimatedObject* animation = monoHolder->animatedObject.Get();
     if (animation && animation->AniExists("death") &&
         !animation->IsAnimationComplete("death", DROP_AT_DEATH_CLIP))
         return nullptr;

@@ -44,13 +44,13 @@ void BossOgerLordBehaviour::greet()
 
 void BossOgerLordBehaviour::playHelloSound()
 {
-    if (AudioHandler* audio = monoHolder->audioHandler)
+    if (AudioHandler* audio = monoHolder->audioHandler.Get())
         audio->Play(SoundType::Hello, GetTransform()->Position());
 }
 
 void BossOgerLordBehaviour::greeted()
 {
-    if (AudioHandler* audio = monoHolder->audioHandler)
+    if (AudioHandler* audio = monoHolder->audioHandler.Get())
         audio->Stop();
 }
 

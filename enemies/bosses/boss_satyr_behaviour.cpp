@@ -22,7 +22,7 @@ void BossSatyrBehaviour::AwakeUnit()
 void BossSatyrBehaviour::enterSummoning()
 {
     BossFightBehaviour::enterSummoning();
-    if (AudioHandler* audio = monoHolder->audioHandler)
+    if (AudioHandler* audio = monoHolder->audioHandler.Get())
         audio->Play(SoundType::Spell, GetTransform()->Position());
 }
 

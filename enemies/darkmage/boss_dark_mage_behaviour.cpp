@@ -38,7 +38,7 @@ namespace qg
 void BossDarkMageBehaviour::AwakeUnit()
 {
     EnemyBehaviour::AwakeUnit();
-    if (MovingObject* moving = monoHolder->movingObject)
+    if (MovingObject* moving = monoHolder->movingObject.Get())
     {
         moving->SetBlockRotation(true);
         moving->SetLookDirection(Vec3(0.0f, 0.0f, -1.0f));
@@ -47,7 +47,7 @@ void BossDarkMageBehaviour::AwakeUnit()
     if (World* world = GetGameObject()->GetWorld())
         if (DarkMageQuest* director = world->FindObjectOfType<DarkMageQuest>())
             director->SetDarkMage(*this);
-    if (Attackable* life = monoHolder->attackable)
+    if (Attackable* life = monoHolder->attackable.Get())
         hitListener.Listen(*life, life->OnHit, [this] { OnDarkMageWasHit(); });
     BuildMageStateMachine();
     ActivateShield(false, 0.0f);
@@ -55,7 +55,7 @@ void BossDarkMageBehaviour::AwakeUnit()
 
 void BossDarkMageBehaviour::StartUnit()
 {
-    if (AnimatedObject* animation = monoHolder->animatedObject)
+    if (AnimatedObject* animation = monoHolder->animatedObject.Get())
     {
         for (const char* looped : {"stand", "laserloop", "onknees"})
             if (ClipState* clip = animation->GetAni(looped))
@@ -257,7 +257,7 @@ void BossDarkMageBehaviour::EnterHello()
 void BossDarkMageBehaviour::CutSceneFinished()
 {
     cutsceneListener.Stop();
-    if (MovingObject* moving = monoHolder->movingObject)
+    if (MovingObject* moving = monoHolder->movingObject.Get())
     {
         moving->SetBlockRotation(false);
         moving->KeepModelHeading();
@@ -301,9 +301,9 @@ void BossDarkMageBehaviour::BuildActionList()
 
 void BossDarkMageBehaviour::enterSummoning()
 {
-    if (AudioHandler* audio = monoHolder->audioHandler)
+    if (AudioHandler* audio = monoHolder->audioHandler.Get())
         audio->Play(SoundType::Spell, GetTransform()->Position());
-    if (AnimatedObject* animation = monoHolder->animatedObject)
+    if (AnimatedObject* animation = monoHolder->animatedObject.Get())
         animation->CrossFade("summoning", 0.5f);
     StartRoutine(spawnClaws());
 }
@@ -342,10 +342,10 @@ Routine BossDarkMageBehaviour::novaSequence()
 {
     notifyNova.Raise();
     co_await WaitForSeconds{2.0f};
-    if (AnimatedObject* animation = monoHolder->animatedObject)
+    if (AnimatedObject* animation = monoHolder->animatedObject.Get())
         animation->Play("circleslam");
     co_await WaitForSeconds{0.3f};
-    if (AudioHandler* audio = monoHolder->audioHandler)
+    if (AudioHandler* audio = monoHolder->audioHandler.Get())
         audio->Play(SoundType::AttackRange, GetTransform()->Position());
     co_await WaitForSeconds{1.0f};
     fireNova();
@@ -357,7 +357,7 @@ void BossDarkMageBehaviour::fireNova()
     UnitManager* units = UnitManager::Active();
     if (!library || !units)
         return;
-    MovingObject* moving = monoHolder->movingObject;
+    MovingObject* moving = monoHolder->movingObject.Get();
     Vec3 d = moving ? moving->LookDirection() : Vec3(0.0f, 0.0f, 1.0f);
     const Vec3 at = GetTransform()->Position();
     auto* ring =
@@ -366,7 +366,7 @@ void BossDarkMageBehaviour::fireNova()
         return;
     ring->hitOnlyPlayer = true;
     ring->setupObjects(BuffType::CurHealth, NOVA_VALUE, -1.0f);
-    ring->initTarget(monoHolder->attackingObject, units->HeroAttackable(), at + d * 10.0f,
+    ring->initTarget(monoHolder->attackingObject.Get(), units->HeroAttackable(), at + d * 10.0f,
                      DamageEntity(0.0f, 0.0f, 0.0f, 0.0f), 0.0f, NOVA_SPEED);
 }
 
@@ -380,9 +380,9 @@ void BossDarkMageBehaviour::stopSequences()
 void BossDarkMageBehaviour::EnterVulnerable()
 {
     stopSequences();
-    if (AudioHandler* audio = monoHolder->audioHandler)
+    if (AudioHandler* audio = monoHolder->audioHandler.Get())
         audio->Stop();
-    if (AnimatedObject* animation = monoHolder->animatedObject)
+    if (AnimatedObject* animation = monoHolder->animatedObject.Get())
         animation->CrossFade("onknees", 0.5f);
     ActivateShield(false, 0.0f);
     notifyVulnerable.Raise();
@@ -405,7 +405,7 @@ void BossDarkMageBehaviour::OnDarkMageWasHit()
         return;
     if (currentPhase && currentPhase->AllDead())
     {
-        if (AnimatedObject* animation = monoHolder->animatedObject)
+        if (AnimatedObject* animation = monoHolder->animatedObject.Get())
             animation->Play("hit");
         gotHit.Raise();
         wasJustHit = true;
@@ -473,7 +473,7 @@ void BossDarkMageBehaviour::enterDeath()
 void BossDarkMageBehaviour::DisableAllActions()
 {
     GameObject* self = GetGameObject();
-    Attackable* life = monoHolder->attackable;
+    Attackable* life = monoHolder->attackable.Get();
     if (UnitManager* units = UnitManager::Active())
     {
         if (life)
@@ -482,7 +482,7 @@ void BossDarkMageBehaviour::DisableAllActions()
             units->removeFromAttackables(life);
         }
         if (monoHolder->standingObject)
-            units->RemoveFromUnits(monoHolder->standingObject);
+            units->RemoveFromUnits(monoHolder->standingObject.Get());
     }
     if (CharacterController* controller = self->GetComponent<CharacterController>())
     {

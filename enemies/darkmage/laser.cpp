@@ -104,7 +104,7 @@ void Laser::playSourceFX(bool on)
 
 void Laser::blockTurning(bool blocked)
 {
-    MovingObject* moving = monoHolder ? monoHolder->movingObject : nullptr;
+    MovingObject* moving = monoHolder ? monoHolder->movingObject.Get() : nullptr;
     if (!moving)
         return;
     moving->SetBlockRotation(blocked);
@@ -120,9 +120,9 @@ void Laser::ActivateLaser()
 
 Routine Laser::laserSequence()
 {
-    if (AudioHandler* audio = monoHolder ? monoHolder->audioHandler : nullptr)
+    if (AudioHandler* audio = monoHolder ? monoHolder->audioHandler.Get() : nullptr)
         audio->Play(SoundType::Attack, GetTransform()->Position());
-    AnimatedObject* animation = monoHolder ? monoHolder->animatedObject : nullptr;
+    AnimatedObject* animation = monoHolder ? monoHolder->animatedObject.Get() : nullptr;
     if (animation)
         animation->Play("laserbegin");
     blockTurning(true);

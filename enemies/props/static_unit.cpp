@@ -18,9 +18,9 @@ void StaticUnit::wakeParts(UnitBehaviour* unitBehaviour)
     // The table may have filled itself before the other parts were added.
     monoHolder = MonoHolder::Of(*GetGameObject());
     monoHolder->Fill();
-    if (AnimatedObject* anim = monoHolder->animatedObject)
+    if (AnimatedObject* anim = monoHolder->animatedObject.Get())
         anim->AwakeUnit();
-    if (StandingObject* body = monoHolder->standingObject)
+    if (StandingObject* body = monoHolder->standingObject.Get())
         body->AwakeUnit();
     behaviour = unitBehaviour;
     if (behaviour)
@@ -29,13 +29,13 @@ void StaticUnit::wakeParts(UnitBehaviour* unitBehaviour)
 
 void StaticUnit::startParts()
 {
-    if (AnimatedObject* anim = monoHolder->animatedObject)
+    if (AnimatedObject* anim = monoHolder->animatedObject.Get())
     {
         anim->StartUnit();
         if (ClipState* stand = anim->GetAni("stand"))
             stand->SetWrapMode(WrapMode::Loop);
     }
-    if (StandingObject* body = monoHolder->standingObject)
+    if (StandingObject* body = monoHolder->standingObject.Get())
         body->StartUnit();
     if (behaviour)
         behaviour->StartUnit();
@@ -45,12 +45,12 @@ bool StaticUnit::updateParts()
 {
     if (behaviour)
         behaviour->UpdateUnit();
-    InteractiveObject* io = monoHolder->interactiveObject;
+    InteractiveObject* io = monoHolder->interactiveObject.Get();
     if (io && io->CurrentAction() == ActionState::Dead)
         return false;
     if (GameplayCam* cam = ScopeOf(*this).Find<GameplayCam>().Get(); cam && cam->IsInCutScene())
         return false;
-    if (AnimatedObject* anim = monoHolder->animatedObject)
+    if (AnimatedObject* anim = monoHolder->animatedObject.Get())
         anim->UpdateUnit();
     return true;
 }

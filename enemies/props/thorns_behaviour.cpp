@@ -38,7 +38,7 @@ void ThornsBehaviour::AwakeUnit()
 
 bool ThornsBehaviour::lifeIsGone() const
 {
-    const Attackable* life = monoHolder->attackable;
+    const Attackable* life = monoHolder->attackable.Get();
     return life && !life->HasHealth() && !life->IsDead();
 }
 
@@ -55,16 +55,16 @@ void ThornsBehaviour::onStateChangeHandler(State&)
 
 void ThornsBehaviour::enterIdle()
 {
-    if (AnimatedObject* anim = monoHolder->animatedObject)
+    if (AnimatedObject* anim = monoHolder->animatedObject.Get())
         anim->CrossFade("stand", 0.15f);
 }
 
 void ThornsBehaviour::enterDeath()
 {
-    AnimatedObject* anim = monoHolder->animatedObject;
+    AnimatedObject* anim = monoHolder->animatedObject.Get();
     if (anim)
         anim->Play("death");
-    if (Attackable* life = monoHolder->attackable)
+    if (Attackable* life = monoHolder->attackable.Get())
         life->die(true);
     if (anim)
         anim->UpdateUnit();

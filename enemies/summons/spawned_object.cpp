@@ -31,7 +31,7 @@ void SpawnedObject::Update()
     if (!updateParts())
         return;
     // Range-triggered buffs act on the units nearby.
-    if (BuffableObject* buffs = monoHolder->buffableObject; buffs && buffs->Enabled())
+    if (BuffableObject* buffs = monoHolder->buffableObject.Get(); buffs && buffs->Enabled())
         buffs->UpdateUnit();
 }
 
@@ -48,7 +48,7 @@ void SpawnedObject::Death()
 void SpawnedObject::playSound(bool birth)
 {
     Vec3 position = GetTransform()->Position();
-    if (AudioHandler* sounds = monoHolder->audioHandler)
+    if (AudioHandler* sounds = monoHolder->audioHandler.Get())
         sounds->Play(birth ? SoundType::Hello : SoundType::Death, position);
     else if (SoundManager* manager = SoundManager::Instance())
         manager->PlayRandomClip(birth ? birthSounds : deathSounds, position);

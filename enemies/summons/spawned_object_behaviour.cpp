@@ -46,20 +46,20 @@ void SpawnedObjectBehaviour::StartUnit()
 {
     UnitBehaviour::StartUnit();
     startTime = Time::GameTime();
-    AnimatedObject* anim = monoHolder->animatedObject;
+    AnimatedObject* anim = monoHolder->animatedObject.Get();
     // Without a "birth" clip the length is 0, and a timed bridge of 0 never fires.
     float birthLength = anim ? anim->GetLength("birth") : 0.0f;
     stateMachine->AddBridge(std::make_shared<StateBridge>(birth, idle, false, 0.0f, birthLength));
     addBridge(idle, dead, [this] { return deathTest(); });
     switchCollider(false);
-    if (BuffableObject* buffs = monoHolder->buffableObject)
+    if (BuffableObject* buffs = monoHolder->buffableObject.Get())
         buffs->SetEnabled(false);
     stateMachine->SetState(birth, true);
 }
 
 void SpawnedObjectBehaviour::AddHitState()
 {
-    Attackable* life = monoHolder->attackable;
+    Attackable* life = monoHolder->attackable.Get();
     if (!life)
         return;
     addBridge(idle, hit, [life] { return life->IsHit(); });
@@ -78,7 +78,7 @@ bool SpawnedObjectBehaviour::deathTest() const
 {
     // The life part's death is its life running out: nothing but a death
     // state would set its dead flag, and this test is what leads there.
-    const Attackable* life = monoHolder->attackable;
+    const Attackable* life = monoHolder->attackable.Get();
     if (canDie && life && (life->IsDead() || !life->HasHealth()))
         return true;
     return maxLifeTime != 0.0f && Age() > maxLifeTime;
@@ -87,8 +87,8 @@ bool SpawnedObjectBehaviour::deathTest() const
 void SpawnedObjectBehaviour::UpdateUnit()
 {
     UnitBehaviour::UpdateUnit();
-    InteractiveObject* io = monoHolder->interactiveObject;
-    AnimatedObject* anim = monoHolder->animatedObject;
+    InteractiveObject* io = monoHolder->interactiveObject.Get();
+    AnimatedObject* anim = monoHolder->animatedObject.Get();
     if (!io || io->CurrentAction() != ActionState::Dead || (anim && anim->IsPlaying()))
         return;
     if (spawnable)
@@ -110,7 +110,7 @@ void SpawnedObjectBehaviour::switchCollider(bool on)
 
 void SpawnedObjectBehaviour::enterBirth()
 {
-    if (AnimatedObject* anim = monoHolder->animatedObject)
+    if (AnimatedObject* anim = monoHolder->animatedObject.Get())
         anim->Play("birth");
     if (owner)
         owner->Birth();
@@ -123,9 +123,9 @@ void SpawnedObjectBehaviour::leaveBirth()
 
 void SpawnedObjectBehaviour::enterIdle()
 {
-    if (AnimatedObject* anim = monoHolder->animatedObject)
+    if (AnimatedObject* anim = monoHolder->animatedObject.Get())
         anim->CrossFade("stand", 0.15f);
-    if (BuffableObject* buffs = monoHolder->buffableObject)
+    if (BuffableObject* buffs = monoHolder->buffableObject.Get())
         buffs->SetEnabled(true);
 }
 
@@ -134,14 +134,14 @@ void SpawnedObjectBehaviour::enterDeath()
     switchCollider(false);
     if (owner)
         owner->Death();
-    AnimatedObject* anim = monoHolder->animatedObject;
+    AnimatedObject* anim = monoHolder->animatedObject.Get();
     if (anim)
         anim->Play("death");
-    if (BuffableObject* buffs = monoHolder->buffableObject)
+    if (BuffableObject* buffs = monoHolder->buffableObject.Get())
         buffs->RemoveAllOperatingBuffs();
     if (anim)
         anim->UpdateUnit();
-    if (StandingObject* body = monoHolder->standingObject)
+    if (StandingObject* body = monoHolder->standingObject.Get())
         body->die();
 }
 

@@ -52,7 +52,7 @@ void OgreSlaveBehaviour::StartUnit()
     birth->OnLeave.Add([this] { leaveBirth(); });
     removeBridge(sleep, idle);
     addBridge(sleep, birth, [this] { return ConditionForBirth(); });
-    AnimatedObject* anim = monoHolder->animatedObject;
+    AnimatedObject* anim = monoHolder->animatedObject.Get();
     addTimedBridge(birth, idle, anim ? anim->GetLength("birth") : 0.0f);
 }
 
@@ -66,9 +66,9 @@ void OgreSlaveBehaviour::enterBirth()
 {
     if (GameObject* chains = slaveBase.Get())
         chains->SetActive(false);
-    if (AnimatedObject* anim = monoHolder->animatedObject)
+    if (AnimatedObject* anim = monoHolder->animatedObject.Get())
         anim->Play("birth");
-    if (AudioHandler* audio = monoHolder->audioHandler)
+    if (AudioHandler* audio = monoHolder->audioHandler.Get())
         audio->Play(SoundType::Hello, true);
 }
 

@@ -20,7 +20,7 @@ void RagerBehaviour::AwakeUnit()
 void RagerBehaviour::enterCooldown()
 {
     EnemyBehaviour::enterCooldown();
-    AttackingObject* attacker = monoHolder->attackingObject;
+    AttackingObject* attacker = monoHolder->attackingObject.Get();
     if (rageStarted || !attacker || attacker->NumOfSuccessfulAttacks() != attacksUntilRageActive)
         return;
     rageStarted = true;

@@ -22,12 +22,12 @@ void SpawnedEnemyBehaviour::AwakeUnit()
 void SpawnedEnemyBehaviour::StartUnit()
 {
     birth = std::make_shared<State>("birth");
-    AnimatedObject* anim = monoHolder->animatedObject;
+    AnimatedObject* anim = monoHolder->animatedObject.Get();
     addTimedBridge(birth, idle, anim ? anim->GetLength("birth") : 0.0f);
     birth->OnEnter.Add(
         [this]
         {
-            if (AnimatedObject* a = monoHolder->animatedObject)
+            if (AnimatedObject* a = monoHolder->animatedObject.Get())
                 a->Play("birth");
         });
     birth->OnLeave.Add(
@@ -35,18 +35,18 @@ void SpawnedEnemyBehaviour::StartUnit()
         {
             resumeFollowing();
             if (UnitManager* units = UnitManager::Active())
-                units->addToAttackables(monoHolder->attackable);
+                units->addToAttackables(monoHolder->attackable.Get());
         });
     stateMachine->SetState(birth, true);
     if (UnitManager* units = UnitManager::Active())
-        units->removeFromAttackables(monoHolder->attackable);
+        units->removeFromAttackables(monoHolder->attackable.Get());
 }
 
 void SpawnedEnemyBehaviour::UpdateUnit()
 {
     EnemyBehaviour::UpdateUnit();
-    InteractiveObject* io = monoHolder->interactiveObject;
-    AnimatedObject* anim = monoHolder->animatedObject;
+    InteractiveObject* io = monoHolder->interactiveObject.Get();
+    AnimatedObject* anim = monoHolder->animatedObject.Get();
     if (io && io->CurrentAction() == ActionState::Dead && !(anim && anim->IsPlaying()))
         if (Spawnable* link = GetComponent<Spawnable>())
             link->Remove();

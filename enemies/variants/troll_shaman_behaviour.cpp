@@ -81,13 +81,13 @@ bool TrollShamanBehaviour::ConditionForRevive() const
 
 void TrollShamanBehaviour::enterRevive()
 {
-    if (AnimatedObject* anim = monoHolder->animatedObject)
+    if (AnimatedObject* anim = monoHolder->animatedObject.Get())
         anim->CrossFade("cast", castFadeTime());
     curReviveDuration = maxReviveDuration;
     std::shared_ptr<MonsterTemplate> target = findReviveTarget();
     revivingTarget = target;
     stopFollowing();
-    MovingObject* moving = monoHolder->movingObject;
+    MovingObject* moving = monoHolder->movingObject.Get();
     if (moving)
         moving->stopWalking();
     GameObject* body = target ? bodyOf(*target) : nullptr;
@@ -124,7 +124,7 @@ void TrollShamanBehaviour::leaveRevive()
         auto& revivables = units->Revivables();
         revivables.erase(std::remove(revivables.begin(), revivables.end(), target), revivables.end());
         if (showsCasting())
-            if (AudioHandler* audio = monoHolder->audioHandler)
+            if (AudioHandler* audio = monoHolder->audioHandler.Get())
                 audio->Play(SoundType::SpellEffect, target->position);
     }
     curReviveCooldown = maxReviveCooldown;

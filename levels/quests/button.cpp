@@ -36,7 +36,7 @@ void Button::Reset()
 
 AnimatedObject* Button::animated() const
 {
-    return monoHolder ? monoHolder->animatedObject : nullptr;
+    return monoHolder ? monoHolder->animatedObject.Get() : nullptr;
 }
 
 Collider* Button::collider() const
@@ -47,13 +47,13 @@ Collider* Button::collider() const
 void HitButton::startButton()
 {
     Button::startButton();
-    if (Attackable* life = monoHolder ? monoHolder->attackable : nullptr)
+    if (Attackable* life = monoHolder ? monoHolder->attackable.Get() : nullptr)
         hitHandler = life->OnHit.Add([this] { onHit(); });
 }
 
 void HitButton::OnDestroy()
 {
-    if (Attackable* life = monoHolder ? monoHolder->attackable : nullptr)
+    if (Attackable* life = monoHolder ? monoHolder->attackable.Get() : nullptr)
         life->OnHit.Remove(hitHandler);
 }
 
@@ -73,8 +73,8 @@ void HitButton::onHit()
         body->SetEnabled(false);
     if (UnitManager* units = ScopeOf(*this).Get<UnitManager>())
     {
-        units->clearAttackableFromAutoFollow(monoHolder->attackable);
-        units->removeFromAttackables(monoHolder->attackable);
+        units->clearAttackableFromAutoFollow(monoHolder->attackable.Get());
+        units->removeFromAttackables(monoHolder->attackable.Get());
     }
 }
 
@@ -105,7 +105,7 @@ Routine HitButton::rewind()
     Button::Reset();
     hitState = 0;
     if (UnitManager* units = ScopeOf(*this).Get<UnitManager>())
-        units->addToAttackables(monoHolder->attackable);
+        units->addToAttackables(monoHolder->attackable.Get());
     isResetting = false;
 }
 

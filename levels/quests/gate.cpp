@@ -94,8 +94,8 @@ void Gate::switchGate(bool open, bool withSound)
         monoHolder->animatedObject->Play(open ? "open" : "close");
     if (withSound)
         playSound(open);
-    Attackable* life = monoHolder->attackable;
-    StandingObject* body = monoHolder->standingObject;
+    Attackable* life = monoHolder->attackable.Get();
+    StandingObject* body = monoHolder->standingObject.Get();
     if (UnitManager* units = ScopeOf(*this).Get<UnitManager>())
     {
         if (life)

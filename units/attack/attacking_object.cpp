@@ -184,7 +184,7 @@ bool AttackingObject::TargetInView() const
 void AttackingObject::SetAttackSpeedMultiplier(float value)
 {
     attackSpeedMultiplier = value;
-    if (AnimatedObject* anim = parts()->animatedObject)
+    if (AnimatedObject* anim = parts()->animatedObject.Get())
         anim->SetAttackAnimationSpeed(value);
 }
 
@@ -245,7 +245,8 @@ void AttackingObject::fireProjectile(const GameObject* projectile, const GameObj
     float d = glm::length(Vec2(to.x - from.x, to.y - from.y));
     // A minimum range of 0 would give an endless arc: it flies the full height.
     float height = minRange > 0.0f ? d / minRange * maxProjectileHeight : maxProjectileHeight;
-    shot->initTarget(this, t->attackable, to + Vec3(0.0f, raise, 0.0f), damage, height, projectileSpeed);
+    shot->initTarget(this, t->attackable.Get(), to + Vec3(0.0f, raise, 0.0f), damage, height,
+                     projectileSpeed);
 }
 
 const GameObject* AttackingObject::projectileTemplate(Ref<GameObject>& object, const std::string& path)
@@ -290,7 +291,7 @@ void AttackingObject::pushBack(Attackable& targetLife, float knockBack)
 
 void AttackingObject::PlayAttackSound()
 {
-    if (AudioHandler* audio = parts()->audioHandler)
+    if (AudioHandler* audio = parts()->audioHandler.Get())
         audio->Play(SoundType::Attack, GetTransform()->Position());
     else if (auto sounds = ScopeOf(*this).Find<SoundManager>(); sounds && !attackSounds.empty())
         sounds->PlayRandomClip(attackSounds, GetTransform()->Position());
@@ -298,7 +299,7 @@ void AttackingObject::PlayAttackSound()
 
 void AttackingObject::PlayRangeAttackSound()
 {
-    if (AudioHandler* audio = parts()->audioHandler)
+    if (AudioHandler* audio = parts()->audioHandler.Get())
         audio->Play(SoundType::AttackRange, GetTransform()->Position());
     else if (auto sounds = ScopeOf(*this).Find<SoundManager>(); sounds && !attackSounds.empty())
         sounds->PlayRandomClip(attackSounds, GetTransform()->Position());

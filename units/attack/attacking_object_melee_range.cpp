@@ -10,7 +10,7 @@ namespace qg
 
 void AttackingObjectMeleeRange::startAttackAni()
 {
-    AnimatedObject* anim = parts()->animatedObject;
+    AnimatedObject* anim = parts()->animatedObject.Get();
     if (maxRangeMelee > edgeDistanceToTarget())
     {
         if (anim)

@@ -14,7 +14,7 @@ namespace qg
 
 void AttackingObjectRifle::allowTurning(bool allow)
 {
-    if (MovingObject* moving = parts()->movingObject)
+    if (MovingObject* moving = parts()->movingObject.Get())
         moving->canRotateWhileAttacking = allow;
 }
 
@@ -70,7 +70,7 @@ void AttackingObjectRifle::cancelAttack()
 
 void AttackingObjectRifle::LeaveAttackState()
 {
-    if (AudioHandler* audio = parts()->audioHandler)
+    if (AudioHandler* audio = parts()->audioHandler.Get())
         audio->Stop();
 }
 

@@ -125,14 +125,14 @@ void Buff::processEffect(float amount)
     switch (type)
     {
     case BuffType::Speed:
-        if (MovingObject* moving = parts->movingObject)
+        if (MovingObject* moving = parts->movingObject.Get())
             moving->SetBaseSpeedMultiplier(moving->BaseSpeedMultiplier() + amount);
         valueUsed += amount;
         break;
     case BuffType::AttackSpeed:
-        if (AttackingObject* attacker = parts->attackingObject)
+        if (AttackingObject* attacker = parts->attackingObject.Get())
             attacker->SetAttackSpeedMultiplier(attacker->AttackSpeedMultiplier() + amount);
-        if (MovingObject* moving = parts->movingObject)
+        if (MovingObject* moving = parts->movingObject.Get())
             moving->SetDashTimeMultiplier(moving->DashTimeMultiplier() + amount);
         valueUsed += amount;
         break;
@@ -140,12 +140,12 @@ void Buff::processEffect(float amount)
         damage(amount, useHitEffect);
         break;
     case BuffType::Damage:
-        if (AttackingObject* attacker = parts->attackingObject)
+        if (AttackingObject* attacker = parts->attackingObject.Get())
             attacker->attackDamageMultiplier += amount;
         valueUsed += amount;
         break;
     case BuffType::DamageReduction:
-        if (Attackable* life = parts->attackable)
+        if (Attackable* life = parts->attackable.Get())
             life->damageReduction += amount;
         valueUsed += amount;
         break;
@@ -157,7 +157,7 @@ void Buff::processEffect(float amount)
     {
         bool first = valueUsed == 0.0f;
         damage(amount, false);
-        MovingObject* moving = parts->movingObject;
+        MovingObject* moving = parts->movingObject.Get();
         if (moving && amount > 0.0f && first)
             moving->SetBaseSpeedMultiplier(moving->BaseSpeedMultiplier() * Props::SKILL_VENOM_BITE_SLOWNESS);
         else if (moving && amount < 0.0f)

@@ -197,7 +197,7 @@ void Attackable::applyDamage(float damage)
 
 void Attackable::PlayDeathSound()
 {
-    if (AudioHandler* sounds = parts()->audioHandler)
+    if (AudioHandler* sounds = parts()->audioHandler.Get())
         sounds->Play(SoundType::Death, positionOf(*this));
     else if (SoundManager* manager = deathSounds.empty() ? nullptr : SoundManager::Instance())
         manager->PlayRandomClip(deathSounds, positionOf(*this));
@@ -253,7 +253,7 @@ void Attackable::playHitSound()
         if (auto shared = ScopeOf(*this).Find<AudioHandler>())
             shared->Play(SoundType::FrozenHit, positionOf(*this));
     }
-    else if (AudioHandler* sounds = parts()->audioHandler)
+    else if (AudioHandler* sounds = parts()->audioHandler.Get())
     {
         if (curLife > 0.0f)
             sounds->Stop();
@@ -348,7 +348,7 @@ void Attackable::die(bool killColliders)
     releaseFollowersAndLeave();
     if (UnitManager* units = UnitManager::Active())
         if (holder->standingObject)
-            units->RemoveFromUnits(holder->standingObject);
+            units->RemoveFromUnits(holder->standingObject.Get());
     if (holder->enemy)
         if (auto endings = ScopeOf(*this).Find<LevelEndings>())
             endings->EnemyDied(*holder->enemy);

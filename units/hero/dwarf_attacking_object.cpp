@@ -56,7 +56,7 @@ Vec3 DwarfAttackingObject::hammerCentre() const
 void DwarfAttackingObject::searchNewTarget()
 {
     UnitManager* units = UnitManager::Active();
-    MovingObject* moving = monoHolder ? monoHolder->movingObject : nullptr;
+    MovingObject* moving = monoHolder ? monoHolder->movingObject.Get() : nullptr;
     if (!units || !moving)
         return;
     Vec3 from = GetTransform()->Position();
@@ -189,7 +189,7 @@ void DwarfAttackingObject::processMeleeAttack()
 
 void DwarfAttackingObject::attackTarget(MonoHolder& targetObj, float multiplier)
 {
-    Attackable* life = targetObj.attackable;
+    Attackable* life = targetObj.attackable.Get();
     if (!life)
         return;
     Ref<Attackable> alive(life);

@@ -99,7 +99,7 @@ void PlayerAttackable::playHitSoundByLife()
 {
     float r = NormalizedLife();
     Vec3 position = GetTransform()->Position();
-    if (AudioHandler* sounds = parts()->audioHandler)
+    if (AudioHandler* sounds = parts()->audioHandler.Get())
         sounds->Play(HitSoundByLife(r), position);
     else if (SoundManager* manager = hitSounds.size() < 2 ? nullptr : SoundManager::Instance())
         manager->PlayClip(hitSounds[HitClipByLife(r, hitSounds.size())], position, 0.8f);

@@ -216,7 +216,7 @@ void PlayerAttackingObject::playMoveSound(const std::string& state)
         {"dashcombo1", SoundType::Player_JumpAttack},
         {"dash", SoundType::Dash},
     };
-    AudioHandler* audio = parts()->audioHandler;
+    AudioHandler* audio = parts()->audioHandler.Get();
     if (!audio)
         return;
     for (const auto& [name, type] : sounds)
@@ -356,8 +356,8 @@ void PlayerAttackingObject::takeTarget(Attackable* found)
 
 void PlayerAttackingObject::faceToEnemy()
 {
-    MovingObject* moving = monoHolder->movingObject;
-    Player* hero = monoHolder->player;
+    MovingObject* moving = monoHolder->movingObject.Get();
+    Player* hero = monoHolder->player.Get();
     if (moving && hero && hero->CurrentWalkDir() != Vec3(0.0f))
         moving->SetLookDirection(hero->CurrentWalkDir());
     UnitManager* units = UnitManager::Active();
@@ -369,8 +369,8 @@ void PlayerAttackingObject::faceToEnemy()
 
 void PlayerAttackingObject::faceToEnemyByDash()
 {
-    MovingObject* moving = monoHolder->movingObject;
-    Player* hero = monoHolder->player;
+    MovingObject* moving = monoHolder->movingObject.Get();
+    Player* hero = monoHolder->player.Get();
     if (moving && hero && hero->CurrentLookDir() != Vec3(0.0f))
         moving->SetLookDirection(hero->CurrentLookDir());
     UnitManager* units = UnitManager::Active();

@@ -97,13 +97,13 @@ void PlayerBehaviour::onStateChangeHandler(State&)
 
 bool PlayerBehaviour::ConditionForDeath(StateBridge&)
 {
-    Attackable* life = monoHolder ? monoHolder->attackable : nullptr;
+    Attackable* life = monoHolder ? monoHolder->attackable.Get() : nullptr;
     return life && !life->HasHealth() && !life->IsDead();
 }
 
 bool PlayerBehaviour::ConditionForHit(StateBridge&)
 {
-    Attackable* life = monoHolder ? monoHolder->attackable : nullptr;
+    Attackable* life = monoHolder ? monoHolder->attackable.Get() : nullptr;
     return life && life->IsHit();
 }
 
@@ -120,7 +120,7 @@ bool PlayerBehaviour::ConditionForCast(StateBridge&)
 
 bool PlayerBehaviour::ConditionForRun(StateBridge&)
 {
-    MovingObject* moving = monoHolder ? monoHolder->movingObject : nullptr;
+    MovingObject* moving = monoHolder ? monoHolder->movingObject.Get() : nullptr;
     return moving && moving->IsRunning() && ComboState() == "stand";
 }
 
@@ -131,7 +131,7 @@ bool PlayerBehaviour::ConditionForDash(StateBridge&)
 
 bool PlayerBehaviour::ConditionForIdle(StateBridge& bridge)
 {
-    MovingObject* moving = monoHolder ? monoHolder->movingObject : nullptr;
+    MovingObject* moving = monoHolder ? monoHolder->movingObject.Get() : nullptr;
     bool still = !moving || (!moving->Accelerate() && !moving->IsRunning());
     return ComboState() == "stand" && still && !ConditionForHit(bridge);
 }
@@ -143,37 +143,37 @@ bool PlayerBehaviour::ConditionForIdleFromHit(StateBridge& bridge)
 
 void PlayerBehaviour::enterIdle()
 {
-    if (AnimatedObject* anim = monoHolder ? monoHolder->animatedObject : nullptr)
+    if (AnimatedObject* anim = monoHolder ? monoHolder->animatedObject.Get() : nullptr)
         anim->CrossFade("stand", 0.2f);
 }
 
 void PlayerBehaviour::enterRun()
 {
-    if (AnimatedObject* anim = monoHolder ? monoHolder->animatedObject : nullptr)
+    if (AnimatedObject* anim = monoHolder ? monoHolder->animatedObject.Get() : nullptr)
         anim->CrossFade("run", 0.2f);
 }
 
 void PlayerBehaviour::enterDash()
 {
-    if (AnimatedObject* anim = monoHolder ? monoHolder->animatedObject : nullptr)
+    if (AnimatedObject* anim = monoHolder ? monoHolder->animatedObject.Get() : nullptr)
         anim->CrossFade("dash", 0.2f);
-    if (MovingObject* moving = monoHolder ? monoHolder->movingObject : nullptr)
+    if (MovingObject* moving = monoHolder ? monoHolder->movingObject.Get() : nullptr)
         moving->walkInLookDirection();
 }
 
 void PlayerBehaviour::enterHit()
 {
-    if (AnimatedObject* anim = monoHolder ? monoHolder->animatedObject : nullptr)
+    if (AnimatedObject* anim = monoHolder ? monoHolder->animatedObject.Get() : nullptr)
         anim->Play("hit");
-    if (MovingObject* moving = monoHolder ? monoHolder->movingObject : nullptr)
+    if (MovingObject* moving = monoHolder ? monoHolder->movingObject.Get() : nullptr)
         moving->stopWalking();
 }
 
 void PlayerBehaviour::enterAttack()
 {
-    if (MovingObject* moving = monoHolder ? monoHolder->movingObject : nullptr)
+    if (MovingObject* moving = monoHolder ? monoHolder->movingObject.Get() : nullptr)
         moving->stopWalking();
-    if (AttackingObject* attacker = monoHolder ? monoHolder->attackingObject : nullptr)
+    if (AttackingObject* attacker = monoHolder ? monoHolder->attackingObject.Get() : nullptr)
         attacker->stopAttack();
 }
 

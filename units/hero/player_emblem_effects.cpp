@@ -185,7 +185,7 @@ bool PlayerEmblemEffects::fireWall()
     {
         wall->maxLifeTime = fromFirstRank(Props::SKILL_FIRE_WALL_LIFETIME, *skill);
         wall->spawnedLifeTime = fromFirstRank(Props::SKILL_FIRE_WALL_FIRE_LIFETIME, *skill);
-        fire(*wall, monoHolder ? monoHolder->attackingObject : nullptr, at + d * 20.0f, 10.0f);
+        fire(*wall, monoHolder ? monoHolder->attackingObject.Get() : nullptr, at + d * 20.0f, 10.0f);
     }
     play(fireAudioHandler, SoundType::SpellEffect);
     return true;
@@ -232,7 +232,7 @@ bool PlayerEmblemEffects::vampireBreath()
         int r = skill->UpgradeLevel();
         breath->setupObjects(int(Props::SKILL_VAMPIRE_BREATH_COUNT + 2.0f * float(r) - 2.0f),
                              float(r - 1) * 0.5f + 0.7f);
-        fire(*breath, monoHolder ? monoHolder->attackingObject : nullptr, at + d * 20.0f, 10.0f);
+        fire(*breath, monoHolder ? monoHolder->attackingObject.Get() : nullptr, at + d * 20.0f, 10.0f);
     }
     play(vampireAudioHandler, SoundType::SpellEffect);
     return true;
@@ -249,7 +249,7 @@ bool PlayerEmblemEffects::ring(const char* prefab, BuffType buff, float value, f
     if (auto* shot = dynamic_cast<CircleSpawnProjectile*>(library->GetPrefabFromPool(prefab, at + d / 2.0f)))
     {
         shot->setupObjects(buff, value, lifeTime);
-        fire(*shot, monoHolder ? monoHolder->attackingObject : nullptr, at + d * 10.0f, speed);
+        fire(*shot, monoHolder ? monoHolder->attackingObject.Get() : nullptr, at + d * 10.0f, speed);
     }
     flashLight(visualisation);
     play(sound, SoundType::SpellUltimate);

@@ -24,7 +24,7 @@ void PlayerMovingObject::UpdateUnit()
 
 void PlayerMovingObject::HandleFootstep()
 {
-    if (AudioHandler* audio = monoHolder ? monoHolder->audioHandler : nullptr)
+    if (AudioHandler* audio = monoHolder ? monoHolder->audioHandler.Get() : nullptr)
         audio->Play(currentFootstepSoundType, trans->Position());
     if (auto counters = ScopeOf(*this).Find<AchievementCounters>())
         counters->AddValue("StepsTaken", 1);

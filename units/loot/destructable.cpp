@@ -66,7 +66,7 @@ void Destructable::Update()
     if (!player || glm::distance(player->GetTransform().Position(), GetTransform()->Position()) >
                        distanceToPlayerForWakeUp)
         return;
-    Attackable* life = monoHolder ? monoHolder->attackable : nullptr;
+    Attackable* life = monoHolder ? monoHolder->attackable.Get() : nullptr;
     if (state == DestructedState::normal && life && !life->HasHealth())
         breakApart();
     else if (state == DestructedState::destroy && !animationPlaying())

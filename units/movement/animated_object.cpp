@@ -5,9 +5,9 @@
 #include "engine/core/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "units/movement/moving_object.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
-#include "units/movement/moving_object.h"
 
 namespace qg
 {
@@ -50,7 +50,7 @@ void AnimatedObject::StartUnit()
 void AnimatedObject::fitDashClip()
 {
     ClipState* dash = GetAni("dash");
-    MovingObject* moving = monoHolder ? monoHolder->movingObject : nullptr;
+    MovingObject* moving = monoHolder ? monoHolder->movingObject.Get() : nullptr;
     if (!dash || !moving)
         return;
     float duration = moving->dashTime * moving->dashTimeMultiplier;

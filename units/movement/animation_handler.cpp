@@ -19,7 +19,7 @@ namespace
 {
 MovingObject* movingPart(const MonoHolder* holder)
 {
-    return holder ? holder->movingObject : nullptr;
+    return holder ? holder->movingObject.Get() : nullptr;
 }
 } // namespace
 

@@ -67,14 +67,14 @@ void MovingObject::StartUnit()
     if (dashTime <= 0.0f)
         LogWarning(GetGameObject()->Name() + " has a dash time of " + std::to_string(dashTime) +
                    ": its dashes do not move it");
-    if (AnimatedObject* anim = monoHolder ? monoHolder->animatedObject : nullptr)
+    if (AnimatedObject* anim = monoHolder ? monoHolder->animatedObject.Get() : nullptr)
         anim->SetMovementAnimationSpeed(baseSpeedMultiplier);
 }
 
 void MovingObject::SetBaseSpeedMultiplier(float value)
 {
     baseSpeedMultiplier = value;
-    if (AnimatedObject* anim = monoHolder ? monoHolder->animatedObject : nullptr)
+    if (AnimatedObject* anim = monoHolder ? monoHolder->animatedObject.Get() : nullptr)
         anim->SetMovementAnimationSpeed(value);
 }
 
@@ -98,7 +98,7 @@ ClipPlayer* MovingObject::clips() const
 
 ActionState MovingObject::GetCurAction() const
 {
-    const InteractiveObject* io = monoHolder ? monoHolder->interactiveObject : nullptr;
+    const InteractiveObject* io = monoHolder ? monoHolder->interactiveObject.Get() : nullptr;
     return io ? io->currentAction.load(std::memory_order_relaxed) : ActionState::Idle;
 }
 
@@ -108,7 +108,7 @@ void MovingObject::UpdateUnit()
     UpdateGridPos();
     if (StandingObject* t = target.Get())
     {
-        EnemyFollower* follow = monoHolder ? monoHolder->followBehaviour : nullptr;
+        EnemyFollower* follow = monoHolder ? monoHolder->followBehaviour.Get() : nullptr;
         if (glm::length(t->GetTransform()->Position() - lastTargetPos) > maxDistanceBeforeUpdatingPath &&
             follow && follow->followActive)
             InitNewAttackTarget(t);
@@ -202,7 +202,7 @@ void MovingObject::turnStep(float dt)
 
 void MovingObject::positionStep(float dt)
 {
-    CharacterController* controller = monoHolder ? monoHolder->characterController : nullptr;
+    CharacterController* controller = monoHolder ? monoHolder->characterController.Get() : nullptr;
     if (!controller)
         return;
     Vec3 before = trans->Position();
@@ -261,7 +261,7 @@ void MovingObject::startPath()
     if (!currentPath.targetFound || currentPath.smoothedWaypoints.size() <= 1)
     {
         waitingTime = maxWaitingTime;
-        if (EnemyFollower* follow = monoHolder ? monoHolder->followBehaviour : nullptr)
+        if (EnemyFollower* follow = monoHolder ? monoHolder->followBehaviour.Get() : nullptr)
             follow->stopAllMovement();
         else
             stopWalking();
@@ -304,7 +304,7 @@ void MovingObject::InitNewAttackTarget(StandingObject* newTarget)
     hasTarget = true;
     lastTargetPos = newTarget->GetTransform()->Position();
     askPath(newTarget->GridPos());
-    if (EnemyFollower* follow = monoHolder ? monoHolder->followBehaviour : nullptr)
+    if (EnemyFollower* follow = monoHolder ? monoHolder->followBehaviour.Get() : nullptr)
         follow->followActive = true;
 }
 
@@ -367,7 +367,7 @@ void MovingObject::SetStepForeward(bool value)
 
 void MovingObject::actDashSpeed()
 {
-    if (AnimatedObject* anim = monoHolder ? monoHolder->animatedObject : nullptr)
+    if (AnimatedObject* anim = monoHolder ? monoHolder->animatedObject.Get() : nullptr)
         if (ClipState* dash = anim->GetAni("dash"); dash && dashTime > 0.0f)
             dash->SetSpeed(1.0f / dashTime);
 }

@@ -36,7 +36,7 @@ ItemContainer* InteractiveObject::container()
     MonoHolder* holder = monoHolder ? monoHolder : MonoHolder::Of(*object);
     if (!holder->itemContainer)
         holder->itemContainer = object->AddComponent<ItemContainer>();
-    return holder->itemContainer;
+    return holder->itemContainer.Get();
 }
 
 void InteractiveObject::AddInventory(std::shared_ptr<Inventory> inventory)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/handle.h"
 #include "engine/scene/component.h"
 
 namespace qg
@@ -23,8 +24,7 @@ class StandingObject;
 class Transform;
 
 // The part table of a unit: its sibling parts, each null when the object
-// lacks it. Pointers are to parts of the same object and live as long as it;
-// an owner that removes a part clears its entry.
+// lacks it or the part was removed since.
 class MonoHolder : public Component
 {
 public:
@@ -42,23 +42,24 @@ public:
     void Fill();
     bool Filled() const { return filled; }
 
+    // The object's own transform and its model's: they go with the object.
     Transform* trans = nullptr;
-    CharacterController* characterController = nullptr;
-    InteractiveObject* interactiveObject = nullptr;
-    AnimatedObject* animatedObject = nullptr;
-    StandingObject* standingObject = nullptr;
-    MovingObject* movingObject = nullptr;
-    EnemyFollower* followBehaviour = nullptr;
-    Attackable* attackable = nullptr;
-    EnemyRoot* enemy = nullptr;
-    Player* player = nullptr;
-    EnemyBehaviour* enemyBehaviour = nullptr;
-    BuffableObject* buffableObject = nullptr;
-    AttackingObject* attackingObject = nullptr;
-    SpawnedObject* spawnedObject = nullptr;
     Transform* modelTransform = nullptr;
-    AudioHandler* audioHandler = nullptr;
-    ItemContainer* itemContainer = nullptr;
+    Ref<CharacterController> characterController;
+    Ref<InteractiveObject> interactiveObject;
+    Ref<AnimatedObject> animatedObject;
+    Ref<StandingObject> standingObject;
+    Ref<MovingObject> movingObject;
+    Ref<EnemyFollower> followBehaviour;
+    Ref<Attackable> attackable;
+    Ref<EnemyRoot> enemy;
+    Ref<Player> player;
+    Ref<EnemyBehaviour> enemyBehaviour;
+    Ref<BuffableObject> buffableObject;
+    Ref<AttackingObject> attackingObject;
+    Ref<SpawnedObject> spawnedObject;
+    Ref<AudioHandler> audioHandler;
+    Ref<ItemContainer> itemContainer;
 
 private:
     bool filled = false;

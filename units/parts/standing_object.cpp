@@ -39,7 +39,7 @@ float StandingObject::Heading() const
 
 qg::EnemyRoot* StandingObject::Enemy() const
 {
-    return monoHolder ? monoHolder->enemy : nullptr;
+    return monoHolder ? monoHolder->enemy.Get() : nullptr;
 }
 
 void StandingObject::AwakeUnit()

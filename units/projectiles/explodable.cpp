@@ -43,7 +43,7 @@ void Explodable::explode()
         for (Attackable* life : units->getAllAttackablesInArea(GetGameObject(), range))
         {
             life->applyDamage(damage);
-            if (MovingObject* body = MonoHolder::Of(*life->GetGameObject())->movingObject)
+            if (MovingObject* body = MonoHolder::Of(*life->GetGameObject())->movingObject.Get())
                 body->pushBack(*GetTransform(), pushBack);
         }
     if (audioHandler)

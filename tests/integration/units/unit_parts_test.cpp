@@ -249,7 +249,7 @@ TEST_F(UnitParts, LootGoesIntoOneItemContainer)
     loot->Add(std::make_shared<InventoryItem>("Gold"));
     io->AddInventory(loot);
     EXPECT_EQ(unit->GetComponents<ItemContainer>().size(), 1u);
-    ItemContainer* container = unit->GetComponent<MonoHolder>()->itemContainer;
+    ItemContainer* container = unit->GetComponent<MonoHolder>()->itemContainer.Get();
     ASSERT_NE(container, nullptr);
     ASSERT_EQ(container->GetInventory().Items().size(), 2u);
     EXPECT_TRUE(container->GetInventory().Has<items::Key>());
