@@ -139,6 +139,8 @@ public:
     void StopAll();
     bool IsRunning(RoutineId id) const;
     size_t Count() const;
+    // No routine listed, stopped or not: a tick has nothing to do.
+    bool Empty() const { return entries.empty(); }
 
     // Resumes every routine whose wait is over. endOfFrame selects the
     // end-of-frame pass, which resumes only EndOfFrame waits.

@@ -41,8 +41,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty hooks mark the type as having none, so that the frame stops
+    // calling them: an override never calls these.
+    virtual void Update() { hasUpdate = false; }
+    virtual void LateUpdate() { hasLateUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -81,13 +83,17 @@ private:
     bool started = false;
     bool enabledCalled = false; // OnEnable ran without a matching OnDisable
     bool destroyPending = false;
+    bool hasUpdate = true;
+    bool hasLateUpdate = true;
     uint64_t order = 0;
     RoutineSet routines;
     std::unordered_map<std::string, MessageHandler> handlers;
 };
 
+// clang-format off
 #define QG_COMPONENT(Type)                                                                                   \
     std::unique_ptr<::qg::Component> Clone() const override { return std::make_unique<Type>(*this); }       \
     const char* TypeName() const override { return #Type; }
+// clang-format on
 
 } // namespace qg

@@ -403,13 +403,13 @@ void World::RunFrame()
     for (size_t i = 0; i < n; ++i)
     {
         Component* c = components[i];
-        if (!c->IsActiveAndEnabled())
+        if ((c->started && !c->hasUpdate) || !c->IsActiveAndEnabled())
             continue;
         if (!c->started)
         {
             c->started = true; // enabled by an earlier Update
             c->Start();
-            if (!c->IsActiveAndEnabled())
+            if (!c->hasUpdate || !c->IsActiveAndEnabled())
                 continue;
         }
         c->Update();
@@ -417,14 +417,14 @@ void World::RunFrame()
     for (size_t i = 0; i < n; ++i)
     {
         Component* c = components[i];
-        if (!c->destroyPending && c->owner->ActiveInHierarchy())
+        if (!c->routines.Empty() && !c->destroyPending && c->owner->ActiveInHierarchy())
             c->routines.Tick(false);
     }
     runSystems(FramePhase::Animation);
     for (size_t i = 0; i < n; ++i)
     {
         Component* c = components[i];
-        if (c->started && c->IsActiveAndEnabled())
+        if (c->hasLateUpdate && c->started && c->IsActiveAndEnabled())
             c->LateUpdate();
     }
     runSystems(FramePhase::Physics);
@@ -432,7 +432,7 @@ void World::RunFrame()
     for (size_t i = 0; i < components.size(); ++i)
     {
         Component* c = components[i];
-        if (!c->destroyPending && c->owner->ActiveInHierarchy())
+        if (!c->routines.Empty() && !c->destroyPending && c->owner->ActiveInHierarchy())
             c->routines.Tick(true);
     }
     processDestroy(false);
