@@ -33,13 +33,13 @@ namespace
 // root, decision machine, follow part, movement, life and melee attack.
 struct Horde
 {
-    Horde(int count, int workerDelayMicros)
+    Horde(int count, int workerDelayMicros, int answerLag)
     {
         qg::Pathfinder::useThreading = true;
         qg::Pathfinder::workerDelayMicros = workerDelayMicros;
         grid.CreateNewGrid(qg::Vec2(15, 15));
         finder = std::make_unique<qg::Pathfinder>(grid);
-        finder->SetAnswerLag(1); // as the game asks it
+        finder->SetAnswerLag(answerLag);
         world = std::make_unique<qg::World>();
         scope = std::make_unique<qg::test::TestScope>(*world);
         scope->level.Provide<qg::GridManager>(grid);
@@ -111,14 +111,16 @@ struct Horde
 // The level's simulation tick of a horde chasing the hero along paths while
 // the path worker sleeps before each search (second argument, in
 // microseconds): the answers are collected, the units and the registry run,
-// the requests are handed over. The worker has until the frame after next;
-// the main thread waits only for a batch it has not finished by then. Paced
-// (third argument), each tick is followed by the rest of a 30 Hz frame, as
-// in the game, else the ticks follow each other at once. Reports the tick as
-// a share of the frame and how many enemies were following on average.
+// the requests are handed over. Paced (third argument), each tick is
+// followed by the rest of a 30 Hz frame, as in the game, else the ticks
+// follow each other at once. The answers wait the hand-overs of the fourth
+// argument (0, the game's: the worker has the rest of the frame; 1: a whole
+// frame more); the main thread waits only for a batch the worker has not
+// finished by then. Reports the tick as a share of the frame and how many
+// enemies were following on average.
 void BM_HordeChasesTheHero(benchmark::State& state)
 {
-    Horde horde(int(state.range(0)), int(state.range(1)));
+    Horde horde(int(state.range(0)), int(state.range(1)), int(state.range(3)));
     const bool paced = state.range(2) != 0;
     for (int i = 0; i < 30; ++i) // wake up and start chasing
         horde.tick();
@@ -148,13 +150,15 @@ void BM_HordeChasesTheHero(benchmark::State& state)
 }
 // CPU time counts the main thread's own work; wall time includes any wait.
 BENCHMARK(BM_HordeChasesTheHero)
-    ->Args({50, 0, 0})
-    ->Args({50, 20, 0})
-    ->Args({50, 200, 0})
+    ->Args({50, 0, 0, 0})
+    ->Args({50, 20, 0, 0})
+    ->Args({50, 200, 0, 0})
+    ->Args({50, 200, 0, 1})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HordeChasesTheHero)
-    ->Args({50, 20, 1})
-    ->Args({50, 200, 1})
+    ->Args({50, 20, 1, 0})
+    ->Args({50, 200, 1, 0})
+    ->Args({50, 200, 1, 1})
     ->Iterations(150)
     ->Unit(benchmark::kMicrosecond);
 

@@ -14,6 +14,7 @@
 #include "units/attack/attacking_object_range.h"
 #include "units/combat/attackable.h"
 #include "units/combat/hit_effect_links.h"
+#include "units/combat/material_color_data.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
 #include "units/parts/unit_manager.h"
@@ -62,6 +63,9 @@ struct Barrage
             fire();
         for (int i = 0; i < 90; ++i)
             Frame();
+        // A unit's first hit reads its colours once: warm until every unit had one.
+        for (int i = 0; i < 900 && !everyUnitHit(); ++i)
+            Frame();
     }
     ~Barrage()
     {
@@ -81,6 +85,13 @@ struct Barrage
         o->AddComponent<AttackingObjectRange>();
         MonoHolder::Of(*o)->Fill();
         return life;
+    }
+    bool everyUnitHit() const
+    {
+        for (const Attackable* target : targets)
+            if (!target->GetGameObject()->GetComponent<MaterialColorData>())
+                return false;
+        return true;
     }
     void fire()
     {
@@ -135,8 +146,8 @@ void BM_ProjectilesInFlight(benchmark::State& state)
 }
 BENCHMARK(BM_ProjectilesInFlight)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// Heap allocations of those frames once the pools are warm: the mean over
-// 300 frames. Each hit's flash is a part of its own on the struck unit, made
+// Heap allocations of those frames once the pools are warm and every unit was
+// hit once: the mean over 300 frames. Each hit's flash is a part of its own on the struck unit, made
 // at the hit and gone 0.3 s after it, in storage the flashes before it left.
 void BM_ProjectilesSteadyAllocations(benchmark::State& state)
 {
