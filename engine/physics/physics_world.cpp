@@ -137,8 +137,8 @@ PhysicsWorld::PhysicsWorld(World& world)
           std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), configuration.get()))
 {
     pairCache->setOverlapFilterCallback(pairFilter.get());
-    // A proxy that moves finds its new pairs at once, against both trees.
-    static_cast<btDbvtBroadphase&>(*broadphase).m_deferedcollide = false;
+    // Moved proxies find their new pairs once a step, tree against tree.
+    static_cast<btDbvtBroadphase&>(*broadphase).m_deferedcollide = true;
     system = world.AddSystem(FramePhase::Physics, [this] { Simulate(Time::DeltaTime()); });
 }
 
@@ -388,8 +388,9 @@ void PhysicsWorld::Step(float stepSeconds)
 {
     ++stepCount;
     SyncTransforms();
-    // Rebalances the trees, files resting colliders with the static ones and
-    // drops pairs whose boxes parted.
+    // Finds the pairs of the colliders that moved, rebalances the trees,
+    // files resting colliders with the static ones and drops pairs whose
+    // boxes parted.
     broadphase->calculateOverlappingPairs(dispatcher.get());
     findTriggerPairs();
     exits.clear();
