@@ -47,11 +47,11 @@ void* Context::lookupType(const void* type) const
     return nullptr;
 }
 
-void Context::reportMissing(const ContextKey& type, const std::source_location& where) const
+void Context::reportMissing(const ContextKey& type, const CallSite& where) const
 {
     // Once per call site and type, so a part asking every frame does not flood the log.
     static std::set<std::string> reported;
-    std::string site = std::string(where.file_name()) + ":" + std::to_string(where.line());
+    std::string site = std::string(where.file) + ":" + std::to_string(where.line);
     std::string name = typeName(type.signature);
     if (!reported.insert(scopeName + " " + name + " " + site).second)
         return;

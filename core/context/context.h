@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/context/call_site.h"
 #include "core/context/maybe.h"
 
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -62,7 +62,7 @@ public:
         return ref;
     }
 
-    template <class T> T* Get(std::source_location where = std::source_location::current()) const
+    template <class T> T* Get(CallSite where = CallSite()) const
     {
         if (T* found = lookup<T>())
             return found;
@@ -75,12 +75,9 @@ public:
     const Context* Enclosing() const { return enclosing; }
 
 private:
-    template <class T> T* lookup() const
-    {
-        return static_cast<T*>(lookupType(KeyOf<T>().id));
-    }
+    template <class T> T* lookup() const { return static_cast<T*>(lookupType(KeyOf<T>().id)); }
     void* lookupType(const void* type) const;
-    void reportMissing(const ContextKey& type, const std::source_location& where) const;
+    void reportMissing(const ContextKey& type, const CallSite& where) const;
 
     std::string scopeName;
     const Context* enclosing = nullptr;

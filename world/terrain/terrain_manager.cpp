@@ -35,7 +35,7 @@ TerrainManager::TerrainManager()
 {
 }
 
-const TerrainManager& TerrainManager::Of(const Context& scope, std::source_location where)
+const TerrainManager& TerrainManager::Of(const Context& scope, CallSite where)
 {
     if (const TerrainManager* terrain = scope.Get<TerrainManager>(where))
         return *terrain;

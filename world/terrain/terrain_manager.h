@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/context/call_site.h"
 #include "engine/core/color.h"
 #include "engine/core/maths.h"
 #include "world/layout/map_cell.h"
@@ -8,7 +9,6 @@
 #include "world/terrain/terrain_tile.h"
 
 #include <memory>
-#include <source_location>
 #include <vector>
 
 namespace qg
@@ -31,8 +31,7 @@ public:
 
     // The scope's terrain; flat ground without grids (and a logged error at
     // the caller) when the scope has none.
-    static const TerrainManager& Of(const Context& scope,
-                                    std::source_location where = std::source_location::current());
+    static const TerrainManager& Of(const Context& scope, CallSite where = CallSite());
 
     // No grids, tile size 4.
     TerrainManager();
