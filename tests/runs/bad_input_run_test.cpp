@@ -24,14 +24,6 @@ namespace
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void writeFile(const fs::path& path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary);
@@ -158,7 +150,7 @@ protected:
     {
         GameRun first = runGame(args());
         EXPECT_EQ(first.status, 0) << first.log;
-        std::string text = readFile(save());
+        std::string text = ReadWholeFile(save());
         EXPECT_NE(text.find("currentWeapon=\"0\""), std::string::npos) << text;
         for (auto [from, to] :
              {std::pair<std::string, std::string>{"currentWeapon=\"0\"", "currentWeapon=\"3\""},
@@ -178,7 +170,7 @@ protected:
 // and the reading error names the file and the place.
 TEST_F(BadInputRun, BrokenGameDataNeverReachesTheSaveFile)
 {
-    const std::string shipped = readFile(std::string(QG_SOURCE_DATA) + "/gamesettings.xml");
+    const std::string shipped = ReadWholeFile(std::string(QG_SOURCE_DATA) + "/gamesettings.xml");
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""}, {"garbage", "garbage <<<"}, {"truncated", shipped.substr(0, shipped.size() / 2)}};
     const std::string before = preparedSave();
@@ -195,12 +187,13 @@ TEST_F(BadInputRun, BrokenGameDataNeverReachesTheSaveFile)
                   std::string::npos)
             << run.log;
         EXPECT_EQ(count(run.log, "The game data cannot be read"), 1u) << run.log;
-        const std::string after = readFile(save());
+        const std::string after = ReadWholeFile(save());
         ASSERT_TRUE(fs::exists(dir / "data" / "savegame.xml.bak")) << "the run saved:\n" << run.log;
         for (const char* record : {"SetCollectionManager", "WeaponManager", "SkillManager"})
         {
             EXPECT_EQ(element(after, record), element(before, record)) << record;
-            EXPECT_EQ(element(readFile(dir / "data" / "savegame.xml.bak"), record), element(before, record))
+            EXPECT_EQ(element(ReadWholeFile(dir / "data" / "savegame.xml.bak"), record),
+                      element(before, record))
                 << record << " in the backup";
         }
     }
@@ -233,7 +226,7 @@ TEST_F(BadInputRun, UnreadableSaveFileIsKeptAndTheRunSavesNothing)
         fs::remove_all(save());
         c.make(save());
         const auto type = fs::symlink_status(save()).type();
-        const std::string bytes = type == fs::file_type::regular ? readFile(save()) : "";
+        const std::string bytes = type == fs::file_type::regular ? ReadWholeFile(save()) : "";
         GameRun run = runGame(args(), Limits{c.asNobody});
         ASSERT_EQ(run.status, 0) << run.log;
         EXPECT_NE(run.log.find("LEVEL BUILD TIME"), std::string::npos) << "the run played:\n" << run.log;
@@ -242,7 +235,7 @@ TEST_F(BadInputRun, UnreadableSaveFileIsKeptAndTheRunSavesNothing)
         EXPECT_EQ(fs::symlink_status(save()).type(), type);
         if (type == fs::file_type::regular)
         {
-            EXPECT_EQ(readFile(save()), bytes);
+            EXPECT_EQ(ReadWholeFile(save()), bytes);
         }
         EXPECT_FALSE(fs::exists(dir / "data" / "savegame.xml.bak"));
         EXPECT_FALSE(fs::exists(dir / "data" / "savegame.xml.tmp"));
@@ -262,7 +255,7 @@ TEST_F(BadInputRun, DamagedSaveThatCannotBeCopiedAsideIsNeverSavedOver)
     GameRun full = runGame(args(), Limits{false, 1024});
     ASSERT_EQ(full.status, 0) << full.log;
     EXPECT_NE(full.log.find("Cannot keep the damaged save file aside"), std::string::npos) << full.log;
-    EXPECT_EQ(readFile(save()), damaged);
+    EXPECT_EQ(ReadWholeFile(save()), damaged);
     EXPECT_TRUE(damagedCopies(dir / "data").empty()) << "no copy cut short is left";
     EXPECT_FALSE(fs::exists(dir / "data" / "savegame.xml.bak"));
 
@@ -270,14 +263,14 @@ TEST_F(BadInputRun, DamagedSaveThatCannotBeCopiedAsideIsNeverSavedOver)
     ASSERT_EQ(room.status, 0) << room.log;
     const auto copies = damagedCopies(dir / "data");
     ASSERT_EQ(copies.size(), 1u) << room.log;
-    EXPECT_EQ(readFile(copies[0]), damaged);
-    EXPECT_NE(readFile(save()).find("</game>"), std::string::npos) << "a whole save";
+    EXPECT_EQ(ReadWholeFile(copies[0]), damaged);
+    EXPECT_NE(ReadWholeFile(save()).find("</game>"), std::string::npos) << "a whole save";
 }
 
 // A user asset folder for the hero: the shipped dwarf with one change.
 std::string shippedHero()
 {
-    return readFile(std::string(QG_SOURCE_DATA) + "/templates/Models/Units/Player/Dwarf/Dwarf.xml");
+    return ReadWholeFile(std::string(QG_SOURCE_DATA) + "/templates/Models/Units/Player/Dwarf/Dwarf.xml");
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to)
@@ -327,7 +320,7 @@ TEST_F(BadInputRun, ADamagedPartOfTheHeroLeavesHimInTheLevel)
                                "--state-dump", dump.string()});
         ASSERT_EQ(run.status, 0) << run.log;
         EXPECT_NE(run.log.find(c.message), std::string::npos) << run.log;
-        const std::string state = readFile(dump);
+        const std::string state = ReadWholeFile(dump);
         EXPECT_NE(state.find("\nhero "), std::string::npos) << state;
         EXPECT_EQ(state.find("hero none"), std::string::npos) << state;
     }

@@ -24,14 +24,6 @@ namespace
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Escape opens the pause window, which saves, and the next Escape closes it:
 // a save every twelve frames.
 fs::path writePauseScript(const fs::path& dir, int frames)
@@ -65,7 +57,8 @@ pid_t startGame(const fs::path& dir, const fs::path& script, int frames, const f
 // Until the run's log tells the level is built (or some seconds pass).
 void waitForLevel(const fs::path& log)
 {
-    for (int tries = 0; tries < 400 && readFile(log).find("LEVEL BUILD TIME") == std::string::npos; ++tries)
+    for (int tries = 0; tries < 400 && ReadWholeFile(log).find("LEVEL BUILD TIME") == std::string::npos;
+         ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
 }
 
@@ -123,9 +116,9 @@ TEST(KilledSave, EveryKillLeavesAWholeSaveThatTheNextStartLoads)
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "run " << k << " ended before its kill:\n" << readFile(log);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "run " << k << " ended before its kill:\n" << ReadWholeFile(log);
 
-        const std::string startLog = readFile(log);
+        const std::string startLog = ReadWholeFile(log);
         EXPECT_EQ(startLog.find("is damaged"), std::string::npos) << "run " << k << ":\n" << startLog;
         EXPECT_EQ(startLog.find("Error while Pars"), std::string::npos) << "run " << k << ":\n" << startLog;
         ASSERT_TRUE(damagedCopies(dir).empty()) << "run " << k << " met a damaged save";
@@ -134,12 +127,12 @@ TEST(KilledSave, EveryKillLeavesAWholeSaveThatTheNextStartLoads)
         if (!fs::exists(save))
             continue;
         ++savesSeen;
-        EXPECT_TRUE(wholeSave(readFile(save))) << "run " << k << " left:\n" << readFile(save);
+        EXPECT_TRUE(wholeSave(ReadWholeFile(save))) << "run " << k << " left:\n" << ReadWholeFile(save);
         // The backup is the previous whole file.
         if (const fs::path backup = dir / "savegame.xml.bak"; fs::exists(backup))
         {
-            EXPECT_TRUE(wholeSave(readFile(backup))) << "run " << k << " left the backup:\n"
-                                                     << readFile(backup);
+            EXPECT_TRUE(wholeSave(ReadWholeFile(backup))) << "run " << k << " left the backup:\n"
+                                                          << ReadWholeFile(backup);
         }
     }
     EXPECT_EQ(savesSeen, kills) << "the first run was killed before it saved";
@@ -148,8 +141,8 @@ TEST(KilledSave, EveryKillLeavesAWholeSaveThatTheNextStartLoads)
     pid_t pid = startGame(dir, script, 30, log);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(log);
-    const std::string lastLog = readFile(log);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadWholeFile(log);
+    const std::string lastLog = ReadWholeFile(log);
     EXPECT_NE(lastLog.find("Load Savegame from"), std::string::npos) << lastLog;
     EXPECT_EQ(lastLog.find("is damaged"), std::string::npos) << lastLog;
     EXPECT_TRUE(damagedCopies(dir).empty());

@@ -28,14 +28,6 @@ struct RunResult
     std::string saveFile;
 };
 
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The build's step times and the clock readings differ from run to run.
 std::string withoutTimings(const std::string& log)
 {
@@ -46,7 +38,8 @@ std::string withoutTimings(const std::string& log)
 // The starts of the device lines, as the README names them.
 std::vector<std::string> deviceLineStarts()
 {
-    const std::string readme = readFile(std::filesystem::path(QG_SOURCE_DATA).parent_path() / "README.md");
+    const std::string readme =
+        ReadWholeFile(std::filesystem::path(QG_SOURCE_DATA).parent_path() / "README.md");
     const size_t from = readme.find("only in its device\nlines");
     const size_t to = readme.find("\n\n", from);
     std::vector<std::string> starts;
@@ -108,8 +101,8 @@ protected:
         int status = pclose(pipe);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         run.log = withoutTimings(run.log);
-        run.stateDump = readFile(dir / "state.txt");
-        run.saveFile = readFile(dir / "savegame.xml");
+        run.stateDump = ReadWholeFile(dir / "state.txt");
+        run.saveFile = ReadWholeFile(dir / "savegame.xml");
         return run;
     }
 

@@ -29,14 +29,6 @@ struct ScriptedRun
     std::vector<std::string> states; // at the checkpoints
 };
 
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The script played for that many frames from the first start, with the
 // state after each of the checkpoint frames.
 ScriptedRun playFirstStart(int frames, const std::vector<int>& checkpoints)
@@ -61,10 +53,10 @@ ScriptedRun playFirstStart(int frames, const std::vector<int>& checkpoints)
         int status = pclose(pipe);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    run.state = readFile(dir / "state.txt");
-    run.save = readFile(dir / "savegame.xml");
+    run.state = ReadWholeFile(dir / "state.txt");
+    run.save = ReadWholeFile(dir / "savegame.xml");
     for (int frame : checkpoints)
-        run.states.push_back(readFile(dir / ("state.txt." + std::to_string(frame))));
+        run.states.push_back(ReadWholeFile(dir / ("state.txt." + std::to_string(frame))));
     std::filesystem::remove_all(dir);
     return run;
 }
