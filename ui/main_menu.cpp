@@ -63,6 +63,11 @@ void MainMenu::Start()
     wire(creditsButton, nullptr, nullptr, [this] { ClickedCredits(); });
     wire(feedbackButton, nullptr, nullptr, [this] { ClickedFeedback(); });
     wire(facebookButton, nullptr, nullptr, [this] { ClickedFacebook(); });
+    if (scoreCaption && xpath)
+    {
+        xpath->Reset();
+        scoreCaption->SetText(xpath->GetLang("menu/statistic/Score"));
+    }
     if (ForgeNews* news = scope.Get<ForgeNews>(); forgeButton && news)
         if (Exclamation* marker = forgeButton->GetGameObject()->GetComponent<Exclamation>())
             marker->Init(news->Sources());
@@ -180,6 +185,7 @@ void MainMenu::RemapReferences(const ObjectMap& map)
     map.Remap(menu);
     map.Remap(statsWin);
     map.Remap(scoreLabel);
+    map.Remap(scoreCaption);
 }
 
 } // namespace qg

@@ -32,6 +32,8 @@ public:
     Ref<UiPanel> menu;
     Ref<StatsWin> statsWin;
     Ref<UiLabel> scoreLabel;
+    // The caption beside the score, so the number does not stand alone.
+    Ref<UiLabel> scoreCaption;
     Ref<SoundFader> ambientSound;
 
     static constexpr const char* AMBIENT_SCHEME = "Sounds/Sfx/Atmos/MainMenu";

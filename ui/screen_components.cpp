@@ -113,7 +113,8 @@ void RegisterScreenComponents(ComponentRegistry& registry)
         .Reference("bottomButton", &MainMenu::bottomButton)
         .Reference("menu", &MainMenu::menu)
         .Reference("statsWin", &MainMenu::statsWin)
-        .Reference("scoreLabel", &MainMenu::scoreLabel);
+        .Reference("scoreLabel", &MainMenu::scoreLabel)
+        .Reference("scoreCaption", &MainMenu::scoreCaption);
     registry.Register<Exclamation>("Exclamation")
         .Reference("exclamationMarker", &Exclamation::exclamationMarker)
         .Reference("uiCam", &Exclamation::uiCam);

@@ -9,6 +9,7 @@
 #include "progression/chest/chest_pick_item.h"
 #include "progression/sets/set_collection.h"
 #include "progression/sets/set_collection_item.h"
+#include "ui/counted_text.h"
 
 namespace qg
 {
@@ -26,8 +27,12 @@ std::string ChestPickRewards::RuneNotice(XpathHelper& xpath, const PlayerStats& 
             return ChestPickText(xpath, "notifications/questUnlocked") + "\n[00CCFF]" +
                    Props::LEVEL_GetLevelName(id, xpath, stats);
         if (needed >= 1 && fragments < needed)
-            return "[00CCFF]" + ChestPickText(xpath, "notifications/rune") + "\n[FFFFFF]" +
-                   ChestPickText(xpath, "menu/levelmenu/RuneLocked", {std::to_string(needed - fragments)});
+        {
+            std::string rune = ChestPickText(xpath, "notifications/rune");
+            xpath.Reset();
+            return "[00CCFF]" + rune + "\n[FFFFFF]" +
+                   CountedText(xpath, "menu/levelmenu/RuneLocked", needed - fragments);
+        }
     }
     return {};
 }

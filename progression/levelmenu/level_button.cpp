@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/widgets/ui_sprite.h"
 #include "ui/button_handler.h"
+#include "ui/counted_text.h"
 
 namespace qg
 {
@@ -83,7 +84,7 @@ void LevelButton::UpdateButton(const PlayerStats& stats)
             {
                 xpath->Reset();
                 xpath->GoToNext({"menu", "levelmenu"});
-                descriptionLabel->SetText(xpath->GetLang("RuneLocked", missing));
+                descriptionLabel->SetText(CountedText(*xpath, "RuneLocked", missing));
             }
             descriptionLabel->color = Props::COLOR_RED;
         }

@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/widgets/ui_sprite.h"
 #include "ui/button_handler.h"
+#include "ui/counted_text.h"
 #include "ui/display/notification_manager.h"
 #include "ui/exclamation.h"
 #include "ui/forge_news.h"
@@ -233,7 +234,7 @@ std::string StatisticScreen::LevelUnlockedNotification(const Statistic& level, c
         if (missing <= 0)
             return text + "\n[FFBB00]" + Props::LEVEL_GetLevelName(player.unlockedLevel, xpath, player);
         xpath.Reset();
-        return text + "\n[FF0000]" + xpath.GetLang("menu/levelmenu/RuneLocked", missing);
+        return text + "\n[FF0000]" + CountedText(xpath, "menu/levelmenu/RuneLocked", missing);
     }
     if (level.levelId == Props::LEVEL_RANDOM && !level.levelLost &&
         (player.lastStreak != player.RandomStreak() || player.streakTarget == 2))

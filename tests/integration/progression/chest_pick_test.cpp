@@ -161,6 +161,7 @@ TEST(ChestPickNotices, RuneTextsByFragmentsAndUnlockedLevel)
         {2, 2, "[00CCFF]Rune fragment\n[FFFFFF]4 rune fragments missing"},
         {6, 4, "New quest unlocked\n[00CCFF]" + levelFour},
         {6, 3, "[00CCFF]Rune fragment\n[FFFFFF]6 rune fragments missing"},
+        {5, 3, "[00CCFF]Rune fragment\n[FFFFFF]1 rune fragment missing"},
         {35, 13, "New quest unlocked\n[00CCFF]" + Props::LEVEL_GetLevelName(13, p.xpath, p.playerStats)},
         {36, 13, ""},
     };

@@ -120,9 +120,12 @@ TEST_F(LevelMenuTest, EntriesOpenByWinsAndRuneFragments)
                     << c.name << " level " << id;
             const std::string& text = entry->descriptionLabel->Text();
             if (want == 'r' || want == 'R')
-                EXPECT_EQ(text, std::to_string(Props::LEVELRUNES_NEEDED[id] - c.progress.runes) +
-                                    " rune fragments missing")
+            {
+                int missing = Props::LEVELRUNES_NEEDED[id] - c.progress.runes;
+                EXPECT_EQ(text, std::to_string(missing) +
+                                    (missing == 1 ? " rune fragment missing" : " rune fragments missing"))
                     << c.name << " level " << id;
+            }
             if (want == 'x')
                 EXPECT_EQ(text, "Locked") << c.name << " level " << id;
         }
