@@ -3,11 +3,11 @@
 #include "core/sound/sound_effect_clip.h"
 #include "engine/assets/component_registry.h"
 #include "engine/ui/base/ui_atlas.h"
+#include "engine/ui/base/ui_panel.h"
+#include "engine/ui/base/ui_resources.h"
 #include "engine/ui/widgets/ui_draggable_panel.h"
 #include "engine/ui/widgets/ui_label.h"
-#include "engine/ui/base/ui_panel.h"
 #include "engine/ui/widgets/ui_sprite.h"
-#include "engine/ui/base/ui_resources.h"
 #include "ui/button_alt_control.h"
 #include "ui/button_control.h"
 #include "ui/button_handler.h"
@@ -24,9 +24,9 @@ namespace qg
 
 namespace
 {
-template <class T> ComponentRegistry::Builder<T>& clipProperty(ComponentRegistry::Builder<T>& b,
-                                                               const std::string& name,
-                                                               SoundEffectClip ButtonHandler::*member)
+template <class T>
+ComponentRegistry::Builder<T>& clipProperty(ComponentRegistry::Builder<T>& b, const std::string& name,
+                                            SoundEffectClip ButtonHandler::*member)
 {
     return b.Property(name,
                       [member](T& c, std::string_view text)
@@ -63,7 +63,8 @@ void RegisterScreenComponents(ComponentRegistry& registry)
     registry.Register<ButtonControl>("ButtonControl")
         .Field("horizontalControl", &ButtonControl::horizontalControl)
         .Field("verticalControl", &ButtonControl::verticalControl);
-    registry.Register<ButtonAltControl>("ButtonAltControl").Field("alwaysVisible", &ButtonAltControl::alwaysVisible);
+    registry.Register<ButtonAltControl>("ButtonAltControl")
+        .Field("alwaysVisible", &ButtonAltControl::alwaysVisible);
     registry.Register<ButtonManager>("ButtonManager")
         .Reference("currentButton", &ButtonManager::currentButton)
         .ReferenceList("buttonCol1", &ButtonManager::buttonCol1)

@@ -12,9 +12,9 @@
 #include "progression/chest/chest_pick_item.h"
 #include "progression/chest/chest_pick_rewards.h"
 #include "progression/forge/gold_bar.h"
+#include "progression/progression_fixture.h"
 #include "progression/sets/set_collection.h"
 #include "progression/sets/set_collection_manager.h"
-#include "progression/progression_fixture.h"
 #include "ui/display/notification_manager.h"
 
 #include <algorithm>
