@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/ui_sprite.h"
 #include "ui/button_alt_control.h"
 #include "ui/button_control.h"
+#include "ui/button_fields.h"
 #include "ui/button_handler.h"
 #include "ui/button_manager.h"
 #include "ui/button_tweener.h"
@@ -22,43 +23,11 @@
 namespace qg
 {
 
-namespace
-{
-template <class T>
-ComponentRegistry::Builder<T>& clipProperty(ComponentRegistry::Builder<T>& b, const std::string& name,
-                                            SoundEffectClip ButtonHandler::*member)
-{
-    return b.Property(name,
-                      [member](T& c, std::string_view text)
-                      {
-                          std::optional<SoundEffectClip> clip = SoundEffect::FromName(text);
-                          if (clip)
-                              c.*member = *clip;
-                          return clip.has_value();
-                      });
-}
-
-// The fields every button kind shares.
-template <class T> void buttonFields(ComponentRegistry::Builder<T> b)
-{
-    clipProperty(b, "clickSound", &ButtonHandler::clickSound);
-    clipProperty(b, "disabledSound", &ButtonHandler::disabledSound);
-    clipProperty(b, "focusSound", &ButtonHandler::focusSound);
-    b.Field("hasButtonHiLite", static_cast<bool T::*>(&ButtonHandler::hasButtonHiLite))
-        .Field("hasFrameHiLite", static_cast<bool T::*>(&ButtonHandler::hasFrameHiLite))
-        .Field("alwaysSelectable", static_cast<bool T::*>(&ButtonHandler::alwaysSelectable))
-        .Field("useHotfixEventSystem", static_cast<bool T::*>(&ButtonHandler::useHotfixEventSystem))
-        .Field("isEnabled", static_cast<bool T::*>(&ButtonHandler::isEnabled))
-        .Reference("frameTarget", static_cast<Ref<UiSprite> T::*>(&ButtonHandler::frameTarget))
-        .Reference("altControl", static_cast<Ref<ButtonAltControl> T::*>(&ButtonHandler::altControl));
-}
-} // namespace
-
 void RegisterScreenComponents(ComponentRegistry& registry)
 {
-    buttonFields(registry.Register<ButtonHandler>("ButtonHandler"));
+    RegisterButtonFields(registry.Register<ButtonHandler>("ButtonHandler"));
     auto selector = registry.Register<ButtonSelectorHandler>("ButtonSelectorHandler");
-    buttonFields(selector);
+    RegisterButtonFields(selector);
     selector.ReferenceList("buttons", &ButtonSelectorHandler::buttons);
     registry.Register<ButtonControl>("ButtonControl")
         .Field("horizontalControl", &ButtonControl::horizontalControl)

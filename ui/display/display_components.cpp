@@ -10,9 +10,12 @@
 #include "ui/display/emblem_manager.h"
 #include "ui/display/experience_bar.h"
 #include "ui/display/health_bar.h"
+#include "ui/display/health_bar_manager.h"
+#include "ui/display/health_bar_tweener.h"
 #include "ui/display/lifebar_manager.h"
 #include "ui/display/mana_bar.h"
 #include "ui/display/notification_manager.h"
+#include "ui/display/spell_display.h"
 #include "ui/display/text_popup.h"
 #include "ui/ingame_gui.h"
 #include "ui/tutorial/tutorial_controller.h"
@@ -62,6 +65,13 @@ void RegisterDisplayComponents(ComponentRegistry& registry)
         .Reference("hitBox", &HealthBar::hitBox)
         .Reference("buffDisplay", &HealthBar::buffDisplay)
         .Field("buffIconDistance", &HealthBar::buffIconDistance);
+    registry.Register<HealthBarManager>("HealthBarManager");
+    registry.Register<HealthBarTweener>("HealthBarTweener").Field("tweenTime", &HealthBarTweener::tweenTime);
+    registry.Register<SpellDisplay>("SpellDisplay")
+        .Reference("icon", &SpellDisplay::icon)
+        .Reference("glowIcon", &SpellDisplay::glowIcon)
+        .Reference("frontRadial", &SpellDisplay::frontRadial)
+        .Reference("rearRadial", &SpellDisplay::rearRadial);
     registry.Register<EmblemManager>("EmblemManager")
         .Reference("slotButton", &EmblemManager::slotButton)
         .Reference("slotSprite", &EmblemManager::slotSprite)

@@ -4,8 +4,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/base/ui_resources.h"
-#include "engine/ui/widgets/ui_sprite.h"
 #include "engine/ui/tweens/ui_tweens.h"
+#include "engine/ui/widgets/ui_sprite.h"
+#include "ui/display/health_bar_manager.h"
 #include "units/buffs/buffable_object.h"
 #include "units/combat/attackable.h"
 #include "units/parts/sprite_picker.h"
@@ -41,6 +42,11 @@ void HealthBar::Start()
 void HealthBar::Update()
 {
     actHealthBar();
+}
+
+HealthBarManager* HealthBar::Manager() const
+{
+    return GetGameObject()->GetComponent<HealthBarManager>();
 }
 
 void HealthBar::SetCurTarget(Attackable* target)

@@ -12,6 +12,7 @@ namespace qg
 {
 
 class Attackable;
+class HealthBarManager;
 class UiAtlas;
 class UiSprite;
 
@@ -46,6 +47,8 @@ public:
     std::vector<Ref<UiSprite>> buffIcons;
 
     Attackable* CurTarget() const { return curTarget.Get(); }
+    // The enemy tracker on the same object, if any.
+    HealthBarManager* Manager() const;
     void SetCurTarget(Attackable* target);
 
     void actHealthBar() override;

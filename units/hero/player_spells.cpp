@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "units/camera/gameplay_cam.h"
 #include "units/combat/attackable.h"
+#include "units/loot/collectable_buff.h"
 #include "units/parts/standing_object.h"
 #include "units/services/progression_services.h"
 
@@ -57,6 +58,14 @@ float PlayerSpells::CooldownProgress() const
     return (Props::SPELL_GENERIC_COOLDOWN - cooldown) / Props::SPELL_GENERIC_COOLDOWN;
 }
 
+float PlayerSpells::BuffSpellProgress() const
+{
+    const CollectableBuff* emblem = buff.Get();
+    if (!emblem || emblem->maxLifeTime <= 0.0f)
+        return 0.0f;
+    return std::clamp(emblem->CurLifeTime() / emblem->maxLifeTime, 0.0f, 1.0f);
+}
+
 bool PlayerSpells::heroCanAct() const
 {
     if (auto cam = ScopeOf(*this).Find<GameplayCam>(); cam && cam->IsInCutScene())
@@ -67,7 +76,7 @@ bool PlayerSpells::heroCanAct() const
 
 bool PlayerSpells::CanCastSpell() const
 {
-    if (!heroCanAct() || !spellInfo || HasCooldown())
+    if (!heroCanAct() || !spellInfo || HasBuffSpellRunning() || HasCooldown())
         return false;
     return HasEnoughManaForSpell();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/energy.h"
+#include "engine/core/handle.h"
 #include "engine/scene/component.h"
 
 #include <functional>
@@ -10,6 +11,7 @@
 namespace qg
 {
 
+class CollectableBuff;
 class EmblemSkill;
 class StandingObject;
 
@@ -49,6 +51,9 @@ public:
     // as a share of the gauge.
     bool HasEnoughManaForSpell() const;
     bool HasCooldown() const { return cooldown > 0.0f; }
+    bool HasBuffSpellRunning() const { return bool(buff); }
+    // The running buff spell's life used, from 0 to 1.
+    float BuffSpellProgress() const;
     float CooldownProgress() const;
     bool CanCastSpell() const;
     // Runs the spell, takes its cost off the gauge and starts the cooldown.
@@ -62,6 +67,8 @@ private:
 
     Energy mana{0.0f, 1.0f};
     std::optional<SpellInfo> spellInfo;
+    // The emblem of a running buff spell; the dormant spells never start one.
+    Ref<CollectableBuff> buff;
     float cooldown = 0.0f;
 };
 
