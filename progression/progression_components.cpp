@@ -8,12 +8,19 @@
 #include "progression/chest/chest_pick.h"
 #include "progression/forge/character_attribute_slot.h"
 #include "progression/forge/forge_screen.h"
+#include "progression/forge/forge_tech_tree.h"
+#include "progression/forge/gear_item_slot.h"
+#include "progression/forge/gear_item_upgrade.h"
 #include "progression/forge/gold_bar.h"
+#include "progression/forge/item_button.h"
 #include "progression/forge/set_item_slot.h"
 #include "progression/forge/shop_item_slot.h"
 #include "progression/forge/skill_item_slot.h"
 #include "progression/forge/weapon_item_slot.h"
 #include "ui/button_handler.h"
+
+#include <charconv>
+#include <string_view>
 
 namespace qg
 {
@@ -106,11 +113,35 @@ void RegisterProgressionComponents(ComponentRegistry& registry)
         .Reference("boughtMarker", &ShopItemSlot::boughtMarker)
         .Reference("price", &ShopItemSlot::price);
 
+    slot<GearItemSlot>(registry, "GearItemSlot")
+        .Reference("frame", &GearItemSlot::frame)
+        .Reference("descriptionLabel", &GearItemSlot::descriptionLabel)
+        .Reference("upgradeButton", &GearItemSlot::upgradeButton)
+        .Reference("priceLabel", &GearItemSlot::priceLabel);
+    registry.Register<GearItemUpgrade>("GearItemUpgrade")
+        .Reference("token", &GearItemUpgrade::token)
+        .Reference("upgradeButton", &GearItemUpgrade::upgradeButton);
+    registry.Register<ItemButton>("ItemButton")
+        .Reference("itemSprite", &ItemButton::itemSprite)
+        .Field("selected", &ItemButton::selected)
+        .Property("id",
+                  [](ItemButton& b, std::string_view text)
+                  {
+                      int value = 0;
+                      auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+                      if (error != std::errc() || end != text.data() + text.size())
+                          return false;
+                      b.SetId(value);
+                      return true;
+                  });
+    registry.Register<ForgeTechTree>("ForgeTechTree").ReferenceList("arrows", &ForgeTechTree::arrows);
+
     list<CharacterSlotManager>(registry, "CharacterSlotManager");
     list<WeaponSlotManager>(registry, "WeaponSlotManager");
     list<SkillsSlotManager>(registry, "SkillsSlotManager");
     list<SetsSlotManager>(registry, "SetsSlotManager");
     list<ShopSlotManager>(registry, "ShopSlotManager");
+    list<GearSlotManager>(registry, "GearSlotManager");
 
     registry.Register<ForgeScreen>("ForgeScreen")
         .Reference("characterTab", &ForgeScreen::characterTab)

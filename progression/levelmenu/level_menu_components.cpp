@@ -10,10 +10,12 @@
 #include "engine/ui/widgets/ui_sprite.h"
 #include "progression/levelmenu/level_bonus_button.h"
 #include "progression/levelmenu/level_button.h"
+#include "progression/levelmenu/level_button_old.h"
 #include "progression/levelmenu/level_menu.h"
 #include "progression/levelmenu/level_menu_act_button.h"
 #include "progression/levelmenu/level_menu_locked.h"
 #include "progression/levelmenu/rune_shards.h"
+#include "ui/button_fields.h"
 #include "ui/button_handler.h"
 
 namespace qg
@@ -51,6 +53,7 @@ void RegisterLevelMenuComponents(ComponentRegistry& registry)
         .Reference("progress", &LevelButton::progress)
         .ReferenceList("progressRunes", &LevelButton::progressRunes)
         .Reference("button", &LevelButton::button);
+    RegisterButtonFields(registry.Register<LevelButtonOld>("LevelButtonOld"));
     registry.Register<LevelBonusButton>("LevelBonusButton")
         .Reference("nameLabel", &LevelBonusButton::nameLabel)
         .Reference("descriptionLabel", &LevelBonusButton::descriptionLabel)
