@@ -40,8 +40,9 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Level 2 from a fixed seed, started as the command line starts it, with
-// the OpenGL renderer when a window is given; a data folder of its own.
+// A level (2 unless told) from a fixed seed, started as the command line
+// starts it, with the OpenGL renderer when a window is given; a data folder
+// of its own.
 struct LevelRun
 {
     LogCapture quiet;
@@ -49,7 +50,7 @@ struct LevelRun
     std::unique_ptr<SceneRenderer> renderer;
     std::unique_ptr<World> world;
 
-    explicit LevelRun(bool windowed) : windowed(windowed)
+    explicit LevelRun(bool windowed, int level = 2) : windowed(windowed)
     {
         Time::Reset();
         std::filesystem::remove_all(dataDir);
@@ -63,7 +64,7 @@ struct LevelRun
         CommandLine options;
         options.headless = !windowed;
         options.dataDir = dataDir.string();
-        options.level = 2;
+        options.level = level;
         options.seed = 777;
         BootGame(*world, options);
     }
@@ -137,9 +138,9 @@ void BM_WindowedLevelBuild(benchmark::State& state)
 }
 BENCHMARK(BM_WindowedLevelBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A frame of the built level with its props at 1280 x 720, drawn at the
-// quality level given (0 MobileLow, 1 MobileHigh, 2 MobileFantastic);
-// LP_NUM_THREADS sets the software rasterizer's threads.
+// A frame of a built level with its props at 1280 x 720, drawn at the
+// quality level given (0 MobileLow, 1 MobileHigh, 2 MobileFantastic), on
+// the level given; LP_NUM_THREADS sets the software rasterizer's threads.
 void BM_LevelFrameOpenGL(benchmark::State& state)
 {
     test::HiddenGlWindow window;
@@ -149,7 +150,7 @@ void BM_LevelFrameOpenGL(benchmark::State& state)
         return;
     }
     {
-        LevelRun run(true);
+        LevelRun run(true, int(state.range(1)));
         if (!run.BuildAndSettle())
         {
             state.SkipWithError("the level never started");
@@ -174,7 +175,10 @@ void BM_LevelFrameOpenGL(benchmark::State& state)
     }
     QualityLevels::Reset();
 }
-BENCHMARK(BM_LevelFrameOpenGL)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelFrameOpenGL)
+    ->ArgsProduct({{0, 1, 2}, {2, 5, 9, 12, 13}})
+    ->ArgNames({"quality", "level"})
+    ->Unit(benchmark::kMillisecond);
 
 // Heap allocations in a steady frame of the level, headless, the hero
 // standing: the mean over 100 frames.

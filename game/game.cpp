@@ -23,6 +23,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/platform/app_events.h"
+#include "engine/platform/frame_clock.h"
 #include "engine/render/backend/scene_renderer.h"
 #include "engine/render/components/camera.h"
 #include "engine/scene/game_object.h"
@@ -569,6 +570,7 @@ void Game::startPlay()
     {
         if (Main::Instance())
             watch->SetOptions(&Main::Options());
+        watch->SetClock(FrameClock::Real());
         watch->SwapFoliageShaders = []
         {
             if (World* world = World::Current())

@@ -31,6 +31,11 @@ void PerformanceOptimizer::Optimize()
         SetEnabled(false);
         return;
     }
+    if (!clock)
+    {
+        LogMessage("Frame rate watch off: frames are stepped fixed");
+        return;
+    }
     evaluateFPS = true;
     nextEvaluation = Time::GameTime() + evaluateInterval;
     fpsCurIndex = 0;
@@ -48,7 +53,7 @@ void PerformanceOptimizer::Update()
         hasLastTime = false;
         return;
     }
-    double now = Time::RealTime();
+    double now = clock();
     if (hasLastTime)
     {
         fpsSamples[size_t(fpsCurIndex)] = float(now - lastTime);

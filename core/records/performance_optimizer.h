@@ -11,9 +11,11 @@ namespace qg
 class Options;
 
 // Watches the frame rate of a level once and lowers the quality for good
-// when the game runs too slowly. Never armed without a visible window
-// (headless runs, a hidden or minimised window): frame times there say
-// nothing about the player's device.
+// when the game runs too slowly. Frame times come from the clock it is given
+// (real seconds in free play); never armed without one, since runs that step
+// fixed frames must repeat, nor without a visible window (headless runs, a
+// hidden or minimised window): frame times there say nothing about the
+// player's device.
 class PerformanceOptimizer : public Component
 {
 public:
@@ -25,6 +27,8 @@ public:
     static constexpr int sampleCount = 300;
 
     void SetOptions(Options* value) { options = value; }
+    // Real seconds, read once a frame; none leaves the watch off.
+    void SetClock(std::function<double()> value) { clock = std::move(value); }
 
     // Scene actions when the quality drops, set by the level: the foliage,
     // terrain and unit shader swaps, and stopping the ambience with the
@@ -45,6 +49,7 @@ private:
     void lowerQuality(float fps);
 
     Options* options = nullptr;
+    std::function<double()> clock;
     bool evaluateFPS = false;
     double nextEvaluation = 0.0;
     std::array<float, sampleCount> fpsSamples{};

@@ -7,6 +7,7 @@
 #include "engine/platform/app_events.h"
 #include "engine/platform/app_state.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/frame_clock.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 
@@ -127,6 +128,9 @@ int Application::Run(World& world)
             LogWarning("Cannot write the frame times to " + options.frameTimes);
     }
     const bool scripted = !options.inputScript.empty();
+    // Headless and scripted runs step fixed frames, so that they repeat.
+    const bool fixedFrames = options.headless || options.frames >= 0 || scripted;
+    FrameClock::SetReal(fixedFrames ? FrameClock::Source{} : FrameClock::Source{&FrameClock::SteadySeconds});
     auto last = Clock::now();
     bool first = true;
     int frame = 0;
@@ -155,8 +159,7 @@ int Application::Run(World& world)
         float delta;
         auto now = Clock::now();
         int fps = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 30;
-        // Headless and scripted runs step fixed frames, so that they repeat.
-        if (options.headless || options.frames >= 0 || !options.inputScript.empty())
+        if (fixedFrames)
             delta = 1.0f / float(fps);
         else
             delta = std::chrono::duration<float>(now - last).count();
@@ -189,6 +192,7 @@ int Application::Run(World& world)
                 std::this_thread::sleep_for(budget - spent);
         }
     }
+    FrameClock::SetReal({});
     return AppState::ExitStatus();
 }
 
