@@ -4,8 +4,6 @@
 #include "support/allocation_counter.h"
 #include "support/hidden_gl_window.h"
 
-#include "game/game.h"
-#include "game/game_boot.h"
 #include "engine/app/command_line.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/resource_store.h"
@@ -16,6 +14,8 @@
 #include "engine/render/backend/render_types.h"
 #include "engine/render/backend/scene_renderer.h"
 #include "engine/scene/world.h"
+#include "game/game.h"
+#include "game/game_boot.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
