@@ -34,7 +34,7 @@ ENGINE_MODULES = {
 # Folders whose subfolders are layers, lowest first.
 LAYERS = {
     "engine/render": ["gpu", "resources", "components", "backend"],
-    "engine/ui": ["base", "widgets", "tweens", "registry"],
+    "engine/ui": ["base", "widgets", "tweens", "registry", "check"],
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
