@@ -36,7 +36,8 @@ const std::array<std::string, Props::LANGUAGE_COUNT> Props::LANGUAGES_DESCR{
 
 const Color Props::COLOR_GOLDPRICE = rgb(245, 207, 90);
 const Color Props::COLOR_SKILLPOINTS = rgb(255, 0, 0);
-const Color Props::COLOR_RED = rgb(255, 0, 0);
+// Lighter than pure red, so that it reads on the painted kit's dark faces.
+const Color Props::COLOR_RED = rgb(255, 110, 90);
 const Color Props::COLOR_BUTTON_UPGRADE = rgb(255, 73, 73);
 const Color Props::COLOR_BUTTON_BUY = rgb(90, 167, 45);
 const Color Props::COLOR_BASIC = {0.7f, 0.7f, 0.7f, 1.0f};

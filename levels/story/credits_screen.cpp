@@ -129,8 +129,9 @@ void CreditsScreen::showCategory(const CreditEntry& entry, float y)
     {
         if (container)
             container->GetTransform().SetLocalScale(Vec3(1.0f));
+        // The names in the page's light ink, readable on the dimmed illustration.
         if (UiLabel* headline = labelHeadline.Get())
-            headline->SetText(headline->Text() + "\n[000000]" + joinLines(entry.names));
+            headline->SetText(headline->Text() + "\n[f3e6c8]" + joinLines(entry.names));
         if (UiLabel* names = labelNames.Get())
             names->SetText("");
         y = -320.0f;

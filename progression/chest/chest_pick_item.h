@@ -90,7 +90,7 @@ public:
     Color nameColor = Color::White();
 
     static constexpr Color COLOR_GOLDEN{1.0f, 174.0f / 255.0f, 0.0f, 1.0f};
-    static constexpr Color COLOR_TRASH{169.0f / 255.0f, 106.0f / 255.0f, 53.0f / 255.0f, 1.0f};
+    static constexpr Color COLOR_TRASH{200.0f / 255.0f, 140.0f / 255.0f, 80.0f / 255.0f, 1.0f};
     static constexpr float REMOVE_OFFSET_VALUE = 80.0f;
     static constexpr float REMOVE_OFFSET_ICON = 150.0f;
 

@@ -5,6 +5,7 @@
 #include "core/data/xpath_helper.h"
 #include "core/records/options.h"
 #include "engine/input/input.h"
+#include "engine/paint/paint_palette.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/base/ui_box_collider.h"
 #include "engine/ui/widgets/ui_draggable_panel.h"
@@ -64,10 +65,27 @@ void HelpScreenItem::InitCombo(const std::string& name, const std::vector<std::s
     InitButtons("tutorial_", buttonSprites);
 }
 
+namespace
+{
+// A skill's colour darkened to no lighter than the sheet's own ink, so that
+// it reads on the parchment as well.
+Color inkOf(const Color& colour, const Color& sheetInk)
+{
+    Color ink = colour;
+    for (int i = 0; i < 32 && RelativeLuminance(ink) > RelativeLuminance(sheetInk); ++i)
+        ink = {ink.r * 0.85f, ink.g * 0.85f, ink.b * 0.85f, ink.a};
+    return ink;
+}
+} // namespace
+
 void HelpScreenItem::InitSkill(const HelpSkill& skill)
 {
     if (title)
-        title->color = skill.color;
+    {
+        if (!sheetInk)
+            sheetInk = title->color;
+        title->color = skill.discovered ? inkOf(skill.color, *sheetInk) : *sheetInk;
+    }
     if (!skill.discovered)
     {
         if (XpathHelper* xpath = ScopeOf(*this).Get<XpathHelper>(); title && xpath)
@@ -106,7 +124,7 @@ void HelpScreenItem::InitGeneral(const std::string& name, const std::string& hel
         title->SetText(text(*this, "tutorials/" + name + "/name"));
     if (description)
     {
-        description->lineWidth = 650;
+        description->lineWidth = 310; // clear of the topic picture
         description->SetText(text(*this, "tutorials/" + name + "/description"));
     }
     if (GameObject* row = glyphRow())

@@ -7,6 +7,7 @@
 #include "ui/windows/window.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ public:
     void RemapReferences(const ObjectMap& map) override;
 
 private:
+    // The title's colour in the sheet, before a skill's colour is applied.
+    std::optional<Color> sheetInk;
     GameObject* glyphRow() const;
 };
 

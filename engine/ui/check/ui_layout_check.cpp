@@ -28,8 +28,9 @@ namespace
 // Pixels two rectangles may share before they count as overlapping
 // (rounding, and line boxes that touch).
 constexpr float SLACK = 2.0f;
-constexpr float SHOWN_ALPHA = 0.05f; // fainter than this is not seen
-constexpr float SOLID_ALPHA = 0.6f;  // this opaque hides what lies under it
+constexpr float SHOWN_ALPHA = 0.05f;  // fainter than this is not seen
+constexpr float SOLID_ALPHA = 0.6f;   // this opaque hides what lies under it
+constexpr float SHADOW_OFFSET = 4.0f; // pixels between a caption and its shadow
 constexpr int SAMPLES_X = 8, SAMPLES_Y = 4;
 
 struct Rect
@@ -334,10 +335,11 @@ void checkCaption(const std::vector<Shown>& shown, Caption& caption, std::vector
     if (covered > 0)
         faults.push_back(
             {UiLayoutFault::Kind::Covered, captionOf(*s.label) + " is partly covered by " + nameOf(*cover)});
-    if (worst < PaintPalette::MIN_CAPTION_CONTRAST)
-        faults.push_back({UiLayoutFault::Kind::Contrast,
-                          captionOf(*s.label) + " has a contrast of " + format(worst) + " on its face"});
     const Shown* face = faceOf(shown, caption.index);
+    if (worst < PaintPalette::MIN_CAPTION_CONTRAST)
+        faults.push_back(
+            {UiLayoutFault::Kind::Contrast, captionOf(*s.label) + " has a contrast of " + format(worst) +
+                                                " on " + (face ? nameOf(*face) : std::string("its face"))});
     Rect box = face ? face->rect : screenArea();
     if (!s.rect.Inside(box))
         faults.push_back({UiLayoutFault::Kind::Overflow,
@@ -397,7 +399,47 @@ void checkTappables(World& world, std::vector<UiLayoutFault>& faults)
             }
 }
 
+// A copy of a later caption's text drawn just behind it is its shadow, part
+// of that caption rather than one of its own.
+bool isShadow(const std::vector<Shown>& shown, size_t i)
+{
+    for (size_t j = i + 1; j < shown.size(); ++j)
+        if (shown[j].label && shown[j].label->Text() == shown[i].label->Text() &&
+            glm::length(shown[j].rect.min - shown[i].rect.min) <= SHADOW_OFFSET &&
+            glm::length(shown[j].rect.max - shown[i].rect.max) <= SHADOW_OFFSET)
+            return true;
+    return false;
+}
+
 } // namespace
+
+UiLayoutReport CheckUiLayout(World& world)
+{
+    UiLayoutReport report;
+    std::vector<UiLayoutFault>& faults = report.faults;
+    std::vector<Shown> shown = shownWidgets(world);
+    std::vector<Caption> captions;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].label && !isShadow(shown, i))
+        {
+            captions.push_back({i});
+            checkCaption(shown, captions.back(), faults);
+        }
+    for (size_t a = 0; a < captions.size(); ++a)
+        for (size_t b = a + 1; b < captions.size(); ++b)
+        {
+            const Shown& x = shown[captions[a].index];
+            const Shown& y = shown[captions[b].index];
+            if (!captions[a].hidden && !captions[b].hidden && x.rect.Overlaps(y.rect))
+                faults.push_back(
+                    {UiLayoutFault::Kind::Overlap, captionOf(*x.label) + " overlaps " + captionOf(*y.label)});
+        }
+    for (const Caption& c : captions)
+        if (!c.hidden)
+            report.captions.push_back(shown[c.index].label);
+    checkTappables(world, faults);
+    return report;
+}
 
 const char* UiLayoutFaultName(UiLayoutFault::Kind kind)
 {
@@ -415,30 +457,6 @@ const char* UiLayoutFaultName(UiLayoutFault::Kind kind)
         return "crowded";
     }
     return "?";
-}
-
-std::vector<UiLayoutFault> CheckUiLayout(World& world)
-{
-    std::vector<UiLayoutFault> faults;
-    std::vector<Shown> shown = shownWidgets(world);
-    std::vector<Caption> captions;
-    for (size_t i = 0; i < shown.size(); ++i)
-        if (shown[i].label)
-        {
-            captions.push_back({i});
-            checkCaption(shown, captions.back(), faults);
-        }
-    for (size_t a = 0; a < captions.size(); ++a)
-        for (size_t b = a + 1; b < captions.size(); ++b)
-        {
-            const Shown& x = shown[captions[a].index];
-            const Shown& y = shown[captions[b].index];
-            if (!captions[a].hidden && !captions[b].hidden && x.rect.Overlaps(y.rect))
-                faults.push_back(
-                    {UiLayoutFault::Kind::Overlap, captionOf(*x.label) + " overlaps " + captionOf(*y.label)});
-        }
-    checkTappables(world, faults);
-    return faults;
 }
 
 } // namespace qg

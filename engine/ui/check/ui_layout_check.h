@@ -6,6 +6,7 @@
 namespace qg
 {
 
+class UiLabel;
 class World;
 
 // A fault of what the interface shows, found by CheckUiLayout.
@@ -31,7 +32,12 @@ struct UiLayoutFault
 // over each other, unless the front one lies wholly on the one behind. Captions hidden whole behind something
 // opaque, faded out, clipped away or off the screen are not shown; parts over the 3D view have no known
 // colour and take no part in the contrast.
-std::vector<UiLayoutFault> CheckUiLayout(World& world);
+struct UiLayoutReport
+{
+    std::vector<UiLayoutFault> faults;
+    std::vector<const UiLabel*> captions; // those checked: shown and not hidden whole
+};
+UiLayoutReport CheckUiLayout(World& world);
 
 const char* UiLayoutFaultName(UiLayoutFault::Kind kind);
 

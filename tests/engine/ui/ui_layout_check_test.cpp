@@ -4,6 +4,7 @@
 #include "engine/ui/widgets/ui_label.h"
 #include "ui_fixture.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace qg::test
@@ -15,6 +16,8 @@ namespace
 class UiLayoutCheck : public UiFixture
 {
 public:
+    using UiFixture::AddSprite;
+
     // A plain face of one colour; a lower z lies in front.
     UiTexture* Face(const char* name, const Vec3& at, const Vec2& size, const Color& colour)
     {
@@ -47,14 +50,14 @@ public:
     {
         Frame();
         std::vector<UiLayoutFault::Kind> kinds;
-        for (const UiLayoutFault& f : CheckUiLayout(world))
+        for (const UiLayoutFault& f : CheckUiLayout(world).faults)
             kinds.push_back(f.kind);
         return kinds;
     }
     std::string Messages()
     {
         std::string all;
-        for (const UiLayoutFault& f : CheckUiLayout(world))
+        for (const UiLayoutFault& f : CheckUiLayout(world).faults)
             all += std::string(UiLayoutFaultName(f.kind)) + ": " + f.message + "\n";
         return all;
     }
@@ -77,6 +80,7 @@ TEST_F(UiLayoutCheck, ATidyWindowHasNoFaults)
 {
     Window();
     EXPECT_TRUE(Kinds().empty()) << Messages();
+    EXPECT_EQ(CheckUiLayout(world).captions, (std::vector<const UiLabel*>{left, right}));
 }
 
 TEST_F(UiLayoutCheck, EachKindOfFaultIsFound)
@@ -126,12 +130,13 @@ TEST_F(UiLayoutCheck, EachKindOfFaultIsFound)
     }
 }
 
-TEST_F(UiLayoutCheck, WhatIsNotShownIsNotChecked)
+TEST_F(UiLayoutCheck, WhatIsHiddenOrPartOfAnotherIsNotAFault)
 {
     struct Case
     {
         const char* what;
         std::function<void(UiLayoutCheck&)> hide;
+        bool rightChecked = false; // whether the second caption is still one of those checked
     };
     const Case cases[] = {
         {"behind an opaque window",
@@ -154,6 +159,20 @@ TEST_F(UiLayoutCheck, WhatIsNotShownIsNotChecked)
              t.rightButton->GetTransform()->SetLocalPosition({-30, -45, 4});
              t.rightButton->GetGameObject()->SetActive(false);
          }},
+        {"a caption's shadow",
+         [](UiLayoutCheck& t)
+         {
+             UiLabel* shadow = t.Caption("Play", {-59.5f, -0.5f, 1}, Color(0.0f, 0.0f, 0.0f, 0.6f));
+             shadow->GetTransform()->SetLocalScale(t.left->GetTransform()->LocalScale());
+         },
+         true},
+        {"buttons on the area that scrolls them",
+         [](UiLayoutCheck& t)
+         {
+             UiSprite* area = t.AddSprite("DragArea", {0, -50, 8}, {300, 60}, t.layer, true);
+             area->GetGameObject()->AddComponent<Receiver>();
+         },
+         true},
         {"blank",
          [](UiLayoutCheck& t)
          {
@@ -166,6 +185,8 @@ TEST_F(UiLayoutCheck, WhatIsNotShownIsNotChecked)
         Window();
         c.hide(*this);
         EXPECT_TRUE(Kinds().empty()) << c.what << "\n" << Messages();
+        std::vector<const UiLabel*> checked = CheckUiLayout(world).captions;
+        EXPECT_EQ(std::count(checked.begin(), checked.end(), right), c.rightChecked ? 1 : 0) << c.what;
     }
 }
 

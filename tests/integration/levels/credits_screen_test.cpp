@@ -99,7 +99,7 @@ TEST_F(CreditsScreenTest, EachCategoryPlacesThePageAndItsIllustration)
         if (page.type == "game")
         {
             // Headline and names in the headline label, the names in black.
-            EXPECT_EQ(headline(), "QUELLGRIM\n[000000]" + page.names.front());
+            EXPECT_EQ(headline(), "QUELLGRIM\n[f3e6c8]" + page.names.front());
             EXPECT_EQ(screen->labelNames->Text(), "");
             EXPECT_FLOAT_EQ(containerPosition().y, -320.0f);
             EXPECT_FLOAT_EQ(containerScale().x, 1.0f);
