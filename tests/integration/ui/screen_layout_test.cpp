@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "progression/forge/forge_screen.h"
 #include "tests/support/booted_game.h"
+#include "ui/display/combo_display.h"
 #include "ui/ingame_gui.h"
 #include "ui/loading_screen.h"
 #include "ui/tutorial/tutorial_controller.h"
@@ -15,6 +16,7 @@
 #include "ui/windows/pause_win.h"
 #include "ui/windows/quit_dialogue.h"
 #include "units/camera/gameplay_cam.h"
+#include "units/combat/combo_counter.h"
 
 #include <algorithm>
 
@@ -120,9 +122,14 @@ TEST_F(ScreenLayoutTest, TheLevelAndItsWindowsInEveryLanguage)
         ASSERT_TRUE(Game::IsRunning());
         for (int i = 0; i < 150 && Game::GameplayCam()->IsInCutScene(); ++i)
             Frames(1);
-        Check("fight");
+        // A long combo on the display, as the hero's hits raise it, once it has popped up.
+        ComboCounter* combo = Find<ComboCounter>();
+        ASSERT_NE(combo, nullptr);
+        combo->IncreaseCombo(ComboCounter::combosBerserk + 2);
+        IngameGui* gui = Find<IngameGui>();
+        Check("fight", gui->comboDisplay->descriptionLabel.Get(), 20);
 
-        PauseWin* pause = Find<IngameGui>()->pauseWin.Get();
+        PauseWin* pause = gui->pauseWin.Get();
         ASSERT_NE(pause, nullptr);
         TapKey(Key::Escape);
         Check("pause", pause->resumeButton->GetGameObject()->GetComponentInChildren<UiLabel>());
