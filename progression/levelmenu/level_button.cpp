@@ -5,10 +5,13 @@
 #include "core/data/xpath_helper.h"
 #include "core/records/player_stats.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/base/ui_box_collider.h"
 #include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/widgets/ui_sprite.h"
 #include "ui/button_handler.h"
 #include "ui/counted_text.h"
+
+#include <algorithm>
 
 namespace qg
 {
@@ -91,7 +94,9 @@ void LevelButton::UpdateButton(const PlayerStats& stats)
         if (UiSprite* holder = descriptionHolder.Get())
         {
             Vec3 scale = holder->GetTransform()->LocalScale();
-            holder->GetTransform()->SetLocalScale(Vec3(RUNE_LOCKED_HOLDER_WIDTH, scale.y, scale.z));
+            if (const UiBoxCollider* box = GetGameObject()->GetComponent<UiBoxCollider>())
+                scale.x = std::max(scale.x, box->size.x - 2.0f * RUNE_LOCKED_HOLDER_MARGIN);
+            holder->GetTransform()->SetLocalScale(scale);
         }
     }
     else if (!open && descriptionLabel)

@@ -37,7 +37,9 @@ public:
     std::function<void(int levelId)> OnSelectLevel;
     std::function<void(int levelId)> OnFocusLevel;
 
-    static constexpr float RUNE_LOCKED_HOLDER_WIDTH = 350.0f;
+    // A rune-locked entry's longer text gets a description box as wide as
+    // its button, less this margin on each side.
+    static constexpr float RUNE_LOCKED_HOLDER_MARGIN = 6.0f;
 
     void Init(int id, const std::string& name, const std::string& descr);
     void Init(int id, const std::string& name);

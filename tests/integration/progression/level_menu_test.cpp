@@ -125,6 +125,10 @@ TEST_F(LevelMenuTest, EntriesOpenByWinsAndRuneFragments)
                 EXPECT_EQ(text, std::to_string(missing) +
                                     (missing == 1 ? " rune fragment missing" : " rune fragments missing"))
                     << c.name << " level " << id;
+                // Its wider description box still lies inside the button.
+                float holderWidth = entry->descriptionHolder->GetTransform()->LocalScale().x;
+                EXPECT_LE(holderWidth, entry->GetGameObject()->GetComponent<UiBoxCollider>()->size.x)
+                    << c.name << " level " << id;
             }
             if (want == 'x')
                 EXPECT_EQ(text, "Locked") << c.name << " level " << id;
