@@ -54,6 +54,30 @@ GameObject* HelpScreenItem::glyphRow() const
     return nullptr;
 }
 
+void HelpScreenItem::stackTexts()
+{
+    if (!description)
+        return;
+    Transform& d = *description->GetTransform();
+    if (!descriptionTop)
+    {
+        descriptionTop = d.LocalPosition().y + d.LocalScale().y * 0.5f;
+        if (action)
+            actionGap = (d.LocalPosition().y - d.LocalScale().y * 0.5f) -
+                        (action->GetTransform()->LocalPosition().y + action->GetTransform()->LocalScale().y * 0.5f);
+    }
+    float height = description->Text().empty() ? d.LocalScale().y : description->PrintedSize().y;
+    Vec3 at = d.LocalPosition();
+    d.SetLocalPosition(Vec3(at.x, *descriptionTop - height * 0.5f, at.z));
+    if (action)
+    {
+        Transform& a = *action->GetTransform();
+        Vec3 actionAt = a.LocalPosition();
+        a.SetLocalPosition(
+            Vec3(actionAt.x, *descriptionTop - height - actionGap - a.LocalScale().y * 0.5f, actionAt.z));
+    }
+}
+
 void HelpScreenItem::InitCombo(const std::string& name, const std::vector<std::string>& buttonSprites)
 {
     if (title)
@@ -62,6 +86,7 @@ void HelpScreenItem::InitCombo(const std::string& name, const std::vector<std::s
         description->SetText(text(*this, "tutorials/" + name + "/description"));
     if (action)
         action->SetText(text(*this, "tutorials/" + name + "/action"));
+    stackTexts();
     InitButtons("tutorial_", buttonSprites);
 }
 
@@ -92,6 +117,7 @@ void HelpScreenItem::InitSkill(const HelpSkill& skill)
             title->SetText(Props::LABEL_NotYetDiscovered(*xpath));
         if (description)
             description->SetText("");
+        stackTexts();
         setShown(helpGraphics.Get(), false);
         if (GameObject* row = glyphRow())
             row->SetActive(false);
@@ -116,6 +142,7 @@ void HelpScreenItem::InitSkill(const HelpSkill& skill)
             action->SetText("");
         InitButtons("", {});
     }
+    stackTexts();
 }
 
 void HelpScreenItem::InitGeneral(const std::string& name, const std::string& helperImage)
@@ -124,9 +151,17 @@ void HelpScreenItem::InitGeneral(const std::string& name, const std::string& hel
         title->SetText(text(*this, "tutorials/" + name + "/name"));
     if (description)
     {
-        description->lineWidth = 310; // clear of the topic picture
+        // The lines end short of the picture.
+        description->lineWidth = 650;
+        if (UiSprite* picture = helpGraphics.Get())
+        {
+            const Transform& p = *picture->GetTransform();
+            description->lineWidth = p.LocalPosition().x - p.LocalScale().x * 0.5f -
+                                     description->GetTransform()->LocalPosition().x - PICTURE_GAP;
+        }
         description->SetText(text(*this, "tutorials/" + name + "/description"));
     }
+    stackTexts();
     if (GameObject* row = glyphRow())
         row->SetActive(false);
     if (helpGraphics)

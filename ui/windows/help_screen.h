@@ -54,6 +54,9 @@ public:
     std::vector<Ref<UiSprite>> buttonGraphics; // three, under one glyph row
     Ref<UiSprite> helpGraphics;
 
+    // Room kept between a text and the picture beside it.
+    static constexpr float PICTURE_GAP = 10.0f;
+
     void InitCombo(const std::string& name, const std::vector<std::string>& buttonSprites);
     void InitSkill(const HelpSkill& skill);
     void InitGeneral(const std::string& name, const std::string& helperImage);
@@ -68,6 +71,11 @@ private:
     // The title's colour in the sheet, before a skill's colour is applied.
     std::optional<Color> sheetInk;
     GameObject* glyphRow() const;
+    // The description hangs under the title and the action under the
+    // description, so a wrapped description pushes the action down.
+    void stackTexts();
+    std::optional<float> descriptionTop;
+    float actionGap = 0.0f;
 };
 
 // The help window of the pause window: the combos with their glyphs, the
