@@ -63,10 +63,16 @@ void MainMenu::Start()
     wire(creditsButton, nullptr, nullptr, [this] { ClickedCredits(); });
     wire(feedbackButton, nullptr, nullptr, [this] { ClickedFeedback(); });
     wire(facebookButton, nullptr, nullptr, [this] { ClickedFacebook(); });
-    if (scoreCaption && xpath)
+    if (xpath)
     {
         xpath->Reset();
-        scoreCaption->SetText(xpath->GetLang("menu/statistic/Score"));
+        if (scoreCaption)
+            scoreCaption->SetText(xpath->GetLang("menu/statistic/Score"));
+        // The credits button's label has no text of the menu's own; it takes
+        // the options screen's, so it is not left in English.
+        if (creditsButton)
+            if (UiLabel* label = creditsButton->GetGameObject()->GetComponentInChildren<UiLabel>(true))
+                label->SetText(xpath->GetLang("menu/options/CreditsButton"));
     }
     if (ForgeNews* news = scope.Get<ForgeNews>(); forgeButton && news)
         if (Exclamation* marker = forgeButton->GetGameObject()->GetComponent<Exclamation>())
