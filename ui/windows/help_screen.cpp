@@ -63,8 +63,9 @@ void HelpScreenItem::stackTexts()
     {
         descriptionTop = d.LocalPosition().y + d.LocalScale().y * 0.5f;
         if (action)
-            actionGap = (d.LocalPosition().y - d.LocalScale().y * 0.5f) -
-                        (action->GetTransform()->LocalPosition().y + action->GetTransform()->LocalScale().y * 0.5f);
+            actionGap =
+                (d.LocalPosition().y - d.LocalScale().y * 0.5f) -
+                (action->GetTransform()->LocalPosition().y + action->GetTransform()->LocalScale().y * 0.5f);
     }
     float height = description->Text().empty() ? d.LocalScale().y : description->PrintedSize().y;
     Vec3 at = d.LocalPosition();
