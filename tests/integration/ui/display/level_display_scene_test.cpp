@@ -16,6 +16,7 @@
 #include "ui/controls/joystick.h"
 #include "ui/display/emblem_manager.h"
 #include "ui/display/health_bar.h"
+#include "ui/display/health_bar_manager.h"
 #include "ui/display/notification_manager.h"
 #include "ui/ingame_gui.h"
 #include "units/combat/attackable.h"
@@ -138,6 +139,23 @@ TEST_F(LevelDisplayScene, ALevelUpShowsItsNotice)
     EXPECT_EQ(box->message->Text(), "");
     seconds(5.5f);
     EXPECT_FALSE(box->GetGameObject()->ActiveSelf()) << "gone after its time-out";
+}
+
+// The enemy health bar stands in the scene with its tracker and switches
+// itself off on its first frame; nothing shows it in play.
+TEST_F(LevelDisplayScene, TheEnemyHealthBarWaitsSwitchedOff)
+{
+    ASSERT_TRUE(Game::IsRunning());
+    seconds(2.5f);
+    std::vector<HealthBarManager*> trackers = world->FindObjectsOfType<HealthBarManager>(true);
+    ASSERT_EQ(trackers.size(), 1u);
+    GameObject* bar = trackers[0]->GetGameObject();
+    EXPECT_FALSE(bar->ActiveSelf());
+    ASSERT_NE(bar->GetComponent<HealthBar>(), nullptr);
+    EXPECT_EQ(bar->GetComponent<HealthBar>()->Manager(), trackers[0]);
+    EXPECT_TRUE(trackers[0]->targets.empty());
+    EXPECT_NE(Game::IngameGui()->playerHealthBar.Get(), bar->GetComponent<HealthBar>())
+        << "the hero's is another";
 }
 
 // The developer's invincibility switch says which way it went.
