@@ -8,6 +8,7 @@
 #include "engine/platform/app_state.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/frame_clock.h"
+#include "engine/platform/loaded_libraries.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 
@@ -77,6 +78,7 @@ bool Application::Open()
         return false;
     }
     glContext = ctx;
+    KeepLoadedLibrariesUntilExit();
     SDL_GL_SetSwapInterval(1);
     return true;
 }

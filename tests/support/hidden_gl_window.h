@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/loaded_libraries.h"
+
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
@@ -30,6 +32,8 @@ public:
             context = SDL_GL_CreateContext(window);
         if (!context)
             error = SDL_GetError();
+        else
+            KeepLoadedLibrariesUntilExit();
     }
     ~HiddenGlWindow()
     {

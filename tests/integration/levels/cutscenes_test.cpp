@@ -17,7 +17,7 @@
 #include "levels/cutscenes/cutscene_chest.h"
 #include "support/test_scope.h"
 #include "test_paths.h"
-#include "tests/units/camera_rig_fixture.h"
+#include "units/camera_rig_fixture.h"
 #include "units/combat/attackable.h"
 #include "world/build/level_abstract.h"
 

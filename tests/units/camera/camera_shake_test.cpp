@@ -1,4 +1,4 @@
-#include "camera_rig_fixture.h"
+#include "units/camera_rig_fixture.h"
 
 namespace qg::test
 {

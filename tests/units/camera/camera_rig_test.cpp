@@ -1,4 +1,4 @@
-#include "camera_rig_fixture.h"
+#include "units/camera_rig_fixture.h"
 
 #include "engine/core/event.h"
 #include "units/camera/camera_action_effects.h"

@@ -1,6 +1,6 @@
 #include "engine/render/resources/mesh.h"
 #include "engine/render/components/mesh_renderer.h"
-#include "unit_fixture.h"
+#include "units/unit_fixture.h"
 #include "units/movement/game_object_grounder.h"
 #include "units/movement/grounded_object.h"
 

@@ -1,5 +1,5 @@
-#include "buff_definition.h"
-#include "damage_fixture.h"
+#include "units/buff_definition.h"
+#include "units/damage_fixture.h"
 
 #include "core/data/props.h"
 #include "engine/assets/component_registry.h"
