@@ -1,9 +1,9 @@
 #include "integration/units/level_scene_fixture.h"
 
 #include "core/helpers/asset_library.h"
-#include "levels/level_progress.h"
 #include "enemies/enemy.h"
 #include "engine/scene/game_object.h"
+#include "levels/level_progress.h"
 #include "units/combat/attackable.h"
 #include "units/hero/player.h"
 #include "units/parts/unit_manager.h"

@@ -1,8 +1,8 @@
-#include "engine/render/resources/mesh.h"
 #include "engine/render/components/mesh_renderer.h"
-#include "units/unit_fixture.h"
+#include "engine/render/resources/mesh.h"
 #include "units/movement/game_object_grounder.h"
 #include "units/movement/grounded_object.h"
+#include "units/unit_fixture.h"
 
 namespace qg::test
 {

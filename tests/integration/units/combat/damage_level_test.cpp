@@ -1,9 +1,9 @@
 #include "units/damage_fixture.h"
 
 #include "core/records/statistic.h"
-#include "game/game.h"
 #include "enemies/chest_quest.h"
 #include "enemies/enemy.h"
+#include "game/game.h"
 #include "units/combat/combo_counter.h"
 #include "units/combat/damage_calculator.h"
 #include "units/hero/player.h"

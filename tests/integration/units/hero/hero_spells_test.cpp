@@ -1,7 +1,7 @@
 #include "core/data/props.h"
 #include "core/helpers/asset_library.h"
-#include "game/main.h"
 #include "engine/ui/widgets/ui_sprite.h"
+#include "game/main.h"
 #include "integration/units/hero_fight_fixture.h"
 #include "progression/skills/skill.h"
 #include "progression/skills/skill_manager.h"
