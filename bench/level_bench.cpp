@@ -4,6 +4,8 @@
 #include "support/allocation_counter.h"
 #include "support/hidden_gl_window.h"
 
+#include "core/records/options.h"
+#include "core/records/performance_optimizer.h"
 #include "engine/app/command_line.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/resource_store.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/world.h"
 #include "game/game.h"
 #include "game/game_boot.h"
+#include "game/main.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -178,6 +181,62 @@ void BM_LevelFrameOpenGL(benchmark::State& state)
 BENCHMARK(BM_LevelFrameOpenGL)
     ->ArgsProduct({{0, 1, 2}, {2, 5, 9, 12, 13}})
     ->ArgNames({"quality", "level"})
+    ->Unit(benchmark::kMillisecond);
+
+// The frames after the quality drops from MobileFantastic to MobileLow in
+// play, as the frame-rate watch drops it (the cheaper scenery and enemy
+// shaders included): the worst of them against a steady frame before, and
+// against the frame.
+void BM_QualityDropFrames(benchmark::State& state)
+{
+    test::HiddenGlWindow window;
+    if (!window.Ok())
+    {
+        state.SkipWithError("no display");
+        return;
+    }
+    double worst = 0.0, steady = 0.0, low = 0.0;
+    for (auto _ : state)
+    {
+        LevelRun run(true, int(state.range(0)));
+        PerformanceOptimizer* watch = run.world->FindObjectOfType<PerformanceOptimizer>(true);
+        if (!run.BuildAndSettle() || !watch || !Main::Instance())
+        {
+            state.SkipWithError("the level never started");
+            return;
+        }
+        auto timed = [&]
+        {
+            auto start = Clock::now();
+            run.Frame();
+            return secondsSince(start);
+        };
+        for (int i = 0; i < 10; ++i)
+            steady = std::max(steady, timed());
+        Main::Options().qualitySetting = Options::Quality::Low;
+        Main::Options().ApplyQualityLevel(true);
+        for (auto* swap : {&watch->SwapFoliageShaders, &watch->SwapTerrainShaders, &watch->UpdateUnitShaders})
+            if (*swap)
+                (*swap)();
+        for (int i = 0; i < 10; ++i)
+            worst = std::max(worst, timed());
+        for (int i = 0; i < 10; ++i)
+            low += timed() / 10.0;
+    }
+    state.counters["worst_after_drop_vs_before"] = steady > 0.0 ? worst / steady : 0.0;
+    state.counters["worst_after_drop_ratio"] = worst / FRAME_SECONDS;
+    state.counters["worst_before_ratio"] = steady / FRAME_SECONDS;
+    state.counters["low_frame_ratio"] = low / FRAME_SECONDS;
+    QualityLevels::Reset();
+}
+BENCHMARK(BM_QualityDropFrames)
+    ->ArgName("level")
+    ->Arg(2)
+    ->Arg(5)
+    ->Arg(9)
+    ->Arg(12)
+    ->Arg(13)
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 // Heap allocations in a steady frame of the level, headless, the hero

@@ -372,7 +372,13 @@ void Game::showWorld(bool visible)
     if (camera)
         camera->SetEnabled(visible || !managers->loadingScreen);
     if (SceneRenderer* renderer = SceneRenderer::Current())
+    {
         renderer->SetWarmUpCamera(camera && !camera->Enabled() ? camera : nullptr);
+        // What a drop to Low puts on the scenery and the enemies.
+        std::vector<std::string> lowShaders = LowQualitySceneryShaders();
+        lowShaders.push_back("VertexLit");
+        renderer->SetWarmUpShaders(lowShaders);
+    }
 }
 
 void Game::creationStage()

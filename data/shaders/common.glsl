@@ -39,6 +39,9 @@ QG_VARYING vec2 v_UV1;
 QG_VARYING vec2 v_UV2;
 QG_VARYING vec2 v_UV3;
 QG_VARYING float v_Depth;
+#ifdef VERTEX_LIGHTING
+QG_VARYING vec3 v_Light;
+#endif
 
 float qgShadow(vec3 worldPos)
 {
@@ -56,7 +59,7 @@ float qgShadow(vec3 worldPos)
     return lit * 0.25;
 }
 
-vec3 qgLighting(vec3 worldPos, vec3 normal)
+vec3 qgSceneLighting(vec3 worldPos, vec3 normal)
 {
     vec3 n = normalize(normal);
     vec3 light = qg_Ambient;
@@ -69,6 +72,17 @@ vec3 qgLighting(vec3 worldPos, vec3 normal)
         light += qg_PointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * reach * reach;
     }
     return light;
+}
+
+// The light at a point; with VERTEX_LIGHTING the fragment stage takes what
+// the vertex stage found (v_Light), a cheaper picture for the lowest quality.
+vec3 qgLighting(vec3 worldPos, vec3 normal)
+{
+#if defined(VERTEX_LIGHTING) && defined(FRAGMENT)
+    return v_Light;
+#else
+    return qgSceneLighting(worldPos, normal);
+#endif
 }
 
 // Linear fog by the distance in front of the camera.

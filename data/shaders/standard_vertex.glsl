@@ -26,5 +26,8 @@ void main()
     v_UV2 = qg_UV2;
     v_UV3 = qg_UV3;
     v_Depth = -(qg_View * world).z;
+#ifdef VERTEX_LIGHTING
+    v_Light = qgLighting(v_WorldPos, v_Normal);
+#endif
     gl_Position = qg_ViewProj * world;
 }

@@ -48,4 +48,11 @@ void SwapTerrainShaders(World& world, Options::Quality quality)
         setSharedShaders(*fourLayers, "Terrain/GroundShader3Pass");
 }
 
+const std::vector<std::string>& LowQualitySceneryShaders()
+{
+    static const std::vector<std::string> names{"Custom/SimpleTint", "Custom/AlphaShader",
+                                                "Terrain/GroundShader2Pass", "Terrain/GroundShader3Pass"};
+    return names;
+}
+
 } // namespace qg

@@ -2,6 +2,9 @@
 
 #include "core/records/options.h"
 
+#include <string>
+#include <vector>
+
 namespace qg
 {
 
@@ -16,5 +19,7 @@ void SwapFoliageShaders(World& world, Options::Quality quality);
 // The ground under "Terrain2Layer" gets "Terrain/GroundShader2Pass", the one
 // under "Terrain4Layer" "Terrain/GroundShader3Pass".
 void SwapTerrainShaders(World& world, Options::Quality quality);
+// The shaders these swaps put on, which the renderer readies beforehand.
+const std::vector<std::string>& LowQualitySceneryShaders();
 
 } // namespace qg

@@ -26,6 +26,10 @@ namespace
 {
 
 constexpr int ShadowUnit = 7;
+// Program variants: a lit body lit per vertex, an outlined model's shell.
+const std::string NoVariant;
+const std::string VertexLightingVariant = "VERTEX_LIGHTING";
+const std::string OutlineVariant = "OUTLINE";
 constexpr int FloatsPerVertex = 3 + 3 + 4 + 2 * Mesh::MaxUvSets;
 
 // Used for a shader whose file is missing or does not build, and for the
@@ -928,8 +932,9 @@ void GlRenderDevice::Draw(const DrawItem& item)
     if (!ready || !item.mesh || !item.material)
         return;
     Impl& d = *impl;
-    const Shader& drawn = item.material->GetShader();
-    bool uploads = d.uploadBudget > 0.0 && d.needsUpload(item, d.programKey(drawn.name, ""));
+    const Shader& shader = item.material->GetShader();
+    const std::string& body = d.view.vertexLighting && shader.lit ? VertexLightingVariant : NoVariant;
+    bool uploads = d.uploadBudget > 0.0 && d.needsUpload(item, d.programKey(shader.name, body));
     if (uploads && !d.uploadAllowed())
     {
         ++stats.deferredDraws;
@@ -951,7 +956,6 @@ void GlRenderDevice::Draw(const DrawItem& item)
     Impl::GpuMesh* g = d.mesh(*item.mesh);
     if (!g || g->indexCount == 0)
         return;
-    const Shader& shader = item.material->GetShader();
     Mat4 viewProjection = d.view.projection * d.view.view;
     auto pass = [&](const std::string& variant, BlendMode blend, CullMode cull, bool zWrite)
     {
@@ -964,11 +968,11 @@ void GlRenderDevice::Draw(const DrawItem& item)
         glBindVertexArray(g->vao);
         glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
     };
-    pass("", shader.blend, shader.cull, shader.zWrite);
+    pass(body, shader.blend, shader.cull, shader.zWrite);
     if (shader.outlinePass && d.view.outlines && item.material->GetColor("_OutlineColor").a > 0.0f)
     {
         // The shell grown along the normals shows around the model's edge.
-        pass("OUTLINE", BlendMode::Alpha, CullMode::Front, false);
+        pass(OutlineVariant, BlendMode::Alpha, CullMode::Front, false);
         ++stats.drawCalls;
     }
 }

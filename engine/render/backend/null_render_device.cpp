@@ -13,6 +13,7 @@ void NullRenderDevice::BeginFrame(int w, int h)
     viewCount = 0;
     items.clear();
     warmUpItems.clear();
+    warmUpVertexLit.clear();
     warming = false;
     vignettes.clear();
     overlay.clear();
@@ -45,6 +46,8 @@ void NullRenderDevice::BeginWarmUp(const ViewState& view)
 void NullRenderDevice::Draw(const DrawItem& item)
 {
     (warming ? warmUpItems : items).push_back(item);
+    if (warming)
+        warmUpVertexLit.push_back(warmUpView.vertexLighting);
     ++stats.drawCalls;
     if (item.mesh)
         stats.triangles += int(item.mesh->IndexCount() / 3);

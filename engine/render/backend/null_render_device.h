@@ -34,6 +34,8 @@ public:
     // Draws after BeginWarmUp this frame, apart from Items; only recorded
     // once SetSupportsWarmUp(true), as a GPU backend would.
     const std::vector<DrawItem>& WarmUpItems() const { return warmUpItems; }
+    // Whether each of those was drawn lit per vertex.
+    const std::vector<bool>& WarmUpVertexLit() const { return warmUpVertexLit; }
     void SetSupportsWarmUp(bool on) { warmsUp = on; }
     const ViewState& LastWarmUpView() const { return warmUpView; }
     const std::vector<VignetteState>& Vignettes() const { return vignettes; }
@@ -47,6 +49,7 @@ private:
     size_t viewCount = 0;
     std::vector<DrawItem> items;
     std::vector<DrawItem> warmUpItems;
+    std::vector<bool> warmUpVertexLit;
     bool warmsUp = false;
     ViewState warmUpView;
     bool warming = false;

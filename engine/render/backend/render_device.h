@@ -44,6 +44,7 @@ struct ViewState
     float resolutionScale = 1.0f; // of the 3D picture against the screen's, the quality's
     bool shadows = false;         // a shadow map was drawn for this view
     bool outlines = true;         // outlined models draw their outline pass
+    bool vertexLighting = false;  // lit models are lit per vertex
     Mat4 shadowMatrix{1.0f};      // world to shadow map clip space
 };
 

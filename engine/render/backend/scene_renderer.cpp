@@ -13,6 +13,7 @@
 #include "engine/render/components/particle_system.h"
 #include "engine/render/gpu/quality_settings.h"
 #include "engine/render/gpu/render_settings.h"
+#include "engine/render/gpu/shader.h"
 #include "engine/render/backend/render_types.h"
 #include "engine/render/components/renderer.h"
 #include "engine/render/gpu/screenshot.h"
@@ -240,7 +241,7 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
     const Light* sun = collectView(world, camera);
     const QualityLevel& quality = QualitySettings::Current();
     if (quality.shadows && sun && sun->shadows)
-        renderShadowMap(camera, quality, std::numeric_limits<size_t>::max(), true);
+        renderShadowMap(camera, quality.shadowResolution, std::numeric_limits<size_t>::max(), true);
 
     device->BeginView(view);
     for (const DrawItem& item : opaque)
@@ -253,8 +254,7 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
         device->DrawVignette({view.viewport, vignette->intensity, vignette->smoothness, vignette->color});
 }
 
-void SceneRenderer::renderShadowMap(Camera& camera, const QualityLevel& quality, size_t maxCasters,
-                                    bool inBoxOnly)
+void SceneRenderer::renderShadowMap(Camera& camera, int resolution, size_t maxCasters, bool inBoxOnly)
 {
     // A square around the ground the camera looks at.
     Vec3 forward = camera.GetTransform()->Forward();
@@ -274,7 +274,7 @@ void SceneRenderer::renderShadowMap(Camera& camera, const QualityLevel& quality,
     for (const DrawItem& item : opaque)
         if (casters.size() < maxCasters && item.castShadows && (!inBoxOnly || box.Intersects(item.bounds)))
             casters.push_back(item);
-    device->RenderShadowMap(view.shadowMatrix, quality.shadowResolution, casters);
+    device->RenderShadowMap(view.shadowMatrix, resolution, casters);
 }
 
 bool SceneRenderer::frameIsBusy(const World& world) const
@@ -302,35 +302,60 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
     auto start = std::chrono::steady_clock::now();
     auto spent = [&]
     { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-    if (!shadowProgramWarm && quality.shadows && sun && sun->shadows &&
+    // The programs of every quality level, so that switching levels in play
+    // compiles nothing: the shadow map's, each material's lit per pixel with
+    // its outline pass and lit per vertex.
+    if (!shadowProgramWarm && sun && sun->shadows &&
         std::any_of(opaque.begin(), opaque.end(), [](const DrawItem& item) { return item.castShadows; }))
     {
-        renderShadowMap(camera, quality, 1, false); // any caster readies the program
+        // Any caster readies the program; the map keeps the size in use.
+        renderShadowMap(camera, quality.shadows ? quality.shadowResolution : 1, 1, false);
         shadowProgramWarm = true;
         return; // a frame's share
     }
-    // An outlined material's outline pass is a program of its own, readied
-    // after the body's.
-    const bool outlines = view.outlines;
-    for (const auto* list : {&opaque, &transparent})
-        for (const DrawItem& item : *list)
-        {
-            const Shader& shader = item.material->GetShader();
-            WarmProgram key{&shader, false};
-            if (std::find(warmPrograms.begin(), warmPrograms.end(), key) != warmPrograms.end())
-            {
-                key.outlines = outlines && shader.outlinePass;
-                if (!key.outlines ||
-                    std::find(warmPrograms.begin(), warmPrograms.end(), key) != warmPrograms.end())
-                    continue;
-            }
-            if (spent() > BUDGET_SECONDS)
+    auto warm = [&](const DrawItem& item, bool vertexLit)
+    {
+        const Shader& shader = item.material->GetShader();
+        if (vertexLit && !shader.lit)
+            return true;
+        WarmProgram key{&shader, vertexLit};
+        if (std::find(warmPrograms.begin(), warmPrograms.end(), key) != warmPrograms.end())
+            return true;
+        if (spent() > BUDGET_SECONDS)
+            return false;
+        view.outlines = !vertexLit;
+        view.vertexLighting = vertexLit;
+        device->BeginWarmUp(view);
+        device->Draw(item);
+        warmPrograms.push_back(key);
+        return true;
+    };
+    for (bool vertexLit : {quality.vertexLighting, !quality.vertexLighting})
+        for (const auto* list : {&opaque, &transparent})
+            for (const DrawItem& item : *list)
+                if (!warm(item, vertexLit))
+                    return;
+    // The shaders the level may switch its materials to, drawn with any mesh.
+    if (opaque.empty() && transparent.empty())
+        return;
+    DrawItem stand = opaque.empty() ? transparent.front() : opaque.front();
+    for (const auto& material : warmUpMaterials)
+    {
+        stand.material = material.get();
+        for (bool vertexLit : {quality.vertexLighting, !quality.vertexLighting})
+            if (!warm(stand, vertexLit))
                 return;
-            view.outlines = key.outlines;
-            device->BeginWarmUp(view);
-            device->Draw(item);
-            warmPrograms.push_back(key);
-        }
+    }
+}
+
+void SceneRenderer::SetWarmUpShaders(const std::vector<std::string>& names)
+{
+    warmUpMaterials.clear();
+    for (const std::string& name : names)
+        if (const Shader* shader = Shader::Find(name))
+            warmUpMaterials.push_back(std::make_shared<Material>(shader));
+        else
+            LogWarning("No shader " + name + " to ready");
 }
 
 const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
@@ -341,6 +366,7 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
     view.pointLights.clear();
     view.resolutionScale = quality.resolutionScale;
     view.outlines = quality.outlines;
+    view.vertexLighting = quality.vertexLighting;
     view.hasDirectional = false;
     view.shadows = false;
     view.view = camera.ViewMatrix();

@@ -15,6 +15,7 @@ namespace qg
 
 class Camera;
 class Light;
+class Material;
 class Renderer;
 class Shader;
 struct QualityLevel;
@@ -60,7 +61,11 @@ public:
     // the renderer still readies, a little each frame, what that camera's
     // first frame will need: the shadow map's program and the programs of the
     // materials in view, which a software GPU compiles on their first draw.
+    // Programs are readied for every quality level, so that switching levels
+    // in play compiles nothing, and for the shaders named here too, which
+    // the level may switch its materials to.
     void SetWarmUpCamera(Camera* camera) { warmUpCamera.Reset(camera); }
+    void SetWarmUpShaders(const std::vector<std::string>& names);
 
     void RequestScreenshot(std::string path, int frame);
     bool ScreenshotWritten() const { return screenshotWritten; }
@@ -87,10 +92,10 @@ private:
     // Fills the view and the draw lists of a camera, with what lies in its
     // view only when cull is set; returns its sun.
     const Light* collectView(World& world, Camera& camera, bool cull = true);
-    // The sun's shadow map around what the camera looks at, from at most
-    // maxCasters of the opaque casters (those in the map's box only, when
-    // inBoxOnly is set).
-    void renderShadowMap(Camera& camera, const QualityLevel& quality, size_t maxCasters, bool inBoxOnly);
+    // The sun's shadow map of resolution texels a side around what the
+    // camera looks at, from at most maxCasters of the opaque casters (those
+    // in the map's box only, when inBoxOnly is set).
+    void renderShadowMap(Camera& camera, int resolution, size_t maxCasters, bool inBoxOnly);
     void warmUp(World& world, Camera& camera);
     // True when the world's frame has run long enough that work which can
     // wait should.
@@ -120,10 +125,11 @@ private:
     struct WarmProgram
     {
         const Shader* shader;
-        bool outlines;
+        bool vertexLit; // else lit per pixel, with the outline pass
         bool operator==(const WarmProgram&) const = default;
     };
     std::vector<WarmProgram> warmPrograms;
+    std::vector<std::shared_ptr<Material>> warmUpMaterials;
     bool shadowProgramWarm = false;
 };
 

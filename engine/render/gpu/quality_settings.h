@@ -17,6 +17,7 @@ struct QualityLevel
     int maxParticles;      // per particle system
     float resolutionScale; // of the 3D picture (the interface stays sharp)
     bool outlines;         // the outline pass of outlined models
+    bool vertexLighting;   // lit models are lit per vertex, not per pixel
 };
 
 // The named quality levels "MobileLow", "MobileHigh" and "MobileFantastic",

@@ -213,7 +213,7 @@ TEST_F(GlScreenshot, UploadsPastTheBudgetWaitForLaterFrames)
     expectNear(pixelAt(image, bx, by), toRgb(Color(0.2f + 0.7071f, 0, 0)), 10, "lit box face");
 }
 
-TEST_F(GlScreenshot, EveryShaderOfTheRegistryBuilds)
+TEST_F(GlScreenshot, EveryShaderOfTheRegistryBuildsAtEveryQualityLevel)
 {
     LogCapture log;
     float x = -6.0f;
@@ -226,9 +226,16 @@ TEST_F(GlScreenshot, EveryShaderOfTheRegistryBuilds)
         r->SharedMaterial()->SetColor("_OutlineColor", Color::Black());
         x += 0.6f;
     }
-    ScreenOverlay::AddFullScreen(nullptr, Color(1, 1, 1, 0.1f));
-    Frame();
-    EXPECT_EQ(log.Count(LogLevel::Error), 0) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+    // At every quality level: each draws its own program variants.
+    for (const QualityLevel& level : QualitySettings::Levels())
+    {
+        QualitySettings::SetQualityLevel(QualitySettings::Find(level.name));
+        ScreenOverlay::AddFullScreen(nullptr, Color(1, 1, 1, 0.1f));
+        Frame();
+        EXPECT_EQ(log.Count(LogLevel::Error), 0)
+            << level.name << ": " << (log.Lines().empty() ? "" : log.Lines()[0].text);
+    }
+    QualityLevels::Reset();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/quality_levels.h"
-#include "engine/render/gpu/texture.h"
 #include "engine/render/components/vignette_effect.h"
+#include "engine/render/gpu/texture.h"
 #include "render_fixture.h"
 
 #include <cmath>
@@ -316,7 +316,8 @@ TEST_F(SceneRendererTest, AnAttachedRendererDrawsInTheWorldsFrame)
 
 // A software GPU compiles a program on its first draw: while the loading
 // screen covers the level, its camera shows nothing, but each program of the
-// level (and the shadow map's) is drawn once out of sight.
+// level at every quality level (and the shadow map's) is drawn once out of
+// sight, and those of the shaders the level may switch to.
 TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
 {
     null->SetSupportsWarmUp(true);
@@ -332,18 +333,24 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
     MeshRenderer* outlined = AddPrimitive(PrimitiveType::Capsule, {-2, 1, 0});
     outlined->SharedMaterial()->SetShader("Outlined/Silhouetted Diffuse");
     renderer->SetWarmUpCamera(camera);
+    renderer->SetWarmUpShaders({"Terrain/GroundShader2Pass", "VertexLit", "No/Such"});
     renderer->Attach(world);
     auto step = [&] { world.Step(1.0f / 30); };
-    auto warmedShaders = [&]
+    // Each program drawn, its lighting marked "pixel" (with the outline pass)
+    // or "vertex".
+    auto warmed = [&]
     {
         std::vector<std::string> names;
-        for (const DrawItem& item : null->WarmUpItems())
-            names.push_back(item.material->GetShader().Name());
+        for (size_t i = 0; i < null->WarmUpItems().size(); ++i)
+            names.push_back(null->WarmUpItems()[i].material->GetShader().Name() +
+                            (null->WarmUpVertexLit()[i] ? " vertex" : " pixel"));
         return names;
     };
 
-    // One share a frame: the shadow map's program, then each program of the
-    // level's materials, then the outline passes.
+    // The shadow map's program in a frame of its own even where the quality
+    // draws no shadows, then the programs of the level's materials at the
+    // quality in use, then at the others, then the named shaders'.
+    QualityLevels::Set(QualitySettings::Find("MobileLow"), true);
     step();
     EXPECT_EQ(null->Views().size(), 0u);
     EXPECT_TRUE(null->Items().empty());
@@ -352,19 +359,19 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
     EXPECT_TRUE(null->WarmUpItems().empty());
     step();
     EXPECT_EQ(null->Stats().shadowCasters, 0);
-    EXPECT_EQ(warmedShaders(),
-              (std::vector<std::string>{"VertexLit", "Outlined/Silhouetted Diffuse", "Particles/Additive"}));
-    EXPECT_FALSE(null->LastWarmUpView().outlines);
-    step();
-    EXPECT_EQ(warmedShaders(), std::vector<std::string>{"Outlined/Silhouetted Diffuse"});
-    EXPECT_TRUE(null->LastWarmUpView().outlines);
+    EXPECT_EQ(warmed(), (std::vector<std::string>{
+                            "VertexLit vertex", "Outlined/Silhouetted Diffuse vertex", "VertexLit pixel",
+                            "Outlined/Silhouetted Diffuse pixel", "Particles/Additive pixel",
+                            "Terrain/GroundShader2Pass vertex", "Terrain/GroundShader2Pass pixel"}));
+    EXPECT_TRUE(null->LastWarmUpView().outlines) << "lit per pixel with the outline pass";
     step();
     EXPECT_TRUE(null->WarmUpItems().empty()) << "each program once";
 
     AddPrimitive(PrimitiveType::Box, {1, 0.5f, 1})->SharedMaterial()->SetShader("Custom/SimpleTint");
     step();
-    ASSERT_EQ(null->WarmUpItems().size(), 1u) << "a program new to the level";
-    EXPECT_EQ(null->WarmUpItems()[0].material->GetShader().Name(), "Custom/SimpleTint");
+    EXPECT_EQ(warmed(), std::vector<std::string>{"Custom/SimpleTint pixel"})
+        << "a program new to the level, unlit";
+    QualityLevels::Reset();
 
     // Shown, the camera draws as always and warms nothing up.
     camera->SetEnabled(true);
@@ -418,9 +425,11 @@ TEST_F(SceneRendererTest, TheGamesQualityChoiceReachesTheRenderer)
         bool shadows;
         bool fullResolution;
         bool outlines;
+        bool vertexLighting;
     };
-    for (const Case& c : {Case{"MobileFantastic", true, true, true}, Case{"MobileHigh", false, true, true},
-                          Case{"MobileLow", false, false, false}})
+    for (const Case& c :
+         {Case{"MobileFantastic", true, true, true, false}, Case{"MobileHigh", false, false, true, false},
+          Case{"MobileLow", false, false, false, true}})
     {
         QualityLevels::Set(QualitySettings::Find(c.level), true);
         EXPECT_EQ(QualitySettings::Current().name, c.level);
@@ -429,6 +438,7 @@ TEST_F(SceneRendererTest, TheGamesQualityChoiceReachesTheRenderer)
         EXPECT_EQ(null->Views()[0].shadows, c.shadows) << c.level;
         EXPECT_EQ(null->Views()[0].resolutionScale == 1.0f, c.fullResolution) << c.level;
         EXPECT_EQ(null->Views()[0].outlines, c.outlines) << c.level;
+        EXPECT_EQ(null->Views()[0].vertexLighting, c.vertexLighting) << c.level;
     }
     const auto& levels = QualitySettings::Levels();
     for (size_t i = 1; i < levels.size(); ++i)
