@@ -1,7 +1,7 @@
 #include "world/build/quality_shader_swaps.h"
 
-#include "engine/render/resources/material.h"
 #include "engine/render/components/mesh_renderer.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 

@@ -2,10 +2,10 @@
 
 #include "engine/assets/resource_store.h"
 #include "engine/core/log.h"
-#include "engine/render/resources/material.h"
-#include "engine/render/resources/mesh.h"
 #include "engine/render/gpu/shader.h"
 #include "engine/render/gpu/texture.h"
+#include "engine/render/resources/material.h"
+#include "engine/render/resources/mesh.h"
 
 #include <epoxy/gl.h>
 

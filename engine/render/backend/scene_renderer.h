@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/handle.h"
-#include "engine/render/resources/mesh.h"
 #include "engine/render/backend/render_device.h"
 #include "engine/render/components/static_batcher.h"
+#include "engine/render/resources/mesh.h"
 
 #include <functional>
 #include <memory>

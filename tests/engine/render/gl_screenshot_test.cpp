@@ -3,8 +3,8 @@
 #include "engine/platform/quality_levels.h"
 #include "engine/render/backend/gl_render_device.h"
 #include "engine/render/components/particle_system.h"
-#include "engine/render/gpu/quality_settings.h"
 #include "engine/render/components/vignette_effect.h"
+#include "engine/render/gpu/quality_settings.h"
 #include "render_fixture.h"
 #include "support/hidden_gl_window.h"
 
