@@ -76,7 +76,10 @@ void RegisterDisplayComponents(ComponentRegistry& registry)
         .Reference("slotButton", &EmblemManager::slotButton)
         .Reference("slotSprite", &EmblemManager::slotSprite)
         .Reference("slotButtonBG", &EmblemManager::slotButtonBG)
-        .Reference("cooldownSprite", &EmblemManager::cooldownSprite);
+        .Reference("cooldownSprite", &EmblemManager::cooldownSprite)
+        .Reference("stackHolder", &EmblemManager::stackHolder)
+        .ReferenceList("stackItemSprites", &EmblemManager::stackItemSprites)
+        .Reference("stackDeco", &EmblemManager::stackDeco);
     registry.Register<ManaBar>("ManaBar")
         .Reference("bar", &ManaBar::bar)
         .Reference("markerParent", &ManaBar::markerParent)

@@ -2,6 +2,7 @@
 
 #include "core/context/scope.h"
 #include "core/sound/audio_handler.h"
+#include "core/sound/sound_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/widgets/ui_sprite.h"
@@ -16,6 +17,7 @@
 #include "units/hero/player_emblem_effects.h"
 #include "units/loot/collectable_buff.h"
 #include "units/loot/collecting_object.h"
+#include "units/parts/sprite_picker.h"
 #include "units/parts/unit_manager.h"
 #include "units/services/progression_services.h"
 
@@ -70,6 +72,26 @@ void EmblemManager::AwakeUnit(ControlManager* control)
                 slot->TappedSlot(pressed);
         };
     tweener.Reset(GetGameObject()->GetComponent<ButtonTweener>());
+    UiSprite* firstIcon = stackItemSprites.empty() ? nullptr : stackItemSprites.front().Get();
+    stackTrans = firstIcon ? firstIcon->GetTransform()->Parent() : nullptr;
+    if (UiSprite* holder = stackHolder.Get())
+    {
+        stackInitScale = holder->GetTransform()->LocalScale();
+        stackInitScale.x = -holder->GetTransform()->LocalPosition().x;
+    }
+    for (size_t a = 0; a < stackItemSprites.size(); ++a)
+    {
+        UiSprite* icon = stackItemSprites[a].Get();
+        if (!icon)
+            continue;
+        if (int(a) < maxCollectables - 1)
+        {
+            icon->GetTransform()->SetLocalPosition({float(a) * stackItemWidth, 0.0f, 0.0f});
+            icon->SetEnabled(false);
+        }
+        else
+            icon->GetGameObject()->SetActive(false);
+    }
     UpdateElement();
 }
 
@@ -230,6 +252,64 @@ void EmblemManager::UpdateElement()
     if (!emblem)
         if (UiSprite* radial = cooldownSprite.Get())
             radial->SetEnabled(false);
+    updateStack();
+}
+
+void EmblemManager::updateStack()
+{
+    const int n = int(storedCollectables.size());
+    if (GameObject* deco = stackDeco.Get())
+        deco->SetActive(n > 1);
+    if (stackTrans)
+    {
+        stackTrans->GetGameObject()->SetActive(n > 1);
+        stackTrans->SetLocalPosition({float(n - 1) * -stackItemWidth, 0.0f, 0.0f});
+    }
+    if (UiSprite* holder = stackHolder.Get())
+        holder->GetTransform()->SetLocalScale(
+            {stackInitScale.x + std::max(float(n - 1) * stackItemWidth, 0.0f), stackInitScale.y, 1.0f});
+    for (int j = 0; j + 2 <= maxCollectables; ++j)
+    {
+        if (j + 1 < n)
+        {
+            size_t at = size_t(n - 2 - j);
+            Collectable* next = storedCollectables[size_t(j + 1)].Get();
+            UiSprite* icon = at < stackItemSprites.size() ? stackItemSprites[at].Get() : nullptr;
+            if (icon && next && next->picker)
+            {
+                icon->spriteName = next->picker->spriteName + "Stack";
+                icon->SetEnabled(true);
+            }
+        }
+        else if (size_t(j) < stackItemSprites.size())
+            if (UiSprite* icon = stackItemSprites[size_t(j)].Get())
+                icon->SetEnabled(false);
+    }
+}
+
+void EmblemManager::ClickedToggle()
+{
+    if (storedCollectables.size() > 1)
+    {
+        CollectableBuff* first = CurrentEmblem();
+        if (first && first->activated)
+            RemoveFromSlot();
+        else
+        {
+            if (TutorialController* tutorial = tutorialPanel())
+                tutorial->StopEmblemTutorials();
+            std::rotate(storedCollectables.begin(), storedCollectables.begin() + 1, storedCollectables.end());
+            UpdateElement();
+        }
+    }
+    if (SoundManager* sounds = ScopeOf(*this).Find<SoundManager>().Get())
+        sounds->PlayClip(SoundEffectClip::EMBLEM_TOGGLE, 0.8f);
+}
+
+void EmblemManager::togglePressedHandler(bool pressed)
+{
+    if (pressed && !inCutscene(ScopeOf(*this)))
+        ClickedToggle();
 }
 
 TutorialController* EmblemManager::tutorialPanel() const
@@ -300,6 +380,10 @@ void EmblemManager::RemapReferences(const ObjectMap& map)
     map.Remap(slotSprite);
     map.Remap(slotButtonBG);
     map.Remap(cooldownSprite);
+    map.Remap(stackHolder);
+    for (Ref<UiSprite>& icon : stackItemSprites)
+        map.Remap(icon);
+    map.Remap(stackDeco);
 }
 
 } // namespace qg

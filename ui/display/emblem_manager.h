@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "engine/core/maths.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_map.h"
 #include "units/services/ui_services.h"
@@ -37,6 +38,10 @@ public:
     Ref<UiSprite> slotSprite;
     Ref<UiSprite> slotButtonBG;
     Ref<UiSprite> cooldownSprite;
+    // The stack display of further stored emblems; with one slot it stays hidden.
+    Ref<UiSprite> stackHolder;
+    std::vector<Ref<UiSprite>> stackItemSprites;
+    Ref<GameObject> stackDeco;
     int maxCollectables = 1;
 
     // Takes the third action button and the slot button for the taps.
@@ -57,16 +62,23 @@ public:
     // The tap rules: activate the stored emblem, or fire its ultimate.
     void ClickedSlot();
     void TappedSlot(bool pressed);
+    // A toggle button's handlers, which the slot does not wire: the next
+    // stored emblem comes first.
+    void ClickedToggle();
+    void togglePressedHandler(bool pressed);
 
 private:
     void RemoveFromSlot();
     void UpdateElement();
+    void updateStack();
     // Asks the tutorial panel for the next emblem lesson of the current emblem.
     void UpdateTutorial();
     TutorialController* tutorialPanel() const;
     void leaveTutorial();
 
     Ref<ButtonTweener> tweener;
+    Transform* stackTrans = nullptr;
+    Vec3 stackInitScale{1.0f};
     std::vector<Ref<Collectable>> storedCollectables;
     Ref<CollectableBuff> curEmblem;
     bool updateCooldown = false;

@@ -143,6 +143,27 @@ TEST_F(EmblemSlotInLevel, ANewEmblemDiscardsTheStoredOneAndEveryDiscardEndsTheBu
     EXPECT_FALSE(third->activated);
 }
 
+// The toggle handlers, which no button calls, change nothing while the slot
+// holds its one emblem, used or not.
+TEST_F(EmblemSlotInLevel, TheToggleChangesNothingWithOneEmblem)
+{
+    CollectableBuff* emblem = collect("Gameitems/PowerUps/EmblemOfIce");
+    ASSERT_NE(emblem, nullptr);
+    for (bool used : {false, true})
+    {
+        SCOPED_TRACE(used ? "used" : "stored");
+        if (used)
+            tap();
+        slot->togglePressedHandler(true);
+        slot->togglePressedHandler(false);
+        slot->ClickedToggle();
+        EXPECT_EQ(slot->StoredCount(), 1u);
+        EXPECT_EQ(slot->CurrentEmblem(), emblem);
+        EXPECT_EQ(emblem->activated, used);
+        EXPECT_EQ(slot->CountingDown(), used);
+    }
+}
+
 // The radial counts the used emblem's life down on the clock that stands
 // still in a pause; below one percent the slot empties.
 TEST_F(EmblemSlotInLevel, TheCountDownStandsStillInAPauseAndEmptiesTheSlot)
