@@ -19,6 +19,7 @@
 #include "ui/exclamation.h"
 #include "ui/forge_news.h"
 #include "ui/stats_win.h"
+#include "ui/windows/window_texts.h"
 
 namespace qg
 {
@@ -41,8 +42,7 @@ void wire(const Ref<ButtonHandler>& button, XpathHelper* xpath, const char* labe
         return;
     button->OnClickEvent = std::move(action);
     if (xpath && labelElement)
-        if (UiLabel* label = button->GetGameObject()->GetComponentInChildren<UiLabel>(true))
-            label->SetText(xpath->GetLang(labelElement));
+        LabelButton(button.Get(), xpath->GetLang(labelElement));
 }
 } // namespace
 
@@ -70,9 +70,7 @@ void MainMenu::Start()
             scoreCaption->SetText(xpath->GetLang("menu/statistic/Score"));
         // The credits button's label has no text of the menu's own; it takes
         // the options screen's, so it is not left in English.
-        if (creditsButton)
-            if (UiLabel* label = creditsButton->GetGameObject()->GetComponentInChildren<UiLabel>(true))
-                label->SetText(xpath->GetLang("menu/options/CreditsButton"));
+        LabelButton(creditsButton.Get(), xpath->GetLang("menu/options/CreditsButton"));
     }
     if (ForgeNews* news = scope.Get<ForgeNews>(); forgeButton && news)
         if (Exclamation* marker = forgeButton->GetGameObject()->GetComponent<Exclamation>())
