@@ -1,6 +1,6 @@
 #include "engine/ui/widgets/ui_label.h"
+#include "tests/ui/ui_test_fixture.h"
 #include "ui/windows/window_texts.h"
-#include "ui_test_fixture.h"
 
 namespace qg::test
 {
