@@ -249,6 +249,10 @@ struct GlRenderDevice::Impl
     int sceneWidth = 0, sceneHeight = 0;
     float sceneFactor = 1.0f; // scene pixels per full-picture pixel
     bool sceneActive = false; // this frame's 3D views went to the scene target
+    // Each picture is cleared at its first draw of the frame, unless what
+    // comes first covers it anyway: a view's own clear, the scene stretched
+    // over the full picture (which leaves the full depth stale).
+    bool fullPending = false, scenePending = false, fullDepthStale = false;
 
     GLuint shadowFbo = 0, shadowTexture = 0;
     int shadowSize = 0;
@@ -521,12 +525,36 @@ struct GlRenderDevice::Impl
         return sceneActive ? sceneFbo : fbo;
     }
 
+    static void clearWhole(int w, int h)
+    {
+        glViewport(0, 0, w, h);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    // The full picture, cleared if nothing has covered it yet this frame.
+    void readyFull()
+    {
+        if (!fullPending)
+            return;
+        fullPending = false;
+        fullDepthStale = false;
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        clearWhole(fboWidth, fboHeight);
+    }
+
     // Stretches the lower-resolution 3D picture onto the full one.
     void resolveScene()
     {
         if (!sceneActive)
             return;
         sceneActive = false;
+        if (fullPending)
+        {
+            fullPending = false;
+            fullDepthStale = true;
+        }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
         glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, fboWidth, fboHeight, GL_COLOR_BUFFER_BIT,
@@ -678,6 +706,8 @@ struct GlRenderDevice::Impl
             glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
             setupVertexLayout();
         }
+        if (!sceneActive)
+            readyFull();
         float pixelScale = 1.0f;
         glBindFramebuffer(GL_FRAMEBUFFER, drawTarget(pixelScale));
         glViewport(0, 0, sceneActive ? sceneWidth : fboWidth, sceneActive ? sceneHeight : fboHeight);
@@ -817,9 +847,8 @@ void GlRenderDevice::BeginFrame(int width, int height)
     impl->ensureTargets();
     glBindFramebuffer(GL_FRAMEBUFFER, impl->fbo);
     glViewport(0, 0, impl->fboWidth, impl->fboHeight);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    impl->fullPending = true;
+    impl->fullDepthStale = false;
     impl->shadowsThisView = false;
     impl->sceneActive = false;
     impl->uploadSeconds = 0.0;
@@ -877,16 +906,28 @@ void GlRenderDevice::BeginView(const ViewState& view)
         d.ensureSceneTarget(std::max(1, int(float(d.fboWidth) * factor)),
                             std::max(1, int(float(d.fboHeight) * factor)));
         d.sceneActive = true;
-        glBindFramebuffer(GL_FRAMEBUFFER, d.sceneFbo);
-        glViewport(0, 0, d.sceneWidth, d.sceneHeight);
-        glDepthMask(GL_TRUE);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        d.scenePending = true;
     }
     float pixelScale = 1.0f;
     glBindFramebuffer(GL_FRAMEBUFFER, d.drawTarget(pixelScale));
     GLint x = GLint(view.viewport.x * pixelScale), y = GLint(view.viewport.y * pixelScale);
     GLsizei w = GLsizei(view.viewport.z * pixelScale), h = GLsizei(view.viewport.w * pixelScale);
+    int targetWidth = d.sceneActive ? d.sceneWidth : d.fboWidth;
+    int targetHeight = d.sceneActive ? d.sceneHeight : d.fboHeight;
+    bool& pending = d.sceneActive ? d.scenePending : d.fullPending;
+    bool covers = view.clear == CameraClear::SolidColor && x <= 0 && y <= 0 && x + w >= targetWidth &&
+                  y + h >= targetHeight;
+    if (pending && !covers)
+        Impl::clearWhole(targetWidth, targetHeight);
+    else if (!d.sceneActive && d.fullDepthStale && view.clear == CameraClear::Nothing)
+    {
+        glViewport(0, 0, targetWidth, targetHeight);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    pending = false;
+    if (!d.sceneActive)
+        d.fullDepthStale = false;
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
@@ -1011,6 +1052,7 @@ void GlRenderDevice::EndFrame()
         return;
     Impl& d = *impl;
     d.resolveScene();
+    d.readyFull();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, d.fboWidth, d.fboHeight, 0, 0, d.width, d.height, GL_COLOR_BUFFER_BIT,

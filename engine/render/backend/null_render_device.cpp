@@ -19,9 +19,12 @@ void NullRenderDevice::BeginFrame(int w, int h)
     overlay.clear();
 }
 
-void NullRenderDevice::RenderShadowMap(const Mat4&, int, const std::vector<DrawItem>& casters)
+void NullRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int resolution,
+                                       const std::vector<DrawItem>& casters)
 {
     stats.shadowCasters += int(casters.size());
+    shadowMatrix = lightViewProjection;
+    shadowResolution = resolution;
 }
 
 void NullRenderDevice::BeginView(const ViewState& view)

@@ -15,7 +15,8 @@ public:
     const char* Name() const override { return "null"; }
     void SetRenderScale(int) override {}
     void BeginFrame(int width, int height) override;
-    void RenderShadowMap(const Mat4&, int, const std::vector<DrawItem>& casters) override;
+    void RenderShadowMap(const Mat4& lightViewProjection, int resolution,
+                         const std::vector<DrawItem>& casters) override;
     void BeginView(const ViewState& view) override;
     bool SupportsWarmUp() const override { return warmsUp; }
     void BeginWarmUp(const ViewState& view) override;
@@ -38,6 +39,9 @@ public:
     const std::vector<bool>& WarmUpVertexLit() const { return warmUpVertexLit; }
     void SetSupportsWarmUp(bool on) { warmsUp = on; }
     const ViewState& LastWarmUpView() const { return warmUpView; }
+    // The last shadow map asked for: world to its clip space, texels a side.
+    const Mat4& ShadowMatrix() const { return shadowMatrix; }
+    int ShadowResolution() const { return shadowResolution; }
     const std::vector<VignetteState>& Vignettes() const { return vignettes; }
     const std::vector<OverlayQuad>& Overlay() const { return overlay; }
 
@@ -52,6 +56,8 @@ private:
     std::vector<bool> warmUpVertexLit;
     bool warmsUp = false;
     ViewState warmUpView;
+    Mat4 shadowMatrix{1.0f};
+    int shadowResolution = 0;
     bool warming = false;
     std::vector<VignetteState> vignettes;
     std::vector<OverlayQuad> overlay;

@@ -7,14 +7,14 @@
 #include "engine/core/log.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
-#include "engine/render/resources/material.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/render/components/primitive_mesh.h"
 #include "engine/render/components/skinned_mesh_renderer.h"
-#include "engine/render/gpu/texture.h"
 #include "engine/render/components/vignette_effect.h"
 #include "engine/render/components/weapon_trail.h"
+#include "engine/render/gpu/texture.h"
+#include "engine/render/resources/material.h"
 
 #include <pugixml.hpp>
 

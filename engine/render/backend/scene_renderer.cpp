@@ -241,7 +241,14 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
     const Light* sun = collectView(world, camera);
     const QualityLevel& quality = QualitySettings::Current();
     if (quality.shadows && sun && sun->shadows)
-        renderShadowMap(camera, quality.shadowResolution, std::numeric_limits<size_t>::max(), true);
+    {
+        // About a texel for each pixel of the picture, the map spanning the
+        // ground in view; never more than the quality allows.
+        constexpr int MIN_SHADOW_RESOLUTION = 256;
+        int pixels = int(std::max(view.viewport.z, view.viewport.w) * view.resolutionScale);
+        int resolution = std::min(quality.shadowResolution, std::max(MIN_SHADOW_RESOLUTION, pixels));
+        renderShadowMap(camera, resolution, std::numeric_limits<size_t>::max(), true);
+    }
 
     device->BeginView(view);
     for (const DrawItem& item : opaque)
@@ -256,16 +263,42 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
 
 void SceneRenderer::renderShadowMap(Camera& camera, int resolution, size_t maxCasters, bool inBoxOnly)
 {
-    // A square around the ground the camera looks at.
+    // Around the ground the camera looks at, no farther than MAX_RADIUS
+    // from it: the box of the ground the picture's corners show.
+    constexpr float MAX_RADIUS = 35.0f, MAX_REACH = 80.0f, MARGIN = 3.0f;
     Vec3 forward = camera.GetTransform()->Forward();
     Vec3 focus = view.cameraPosition + forward * 25.0f;
     if (forward.y < -0.05f)
-        focus = view.cameraPosition + forward * std::min(80.0f, -view.cameraPosition.y / forward.y);
-    const float radius = 35.0f;
+        focus = view.cameraPosition + forward * std::min(MAX_REACH, -view.cameraPosition.y / forward.y);
     Vec3 dir = glm::normalize(view.directionalDirection);
     Vec3 lightUp = std::fabs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
     Mat4 lightView = glm::lookAt(focus - dir * 100.0f, focus, lightUp);
-    Mat4 lightProj = glm::ortho(-radius, radius, -radius, radius, 1.0f, 200.0f);
+    Mat4 toWorld = glm::inverse(view.projection * view.view);
+    auto unproject = [&](float x, float y, float z)
+    {
+        Vec4 p = toWorld * Vec4(x, y, z, 1.0f);
+        return Vec3(p) / p.w;
+    };
+    Vec2 low(0.0f), high(0.0f); // the focus is the light view's origin
+    for (float x : {-1.0f, 1.0f})
+        for (float y : {-1.0f, 1.0f})
+        {
+            Vec3 nearPoint = unproject(x, y, -1.0f), farPoint = unproject(x, y, 1.0f);
+            Vec3 ray = farPoint - nearPoint;
+            float length = glm::length(ray);
+            if (length <= 0.0f)
+                continue;
+            ray /= length;
+            float reach = std::min(length, MAX_REACH);
+            if (ray.y < -1e-3f)
+                reach = std::min(reach, std::max(0.0f, (focus.y - nearPoint.y) / ray.y));
+            Vec2 p(lightView * Vec4(nearPoint + ray * reach, 1.0f));
+            low = glm::min(low, p);
+            high = glm::max(high, p);
+        }
+    low = glm::max(low - MARGIN, Vec2(-MAX_RADIUS));
+    high = glm::min(high + MARGIN, Vec2(MAX_RADIUS));
+    Mat4 lightProj = glm::ortho(low.x, high.x, low.y, high.y, 1.0f, 200.0f);
     view.shadows = true;
     view.shadowMatrix = lightProj * lightView;
     // Only what lies in the map's box can cast into it.

@@ -250,6 +250,52 @@ TEST_F(SceneRendererTest, OnlyCastersInTheShadowMapsSquareAreDrawnIntoIt)
     EXPECT_EQ(null->Stats().shadowCasters, 1);
 }
 
+// The map spans the ground the picture shows, with about a texel for each of
+// its pixels: a camera close to the ground gets a small square, sharper for
+// the same texels, and what lies beyond its edge casts nothing into it.
+TEST_F(SceneRendererTest, TheShadowMapIsSizedToTheView)
+{
+    Camera* camera = AddCamera({0, 6, -6}, {0, 0, 0});
+    GameObject* sun = world.CreateObject("Sun");
+    sun->GetTransform().SetRotation(LookRotation({0, -1, 0.05f}));
+    sun->AddComponent<Light>()->shadows = true;
+    AddPrimitive(PrimitiveType::Box, {0, 0.5f, 0});
+    AddPrimitive(PrimitiveType::Box, {25, 0.5f, 0}); // out of view, inside the widest square
+    Frame();
+    EXPECT_EQ(null->Stats().shadowCasters, 1);
+    auto texelsPerUnit = [&]
+    {
+        Vec4 a = null->ShadowMatrix() * Vec4(0, 0, 0, 1), b = null->ShadowMatrix() * Vec4(1, 0, 0, 1);
+        return std::fabs(b.x - a.x) * 0.5f * float(null->ShadowResolution());
+    };
+    // The widest square, 70 units a side, spreads 1280 texels.
+    const float widest = 1280.0f / 70.0f;
+    EXPECT_GT(texelsPerUnit(), widest * 1.3f) << "a close view gets the texels closer";
+    camera->GetTransform()->SetPosition({0, 30, -30});
+    Frame();
+    EXPECT_NEAR(texelsPerUnit(), widest, 0.01f) << "a wide view gets the widest square";
+
+    struct Case
+    {
+        int width, height;
+        const char* level;
+        int resolution;
+    };
+    for (const Case& c : {Case{1280, 720, "MobileFantastic", 1280}, Case{320, 240, "MobileFantastic", 320},
+                          Case{100, 80, "MobileFantastic", 256}, Case{3840, 2160, "MobileFantastic", 2048}})
+    {
+        QualitySettings::SetQualityLevel(QualitySettings::Find(c.level));
+        renderer->SetScreenSizeSource(
+            [&](int& w, int& h)
+            {
+                w = c.width;
+                h = c.height;
+            });
+        Frame();
+        EXPECT_EQ(null->ShadowResolution(), c.resolution) << c.width << " x " << c.height;
+    }
+}
+
 TEST_F(SceneRendererTest, CamerasDrawInDepthOrderEachWithItsVignetteSwitch)
 {
     Camera* ui = AddCamera({0, 0, -10}, {0, 0, 0}, "Untagged");
