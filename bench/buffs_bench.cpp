@@ -31,6 +31,7 @@ struct BuffedField
         world = std::make_unique<qg::World>();
         scope = std::make_unique<qg::test::TestScope>(*world);
         units = std::make_unique<qg::UnitManager>(scope->level);
+        scope->level.Provide<qg::UnitManager>(*units);
         using T = qg::SourceBuff::BuffTriggerType;
         auto burn = qg::test::Definition(T::TriggerOnUse, qg::BuffType::FireDot, 1e6f, 0.0f, 1e6f);
         burn->isContinuous = true;

@@ -44,6 +44,8 @@ struct Horde
         scope = std::make_unique<qg::test::TestScope>(*world);
         scope->level.Provide<qg::GridManager>(grid);
         units = std::make_unique<qg::UnitManager>(scope->level);
+        scope->level.Provide<qg::UnitManager>(*units);
+        scope->level.Provide<qg::Pathfinder>(*finder);
         hero = unit("Hero", qg::Vec3(6.0f, 0.0f, 6.0f), true);
         units->SetHero(hero->GetComponent<qg::Player>());
         hero->GetComponent<qg::Attackable>()->maxLife = 1e9f;

@@ -44,6 +44,7 @@ struct Barrage
         // Hits flash their units, as in the game.
         ProvideHitEffectLinks(scope->game.Own(std::make_unique<Attackable::Hooks>()));
         units = std::make_unique<UnitManager>(scope->level);
+        scope->level.Provide<UnitManager>(*units);
         library = world->CreateObject("Game")->AddComponent<AssetLibrary>();
         library->InitLibrary();
         for (int i = 0; i < props; ++i)

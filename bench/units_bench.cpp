@@ -41,6 +41,8 @@ struct Crowd
         scope = std::make_unique<qg::test::TestScope>(*world);
         scope->level.Provide<qg::GridManager>(grid);
         units = std::make_unique<qg::UnitManager>(scope->level);
+        scope->level.Provide<qg::UnitManager>(*units);
+        scope->level.Provide<qg::Pathfinder>(*finder);
         qg::Random rng(5);
         // Walls and props: posts in rows every 3 units across and beyond the crowd's field.
         qg::GameObject* props = world->CreateObject("Props");

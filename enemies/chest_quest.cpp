@@ -94,7 +94,7 @@ void ChestQuest::checkArea()
 
 bool ChestQuest::enemyNear() const
 {
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     return units && !units->getAllEnemiesInArea(GetGameObject(), enemyRange).empty();
 }
 

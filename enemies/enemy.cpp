@@ -95,7 +95,7 @@ void Enemy::InitStart()
 {
     if (!driven)
         return;
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     Attackable* hero = units ? units->HeroAttackable() : nullptr;
     if (hero)
     {
@@ -149,7 +149,7 @@ void Enemy::OnDestroy()
     if (monoHolder->movingObject)
         monoHolder->movingObject->DestroyUnit();
     if (ScopeOf(*this).Find<LevelDriver>().Get())
-        if (UnitManager* units = UnitManager::Active())
+        if (UnitManager* units = UnitManager::Of(*this))
             units->removeFromSpawningObjects(GetGameObject());
 }
 

@@ -450,12 +450,12 @@ void EnemyBehaviour::enterDeath()
     if (AnimatedObject* anim = monoHolder->animatedObject.Get())
         anim->UpdateUnit();
     std::shared_ptr<MonsterTemplate> monster;
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         monster = units->removeFromSpawningObjects(self);
     if (PanicalObject* panical = panicalObj.Get())
         panical->die();
     if (monster && r && r->isRevivable)
-        if (UnitManager* units = UnitManager::Active())
+        if (UnitManager* units = UnitManager::Of(*this))
             units->Revivables().push_back(monster);
     if (r)
         r->EnterDeath();

@@ -312,6 +312,7 @@ void Game::buildContext()
     level.ProvideBy<ControlManager>(&ControllManager);
     level.ProvideBy<qg::GridManager>(&GridManager);
     level.ProvideBy<qg::UnitManager>(&UnitManager);
+    level.ProvideBy<qg::Pathfinder>(&Pathfinder);
     level.ProvideBy<qg::DropManager>(&DropManager);
     level.ProvideBy<qg::GameplayCam>(&GameplayCam);
     level.ProvideBy<qg::CameraShaker>(&CameraShaker);

@@ -85,7 +85,7 @@ void BossOgerLordAttackingObject::club()
 {
     Transform* self = GetTransform();
     Vec3 point = self->Position() + Forward(self->Rotation()) * clubDistance;
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         for (Attackable* struck : units->getAllAttackablesInArea(GetGameObject(), splashRange, point))
             if (!struck->IsDead() && struck->GetGameObject() != GetGameObject())
                 bossBlow(*this, *struck, true);

@@ -36,7 +36,7 @@ void BossFightBehaviour::AwakeUnit()
 {
     EnemyBehaviour::AwakeUnit();
     mobSpawner = GetComponent<MobSpawner>();
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         if (Player* hero = units->Hero())
         {
             playerObject.Reset(hero->GetGameObject());

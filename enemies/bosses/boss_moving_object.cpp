@@ -31,7 +31,7 @@ void BossMovingObject::HandleFootstep()
         sounds->PlayRandomClip(footstepSounds, at);
     if (!camshakeOnFootstep)
         return;
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     Player* hero = units ? units->Hero() : nullptr;
     CameraShaker* shaker = ScopeOf(*this).Find<CameraShaker>().Get();
     if (!hero || !shaker)

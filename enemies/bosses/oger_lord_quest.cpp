@@ -179,7 +179,7 @@ void OgerLordQuest::LastGateHasOpened()
 bool OgerLordQuest::heroInsideArena() const
 {
     const Component* gate = frontGate.Owner();
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     const Player* hero = units ? units->Hero() : nullptr;
     if (!gate || !hero)
         return false;

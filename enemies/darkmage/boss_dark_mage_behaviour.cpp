@@ -62,7 +62,7 @@ void BossDarkMageBehaviour::StartUnit()
                 clip->SetWrapMode(WrapMode::Loop);
         animation->Play("stand");
     }
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         if (Player* hero = units->Hero())
             playerTransform.Reset(hero->GetGameObject());
     LookAtPlayer();
@@ -181,7 +181,7 @@ void BossDarkMageBehaviour::UpdateUnit()
 
 bool BossDarkMageBehaviour::heroAlive() const
 {
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     Attackable* hero = units ? units->HeroAttackable() : nullptr;
     return hero && hero->IsAlive();
 }
@@ -315,7 +315,7 @@ Routine BossDarkMageBehaviour::spawnClaws()
     if (!phase)
         co_return;
     const GameObject* claw = AssetLibrary::TemplateAt(clawPrefab);
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     if (claw && units)
         for (const Ref<GameObject>& ref : phase->spawnPoints)
         {
@@ -354,7 +354,7 @@ Routine BossDarkMageBehaviour::novaSequence()
 void BossDarkMageBehaviour::fireNova()
 {
     AssetLibrary* library = AssetLibrary::Current();
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     if (!library || !units)
         return;
     MovingObject* moving = monoHolder->movingObject.Get();
@@ -474,7 +474,7 @@ void BossDarkMageBehaviour::DisableAllActions()
 {
     GameObject* self = GetGameObject();
     Attackable* life = monoHolder->attackable.Get();
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
     {
         if (life)
         {

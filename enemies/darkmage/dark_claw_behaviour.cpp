@@ -54,7 +54,7 @@ void DarkClawBehaviour::enterDeath()
 
 bool DarkClawBehaviour::heroAlive() const
 {
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     Attackable* hero = units ? units->HeroAttackable() : nullptr;
     return hero && hero->IsAlive();
 }

@@ -75,7 +75,7 @@ void DarkMageQuest::Init()
     phase = DarkMagePhase::None;
     InitDescription();
     Transform* marker = GetTransform()->Find(PLAYER_MARKER);
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     Player* hero = units ? units->Hero() : nullptr;
     if (marker && hero)
         hero->GetTransform()->SetPosition(marker->Position());
@@ -233,7 +233,7 @@ void DarkMageQuest::SpawnDragon()
 {
     BossDarkMageBehaviour* mage = darkMage.Get();
     const GameObject* wyrmTemplate = AssetLibrary::TemplateAt(darkWyrmPrefab);
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     if (!wyrmTemplate || !units)
         return;
     Vec3 at = mage ? mage->GetTransform()->Position() : GetTransform()->Position();

@@ -52,7 +52,7 @@ Transform* Laser::model() const
 
 bool Laser::heroPosition(Vec3& at) const
 {
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     Player* hero = units ? units->Hero() : nullptr;
     if (!hero)
         return false;

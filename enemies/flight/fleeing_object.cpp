@@ -20,7 +20,7 @@ void FleeingObject::Start()
 
 float FleeingObject::heroDistance() const
 {
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     Player* hero = units ? units->Hero() : nullptr;
     if (!hero)
         return std::numeric_limits<float>::infinity();

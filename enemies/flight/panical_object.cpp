@@ -18,7 +18,7 @@ void PanicalObject::die()
 {
     if (!causesPanic)
         return;
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     if (!units)
         return;
     for (Attackable* near : units->getAllAttackablesInArea(GetGameObject(), panicArea))

@@ -37,7 +37,7 @@ void RunAwayBehaviour::StartRunningAway(float duration)
     ActionState action = io ? io->CurrentAction() : ActionState::Idle;
     if (action == ActionState::Freeze || action == ActionState::Hit)
         return;
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     Player* hero = units ? units->Hero() : nullptr;
     runAwayTime = duration * Random::Global().Range(0.9f, 1.1f);
     Vec3 own = GetTransform()->Position();
@@ -78,7 +78,7 @@ void RunAwayBehaviour::OnControllerHit(const ControllerHit& hit)
     // Sliding along the ground is no bump.
     if (hit.normal.y > 0.7f)
         return;
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     Player* hero = units ? units->Hero() : nullptr;
     if (hero && hit.Object() == hero->GetGameObject())
         return;

@@ -24,9 +24,9 @@ namespace qg
 
 namespace
 {
-Player* theHero()
+Player* theHero(const Component& asker)
 {
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(asker);
     return units ? units->Hero() : nullptr;
 }
 } // namespace
@@ -56,7 +56,7 @@ void MobSpawner::Update()
 {
     if (spawningFinished)
         return;
-    Player* hero = theHero();
+    Player* hero = theHero(*this);
     float distance = hero ? glm::length(hero->GetTransform()->Position() - GetTransform()->Position())
                           : std::numeric_limits<float>::infinity();
     bool near = distance <= float(startPlayerDistance);
@@ -140,7 +140,7 @@ std::vector<Vec2> MobSpawner::searchValidPositions() const
 {
     std::vector<Vec2> found;
     Vec3 center = GetTransform()->Position();
-    Player* hero = theHero();
+    Player* hero = theHero(*this);
     if (spawnPosition != SpawnPosition::AroundSource && hero)
     {
         center = hero->GetTransform()->Position();
@@ -193,7 +193,7 @@ void MobSpawner::SpawnMobAtPos(const Vec3& position)
     }
     else
         mobTemplate = mobPrefabs[size_t(Random::Global().Range(0, int(mobPrefabs.size())))];
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     if (!mobTemplate || !units)
     {
         LogWarning("MobSpawner " + GetGameObject()->Name() + " found no template " + name);

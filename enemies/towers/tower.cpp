@@ -35,7 +35,7 @@ void Tower::Awake()
 void Tower::Start()
 {
     if (attackingObj)
-        if (UnitManager* units = UnitManager::Active())
+        if (UnitManager* units = UnitManager::Of(*this))
             attackingObj->InitNewTarget(units->HeroAttackable());
     if (animatedObj)
         animatedObj->StartUnit();
@@ -69,7 +69,7 @@ void Tower::OnDestroy()
     if (standingObj)
         standingObj->DestroyUnit();
     if (ScopeOf(*this).Find<LevelDriver>().Get())
-        if (UnitManager* units = UnitManager::Active())
+        if (UnitManager* units = UnitManager::Of(*this))
             units->removeFromSpawningObjects(GetGameObject());
 }
 

@@ -36,7 +36,7 @@ void CastedRocks::HitGround()
 {
     Vec3 centre =
         monoHolder && monoHolder->trans ? monoHolder->trans->Position() : GetTransform()->Position();
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         for (Attackable* target : units->getAllAttackablesInArea(GetGameObject(), splashRange, centre))
         {
             DamageReport report = DamageCalculator::calculateDamage(

@@ -28,7 +28,7 @@ Vec3 turnedAboutUp(const Vec3& v, float degrees)
 void ThrowTowardsPlayer::Start()
 {
     startPosition = GetTransform()->Position() + Vec3(0.0f, RAISE, 0.0f);
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     Player* hero = units ? units->Hero() : nullptr;
     Vec3 heroPoint = (hero ? hero->GetTransform()->Position() : startPosition) + Vec3(0.0f, RAISE, 0.0f);
     Vec3 toHero = heroPoint - startPosition;

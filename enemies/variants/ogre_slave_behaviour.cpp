@@ -25,7 +25,7 @@ void OgreSlaveBehaviour::AwakeUnit()
 {
     EnemyBehaviour::AwakeUnit();
     StartRoutine(holdChainedPose());
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         playerTransform = units->HeroObject();
     stopFollowing();
     GetTransform()->SetRotation(YawRotation(90.0f * float(Random::Global().Range(0, 4))));

@@ -34,11 +34,11 @@ void SpawnedEnemyBehaviour::StartUnit()
         [this]
         {
             resumeFollowing();
-            if (UnitManager* units = UnitManager::Active())
+            if (UnitManager* units = UnitManager::Of(*this))
                 units->addToAttackables(monoHolder->attackable.Get());
         });
     stateMachine->SetState(birth, true);
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         units->removeFromAttackables(monoHolder->attackable.Get());
 }
 

@@ -63,7 +63,7 @@ void TrollShamanBehaviour::onStateChangeHandler(State& oldState)
 
 std::shared_ptr<MonsterTemplate> TrollShamanBehaviour::findReviveTarget() const
 {
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     if (!units)
         return nullptr;
     Vec3 own = GetTransform()->Position();
@@ -114,7 +114,7 @@ void TrollShamanBehaviour::leaveRevive()
 {
     std::shared_ptr<MonsterTemplate> target = revivingTarget.lock();
     revivingTarget.reset();
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     if (target && units)
     {
         if (GameObject* body = bodyOf(*target))

@@ -58,7 +58,7 @@ void HouseBehaviour::AwakeUnit()
 void HouseBehaviour::StartUnit()
 {
     UnitBehaviour::StartUnit();
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         if (GameObject* hero = units->HeroObject())
             playerTransform = hero;
     stateMachine->SetState(sleep, true);

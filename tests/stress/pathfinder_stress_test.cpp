@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
+#include "support/test_scope.h"
 #include "units/parts/standing_object.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/pathfinder.h"
@@ -23,6 +24,9 @@ TEST(PathfinderStress, BlockingAndDyingUnitsWhileTheWorkerRuns)
     GridManager grid;
     grid.CreateNewGrid(Vec2(15, 15));
     auto finder = std::make_unique<Pathfinder>(grid);
+    // A dying unit withdraws its requests from the level's path finder.
+    test::TestScope scope(world);
+    scope.level.ProvideBy<Pathfinder>([&] { return finder.get(); });
     Random rng(1234);
 
     struct Walker

@@ -41,6 +41,7 @@ protected:
         scope = std::make_unique<TestScope>(*world);
         scope->game.Provide<Attackable::Hooks>(hooks);
         units = std::make_unique<UnitManager>(scope->level);
+        scope->level.Provide<UnitManager>(*units);
     }
     void TearDown() override
     {

@@ -77,6 +77,8 @@ protected:
         scope->level.Own(std::make_unique<DoodadManager>());
         scope->level.Provide<GridManager>(grid);
         units = std::make_unique<UnitManager>(scope->level);
+        scope->level.Provide<UnitManager>(*units);
+        scope->level.Provide<Pathfinder>(*finder);
         CustomTime::Instance();
     }
     void TearDown() override

@@ -169,7 +169,8 @@ void Buff::processEffect(float amount)
         {
             if (SoundManager* sound = SoundManager::Instance())
                 sound->PlayClip(SoundEffectClip::EMBLEM_VAMPIRE_DEATHSTRIKE, 0.8f);
-            UnitManager* units = UnitManager::Active();
+            BuffableObject* owner = target.Get();
+            UnitManager* units = owner ? UnitManager::Of(*owner) : nullptr;
             Player* hero = units ? units->Hero() : nullptr;
             if (BuffableObject* heroBuffs =
                     hero ? hero->GetGameObject()->GetComponent<BuffableObject>() : nullptr)

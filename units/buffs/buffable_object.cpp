@@ -84,7 +84,7 @@ bool BuffableObject::CheckSourceBuffs(Trigger trigger, BuffableObject& target)
 
 void BuffableObject::CheckSourceBuffsByRange()
 {
-    UnitManager* registry = UnitManager::Active();
+    UnitManager* registry = UnitManager::Of(*this);
     if (!registry || walkingRange ||
         std::none_of(sourceBuffs.begin(), sourceBuffs.end(),
                      [](const auto& d) { return d->triggerType == Trigger::TriggerOnRange; }))

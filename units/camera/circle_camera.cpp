@@ -12,7 +12,7 @@ namespace qg
 
 void CircleCamera::LateUpdate()
 {
-    MovingObject* hero = HeroMovingPart();
+    MovingObject* hero = HeroMovingPart(*this);
     if (!hero)
         return;
     rota += rotPerSec * Time::DeltaTime();

@@ -28,7 +28,7 @@ float MovableCam::DistanceToTarget() const
 
 void MovableCam::StartUnit()
 {
-    target = HeroMovingPart();
+    target = HeroMovingPart(*this);
     if (!target.Get())
     {
         LogWarning("Found no target for Cam!");

@@ -7,9 +7,9 @@
 namespace qg
 {
 
-MovingObject* HeroMovingPart()
+MovingObject* HeroMovingPart(const Component& asker)
 {
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(asker);
     Player* hero = units ? units->Hero() : nullptr;
     return hero ? hero->movingObj : nullptr;
 }

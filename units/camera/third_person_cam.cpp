@@ -25,7 +25,7 @@ Vec3 ThirdPersonCam::goalPoint(const MovingObject& hero) const
 
 void ThirdPersonCam::Start()
 {
-    target = HeroMovingPart();
+    target = HeroMovingPart(*this);
     if (World* world = GetGameObject()->GetWorld())
         if (ControlManager* found = world->FindObjectOfType<ControlManager>())
             controls = found;

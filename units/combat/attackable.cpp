@@ -91,7 +91,7 @@ MonoHolder* Attackable::parts()
 void Attackable::StartUnit()
 {
     parts();
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
     {
         units->addToAttackables(this);
         isTrackedByUnitManager = true;
@@ -103,7 +103,7 @@ void Attackable::leaveRegistry()
 {
     if (!isTrackedByUnitManager)
         return;
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         units->removeFromAttackables(this);
     isTrackedByUnitManager = false;
 }
@@ -116,7 +116,7 @@ void Attackable::DestroyUnit()
 
 void Attackable::releaseFollowersAndLeave()
 {
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         units->clearAttackableFromAutoFollow(this);
     leaveRegistry();
 }
@@ -135,7 +135,7 @@ void Attackable::Update()
 int Attackable::Id()
 {
     if (id == 0)
-        if (UnitManager* units = UnitManager::Active())
+        if (UnitManager* units = UnitManager::Of(*this))
             id = units->GetId();
     return id;
 }
@@ -323,7 +323,7 @@ void Attackable::die(bool killColliders)
         {
             if (holder->enemy && holder->enemy->removeScriptsOnDead)
             {
-                Player* hero = UnitManager::Active() ? UnitManager::Active()->Hero() : nullptr;
+                Player* hero = UnitManager::Of(*this) ? UnitManager::Of(*this)->Hero() : nullptr;
                 CharacterController* heroController =
                     hero ? hero->GetGameObject()->GetComponent<CharacterController>() : nullptr;
                 if (heroController && heroController != controller)
@@ -346,7 +346,7 @@ void Attackable::die(bool killColliders)
     if (holder->buffableObject)
         holder->buffableObject->RemoveAllOperatingBuffs();
     releaseFollowersAndLeave();
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         if (holder->standingObject)
             units->RemoveFromUnits(holder->standingObject.Get());
     if (holder->enemy)

@@ -55,7 +55,7 @@ Vec3 DwarfAttackingObject::hammerCentre() const
 
 void DwarfAttackingObject::searchNewTarget()
 {
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     MovingObject* moving = monoHolder ? monoHolder->movingObject.Get() : nullptr;
     if (!units || !moving)
         return;
@@ -125,7 +125,7 @@ int DwarfAttackingObject::strikeArea(const std::vector<Attackable*>& found, floa
 void DwarfAttackingObject::processMeleeAttack()
 {
     const std::string state = CurComboStateName();
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     if (state == "attack1")
         strikeSingle(combo1Step1Damage, true, Blood::Basic, combo1Knockback, false);
     else if (state == "combo_1A")

@@ -360,7 +360,7 @@ void PlayerAttackingObject::faceToEnemy()
     Player* hero = monoHolder->player.Get();
     if (moving && hero && hero->CurrentWalkDir() != Vec3(0.0f))
         moving->SetLookDirection(hero->CurrentWalkDir());
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     float yaw = YawOf(moving ? moving->LookDirection() : GetTransform()->Forward());
     takeTarget(
         units ? units->GetAttackableInDirection(GetGameObject(), yaw, faceToEnemyDistanceFactor * maxRange)
@@ -373,7 +373,7 @@ void PlayerAttackingObject::faceToEnemyByDash()
     Player* hero = monoHolder->player.Get();
     if (moving && hero && hero->CurrentLookDir() != Vec3(0.0f))
         moving->SetLookDirection(hero->CurrentLookDir());
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     float yaw = YawOf(moving ? moving->LookDirection() : GetTransform()->Forward());
     takeTarget(units ? units->getNearestAttackableInSectionOfCircle(GetGameObject(), yaw, dashAngleTolerance,
                                                                     dashAutoDistance)
@@ -386,7 +386,7 @@ void PlayerAttackingObject::faceToEnemyByDashCombo()
 {
     Transform* model = monoHolder->modelTransform;
     float yaw = model ? YawOf(qg::Forward(model->LocalRotation())) : 0.0f;
-    UnitManager* units = UnitManager::Active();
+    UnitManager* units = UnitManager::Of(*this);
     takeTarget(units ? units->getNearestAttackableInSectionOfCircle(
                            GetGameObject(), yaw, dashComboAngleTolerance, dashComboAutoDistance)
                      : nullptr);

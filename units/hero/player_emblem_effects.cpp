@@ -197,7 +197,7 @@ bool PlayerEmblemEffects::burstingIce(const Vec3& pos)
     if (!skill)
         return false;
     bool anyDied = false;
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         for (EnemyRoot* enemy :
              units->getAllEnemiesInArea(GetGameObject(), skill->Grown(Props::SKILL_ICE_STRIKE_RANGE)))
         {
@@ -280,7 +280,7 @@ bool PlayerEmblemEffects::execution()
         Props::SKILL_VAMPIRE_EXECUTIONRANGE / float(skill->MaxUpgradeLevel()) * float(skill->UpgradeLevel());
     AssetLibrary* library = AssetLibrary::Current();
     bool anyDied = false;
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         for (StandingObject* unit : units->getAllUnitsInArea(GetGameObject(), range))
         {
             GameObject* object = unit ? unit->GetGameObject() : nullptr;

@@ -37,7 +37,7 @@ void PlayerMovingObject::OnTileChangedHandler()
     if (!gm)
         return;
     gm->CreateNewGrid(gridPos);
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         units->BlockAllUnitPositionsInRange(gridPos);
 }
 

@@ -42,7 +42,7 @@ void Destructable::Awake()
 {
     monoHolder = MonoHolder::Of(*GetGameObject());
     state = DestructedState::normal;
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         units->AddToDestructables(this);
     AwakeUnit();
 }
@@ -52,7 +52,7 @@ void Destructable::Start()
     show(destroy, false);
     show(destructed, false);
     StartUnit();
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         if (Player* hero = units->Hero())
             player.Reset(hero->GetGameObject());
 }
@@ -60,7 +60,7 @@ void Destructable::Start()
 void Destructable::Update()
 {
     if (!player)
-        if (UnitManager* units = UnitManager::Active())
+        if (UnitManager* units = UnitManager::Of(*this))
             if (Player* hero = units->Hero())
                 player.Reset(hero->GetGameObject());
     if (!player || glm::distance(player->GetTransform().Position(), GetTransform()->Position()) >
@@ -102,7 +102,7 @@ bool Destructable::animationPlaying() const
 void Destructable::OnDestroy()
 {
     if (ScopeOf(*this).Find<LevelDriver>())
-        if (UnitManager* units = UnitManager::Active())
+        if (UnitManager* units = UnitManager::Of(*this))
             units->RemoveFromDestructables(this);
     StandingObject::OnDestroy();
 }

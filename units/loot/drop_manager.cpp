@@ -120,7 +120,7 @@ void DropManager::Init(Random& random)
 {
     units.clear();
     destructables.clear();
-    if (UnitManager* registry = UnitManager::Active())
+    if (UnitManager* registry = UnitManager::Of(*this))
     {
         for (const auto& monster : registry->Templates())
         {
@@ -257,7 +257,7 @@ GameObject* DropManager::DropOjectAtWithOffset(const GameObject& original, const
 int DropManager::PayGold(const Gold& gold, const Transform* at)
 {
     float multiplier = 1.0f;
-    if (UnitManager* registry = UnitManager::Active())
+    if (UnitManager* registry = UnitManager::Of(*this))
         if (Player* hero = registry->Hero())
             if (CollectingObject* collector =
                     hero->GetGameObject()->GetComponentInChildren<CollectingObject>())

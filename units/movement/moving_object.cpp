@@ -86,7 +86,7 @@ float MovingObject::dashSpeed() const
 
 Pathfinder* MovingObject::pathfinder() const
 {
-    return Pathfinder::Active();
+    return Pathfinder::Of(*this);
 }
 
 ClipPlayer* MovingObject::clips() const

@@ -54,7 +54,7 @@ void StandingObject::StartUnit()
         id = idCounter++;
     if (!monoHolder)
         AwakeUnit();
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         units->AddToUnits(this);
     Vec3 position = trans->Position();
     gridPos = GridManager::WorldToGridInt(position);
@@ -116,13 +116,13 @@ void StandingObject::die()
         return;
     isDead = true;
     FreePosition();
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         units->RemoveFromUnits(this);
 }
 
 void StandingObject::OnDestroy()
 {
-    if (Pathfinder* pathfinder = Pathfinder::Active())
+    if (Pathfinder* pathfinder = Pathfinder::Of(*this))
         pathfinder->RemoveRequestsOf(this);
     // No tile or registry entry may outlive the body, whatever its owner did.
     die();

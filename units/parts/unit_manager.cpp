@@ -1,6 +1,7 @@
 #include "units/parts/unit_manager.h"
 
 #include "core/context/context.h"
+#include "core/context/scope.h"
 #include "core/helpers/custom_time.h"
 #include "core/helpers/general_helper.h"
 #include "engine/core/log.h"
@@ -27,7 +28,6 @@ namespace qg
 {
 namespace
 {
-UnitManager* activeUnits = nullptr;
 
 template <class T> void eraseFirst(std::vector<T*>& list, const T* item)
 {
@@ -63,20 +63,13 @@ float sqrDistance(const Vec3& a, const Vec3& b)
 }
 } // namespace
 
-UnitManager::UnitManager(const Context& scope) : scope(scope)
-{
-    activeUnits = this;
-}
+UnitManager::UnitManager(const Context& scope) : scope(scope) {}
 
-UnitManager::~UnitManager()
-{
-    if (activeUnits == this)
-        activeUnits = nullptr;
-}
+UnitManager::~UnitManager() = default;
 
-UnitManager* UnitManager::Active()
+UnitManager* UnitManager::Of(const Component& part)
 {
-    return activeUnits;
+    return ScopeOf(part).Find<UnitManager>().Get();
 }
 
 void UnitManager::SetHero(Player* value)

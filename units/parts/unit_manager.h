@@ -12,6 +12,7 @@ namespace qg
 {
 
 class Attackable;
+class Component;
 class Context;
 class Destructable;
 class EnemyRoot;
@@ -37,8 +38,8 @@ public:
     UnitManager(const UnitManager&) = delete;
     UnitManager& operator=(const UnitManager&) = delete;
 
-    // The registry made last that still lives (the running level's).
-    static UnitManager* Active();
+    // The registry of the level the part runs in; null between levels.
+    static UnitManager* Of(const Component& part);
 
     // Runs the spawn check every half second of the game clock.
     void UpdateUnit();

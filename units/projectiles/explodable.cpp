@@ -39,7 +39,7 @@ void Explodable::explode()
     curExplosionTime = 0.0f;
     if (Light* light = lightRef.Get())
         light->intensity = lightStartIntensity;
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         for (Attackable* life : units->getAllAttackablesInArea(GetGameObject(), range))
         {
             life->applyDamage(damage);

@@ -121,7 +121,7 @@ void Projectile::setColliderEnabled(bool on)
 
 Vec3 Projectile::heroPosition() const
 {
-    if (UnitManager* units = UnitManager::Active())
+    if (UnitManager* units = UnitManager::Of(*this))
         if (GameObject* hero = units->HeroObject())
             return hero->GetTransform().Position();
     if (Attackable* aimed = target.Get())

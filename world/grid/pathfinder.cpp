@@ -1,5 +1,6 @@
 #include "world/grid/pathfinder.h"
 
+#include "core/context/scope.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/grid_occupant.h"
 
@@ -16,15 +17,9 @@ const std::array<glm::ivec2, 8> Pathfinder::neighbours = {
     glm::ivec2(-1, 1), glm::ivec2(0, 1),  glm::ivec2(1, 1),   glm::ivec2(1, 0),
     glm::ivec2(1, -1), glm::ivec2(0, -1), glm::ivec2(-1, -1), glm::ivec2(-1, 0)};
 
-namespace
-{
-Pathfinder* activePathfinder = nullptr;
-} // namespace
-
 Pathfinder::Pathfinder(GridManager& gridManager, int maxExpansions)
     : gridManager(gridManager), maxExpansions(maxExpansions)
 {
-    activePathfinder = this;
     if (useThreading)
         worker = std::thread([this] { workerLoop(); });
 }
@@ -32,13 +27,11 @@ Pathfinder::Pathfinder(GridManager& gridManager, int maxExpansions)
 Pathfinder::~Pathfinder()
 {
     StopThread();
-    if (activePathfinder == this)
-        activePathfinder = nullptr;
 }
 
-Pathfinder* Pathfinder::Active()
+Pathfinder* Pathfinder::Of(const Component& part)
 {
-    return activePathfinder;
+    return ScopeOf(part).Find<Pathfinder>().Get();
 }
 
 std::vector<Pathfinder::Filed>::const_iterator

@@ -17,6 +17,7 @@
 namespace qg
 {
 
+class Component;
 class GridManager;
 class GridOccupant;
 
@@ -78,8 +79,8 @@ public:
     // Nodes picked from the open list by the search of the last answer given.
     int LastPickCount() const { return lastPickCount; }
 
-    // The path finder of the running level, if any.
-    static Pathfinder* Active();
+    // The path finder of the level the part runs in, if any.
+    static Pathfinder* Of(const Component& part);
 
 private:
     struct Job

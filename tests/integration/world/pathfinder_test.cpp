@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "integration/world/test_bodies.h"
+#include "support/test_scope.h"
 #include "units/parts/standing_object.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/pathfinder.h"
@@ -152,6 +153,8 @@ TEST_F(PathfinderTest, ExpansionLimitIsExact)
 TEST_F(PathfinderTest, RequestsAreSolvedOnceAndRemovedByTheirUnit)
 {
     Pathfinder finder(grid);
+    test::TestScope scope(world);
+    scope.level.Provide<Pathfinder>(finder);
     auto request = std::make_shared<PathRequest>(Vec2(5, 5), Vec2(9, 5), walker);
     finder.AddRequest(request);
     EXPECT_TRUE(finder.ContainsRequest(request));

@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "integration/world/test_bodies.h"
+#include "support/test_scope.h"
 #include "units/parts/standing_object.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/pathfinder.h"
@@ -160,6 +161,8 @@ TEST_F(PathfinderWorker, WithdrawnAndDestroyedCallersGetNoAnswer)
 {
     Pathfinder::workerDelayMicros = 10000;
     Pathfinder finder(grid);
+    test::TestScope scope(world);
+    scope.level.Provide<Pathfinder>(finder);
     auto withdrawn = std::make_shared<PathRequest>(Vec2(8, 5), Vec2(8, 9), walker);
     auto* doomed = test::AddBody(world, "doomed");
     auto orphan = std::make_shared<PathRequest>(Vec2(3, 3), Vec2(6, 6), doomed);

@@ -16,11 +16,12 @@ TEST_F(UnitTest, UnitsUsePathsWhileTheWorkerSearches)
 {
     Pathfinder::useThreading = true;
     Pathfinder threaded(grid);
-    ASSERT_EQ(Pathfinder::Active(), &threaded);
+    scope->level.Provide<Pathfinder>(threaded);
 
     Random rng(7);
     GameObject& tmpl = Template("Walker", {.moving = true, .controller = true, .gridRadius = 0.2f});
     auto* prey = Spawn(tmpl, Vec3(6, 0, 6))->GetComponent<MovingObject>();
+    ASSERT_EQ(Pathfinder::Of(*prey), &threaded);
     std::vector<Ref<MovingObject>> walkers;
     for (int i = 0; i < 16; ++i)
         walkers.push_back(Spawn(tmpl, Vec3(rng.Range(0.5f, 11.5f), 0, rng.Range(0.5f, 11.5f)))
