@@ -376,9 +376,9 @@ void Game::showWorld(bool visible)
     {
         renderer->SetWarmUpCamera(camera && !camera->Enabled() ? camera : nullptr);
         // What a drop to Low puts on the scenery and the enemies.
-        std::vector<std::string> lowShaders = LowQualitySceneryShaders();
-        lowShaders.push_back("VertexLit");
-        renderer->SetWarmUpShaders(lowShaders);
+        std::vector<ShaderSwitch> switches = LowQualitySceneryShaderSwitches();
+        switches.push_back({"Outlined/Silhouetted Diffuse", "VertexLit"});
+        renderer->SetWarmUpSwitches(std::move(switches));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "world/build/quality_shader_swaps.h"
 
-#include "engine/render/resources/material.h"
 #include "engine/render/components/mesh_renderer.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
@@ -55,6 +55,14 @@ TEST(QualityShaderSwaps, OnlyLowQualityGetsTheCheapShaders)
                 << cases[i].parent << " " << cases[i].shader << " at " << Options::QualityName(quality);
         }
     }
+    // The renderer readies each switch the swaps make, and no other.
+    std::vector<std::pair<std::string, std::string>> made, readied;
+    for (const Case& c : cases)
+        if (std::string(c.shader) != c.atLow && std::string(c.parent) != "Elsewhere")
+            made.emplace_back(c.shader, c.atLow);
+    for (const ShaderSwitch& s : LowQualitySceneryShaderSwitches())
+        readied.emplace_back(s.from, s.to);
+    EXPECT_EQ(readied, made);
     // A scene without the objects is left alone.
     World empty;
     SwapFoliageShaders(empty, Options::Quality::Low);

@@ -48,11 +48,16 @@ void SwapTerrainShaders(World& world, Options::Quality quality)
         setSharedShaders(*fourLayers, "Terrain/GroundShader3Pass");
 }
 
-const std::vector<std::string>& LowQualitySceneryShaders()
+const std::vector<ShaderSwitch>& LowQualitySceneryShaderSwitches()
 {
-    static const std::vector<std::string> names{"Custom/SimpleTint", "Custom/AlphaShader",
-                                                "Terrain/GroundShader2Pass", "Terrain/GroundShader3Pass"};
-    return names;
+    // The ground of the higher qualities carries the baked occlusion.
+    static const std::vector<ShaderSwitch> switches{
+        {"Custom/Foliage", "Custom/SimpleTint"},
+        {"Custom/FoliageTrees", "Custom/AlphaShader"},
+        {"Terrain/GroundShaderAO", "Terrain/GroundShader2Pass"},
+        {"Terrain/GroundShaderAO3Pass", "Terrain/GroundShader3Pass"},
+    };
+    return switches;
 }
 
 } // namespace qg

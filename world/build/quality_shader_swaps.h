@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/records/options.h"
+#include "engine/render/gpu/shader.h"
 
-#include <string>
 #include <vector>
 
 namespace qg
@@ -19,7 +19,8 @@ void SwapFoliageShaders(World& world, Options::Quality quality);
 // The ground under "Terrain2Layer" gets "Terrain/GroundShader2Pass", the one
 // under "Terrain4Layer" "Terrain/GroundShader3Pass".
 void SwapTerrainShaders(World& world, Options::Quality quality);
-// The shaders these swaps put on, which the renderer readies beforehand.
-const std::vector<std::string>& LowQualitySceneryShaders();
+// The shader switches these swaps make in the levels' scenery, which the
+// renderer readies beforehand.
+const std::vector<ShaderSwitch>& LowQualitySceneryShaderSwitches();
 
 } // namespace qg

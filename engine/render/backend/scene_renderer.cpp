@@ -109,6 +109,29 @@ void pickPointLights(DrawItem& item, const Bounds& bounds, const std::vector<Poi
         item.pointLights[i] = found[size_t(i)].second;
 }
 
+// What a software GPU builds a program for besides the shader: each
+// texture's filter, wrap and whether its sides are powers of two.
+uint64_t samplerSetUp(const Shader& shader, const Material& material)
+{
+    uint64_t bits = 0;
+    int shift = 0;
+    for (const ShaderProperty& prop : shader.properties)
+    {
+        if (prop.type != ShaderPropertyType::Texture || shift > 58)
+            continue;
+        if (const Texture* t = material.GetTexture(prop.name).get())
+        {
+            auto pot = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+            bits |= uint64_t(1 | (t->Filter() == TextureFilter::Point ? 2 : 0) |
+                             (t->Wrap() == TextureWrap::Repeat ? 4 : 0) | (pot(t->Width()) ? 8 : 0) |
+                             (pot(t->Height()) ? 16 : 0))
+                    << shift;
+        }
+        shift += 5;
+    }
+    return bits;
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(std::unique_ptr<RenderDevice> d) : device(std::move(d)) {}
@@ -328,6 +351,7 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
         return; // the next one warms
     // Everything in the level, not only what is in view: the camera may not
     // have reached the hero yet.
+    switchedMaterials.clear();       // drawn in the last one
     const FrameInfo counted = frame; // a warm-up shows nothing
     const Light* sun = collectView(world, camera, false);
     frame = counted;
@@ -351,7 +375,7 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
         const Shader& shader = item.material->GetShader();
         if (vertexLit && !shader.lit)
             return true;
-        WarmProgram key{&shader, vertexLit};
+        WarmProgram key{&shader, vertexLit, samplerSetUp(shader, *item.material)};
         if (std::find(warmPrograms.begin(), warmPrograms.end(), key) != warmPrograms.end())
             return true;
         if (spent() > BUDGET_SECONDS)
@@ -368,27 +392,41 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
             for (const DrawItem& item : *list)
                 if (!warm(item, vertexLit))
                     return;
-    // The shaders the level may switch its materials to, drawn with any mesh.
-    if (opaque.empty() && transparent.empty())
-        return;
-    DrawItem stand = opaque.empty() ? transparent.front() : opaque.front();
-    for (const auto& material : warmUpMaterials)
-    {
-        stand.material = material.get();
-        for (bool vertexLit : {quality.vertexLighting, !quality.vertexLighting})
-            if (!warm(stand, vertexLit))
-                return;
-    }
+    // Each material as it would be after a switch of its shader.
+    for (const auto& [from, to] : warmUpSwitches)
+        for (const auto* list : {&opaque, &transparent})
+            for (const DrawItem& item : *list)
+            {
+                if (&item.material->GetShader() != from)
+                    continue;
+                for (bool vertexLit : {quality.vertexLighting, !quality.vertexLighting})
+                {
+                    WarmProgram key{to, vertexLit, samplerSetUp(*to, *item.material)};
+                    if ((vertexLit && !to->lit) ||
+                        std::find(warmPrograms.begin(), warmPrograms.end(), key) != warmPrograms.end())
+                        continue;
+                    switchedMaterials.push_back(std::make_unique<Material>(*item.material));
+                    switchedMaterials.back()->SetShader(*to);
+                    DrawItem drawn = item;
+                    drawn.material = switchedMaterials.back().get();
+                    if (!warm(drawn, vertexLit))
+                        return;
+                }
+            }
 }
 
-void SceneRenderer::SetWarmUpShaders(const std::vector<std::string>& names)
+void SceneRenderer::SetWarmUpSwitches(std::vector<ShaderSwitch> switches)
 {
-    warmUpMaterials.clear();
-    for (const std::string& name : names)
-        if (const Shader* shader = Shader::Find(name))
-            warmUpMaterials.push_back(std::make_shared<Material>(shader));
+    warmUpSwitches.clear();
+    for (const ShaderSwitch& s : switches)
+    {
+        const Shader* from = Shader::Find(s.from);
+        const Shader* to = Shader::Find(s.to);
+        if (from && to)
+            warmUpSwitches.emplace_back(from, to);
         else
-            LogWarning("No shader " + name + " to ready");
+            LogWarning("No shader " + (from ? s.to : s.from) + " to ready a switch with");
+    }
 }
 
 const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)

@@ -3,6 +3,7 @@
 #include "engine/core/handle.h"
 #include "engine/render/backend/render_device.h"
 #include "engine/render/components/static_batcher.h"
+#include "engine/render/gpu/shader.h"
 #include "engine/render/resources/mesh.h"
 
 #include <functional>
@@ -17,7 +18,6 @@ class Camera;
 class Light;
 class Material;
 class Renderer;
-class Shader;
 struct QualityLevel;
 class World;
 
@@ -62,10 +62,11 @@ public:
     // first frame will need: the shadow map's program and the programs of the
     // materials in view, which a software GPU compiles on their first draw.
     // Programs are readied for every quality level, so that switching levels
-    // in play compiles nothing, and for the shaders named here too, which
-    // the level may switch its materials to.
+    // in play compiles nothing, and for the switches given too: each material
+    // drawn with a switch's first shader is readied with its second as well,
+    // its textures and all (a software GPU builds a program per texture set-up).
     void SetWarmUpCamera(Camera* camera) { warmUpCamera.Reset(camera); }
-    void SetWarmUpShaders(const std::vector<std::string>& names);
+    void SetWarmUpSwitches(std::vector<ShaderSwitch> switches);
 
     void RequestScreenshot(std::string path, int frame);
     bool ScreenshotWritten() const { return screenshotWritten; }
@@ -125,11 +126,13 @@ private:
     struct WarmProgram
     {
         const Shader* shader;
-        bool vertexLit; // else lit per pixel, with the outline pass
+        bool vertexLit;    // else lit per pixel, with the outline pass
+        uint64_t samplers; // the textures' set-up
         bool operator==(const WarmProgram&) const = default;
     };
     std::vector<WarmProgram> warmPrograms;
-    std::vector<std::shared_ptr<Material>> warmUpMaterials;
+    std::vector<std::pair<const Shader*, const Shader*>> warmUpSwitches;
+    std::vector<std::unique_ptr<Material>> switchedMaterials; // a warm-up's copies
     bool shadowProgramWarm = false;
 };
 

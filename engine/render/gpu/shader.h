@@ -50,6 +50,13 @@ constexpr int Transparent = 3000;
 constexpr int Overlay = 4000;
 } // namespace RenderQueue
 
+// A material drawn with the shader named from that may be switched to the
+// one named to (a cheaper one at a lower quality).
+struct ShaderSwitch
+{
+    std::string from, to;
+};
+
 // A shader known by name ("VertexLit", "Custom/Foliage", "Terrain/GroundShaderAO").
 // Its GLSL program is the file data/shaders/<name>.glsl; the description here
 // tells materials which properties it has and backends how to draw it.

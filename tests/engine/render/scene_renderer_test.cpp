@@ -360,10 +360,11 @@ TEST_F(SceneRendererTest, AnAttachedRendererDrawsInTheWorldsFrame)
     EXPECT_EQ(SceneRenderer::Current(), nullptr);
 }
 
-// A software GPU compiles a program on its first draw: while the loading
-// screen covers the level, its camera shows nothing, but each program of the
-// level at every quality level (and the shadow map's) is drawn once out of
-// sight, and those of the shaders the level may switch to.
+// A software GPU compiles a program on its first draw, one for each set-up
+// of its textures: while the loading screen covers the level, its camera
+// shows nothing, but each program of the level at every quality level (and
+// the shadow map's) is drawn once out of sight, and each material again with
+// the shader it may be switched to.
 TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
 {
     null->SetSupportsWarmUp(true);
@@ -374,12 +375,21 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
     sun->AddComponent<Light>()->shadows = true;
     AddPrimitive(PrimitiveType::Box, {0, 0.5f, 0});
     AddPrimitive(PrimitiveType::Sphere, {2, 0.5f, 0}); // the box's program
+    auto pixelated = std::make_shared<Texture>(4, 4);
+    pixelated->SetFilter(TextureFilter::Point);
+    AddPrimitive(PrimitiveType::Box, {0, 0.5f, 1})->SharedMaterial()->SetTexture("_MainTex", pixelated);
     // Far out of the camera's view, and transparent.
     AddPrimitive(PrimitiveType::Box, {0, 0.5f, 500})->SharedMaterial()->SetShader("Particles/Additive");
     MeshRenderer* outlined = AddPrimitive(PrimitiveType::Capsule, {-2, 1, 0});
     outlined->SharedMaterial()->SetShader("Outlined/Silhouetted Diffuse");
+    outlined->SharedMaterial()->SetColor("_Color", Color::Red());
     renderer->SetWarmUpCamera(camera);
-    renderer->SetWarmUpShaders({"Terrain/GroundShader2Pass", "VertexLit", "No/Such"});
+    {
+        LogCapture log;
+        renderer->SetWarmUpSwitches({{"Outlined/Silhouetted Diffuse", "Terrain/GroundShader2Pass"},
+                                     {"Particles/Additive", "No/Such"}});
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "No/Such"));
+    }
     renderer->Attach(world);
     auto step = [&] { world.Step(1.0f / 30); };
     // Each program drawn, its lighting marked "pixel" (with the outline pass)
@@ -395,7 +405,7 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
 
     // The shadow map's program in a frame of its own even where the quality
     // draws no shadows, then the programs of the level's materials at the
-    // quality in use, then at the others, then the named shaders'.
+    // quality in use, then at the others, then those of the switches.
     QualityLevels::Set(QualitySettings::Find("MobileLow"), true);
     step();
     EXPECT_EQ(null->Views().size(), 0u);
@@ -406,9 +416,12 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
     step();
     EXPECT_EQ(null->Stats().shadowCasters, 0);
     EXPECT_EQ(warmed(), (std::vector<std::string>{
-                            "VertexLit vertex", "Outlined/Silhouetted Diffuse vertex", "VertexLit pixel",
-                            "Outlined/Silhouetted Diffuse pixel", "Particles/Additive pixel",
-                            "Terrain/GroundShader2Pass vertex", "Terrain/GroundShader2Pass pixel"}));
+                            "VertexLit vertex", "VertexLit vertex", "Outlined/Silhouetted Diffuse vertex",
+                            "VertexLit pixel", "VertexLit pixel", "Outlined/Silhouetted Diffuse pixel",
+                            "Particles/Additive pixel", "Terrain/GroundShader2Pass vertex",
+                            "Terrain/GroundShader2Pass pixel"}));
+    EXPECT_EQ(null->WarmUpItems()[7].material->GetColor("_Color"), Color::Red())
+        << "the switched material keeps its values";
     EXPECT_TRUE(null->LastWarmUpView().outlines) << "lit per pixel with the outline pass";
     step();
     EXPECT_TRUE(null->WarmUpItems().empty()) << "each program once";
