@@ -158,6 +158,17 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(bool withWindow)
             gl->BeginFrame(1280, 720);
             gl->DrawOverlay({OverlayQuad::Rect({0, 0}, {1280, 720}, nullptr, Color::Clear())});
             gl->EndFrame();
+            // And one of the passes only some quality levels draw (the
+            // stretched lower-resolution scene, the vignette), so that
+            // switching levels in play builds none of them.
+            ViewState reduced;
+            reduced.viewport = {0, 0, 1280, 720};
+            reduced.resolutionScale = 0.5f;
+            gl->BeginFrame(1280, 720);
+            gl->BeginView(reduced);
+            gl->DrawVignette({reduced.viewport, 0.0f, 1.0f, Color::Clear()});
+            gl->DrawOverlay({});
+            gl->EndFrame();
             gl->Finish();
             return std::make_unique<SceneRenderer>(std::move(gl));
         }
