@@ -20,6 +20,8 @@
 #include "game/game_boot.h"
 #include "game/main.h"
 
+#include "support/render_parts.h"
+
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -62,8 +64,7 @@ struct LevelRun
         world->SetSceneLoader(SceneFileLoader(ResourceStore::Instance()));
         renderer = SceneRenderer::Create(windowed);
         renderer->Attach(*world);
-        if (!ComponentRegistry::Instance().Has("Camera"))
-            RegisterRenderComponents(ComponentRegistry::Instance());
+        qg::test::UseRenderParts();
         CommandLine options;
         options.headless = !windowed;
         options.dataDir = dataDir.string();

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "game/game.h"
-#include "game/game_boot.h"
-#include "game/main.h"
-#include "game/screen_manager.h"
 #include "engine/app/command_line.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/resource_store.h"
@@ -12,11 +8,16 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/app_state.h"
-#include "engine/render/components/camera.h"
 #include "engine/render/backend/render_types.h"
+#include "engine/render/components/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/base/ui_root.h"
+#include "game/game.h"
+#include "game/game_boot.h"
+#include "game/main.h"
+#include "game/screen_manager.h"
+#include "support/render_parts.h"
 #include "ui/button_handler.h"
 
 #include <cstdlib>
@@ -39,9 +40,7 @@ protected:
 
     void SetUp() override
     {
-        // The renderer registers its parts when it starts; a headless run has none.
-        if (!ComponentRegistry::Instance().Has("Camera"))
-            RegisterRenderComponents(ComponentRegistry::Instance());
+        UseRenderParts();
         Time::Reset();
         Camera::SetScreenSize(1280, 720);
         Input::Global().Reset();

@@ -1,10 +1,5 @@
 #include "core/records/save_game.h"
 #include "core/records/statistic.h"
-#include "game/game.h"
-#include "game/game_boot.h"
-#include "game/level_manager.h"
-#include "game/main.h"
-#include "game/screen_manager.h"
 #include "enemies/chest_quest.h"
 #include "enemies/enemy.h"
 #include "engine/app/command_line.h"
@@ -13,16 +8,23 @@
 #include "engine/assets/scene_file.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/render/components/camera.h"
 #include "engine/render/backend/render_types.h"
+#include "engine/render/components/camera.h"
 #include "engine/render/gpu/texture.h"
 #include "engine/scene/world.h"
+#include "game/game.h"
+#include "game/game_boot.h"
+#include "game/level_manager.h"
+#include "game/main.h"
+#include "game/screen_manager.h"
 #include "progression/achievements/achievement_manager.h"
 #include "units/camera/gameplay_cam.h"
 #include "world/grid/pathfinder.h"
 
+#include "support/render_parts.h"
 #include <filesystem>
 #include <functional>
+
 #include <gtest/gtest.h>
 
 namespace qg
@@ -140,11 +142,8 @@ TEST_F(GameFlow, LevelRunsItsThreeStagesAndLogsTheSeed)
 // and again after a restart.
 TEST_F(GameFlow, TheLevelIsDrawnOnlyOnceTheLoadingScreenIsGone)
 {
-    // The scene's camera exists once the renderer's parts are registered
-    // (and the scene is read again with them).
-    if (!ComponentRegistry::Instance().Has("Camera"))
-        RegisterRenderComponents(ComponentRegistry::Instance());
-    ResourceStore::Instance().Unload<SceneDefinition>("Game");
+    // The scene's camera exists once the renderer's parts are registered.
+    test::UseRenderParts();
     options.level = 2;
     options.seed = 777;
     BootGame(*world, options);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/game.h"
-#include "game/game_boot.h"
 #include "engine/app/command_line.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/resource_store.h"
@@ -10,6 +8,9 @@
 #include "engine/core/time.h"
 #include "engine/render/backend/render_types.h"
 #include "engine/scene/world.h"
+#include "game/game.h"
+#include "game/game_boot.h"
+#include "support/render_parts.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -27,9 +28,7 @@ protected:
     void SetUp() override
     {
         Time::Reset();
-        // The renderer registers its parts when it starts; a headless run has none.
-        if (!ComponentRegistry::Instance().Has("Camera"))
-            RegisterRenderComponents(ComponentRegistry::Instance());
+        UseRenderParts();
         dataDir =
             std::filesystem::temp_directory_path() /
             ("qg_level_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
