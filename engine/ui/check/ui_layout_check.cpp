@@ -204,6 +204,8 @@ Color colourAt(const Shown& s, const Vec2& screen)
         const std::shared_ptr<Texture>& texture = d && sprite->atlas ? sprite->atlas->GetTexture() : nullptr;
         if (!d || !texture)
             picture = UiSprite::PLACEHOLDER_COLOR;
+        else if (d->rect.z < 1.0f || d->rect.w < 1.0f)
+            return Color::Clear(); // a sprite of no pixels draws nothing
         else
         {
             if (sprite->type == UiSpriteType::Filled &&

@@ -77,6 +77,13 @@ TEST_F(ScreenLayoutTest, TheMenuScreensInEveryLanguage)
             GoTo(screen);
             Check(ScreenManager::ScreenName(screen));
         }
+        // The level menu again with every act open.
+        PlayerStats& stats = Main::PlayerStats();
+        stats.unlockedLevel = 14;
+        GoTo(S::MainMenu);
+        GoTo(S::LevelMenu);
+        Check("LevelMenu open");
+        stats.unlockedLevel = 0;
         // The chest pick follows a level: its scene alone, as the screen flow loads it.
         GoTo(S::MainMenu);
         world->LoadScene("ChestPick");
@@ -84,15 +91,22 @@ TEST_F(ScreenLayoutTest, TheMenuScreensInEveryLanguage)
         Check("ChestPick");
         world->LoadScene("MainMenu");
         RunUntilScene("MainMenu");
-        GoTo(S::Forge);
-        ForgeScreen* forge = Find<ForgeScreen>();
-        ASSERT_NE(forge, nullptr);
-        for (Ref<ButtonHandler> ForgeScreen::*tab : {&ForgeScreen::characterTab, &ForgeScreen::weaponsTab,
-                                                     &ForgeScreen::skillsTab, &ForgeScreen::setsTab})
+        // The forge's tabs with nothing affordable, then with gold for everything.
+        for (int money : {0, 1000000})
         {
-            Tap(*(forge->*tab));
-            Check("Forge " + (forge->*tab)->GetGameObject()->Name());
+            stats.money = money;
+            GoTo(S::MainMenu);
+            GoTo(S::Forge);
+            ForgeScreen* forge = Find<ForgeScreen>();
+            ASSERT_NE(forge, nullptr);
+            for (Ref<ButtonHandler> ForgeScreen::*tab : {&ForgeScreen::characterTab, &ForgeScreen::weaponsTab,
+                                                         &ForgeScreen::skillsTab, &ForgeScreen::setsTab})
+            {
+                Tap(*(forge->*tab));
+                Check("Forge " + (forge->*tab)->GetGameObject()->Name() + " with " + std::to_string(money));
+            }
         }
+        stats.money = 0;
     }
     EXPECT_EQ(faults, "");
 }
