@@ -230,16 +230,31 @@ Color colourAt(const Shown& s, const Vec2& screen)
     return {picture.r * tint.r, picture.g * tint.g, picture.b * tint.b, picture.a * tint.a};
 }
 
+// The widgets (not captions) that reach into a caption's rectangle, in
+// drawing order: those drawn before it and those drawn after it.
+struct Around
+{
+    std::vector<const Shown*> behind, front;
+};
+
+Around around(const std::vector<Shown>& shown, size_t caption)
+{
+    Around out;
+    const Rect& r = shown[caption].rect;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (i != caption && !shown[i].label && !shown[i].rect.Intersect(r).Empty())
+            (i < caption ? out.behind : out.front).push_back(&shown[i]);
+    return out;
+}
+
 // What lies under a caption's point: the colours of the widgets drawn
 // before it, blended back to front; alpha is how much of it they cover.
-Color backgroundAt(const std::vector<Shown>& shown, size_t caption, const Vec2& p)
+Color backgroundAt(const Around& near, const Vec2& p)
 {
     Color out = Color::Clear();
-    for (size_t i = 0; i < caption; ++i)
+    for (const Shown* s : near.behind)
     {
-        if (shown[i].label)
-            continue;
-        Color c = colourAt(shown[i], p);
+        Color c = colourAt(*s, p);
         if (c.a <= 0.0f)
             continue;
         out = {c.r * c.a + out.r * (1.0f - c.a), c.g * c.a + out.g * (1.0f - c.a),
@@ -249,22 +264,21 @@ Color backgroundAt(const std::vector<Shown>& shown, size_t caption, const Vec2& 
 }
 
 // The frontmost widget drawn after a caption that hides its point, or null.
-const Shown* coverAt(const std::vector<Shown>& shown, size_t caption, const Vec2& p)
+const Shown* coverAt(const Around& near, const Vec2& p)
 {
-    for (size_t i = shown.size(); i-- > caption + 1;)
-        if (!shown[i].label && colourAt(shown[i], p).a >= SOLID_ALPHA)
-            return &shown[i];
+    for (auto it = near.front.rbegin(); it != near.front.rend(); ++it)
+        if (colourAt(**it, p).a >= SOLID_ALPHA)
+            return *it;
     return nullptr;
 }
 
 // The face a caption is drawn on: the frontmost widget before it that is
 // solid under its centre.
-const Shown* faceOf(const std::vector<Shown>& shown, size_t caption)
+const Shown* faceOf(const Around& near, const Vec2& centre)
 {
-    Vec2 centre = shown[caption].rect.Centre();
-    for (size_t i = caption; i-- > 0;)
-        if (!shown[i].label && colourAt(shown[i], centre).a >= SOLID_ALPHA)
-            return &shown[i];
+    for (auto it = near.behind.rbegin(); it != near.behind.rend(); ++it)
+        if (colourAt(**it, centre).a >= SOLID_ALPHA)
+            return *it;
     return nullptr;
 }
 
@@ -295,6 +309,8 @@ struct Caption
 void checkCaption(const std::vector<Shown>& shown, Caption& caption, std::vector<UiLayoutFault>& faults)
 {
     const Shown& s = shown[caption.index];
+    const Around near = around(shown, caption.index);
+    const std::vector<Color> inks = captionColours(*s.label);
     Vec2 size = s.rect.max - s.rect.min;
     int covered = 0;
     const Shown* cover = nullptr;
@@ -307,13 +323,13 @@ void checkCaption(const std::vector<Shown>& shown, Caption& caption, std::vector
         {
             Vec2 p =
                 s.rect.min + size * Vec2((float(col) + 0.5f) / SAMPLES_X, (float(row) + 0.5f) / SAMPLES_Y);
-            if (const Shown* c = coverAt(shown, caption.index, p))
+            if (const Shown* c = coverAt(near, p))
             {
                 ++covered;
                 cover = c;
                 continue;
             }
-            Color bg = backgroundAt(shown, caption.index, p);
+            Color bg = backgroundAt(near, p);
             if (bg.a < 0.95f)
                 continue; // over the 3D view
             sum = {sum.r + bg.r, sum.g + bg.g, sum.b + bg.b, 1.0f};
@@ -322,7 +338,7 @@ void checkCaption(const std::vector<Shown>& shown, Caption& caption, std::vector
         if (solid == 0)
             continue;
         Color bg{sum.r / float(solid), sum.g / float(solid), sum.b / float(solid)};
-        for (const Color& ink : captionColours(*s.label))
+        for (const Color& ink : inks)
         {
             Color drawn{ink.r * ink.a + bg.r * (1.0f - ink.a), ink.g * ink.a + bg.g * (1.0f - ink.a),
                         ink.b * ink.a + bg.b * (1.0f - ink.a)};
@@ -337,7 +353,7 @@ void checkCaption(const std::vector<Shown>& shown, Caption& caption, std::vector
     if (covered > 0)
         faults.push_back(
             {UiLayoutFault::Kind::Covered, captionOf(*s.label) + " is partly covered by " + nameOf(*cover)});
-    const Shown* face = faceOf(shown, caption.index);
+    const Shown* face = faceOf(near, s.rect.Centre());
     if (worst < PaintPalette::MIN_CAPTION_CONTRAST)
         faults.push_back(
             {UiLayoutFault::Kind::Contrast, captionOf(*s.label) + " has a contrast of " + format(worst) +
