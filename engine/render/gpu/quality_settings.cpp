@@ -12,7 +12,7 @@ const std::vector<QualityLevel>& QualitySettings::Levels()
         // The pixels drawn cost the most on a weak GPU: each level below
         // draws fewer, and shades each more cheaply.
         {"MobileLow", 0, false, 0, 64, 0.5f, false, true},
-        {"MobileHigh", 2, false, 0, 256, 0.8f, true, false},
+        {"MobileHigh", 2, false, 0, 256, 0.7f, true, false},
         {"MobileFantastic", 4, true, 2048, 1000, 1.0f, true, false},
     };
     return levels;
