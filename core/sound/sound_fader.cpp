@@ -93,11 +93,9 @@ void SoundFader::Play(bool loop)
         return;
     source->SetLoop(loop);
     hasPlayed = true;
-    // The volume goes on before the start, so nothing sounds louder than the
-    // fader says for the first frame.
-    SetSourceVolume(volume * masterVolume);
+    // Starting leaves the source at its own volume: the fader's volume goes
+    // on with the next fade step or volume change.
     source->Play();
-    applyVolume();
 }
 
 bool SoundFader::IsPlaying() const

@@ -88,7 +88,8 @@ public:
     void SetClip(ClipPtr clip, bool autostop);
     // A random entry of the set and a random clip of that entry.
     void SetScheme(std::shared_ptr<SoundScheme> scheme, bool autostop);
-    // Starts a stopped fader that holds a clip, at its current volume.
+    // Starts a stopped fader that holds a clip. The source keeps its own
+    // volume (full for a new one) until the volume is next applied.
     void Play(bool loop) override;
     bool IsPlaying() const override;
     // Stops; a fader to be removed after playing removes itself.

@@ -95,15 +95,29 @@ TEST_F(SoundFaderTest, StoppedFaderHoldsItsVolumeUntilPlayed)
     EXPECT_LT(f->Volume(), 1.0f);
 }
 
-TEST_F(SoundFaderTest, StartsAtItsOwnVolumeNotTheSourceDefault)
+// Starting does not apply the volume: a new source plays at full volume
+// until the fader next applies its own, by a fade step or a volume change.
+TEST_F(SoundFaderTest, StartsAtTheSourceVolumeUntilTheVolumeIsNextApplied)
 {
-    SoundFader* f = makeFader();
-    f->SetMasterVolume(0.5f);
-    f->SetVolume(0.4f); // set while stopped: the source has not heard of it
-    f->Play(true);
+    SoundFader* steady = makeFader();
+    steady->SetMasterVolume(0.5f);
+    steady->SetVolume(0.4f); // set while stopped: the source has not heard of it
+    steady->Play(true);
     auto plays = backend->PlaysOf("tone");
     ASSERT_EQ(plays.size(), 1u);
-    EXPECT_FLOAT_EQ(plays[0].params.volume, 0.2f);
+    EXPECT_FLOAT_EQ(plays[0].params.volume, 1.0f);
+    step(3); // no fade under way: nothing applies it
+    EXPECT_FLOAT_EQ(volumeOf(steady->Source()), 1.0f);
+    steady->SetMasterVolume(0.5f);
+    EXPECT_FLOAT_EQ(volumeOf(steady->Source()), 0.2f);
+
+    SoundFader* fading = makeFader();
+    fading->SetVolume(0.0f);
+    fading->FadeTo(1.0f, 1.0f);
+    fading->Play(true);
+    EXPECT_FLOAT_EQ(volumeOf(fading->Source()), 1.0f);
+    step();
+    EXPECT_NEAR(volumeOf(fading->Source()), 1.0f / 30.0f, 1e-5f) << "the first fade step applies it";
 }
 
 TEST_F(SoundFaderTest, SetEntryVolumeScalesTheOutput)
@@ -114,8 +128,8 @@ TEST_F(SoundFaderTest, SetEntryVolumeScalesTheOutput)
     f->SetScheme(scheme, false);
     ASSERT_NE(f->Item(), nullptr);
     f->SetMasterVolume(0.8f);
-    f->SetVolume(0.5f);
     f->Play(true);
+    f->SetVolume(0.5f);
     EXPECT_FLOAT_EQ(volumeOf(f->Source()), 0.2f); // 0.5 x 0.8 x 0.5
     f->SetVolume(1.0f);
     EXPECT_FLOAT_EQ(volumeOf(f->Source()), 0.4f);

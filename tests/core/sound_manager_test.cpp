@@ -82,19 +82,21 @@ TEST_F(SoundManagerTest, SoundSwitchedOffPlaysNothing)
     EXPECT_EQ(level.lends, 0);
     EXPECT_EQ(world.ObjectCount(), objects);
 
-    // An ambience loop made while the sound is off starts silent, and stays
-    // silent until the sound comes back on.
+    // An ambience loop made while the sound is off starts at its source's own
+    // volume: a fader's volume goes on only with the next volume change.
     auto scheme = std::make_shared<SoundScheme>();
     scheme->name = "Ambience/Desert";
     scheme->lists.push_back(SoundItem{SoundType::Custom, 1.0f, {MakeClip("wind", 4.0f, 2)}});
     SoundFader* ambience = manager->CreateSound(scheme, nullptr);
     ambience->Play(true);
     ASSERT_EQ(backend->PlaysOf("wind").size(), 1u);
-    EXPECT_FLOAT_EQ(backend->PlaysOf("wind")[0].params.volume, 0.0f);
+    EXPECT_FLOAT_EQ(backend->PlaysOf("wind")[0].params.volume, 1.0f);
+    options->SetSoundVol(0.5f); // read as 0 while the sound is off
+    EXPECT_FLOAT_EQ(volumeOf(ambience->Source()), 0.0f);
     step(3);
     EXPECT_FLOAT_EQ(volumeOf(ambience->Source()), 0.0f);
     options->SetSoundEnabled(true);
-    EXPECT_FLOAT_EQ(volumeOf(ambience->Source()), 1.0f);
+    EXPECT_FLOAT_EQ(volumeOf(ambience->Source()), 0.5f);
 }
 
 TEST_F(SoundManagerTest, InALevelClipsPlayOnPooledSoundsAt2DOr3D)
@@ -200,7 +202,7 @@ TEST_F(SoundManagerTest, NewMusicWithoutFadeSilencesTheOldAtTheNextFrame)
     EXPECT_FLOAT_EQ(volumeOf(b->Source()), options->MusicVol());
 }
 
-TEST_F(SoundManagerTest, LevelMusicFadesInOverFiveSecondsWithoutABlip)
+TEST_F(SoundManagerTest, LevelMusicFadesInOverFiveSecondsOnceStarted)
 {
     options->SetMusicVol(0.8f);
     SoundFader* music = manager->PlayMusic(C::MUSIC_ACTII_ForestOfThornes, true, 5.0f, false);
@@ -208,11 +210,13 @@ TEST_F(SoundManagerTest, LevelMusicFadesInOverFiveSecondsWithoutABlip)
     EXPECT_FALSE(music->IsPlaying());
     EXPECT_FLOAT_EQ(music->Volume(), 0.0f);
     manager->StartMusic();
-    // Starts silent: the first frame is not at full volume.
+    // Starting leaves the new source at its own full volume; the first fade
+    // step puts the fader's on.
     ASSERT_EQ(backend->PlaysOf("0201_forest_of_thorns_music").size(), 1u);
-    EXPECT_FLOAT_EQ(backend->PlaysOf("0201_forest_of_thorns_music")[0].params.volume, 0.0f);
+    EXPECT_FLOAT_EQ(backend->PlaysOf("0201_forest_of_thorns_music")[0].params.volume, 1.0f);
     EXPECT_TRUE(backend->PlaysOf("0201_forest_of_thorns_music")[0].params.loop);
     step(); // the clock's first frame of this fade
+    EXPECT_LT(volumeOf(music->Source()), 0.02f);
     stepSeconds(2.5f);
     EXPECT_NEAR(music->Volume(), 0.5f, 0.02f);
     EXPECT_NEAR(volumeOf(music->Source()), 0.4f, 0.02f);
