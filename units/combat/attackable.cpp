@@ -175,16 +175,13 @@ void Attackable::applyDamage(float damage)
 {
     if (invincible)
         return;
-    // One death per life: a unit already at 0 that is hit again (before its
-    // behaviour has ended it) does not die a second time.
-    bool hadLife = curLife > 0.0f;
     SetLife(curLife - std::max(damage, 0.0f));
     OnGotDamage.Raise();
     if (curLife > 0.0f)
         return;
+    // Every hit that leaves the unit at 0 is lethal, also one on a unit
+    // already at 0 whose behaviour has not ended it yet.
     SetLife(0.0f);
-    if (!hadLife)
-        return;
     if (isFrozen())
     {
         if (auto shared = ScopeOf(*this).Find<AudioHandler>())

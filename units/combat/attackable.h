@@ -55,8 +55,8 @@ public:
     virtual bool shouldGoToHit();
     virtual void SetLife(float newValue);
 
-    // Lowers life (not while invincible) and raises OnGotDamage, and OnDeath
-    // when life reaches 0.
+    // Lowers life (not while invincible) and raises OnGotDamage; a hit that
+    // leaves life at 0 or below plays the death sound and raises OnDeath.
     void applyDamage(float damage);
     // Damage without an attacker: no dodge, critical hit or reduction.
     void HitWithEnvironmentDamage(float damage);

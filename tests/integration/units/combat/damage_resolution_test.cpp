@@ -140,7 +140,9 @@ TEST_F(DamageTest, ReflectionKillsTheAttackerBeforeTheHitReaction)
     EXPECT_FLOAT_EQ(attacker.CurLife(), 0);
 }
 
-TEST_F(DamageTest, DeathEventsComeOncePerLife)
+// Every lethal hit raises one death, also a hit on a unit already at 0
+// whose behaviour has not ended it yet; killing it on top raises none.
+TEST_F(DamageTest, EachLethalHitRaisesOneDeath)
 {
     Attackable& unit = Unit("Unit");
     std::vector<std::string> events;
@@ -149,15 +151,14 @@ TEST_F(DamageTest, DeathEventsComeOncePerLife)
     unit.applyDamage(60);
     unit.applyDamage(-10); // counts as 0
     unit.applyDamage(50);
-    // Hit again before its behaviour ends it, or killed on top.
     unit.applyDamage(10);
     unit.killInstantly(true);
     EXPECT_FALSE(unit.KillWithMagic());
     // Healed back, it can die again.
     unit.Heal(20);
     unit.applyDamage(30);
-    const std::vector<std::string> expected = {"damage 40",  "damage 40",  "damage -10", "death",
-                                               "damage -10", "damage -10", "death"};
+    const std::vector<std::string> expected = {"damage 40",  "damage 40", "damage -10", "death",
+                                               "damage -10", "death",     "damage -10", "death"};
     EXPECT_EQ(events, expected);
     EXPECT_FLOAT_EQ(unit.CurLife(), 0);
 }
