@@ -112,7 +112,7 @@ TEST(MonsterSpawner, LootMonstersPlaceOncePerUnitAndTakeTheirInventory)
         EXPECT_EQ(t->startBlock, section->blocks[1].get()); // the first block is not occupied
         EXPECT_EQ(t->sectionId, section->id);
         ASSERT_NE(t->inventory, nullptr);
-        EXPECT_EQ(t->inventory->Owner, t.get());
+        EXPECT_EQ(t->inventory->Owner(), t.get());
         EXPECT_EQ(t->position.y, 0.0f);
         gatekeepers += t->isGatekeeper;
     }

@@ -46,8 +46,8 @@ Vec3 Collectable::WorldPosition() const
 
 Inventory& Collectable::GetInventory()
 {
-    if (!inventory.Owner)
-        inventory.Owner = this;
+    if (!inventory.Owner())
+        inventory.SetOwner(this);
     return inventory;
 }
 

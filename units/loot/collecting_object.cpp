@@ -24,8 +24,8 @@ Vec3 CollectingObject::WorldPosition() const
 
 Inventory& CollectingObject::GetInventory()
 {
-    if (!inventory.Owner)
-        inventory.Owner = this;
+    if (!inventory.Owner())
+        inventory.SetOwner(this);
     return inventory;
 }
 

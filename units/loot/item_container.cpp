@@ -20,7 +20,7 @@ void ItemContainer::SetInventory(std::shared_ptr<Inventory> value)
     else
         // The items move: the given inventory is left empty.
         GetInventory().AddInventory(*value);
-    inventory->Owner = this;
+    inventory->SetOwner(this);
 }
 
 Inventory& ItemContainer::GetInventory()
@@ -28,12 +28,14 @@ Inventory& ItemContainer::GetInventory()
     if (!inventory)
     {
         inventory = std::make_shared<Inventory>();
-        inventory->Owner = this;
         for (const std::string& path : itemPaths)
             inventory->Add(std::make_shared<InventoryItem>(path));
         if (gold > 0)
             inventory->Add(std::make_shared<Gold>(gold));
     }
+    // An inventory without an owner, or whose owner is gone, is claimed.
+    if (!inventory->Owner())
+        inventory->SetOwner(this);
     return *inventory;
 }
 

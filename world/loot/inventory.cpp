@@ -18,12 +18,14 @@ GameObject* InventoryItem::Template() const
 
 Vec3 InventoryItem::WorldPosition() const
 {
-    return inventory && inventory->Owner ? inventory->Owner->WorldPosition() : Vec3(0.0f);
+    const IInventoryOwner* owner = inventory ? inventory->Owner() : nullptr;
+    return owner ? owner->WorldPosition() : Vec3(0.0f);
 }
 
 bool InventoryItem::IsCarriedByPlayer() const
 {
-    return inventory && inventory->Owner && inventory->Owner->IsPlayer();
+    const IInventoryOwner* owner = inventory ? inventory->Owner() : nullptr;
+    return owner && owner->IsPlayer();
 }
 
 void InventoryItem::RemoveFromInventory()
@@ -50,6 +52,12 @@ std::string InventoryItem::ToString() const
 Inventory::Inventory(const ItemList& startItems)
 {
     Add(startItems);
+}
+
+void Inventory::SetOwner(IInventoryOwner* value)
+{
+    owner = value;
+    ownerAlive = value ? std::weak_ptr<const int>(value->alive) : std::weak_ptr<const int>();
 }
 
 Inventory::~Inventory()

@@ -16,11 +16,21 @@ class Inventory;
 class IInventoryOwner
 {
 public:
+    IInventoryOwner() = default;
+    // A copy is an owner of its own.
+    IInventoryOwner(const IInventoryOwner&) {}
+    IInventoryOwner& operator=(const IInventoryOwner&) { return *this; }
     virtual ~IInventoryOwner() = default;
     virtual Vec3 WorldPosition() const = 0;
     virtual Inventory& GetInventory() = 0;
     // Only the hero's collecting part answers true.
     virtual bool IsPlayer() const { return false; }
+
+private:
+    friend class Inventory;
+    // Lives as long as the owner: inventories hold it weakly, so an
+    // inventory whose owner is gone answers no owner.
+    std::shared_ptr<const int> alive = std::make_shared<const int>(0);
 };
 
 // Marks the items the hero keeps when it takes over a pick-up's loot.
@@ -108,10 +118,14 @@ public:
     ItemList::const_iterator begin() const { return items.begin(); }
     ItemList::const_iterator end() const { return items.end(); }
 
-    IInventoryOwner* Owner = nullptr;
+    // The object holding the inventory; null when none was set or it is gone.
+    IInventoryOwner* Owner() const { return ownerAlive.expired() ? nullptr : owner; }
+    void SetOwner(IInventoryOwner* value);
 
 private:
     ItemList items;
+    IInventoryOwner* owner = nullptr;
+    std::weak_ptr<const int> ownerAlive;
 };
 
 namespace items

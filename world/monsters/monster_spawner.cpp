@@ -69,7 +69,7 @@ std::shared_ptr<MonsterTemplate> MonsterSpawner::CreateTemplate(MonsterUnit& uni
     {
         made->isGatekeeper = unit.inventory->Has<items::Key>();
         made->inventory = std::move(unit.inventory);
-        made->inventory->Owner = made.get();
+        made->inventory->SetOwner(made.get());
         unit.inventory = nullptr;
     }
     if (unit.isBoss)

@@ -7,8 +7,8 @@ Inventory& MonsterTemplate::GetInventory()
 {
     if (!inventory)
         inventory = std::make_shared<Inventory>();
-    if (!inventory->Owner)
-        inventory->Owner = this;
+    if (!inventory->Owner())
+        inventory->SetOwner(this);
     return *inventory;
 }
 

@@ -80,14 +80,47 @@ TEST(ItemContainerTest, SetInventoryAppendsTheGivenItemsAndEmptiesTheGivenInvent
     EXPECT_EQ(items[1], key);
     EXPECT_FALSE(given->HasItems());
     EXPECT_EQ(key->GetInventory(), &container->GetInventory());
-    EXPECT_EQ(container->GetInventory().Owner, container);
+    EXPECT_EQ(container->GetInventory().Owner(), container);
 
     // Without an inventory of its own the container adopts the given one.
     auto* fresh = world.CreateObject("Fresh")->AddComponent<ItemContainer>();
     auto adopted = std::make_shared<Inventory>();
     fresh->SetInventory(adopted);
     EXPECT_EQ(&fresh->GetInventory(), adopted.get());
-    EXPECT_EQ(adopted->Owner, fresh);
+    EXPECT_EQ(adopted->Owner(), fresh);
+}
+
+// An inventory outlives an owner that lets go of it without handing it on:
+// it then answers no owner, and the container holding it claims it back.
+TEST(ItemContainerTest, ClaimsItsInventoryBackWhenItsOwnerIsGone)
+{
+    struct PassingOwner : IInventoryOwner
+    {
+        Vec3 WorldPosition() const override { return Vec3(3.0f, 0.0f, 4.0f); }
+        Inventory& GetInventory() override { return *held; }
+        Inventory* held = nullptr;
+    };
+    World world;
+    auto* container = world.CreateObject("Unit")->AddComponent<ItemContainer>();
+    auto shared = std::make_shared<Inventory>();
+    auto key = std::make_shared<items::Key>("Gameitems/Keys/KeySilver");
+    shared->Add(key);
+    container->SetInventory(shared);
+    {
+        auto other = std::make_unique<PassingOwner>();
+        other->held = shared.get();
+        shared->SetOwner(other.get());
+        EXPECT_EQ(container->GetInventory().Owner(), other.get()) << "a living owner keeps it";
+        EXPECT_EQ(key->WorldPosition(), Vec3(3.0f, 0.0f, 4.0f));
+        {
+            PassingOwner copy(*other);
+        }
+        EXPECT_EQ(shared->Owner(), other.get()) << "a copy that goes takes nothing of the original's";
+    }
+    EXPECT_EQ(shared->Owner(), nullptr);
+    EXPECT_EQ(key->WorldPosition(), Vec3(0.0f));
+    EXPECT_EQ(&container->GetInventory(), shared.get());
+    EXPECT_EQ(shared->Owner(), container);
 }
 
 TEST(CollectingObjectTest, TheHeroKeepsOnlyKeysAndOnlyThoseCountAsCarried)
