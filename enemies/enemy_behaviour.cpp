@@ -9,7 +9,6 @@
 #include "enemies/flight/fleeing_object.h"
 #include "enemies/flight/panical_object.h"
 #include "enemies/follow_behaviour.h"
-#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -24,6 +23,7 @@
 #include "units/movement/moving_object.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
+#include "units/parts/script_parts.h"
 #include "units/parts/standing_object.h"
 #include "units/parts/unit_manager.h"
 #include "world/monsters/monster_template.h"
@@ -317,12 +317,14 @@ void EnemyBehaviour::enterSleep()
 
 void EnemyBehaviour::leaveSleep()
 {
+    // The game's parts and the collider wake; the engine's own parts that
+    // falling asleep switched off stay off.
     GameObject* self = GetGameObject();
     for (const auto& part : self->Components())
-        if (!dynamic_cast<const Collider*>(part.get()))
+        if (IsScriptPart(*part))
             part->SetEnabled(true);
-    if (CharacterController* controller = monoHolder->characterController.Get())
-        controller->SetEnabled(true);
+    if (Collider* collider = self->GetComponent<Collider>())
+        collider->SetEnabled(true);
     if (FollowBehaviour* f = follow())
         f->actStartPoint();
 }

@@ -2,7 +2,9 @@
 
 #include "core/state/state.h"
 #include "enemies/flight/panical_object.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/components/light.h"
 #include "engine/render/components/skinned_mesh_renderer.h"
 #include "engine/render/resources/material.h"
 #include "units/combat/damage_calculator.h"
@@ -35,6 +37,9 @@ class Enemies : public EnemyLevel
 TEST_F(Enemies, ASleeperSwitchesItsPartsOffAndWakesBelowTwentyByCentreDistance)
 {
     Enemy* e = Place(troll, Vec3(6.0f, 0.0f, 26.5f)); // 20.5 from the hero
+    // Engine parts of its own, which sleep switches off and waking leaves off.
+    AudioSource* hum = e->GetGameObject()->AddComponent<AudioSource>();
+    Light* glow = e->GetGameObject()->AddComponent<Light>();
     Tick();
     Tick();
     EXPECT_EQ(action(*e), A::Sleep);
@@ -50,6 +55,8 @@ TEST_F(Enemies, ASleeperSwitchesItsPartsOffAndWakesBelowTwentyByCentreDistance)
     EXPECT_EQ(action(*e), A::Idle);
     EXPECT_TRUE(e->GetComponent<AttackingObject>()->Enabled());
     EXPECT_TRUE(e->GetComponent<CharacterController>()->Enabled());
+    EXPECT_FALSE(hum->Enabled());
+    EXPECT_FALSE(glow->Enabled());
     EXPECT_NEAR(glm::length(follow(*e)->StartPosition() - e->GetTransform()->Position()), 0.0f, 1e-4f)
         << "waking takes a new home point";
 
