@@ -303,6 +303,12 @@ Transform& Game::Driver::Root() const
     return game.GetGameObject()->GetTransform();
 }
 
+void Game::Driver::ApplyScreenTimeout()
+{
+    if (Main::Instance())
+        Main::ScreenManager().ApplyScreenTimeout();
+}
+
 void Game::buildContext()
 {
     context = std::make_unique<LevelContext>(AttachedGameContext(*GetGameObject()->GetWorld()));
@@ -314,6 +320,7 @@ void Game::buildContext()
     level.ProvideBy<qg::UnitManager>(&UnitManager);
     level.ProvideBy<qg::Pathfinder>(&Pathfinder);
     level.ProvideBy<qg::DropManager>(&DropManager);
+    level.ProvideBy<qg::LevelLoot>([]() -> qg::LevelLoot* { return DropManager(); });
     level.ProvideBy<qg::GameplayCam>(&GameplayCam);
     level.ProvideBy<qg::CameraShaker>(&CameraShaker);
     level.ProvideBy<qg::SectionManager>(&SectionManager);

@@ -140,6 +140,8 @@ private:
         qg::Statistic* LevelStatistic() const override { return Game::Statistic(); }
         Transform& Root() const override;
         void PlayMusic() override { game.PlayMusic(); }
+        void LoadMusic() override { game.LoadMusic(); }
+        void ApplyScreenTimeout() override;
         Event<>& GameStarted() override { return game.gameStarted; }
 
         Game& game;

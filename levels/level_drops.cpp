@@ -10,10 +10,10 @@ namespace qg
 
 void LevelDrops::Add(LevelDrop drop)
 {
-    // The level's drop manager takes the entry too, its chances normalised
-    // over every entry so far. A definition is set up by the level driver
-    // before any part of the level exists, so the running world is the only
-    // way to it; a definition set up outside a level has none.
+    // The level's drop manager takes the entry too; the set-up normalises
+    // the chances once every entry is in. A definition is set up by the level
+    // driver before any part of the level exists, so the running world is the
+    // only way to it; a definition set up outside a level has none.
     if (Maybe<DropManager> manager = ScopeOf(World::Current()).Find<DropManager>())
     {
         std::vector<GameTag> tags;
@@ -24,7 +24,6 @@ void LevelDrops::Add(LevelDrop drop)
         AssetLibrary* library = drop.dropObject.empty() ? nullptr : AssetLibrary::Current();
         manager->Add(DropTemplate(DropType(int(drop.type)), drop.stdChance, drop.increase, std::move(tags),
                                   library ? library->Get(drop.dropObject) : nullptr));
-        manager->RecalculateDropChances();
     }
     entries.push_back(std::move(drop));
 }

@@ -2,10 +2,13 @@
 #include "tests/world/test_levels.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "world/loot/inventory.h"
 #include "world/scenery/doodad_generator.h"
 #include "world/scenery/doodad_group.h"
+#include "world/services/level_driver.h"
+#include "world/services/level_loot.h"
 #include "world/terrain/terrain_manager.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +104,26 @@ TEST(LevelAbstract, DefaultsAndSetupOrder)
     level.Setup();
     EXPECT_EQ(level.calls, (std::vector<std::string>{"fog", "textures", "liquid", "drops", "doodads", "path",
                                                      "perforation", "music", "light", "shape"}));
+}
+
+// Inside a level the drop chances are normalised once, right after the drop
+// set-up, when every entry is in.
+TEST(LevelAbstract, TheDropSetUpEndsWithTheChancesNormalised)
+{
+    struct Loot : LevelLoot
+    {
+        void RecalculateDropChances() override { level->calls.push_back("normalise"); }
+        test::TestLevel* level = nullptr;
+    };
+    World world;
+    test::LevelWorldScope scope(world);
+    HelperLevel level;
+    Loot loot;
+    loot.level = &level;
+    scope.level.Provide<LevelLoot>(loot);
+    level.Setup();
+    EXPECT_EQ(level.calls, (std::vector<std::string>{"fog", "textures", "liquid", "drops", "normalise", "doodads",
+                                                     "path", "perforation", "music", "light", "shape"}));
 }
 
 TEST(LevelAbstract, RandomHelpersDrawOncePerUse)
@@ -247,6 +270,57 @@ TEST(LevelBuilder, IdlesThenRunsEveryStepOnce)
           "Generated Doodad Positions in: ", "Assigned level nodes: ", "Assign level map cells: ",
           "Build Terrain in: ", "Spawn QuestItems, Player, Doodads in: ", "LEVEL BUILD TIME: "})
         EXPECT_TRUE(log.Contains(LogLevel::Message, line)) << line;
+}
+
+// What the last two steps ask of the level driver, and at which step.
+class RecordingDriver : public LevelDriver
+{
+public:
+    explicit RecordingDriver(const LevelBuilder& builder) : builder(builder) {}
+    int LevelId() const override { return 2; }
+    bool IsBossLevel() const override { return false; }
+    bool IsGeneratingLevel() const override { return true; }
+    float Difficulty() const override { return 1.0f; }
+    float MobDensity() const override { return 1.0f; }
+    Statistic* LevelStatistic() const override { return nullptr; }
+    Transform& Root() const override { return root->GetTransform(); }
+    void PlayMusic() override { calls.push_back("play music"); }
+    void LoadMusic() override { record("load music"); }
+    void ApplyScreenTimeout() override { record("screen time-out"); }
+    Event<>& GameStarted() override { return started; }
+
+    std::vector<std::string> calls;
+    GameObject* root = nullptr;
+
+private:
+    // The step that runs is one below the builder's next step.
+    void record(const std::string& what)
+    {
+        calls.push_back(what + " in step " + std::to_string(builder.LevelProcessingStep() - 1) +
+                        (builder.LevelGenerationFinished() ? ", finished" : ""));
+    }
+    const LevelBuilder& builder;
+    Event<> started;
+};
+
+TEST(LevelBuilder, TheLastStepsLoadTheMusicAndApplyTheScreenTimeOut)
+{
+    World world;
+    test::LevelWorldScope scope(world);
+    auto level = test::MakeSmallLevel();
+    LevelBuilder builder(scope.level);
+    RecordingDriver driver(builder);
+    driver.root = world.CreateObject("Game");
+    scope.level.Provide<LevelDriver>(driver);
+    builder.SetupLevelHook = [&](LevelBuilder& b)
+    {
+        Random::Global().Seed(31);
+        level->Setup();
+        b.Setup(level.get(), 2);
+    };
+    ASSERT_TRUE(builder.RunToEnd());
+    EXPECT_EQ(driver.calls,
+              (std::vector<std::string>{"load music in step 20", "screen time-out in step 21, finished"}));
 }
 
 TEST(LevelBuilder, BuildWithoutDefinitionIsLoggedAndStillEnds)

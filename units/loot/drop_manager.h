@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "units/loot/drop_template.h"
 #include "world/loot/inventory.h"
+#include "world/services/level_loot.h"
 
 #include <memory>
 #include <string>
@@ -34,7 +35,7 @@ struct LootBudget
 
 // Distribution of the level's loot into the waiting monsters and the
 // breakables when play starts, and the drops when they die.
-class DropManager : public Component
+class DropManager : public Component, public LevelLoot
 {
 public:
     QG_COMPONENT(DropManager)
@@ -53,7 +54,7 @@ public:
     // A new "Drops" object; empties the templates and containers.
     void Reset();
     void Add(DropTemplate dropTemplate);
-    void RecalculateDropChances();
+    void RecalculateDropChances() override;
     // Distributes the budget's loot once play starts.
     void StartUnit();
     // Drops the container's inventory as pick-ups and pays its gold.

@@ -1,9 +1,12 @@
 #include "world/build/level_abstract.h"
 
+#include "core/context/scope.h"
 #include "core/helpers/general_helper.h"
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "world/loot/inventory.h"
 #include "world/scenery/doodad_group.h"
+#include "world/services/level_loot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +45,9 @@ void LevelAbstract::Setup()
     setupTextures();
     setupLiquid();
     setupDrops();
-    // The drop chances are recalculated here once the level's loot table exists.
+    // A definition set up outside a level has no drop manager.
+    if (Maybe<LevelLoot> loot = ScopeOf(World::Current()).Find<LevelLoot>())
+        loot->RecalculateDropChances();
     setupDoodads();
     hasDoodadGroups = true;
     setupPath();

@@ -405,12 +405,17 @@ void LevelBuilder::initLightsAndQuests()
         doodadGenerator->Deconstruct();
 }
 
-void LevelBuilder::loadMusic() {}
+void LevelBuilder::loadMusic()
+{
+    if (Maybe<LevelDriver> driver = scope.Find<LevelDriver>())
+        driver->LoadMusic();
+}
 
 void LevelBuilder::finish()
 {
     levelGenerationFinished = true;
-    // The screen manager applies the level screen's time-out here.
+    if (Maybe<LevelDriver> driver = scope.Find<LevelDriver>())
+        driver->ApplyScreenTimeout();
     char text[64];
     std::snprintf(text, sizeof(text), "%.4f", realtimeSinceStartup() - debugBuildStarted);
     LogMessage(std::string("LEVEL BUILD TIME: ") + text);

@@ -25,6 +25,10 @@ public:
     virtual Transform& Root() const = 0;
     // Starts the level's music (the boss levels' intros do).
     virtual void PlayMusic() = 0;
+    // Readies the level's music (the build's step 20).
+    virtual void LoadMusic() = 0;
+    // Applies the level screen's sleep time-out (the build's last step).
+    virtual void ApplyScreenTimeout() = 0;
     // Raised once when play begins after the build.
     virtual Event<>& GameStarted() = 0;
 
