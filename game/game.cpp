@@ -679,6 +679,9 @@ void Game::OnDestroy()
         liveInstance.Reset();
         AttachLevelContext(*GetGameObject()->GetWorld(), nullptr);
     }
+    // What only the level used leaves the resource cache once the scene's
+    // objects, and the managers with them, are gone.
+    GetGameObject()->GetWorld()->AfterRelease([] { ResourceStore::Instance().UnloadUnused(); });
 }
 
 void Game::Restart()

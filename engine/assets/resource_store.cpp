@@ -245,6 +245,31 @@ void ResourceStore::unloadErased(std::type_index type, const std::string& path)
         it->second.cache.erase(path);
 }
 
+size_t ResourceStore::UnloadUnused()
+{
+    size_t dropped = 0;
+    for (;;)
+    {
+        // Released after the sweep: a resource's end may end others.
+        std::vector<std::shared_ptr<void>> released;
+        {
+            std::lock_guard lock(mutex);
+            for (auto& [type, entry] : types)
+                for (auto it = entry.cache.begin(); it != entry.cache.end();)
+                    if (it->second && it->second.use_count() == 1)
+                    {
+                        released.push_back(std::move(it->second));
+                        it = entry.cache.erase(it);
+                    }
+                    else
+                        ++it;
+        }
+        if (released.empty())
+            return dropped;
+        dropped += released.size();
+    }
+}
+
 void ResourceStore::Clear()
 {
     std::lock_guard lock(mutex);

@@ -106,6 +106,9 @@ public:
     // Drops cached resources (objects already handed out stay valid).
     template <class T> void Unload(const std::string& path) { unloadErased(typeid(T), path); }
     void Clear();
+    // Drops every cached resource that nothing outside the cache holds any
+    // more, also those that only the dropped ones held; returns how many.
+    size_t UnloadUnused();
 
 private:
     using ErasedLoader =

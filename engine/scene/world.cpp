@@ -263,6 +263,10 @@ void World::compact()
     objects.erase(
         std::remove_if(objects.begin(), objects.end(), [](const auto& o) { return o->destroyPending; }),
         objects.end());
+    std::vector<std::function<void()>> due;
+    due.swap(afterRelease);
+    for (const auto& fn : due)
+        fn();
 }
 
 GameObject* World::Find(std::string_view name) const

@@ -94,6 +94,9 @@ public:
     const std::string& ActiveScene() const { return activeScene; }
     bool SceneLoadPending() const { return !pendingScene.empty(); }
     Event<const std::string&> SceneLoaded;
+    // Runs fn once, as soon as the memory of the objects destroyed so far has
+    // gone (with the next release of destroyed objects).
+    void AfterRelease(std::function<void()> fn) { afterRelease.push_back(std::move(fn)); }
 
     using SystemId = int;
     SystemId AddSystem(FramePhase phase, std::function<void()> system);
@@ -162,6 +165,7 @@ private:
     int systemsRunning = 0;
     bool systemRemoved = false;
     bool destroyedSinceCompact = false;
+    std::vector<std::function<void()>> afterRelease;
     SystemId nextSystemId = 1;
     uint64_t nextOrder = 1;
     SceneLoader sceneLoader;

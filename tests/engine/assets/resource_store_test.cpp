@@ -96,6 +96,29 @@ TEST_F(ResourceStoreTest, CachesUntilClearedOrTheFoldersChange)
     EXPECT_EQ(first->source, "user"); // handed-out resources stay valid
 }
 
+// What only the cache holds goes, also what only a dropped resource held;
+// what is still held elsewhere stays cached.
+TEST_F(ResourceStoreTest, UnloadingUnusedDropsWhatNothingElseHolds)
+{
+    struct Holder
+    {
+        std::shared_ptr<Thing> held;
+    };
+    std::shared_ptr<Thing> kept = store.Load<Thing>("Things/A");
+    std::weak_ptr<Thing> loose = store.Load<Thing>("Things/B");
+    std::weak_ptr<Thing> inner = store.Load<Thing>("Things/C");
+    store.Add<Holder>("Holders/C", std::make_shared<Holder>(Holder{inner.lock()}));
+    EXPECT_EQ(store.Load<Thing>("Things/Missing"), nullptr);
+
+    EXPECT_EQ(store.UnloadUnused(), 3u);
+    EXPECT_TRUE(loose.expired());
+    EXPECT_TRUE(inner.expired());
+    EXPECT_EQ(store.Load<Thing>("Things/A"), kept);
+    EXPECT_EQ(store.UnloadUnused(), 0u);
+    kept.reset();
+    EXPECT_EQ(store.UnloadUnused(), 1u);
+}
+
 // A resource made at run time is served from the cache, but it registers no
 // way of loading its kind: code that sets the loaders up only when missing
 // must still do so.

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,33 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrame)
     EXPECT_LT(indexOf("Killer.LateUpdate"), indexOf("Victim.OnDestroy"));
     EXPECT_FALSE(victimRef);
     EXPECT_EQ(world.Find("Victim"), nullptr);
+}
+
+// A scene change destroys the old scene's objects at the end of the frame; a
+// hook asked for while they go runs once their memory is gone.
+TEST_F(LifecycleTest, AfterReleaseRunsOnceTheDestroyedObjectsAreFreed)
+{
+    struct Held : Component
+    {
+        QG_COMPONENT(Held)
+        std::shared_ptr<int> resource = std::make_shared<int>(0);
+        void OnDestroy() override
+        {
+            std::weak_ptr<int> watched = resource;
+            GetGameObject()->GetWorld()->AfterRelease(
+                [watched] { journal->push_back(watched.expired() ? "released" : "still held"); });
+        }
+    };
+    world.SetSceneLoader([](World& w, const std::string&) { return w.CreateObject("Next") != nullptr; });
+    world.CreateObject("Old")->AddComponent<Held>();
+    step();
+    Recorder* trigger = world.CreateObject("Trigger")->AddComponent<Recorder>();
+    trigger->onUpdate = [&](Recorder&) { world.LoadScene("Next"); };
+    step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "released"), 1);
+    EXPECT_FALSE(logged("still held"));
+    step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "released"), 1) << "once";
 }
 
 TEST_F(LifecycleTest, DelayedDestructionCountsGameSeconds)
