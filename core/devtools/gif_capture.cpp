@@ -40,7 +40,8 @@ void GifCapture::Start()
         return;
     }
     instance = this;
-    captureLocation = (DataFolder::Path() / "../../GifCaptures").lexically_normal().string();
+    // Always below the game's own data folder.
+    captureLocation = (DataFolder::Path() / "GifCaptures").string();
     std::error_code error;
     fs::create_directories(captureLocation, error);
     if (error)

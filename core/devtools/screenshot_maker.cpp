@@ -1,6 +1,7 @@
 #include "core/devtools/screenshot_maker.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/data_folder.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/resources/material.h"
 #include "engine/render/backend/scene_renderer.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -33,10 +35,8 @@ std::string ScreenshotMaker::MakeScreenshotWithTimeString(int supersize)
         LogWarning("No renderer to take a screenshot with");
         return {};
     }
-    if (supersize > 1)
-        LogWarning("Screenshots of the running game are taken at window size");
-    // The folder made is the one the picture goes to.
-    const std::filesystem::path folder = "../Screenshots";
+    // Always below the game's own data folder.
+    const std::filesystem::path folder = DataFolder::Path() / "Screenshots";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
@@ -48,7 +48,7 @@ std::string ScreenshotMaker::MakeScreenshotWithTimeString(int supersize)
         (folder / ("screenshot_" + std::to_string(Camera::ScreenWidth()) + "x" +
                    std::to_string(Camera::ScreenHeight()) + "_" + LocalTime("%Y-%m-%d_%H-%M-%S") + ".png"))
             .string();
-    renderer->RequestScreenshot(path, renderer->FramesRendered() + 1);
+    renderer->RequestScreenshot(path, renderer->FramesRendered() + 1, std::clamp(supersize, 1, 8));
     LogMessage("Screenshot: " + path);
     return path;
 }

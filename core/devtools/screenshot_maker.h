@@ -17,9 +17,10 @@ public:
     // The hidden interface root, or none.
     static inline Ref<GameObject> interfaceObject;
 
-    // "../Screenshots/screenshot_<width>x<height>_<yyyy-MM-dd_HH-mm-ss>.png",
-    // relative to the working folder, which is made when missing. Returns
-    // the file's path, empty when nothing could be asked for.
+    // "Screenshots/screenshot_<width>x<height>_<yyyy-MM-dd_HH-mm-ss>.png" in
+    // the data folder, the folder made when missing; the picture is drawn
+    // supersize times larger (1 to 8) than the screen its name gives.
+    // Returns the file's path, empty when nothing could be asked for.
     static std::string MakeScreenshotWithTimeString(int supersize);
     static void HideInterface();
     static void ShowInterface();

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/data_folder.h"
+#include "engine/render/backend/scene_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "tests/support/test_scope.h"
@@ -115,6 +116,27 @@ TEST_F(DeveloperTools, TheInterfaceHidesAndShowsByName)
     EXPECT_FALSE(root->ActiveSelf());
 }
 
+// The picture goes below the data folder, named after the screen's size
+// however much larger it is drawn.
+TEST_F(DeveloperTools, ScreenshotsGoToTheDataFolderNamedByTheScreenSize)
+{
+    const fs::path data = fs::path(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") / "shots" / "data";
+    fs::remove_all(data.parent_path());
+    DataFolder::SetOverride(data);
+    auto renderer = SceneRenderer::Create(false);
+    renderer->SetScreenSizeSource([](int& w, int& h) { w = 640, h = 360; });
+    renderer->Attach(world);
+    frames(1);
+    const std::string day = ScreenshotMaker::LocalTime("%Y-%m-%d_");
+    const std::string path = ScreenshotMaker::MakeScreenshotWithTimeString(2);
+    const fs::path folder = data / "Screenshots";
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(fs::path(path).parent_path(), folder);
+    EXPECT_EQ(fs::path(path).filename().string().rfind("screenshot_640x360_" + day, 0), 0u) << path;
+    EXPECT_EQ(fs::path(path).extension(), ".png");
+    renderer->Detach();
+}
+
 TEST_F(DeveloperTools, OneCaptureASceneAndEachRecordingInAFolderOfItsOwn)
 {
     const fs::path data =
@@ -132,7 +154,7 @@ TEST_F(DeveloperTools, OneCaptureASceneAndEachRecordingInAFolderOfItsOwn)
     frames(2);
     EXPECT_EQ(GifCapture::instance.Get(), first);
     EXPECT_EQ(second.Get(), nullptr);
-    const fs::path location = (data / "../../GifCaptures").lexically_normal();
+    const fs::path location = data / "GifCaptures";
     EXPECT_EQ(first->captureLocation, location.string());
     EXPECT_TRUE(fs::is_directory(location));
 

@@ -213,13 +213,15 @@ void SceneRenderer::SetScreenSizeSource(std::function<void(int&, int&)> source)
 
 void SceneRenderer::SetRenderScale(int scale)
 {
-    device->SetRenderScale(std::max(1, scale));
+    renderScale = std::clamp(scale, 1, 8);
+    device->SetRenderScale(renderScale);
 }
 
-void SceneRenderer::RequestScreenshot(std::string path, int frameNumber)
+void SceneRenderer::RequestScreenshot(std::string path, int frameNumber, int scale)
 {
     screenshotPath = std::move(path);
     screenshotFrame = std::max(1, frameNumber);
+    screenshotScale = scale > 0 ? std::clamp(scale, 1, 8) : 0;
     screenshotWritten = false;
 }
 
@@ -239,6 +241,10 @@ void SceneRenderer::RenderFrame(World& world)
     Camera::SetScreenSize(width, height);
     frame = {};
     scratchUsed = 0;
+    const bool shot = screenshotFrame == framesRendered + 1 && !screenshotPath.empty();
+    const bool rescaled = shot && screenshotScale > 0 && screenshotScale != renderScale;
+    if (rescaled)
+        device->SetRenderScale(screenshotScale);
     device->BeginFrame(width, height);
     if (drawsScene)
     {
@@ -266,8 +272,10 @@ void SceneRenderer::RenderFrame(World& world)
     overlay.clear();
     device->EndFrame();
     ++framesRendered;
-    if (screenshotFrame == framesRendered && !screenshotPath.empty())
+    if (shot)
         screenshotWritten = SaveScreenshot(screenshotPath);
+    if (rescaled)
+        device->SetRenderScale(renderScale);
 }
 
 void SceneRenderer::renderCamera(World& world, Camera& camera)

@@ -68,7 +68,8 @@ public:
     void SetWarmUpCamera(Camera* camera) { warmUpCamera.Reset(camera); }
     void SetWarmUpSwitches(std::vector<ShaderSwitch> switches);
 
-    void RequestScreenshot(std::string path, int frame);
+    // A scale above 0 draws that one frame so many times larger (1 to 8).
+    void RequestScreenshot(std::string path, int frame, int scale = 0);
     bool ScreenshotWritten() const { return screenshotWritten; }
     // The last frame drawn, as PNG; false (logged) when there is no picture.
     bool SaveScreenshot(const std::string& path);
@@ -121,6 +122,8 @@ private:
     ViewState view;
     std::string screenshotPath;
     int screenshotFrame = -1;
+    int screenshotScale = 0;
+    int renderScale = 1;
     bool screenshotWritten = false;
     Ref<Camera> warmUpCamera;
     struct WarmProgram

@@ -183,6 +183,28 @@ TEST_F(GlScreenshot, AnEnlargedPictureKeepsTheScene)
     expectNear(pixelAt(plain, 1, 1), toRgb(RenderSettings::Current().fogColor), 6, "corner without vignette");
 }
 
+// A picture asked for larger draws only its own frame larger.
+TEST_F(GlScreenshot, APictureAskedForLargerEnlargesOnlyItsFrame)
+{
+    renderer->SetRenderScale(1);
+    const auto path = std::filesystem::temp_directory_path() / "quellgrim-render-test-asked-x3.png";
+    std::filesystem::remove(path);
+    renderer->RequestScreenshot(path.string(), renderer->FramesRendered() + 1, 3);
+    Frame();
+    ASSERT_TRUE(renderer->ScreenshotWritten());
+    auto large = Image::LoadFile(path);
+    ASSERT_TRUE(large);
+    EXPECT_EQ(large->Width(), 3840);
+    EXPECT_EQ(large->Height(), 2160);
+    Frame();
+    const auto after = std::filesystem::temp_directory_path() / "quellgrim-render-test-after-x3.png";
+    ASSERT_TRUE(renderer->SaveScreenshot(after.string()));
+    auto normal = Image::LoadFile(after);
+    ASSERT_TRUE(normal);
+    EXPECT_EQ(normal->Width(), 1280);
+    EXPECT_EQ(normal->Height(), 720);
+}
+
 TEST_F(GlScreenshot, TheLowestQualityDrawsTheSceneAtALowerResolution)
 {
     QualitySettings::SetQualityLevel(QualitySettings::Find("MobileLow"));
