@@ -1,6 +1,7 @@
 #include "game/game_components.h"
 
 #include "core/data/font_localizer.h"
+#include "core/data/font_replacer.h"
 #include "core/devtools/devtools_components.h"
 #include "core/helpers/asset_library.h"
 #include "core/helpers/custom_time.h"
@@ -116,6 +117,16 @@ void RegisterGameComponents(ComponentRegistry& registry)
     RegisterAnimationComponents(registry);
     RegisterUiComponents(registry);
     registry.Register<FontLocalizer>("FontLocalizer");
+    registry.Register<FontReplacer>("FontReplacer")
+        .Field("referenceFonts", &FontReplacer::referenceFonts)
+        .Field("SDFonts", &FontReplacer::SDFonts)
+        .Field("HDFonts", &FontReplacer::HDFonts)
+        .Field("HDResolutionCutOff", &FontReplacer::HDResolutionCutOff);
+    registry.Register<AtlasReplacer>("AtlasReplacer")
+        .Field("ReferenceAtlas", &AtlasReplacer::ReferenceAtlas)
+        .Field("HDAtlas", &AtlasReplacer::HDAtlas)
+        .Field("SDAtlas", &AtlasReplacer::SDAtlas)
+        .Field("HDResolutionCutOff", &AtlasReplacer::HDResolutionCutOff);
     AOBaker::RegisterComponent(registry);
     WaterArea::RegisterComponent(registry);
 }

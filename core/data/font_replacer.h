@@ -10,7 +10,9 @@ namespace qg
 {
 
 // Once, before its first frame, points each reference font at the HD font of
-// the same index. The SD fonts and the cut-off are kept but never chosen.
+// the same index, in the current language's variant ("_chs" for Chinese), so
+// a screen made after a language change keeps the fonts the change chose.
+// The SD fonts and the cut-off are kept but never chosen.
 class FontReplacer : public Component
 {
 public:
@@ -20,13 +22,16 @@ public:
     std::vector<std::string> SDFonts;
     std::vector<std::string> HDFonts;
     int HDResolutionCutOff = 960;
-    // Tells the widget toolkit about a replacement (reference, replacement).
+    // Tells the widget toolkit about a replacement (reference, replacement);
+    // the toolkit's shared reference fonts when unset.
     std::function<void(const std::string& reference, const std::string& replacement)> ReplaceFont;
 
     void Start() override;
 };
 
-// Once, before its first frame, points the reference atlas at the HD atlas.
+// Once, before its first frame, points the reference atlas at the HD atlas;
+// the toolkit's atlases by name when no hook is set. An atlas never forwards
+// to itself.
 class AtlasReplacer : public Component
 {
 public:
