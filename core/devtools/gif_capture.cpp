@@ -4,8 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/data_folder.h"
-#include "engine/render/components/camera.h"
 #include "engine/render/backend/scene_renderer.h"
+#include "engine/render/components/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 

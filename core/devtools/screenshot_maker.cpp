@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
-#include "engine/render/components/camera.h"
-#include "engine/render/resources/material.h"
 #include "engine/render/backend/scene_renderer.h"
+#include "engine/render/components/camera.h"
 #include "engine/render/components/skinned_mesh_renderer.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 

@@ -52,7 +52,8 @@ TEST(FontReplacerTest, AlwaysInstallsTheHdVariants)
     itself.ReferenceAtlas = itself.HDAtlas = "Atlas";
     itself.ReplaceAtlas = record;
     itself.Start();
-    EXPECT_EQ(replaced, (std::vector<std::string>{"Georgia=GeorgiaHD", "Georgia=GeorgiaHD_chs", "Atlas=AtlasHD"}));
+    EXPECT_EQ(replaced,
+              (std::vector<std::string>{"Georgia=GeorgiaHD", "Georgia=GeorgiaHD_chs", "Atlas=AtlasHD"}));
 }
 
 // Carried by a scene, the replacers act on the toolkit's shared fonts and

@@ -122,8 +122,9 @@ TEST(LevelAbstract, TheDropSetUpEndsWithTheChancesNormalised)
     loot.level = &level;
     scope.level.Provide<LevelLoot>(loot);
     level.Setup();
-    EXPECT_EQ(level.calls, (std::vector<std::string>{"fog", "textures", "liquid", "drops", "normalise", "doodads",
-                                                     "path", "perforation", "music", "light", "shape"}));
+    EXPECT_EQ(level.calls,
+              (std::vector<std::string>{"fog", "textures", "liquid", "drops", "normalise", "doodads", "path",
+                                        "perforation", "music", "light", "shape"}));
 }
 
 TEST(LevelAbstract, RandomHelpersDrawOncePerUse)
