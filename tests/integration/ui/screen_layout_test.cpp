@@ -36,7 +36,7 @@ protected:
 
     // The screen as the last frame drew it, once its tweens are over; the
     // caption named must be among those checked (the screen is really up).
-    void Check(const std::string& where, const UiLabel* shows = nullptr, int settle = 45)
+    void Check(const std::string& where, const UiLabel* shows = nullptr, int settle = 15)
     {
         Frames(settle);
         UiLayoutReport report = CheckUiLayout(*world);
