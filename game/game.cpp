@@ -467,7 +467,7 @@ void Game::SetupLevel()
         Main::PlayerStats().debug_LastLevelSeed = seed;
     if (level)
     {
-        level->Setup();
+        level->SetupIn(*context);
         levelBuilder->Setup(level.get(), levelId);
     }
     // Music.

@@ -1,9 +1,9 @@
 #include "levels/level_drops.h"
 
-#include "core/context/scope.h"
+#include "core/context/context.h"
 #include "core/helpers/asset_library.h"
-#include "engine/scene/world.h"
 #include "units/loot/drop_manager.h"
+#include "world/build/level_abstract.h"
 
 namespace qg
 {
@@ -11,10 +11,9 @@ namespace qg
 void LevelDrops::Add(LevelDrop drop)
 {
     // The level's drop manager takes the entry too; the set-up normalises
-    // the chances once every entry is in. A definition is set up by the level
-    // driver before any part of the level exists, so the running world is the
-    // only way to it; a definition set up outside a level has none.
-    if (Maybe<DropManager> manager = ScopeOf(World::Current()).Find<DropManager>())
+    // the chances once every entry is in.
+    const Context* scope = level.SetupScope();
+    if (Maybe<DropManager> manager = scope ? scope->Find<DropManager>() : Maybe<DropManager>())
     {
         std::vector<GameTag> tags;
         for (LevelDrop::Tag tag : drop.gameTags)

@@ -6,6 +6,8 @@
 namespace qg
 {
 
+class LevelAbstract;
+
 // One loot entry of a level: what drops, how likely, and from which kinds of
 // unit. The level's drop manager takes these when it distributes loot.
 struct LevelDrop
@@ -35,7 +37,9 @@ struct LevelDrop
 class LevelDrops
 {
 public:
-    // Also registered with the level's drop manager when there is one.
+    explicit LevelDrops(const LevelAbstract& level) : level(level) {}
+
+    // Also registered with the drop manager of the level being set up, if any.
     void Add(LevelDrop drop);
     // Nothing, gold, health and mana at the rates most levels use.
     void AddStandardDropItems();
@@ -46,6 +50,7 @@ public:
     static constexpr const char* manaGlobe = "Gameitems/HealthItems/ManaGlobe";
 
 private:
+    const LevelAbstract& level;
     std::vector<LevelDrop> entries;
 };
 

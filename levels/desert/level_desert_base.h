@@ -36,7 +36,7 @@ public:
     void Setup() override;
 
     // The loot entries this definition registers.
-    LevelDrops drops;
+    LevelDrops drops{*this};
 
     std::shared_ptr<TerrainTexture> textureBrownStones;
     std::shared_ptr<TerrainTexture> textureDesertSand;

@@ -64,7 +64,7 @@ void LevelForestBase::setupTempleTextures()
 
 void LevelForestBase::setupLiquid()
 {
-    liquidModel = WaterGenerator::LiquidTemplate("Doodads/Deco/Forest/Water");
+    liquidModel = WaterGenerator::LiquidTemplate("Doodads/Deco/Forest/Water", SetupScope());
     liquidSpawnChance = 1.0f;
 }
 

@@ -21,7 +21,7 @@ public:
     void Setup() override;
 
     // The loot entries this definition registers.
-    LevelDrops drops;
+    LevelDrops drops{*this};
 
     std::shared_ptr<TerrainTexture> textureGreenLeafs;
     std::shared_ptr<TerrainTexture> textureBrightGras;

@@ -20,13 +20,12 @@ public:
     void Setup() override;
 
     // The loot entries this definition registers.
-    LevelDrops drops;
+    LevelDrops drops{*this};
 
     std::shared_ptr<TerrainTexture> textureSnow;
     std::shared_ptr<TerrainTexture> textureIce;
     std::shared_ptr<TerrainTexture> textureGravel;
     std::shared_ptr<TerrainTexture> textureGreyFloor;
-
 
 protected:
     void setupFog() override;

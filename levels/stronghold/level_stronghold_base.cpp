@@ -65,7 +65,7 @@ void LevelStrongholdBase::setupLavaLevelTextures(SoundType caveRockSound, SoundT
 
 void LevelStrongholdBase::SetupLava()
 {
-    liquidModel = WaterGenerator::LiquidTemplate("Doodads/Deco/Stronghold/Lava");
+    liquidModel = WaterGenerator::LiquidTemplate("Doodads/Deco/Stronghold/Lava", SetupScope());
     liquidSpawnChance = 1.0f;
 }
 

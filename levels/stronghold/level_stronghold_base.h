@@ -20,7 +20,7 @@ public:
     void Setup() override;
 
     // The loot entries this definition registers.
-    LevelDrops drops;
+    LevelDrops drops{*this};
 
     std::shared_ptr<TerrainTexture> textureCaveRock;
     std::shared_ptr<TerrainTexture> textureStonePath;

@@ -121,7 +121,7 @@ TEST(LevelAbstract, TheDropSetUpEndsWithTheChancesNormalised)
     Loot loot;
     loot.level = &level;
     scope.level.Provide<LevelLoot>(loot);
-    level.Setup();
+    level.SetupIn(scope.level);
     EXPECT_EQ(level.calls,
               (std::vector<std::string>{"fog", "textures", "liquid", "drops", "normalise", "doodads", "path",
                                         "perforation", "music", "light", "shape"}));

@@ -287,15 +287,15 @@ TEST_F(WaterTest, NoLiquidWithoutTemplateOrChance)
 TEST_F(WaterTest, StandInLiquidScrollsAndItsTriggerCoversTheArea)
 {
     LogCapture log;
-    GameObject* standIn = WaterGenerator::LiquidTemplate("Doodads/Deco/Forest/Water");
+    GameObject* standIn = WaterGenerator::LiquidTemplate("Doodads/Deco/Forest/Water", &scope.level);
     ASSERT_NE(standIn, nullptr);
-    EXPECT_EQ(WaterGenerator::LiquidTemplate("Doodads/Deco/Forest/Water"), standIn);
+    EXPECT_EQ(WaterGenerator::LiquidTemplate("Doodads/Deco/Forest/Water", &scope.level), standIn);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Models/Doodads/Deco/Forest/Water"));
     ASSERT_NE(standIn->GetComponent<WaterArea>(), nullptr);
     ASSERT_NE(standIn->GetComponent<BoxCollider>(), nullptr);
     EXPECT_TRUE(standIn->GetComponent<BoxCollider>()->IsTrigger());
-    EXPECT_NE(WaterGenerator::LiquidTemplate("Doodads/Deco/Stronghold/Lava"), standIn);
+    EXPECT_NE(WaterGenerator::LiquidTemplate("Doodads/Deco/Stronghold/Lava", &scope.level), standIn);
 
     auto level = levelOf({".....", ".....", "..#..", ".....", "....."});
     level->liquidModel = standIn;
@@ -328,7 +328,7 @@ TEST(WaterInTheBuild, StepsStartTheMapMakeWaterAndFinishTheBaking)
     test::LevelWorldScope scope(world);
     AOBaker* baker = world.CreateObject("AOBaker")->AddComponent<AOBaker>();
     auto level = test::MakeChasmLevel();
-    level->liquidModel = WaterGenerator::LiquidTemplate("Doodads/Deco/Stronghold/Lava");
+    level->liquidModel = WaterGenerator::LiquidTemplate("Doodads/Deco/Stronghold/Lava", &scope.level);
     level->liquidSpawnChance = 1.0f;
     LevelBuilder builder(scope.level);
     builder.SetupLevelHook = [&](LevelBuilder& b)

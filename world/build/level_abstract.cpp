@@ -1,9 +1,8 @@
 #include "world/build/level_abstract.h"
 
-#include "core/context/scope.h"
+#include "core/context/context.h"
 #include "core/helpers/general_helper.h"
 #include "engine/core/log.h"
-#include "engine/scene/world.h"
 #include "world/loot/inventory.h"
 #include "world/scenery/doodad_group.h"
 #include "world/services/level_loot.h"
@@ -46,7 +45,7 @@ void LevelAbstract::Setup()
     setupLiquid();
     setupDrops();
     // A definition set up outside a level has no drop manager.
-    if (Maybe<LevelLoot> loot = ScopeOf(World::Current()).Find<LevelLoot>())
+    if (LevelLoot* loot = setupScope ? setupScope->Find<LevelLoot>().Get() : nullptr)
         loot->RecalculateDropChances();
     setupDoodads();
     hasDoodadGroups = true;
@@ -55,6 +54,13 @@ void LevelAbstract::Setup()
     setupMusic();
     setupLight();
     setupShape();
+}
+
+void LevelAbstract::SetupIn(const Context& scope)
+{
+    setupScope = &scope;
+    Setup();
+    setupScope = nullptr;
 }
 
 std::unique_ptr<LevelAbstract> LevelAbstract::GetLevel(int levelNum)

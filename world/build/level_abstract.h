@@ -23,6 +23,7 @@
 namespace qg
 {
 
+class Context;
 class DoodadGroup;
 class DoodadTemplate;
 class GameObject;
@@ -74,6 +75,12 @@ public:
     // Runs the setup operations in their fixed order. Overrides call the base
     // first and then set their own values.
     virtual void Setup();
+    // Setup for the level whose context is given: the drops and the liquid
+    // reach the level's drop manager and stand-ins through it.
+    void SetupIn(const Context& scope);
+    // The level's context during SetupIn; null for a definition set up
+    // outside a level.
+    const Context* SetupScope() const { return setupScope; }
 
     // A new definition for a level id: 15 picks one of eight story levels (one
     // draw), an unknown id gives a warning and the arena. Null when no
@@ -217,6 +224,7 @@ protected:
     std::vector<QuestType> GetQuestSetup(int numAreas);
 
 private:
+    const Context* setupScope = nullptr;
     std::shared_ptr<items::Key> silverKey;
 };
 

@@ -1,6 +1,6 @@
 #include "world/water/water_generator.h"
 
-#include "core/context/scope.h"
+#include "core/context/context.h"
 #include "core/helpers/asset_library.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/template.h"
@@ -90,7 +90,7 @@ void WaterGenerator::GenerateWaterAreas(LevelAbstract& level, const Context& sco
     generator.Generate();
 }
 
-GameObject* WaterGenerator::LiquidTemplate(const std::string& path)
+GameObject* WaterGenerator::LiquidTemplate(const std::string& path, const Context* scope)
 {
     ResourceStore& store = ResourceStore::Instance();
     const std::string fullPath = AssetLibrary::BASE_PATH + path;
@@ -101,10 +101,7 @@ GameObject* WaterGenerator::LiquidTemplate(const std::string& path)
             LogWarning("No liquid template " + fullPath + ", using a stand-in surface");
             return standInLiquid(path);
         };
-        // Level definitions ask for their liquid while the level driver sets
-        // them up, before any part of the level exists: the running world is
-        // the only way to the level's stand-ins. Outside a level none is kept.
-        Maybe<StandInCache> standIns = ScopeOf(World::Current()).Find<StandInCache>();
+        Maybe<StandInCache> standIns = scope ? scope->Find<StandInCache>() : Maybe<StandInCache>();
         std::shared_ptr<Template> standIn = standIns ? standIns->TemplateFor(fullPath, make) : make();
         // The asset library then serves the stand-in under the same path.
         store.Add<Template>(fullPath, standIn);

@@ -38,8 +38,9 @@ public:
     static void GenerateWaterAreas(LevelAbstract& level, const Context& scope);
 
     // The liquid template at path (below "Models/") from the asset library;
-    // a stand-in surface when nothing serves it.
-    static GameObject* LiquidTemplate(const std::string& path);
+    // a stand-in surface when nothing serves it, kept in the scope's
+    // stand-in cache (made anew each time without a scope).
+    static GameObject* LiquidTemplate(const std::string& path, const Context* scope);
 
     WaterGenerator(LevelAbstract& level, const TerrainManager& terrain);
 
