@@ -1,6 +1,7 @@
 #include "integration/enemies/enemy_fixture.h"
 
 #include "enemies/spawners/mob_spawner.h"
+#include "tests/world/scenery_grid.h"
 #include "units/parts/spawnable.h"
 #include "world/scenery/doodad_manager.h"
 
@@ -23,18 +24,10 @@ protected:
     }
     void scenery(const std::set<std::pair<int, int>>& unreachable)
     {
-        DoodadManager& doodads = *scope->level.Get<DoodadManager>();
-        doodads.DoodadMap() = TileGrid<DoodadTile>(40, 40);
-        MapCell cell;
-        cell.type = MapCellType::Reserved;
-        for (int x = 0; x < 40; ++x)
-            for (int y = 0; y < 40; ++y)
-            {
-                DoodadTile& t = doodads.DoodadMap()(x, y);
-                t = DoodadTile(Vec2(float(x - 4), float(y - 4)), Vec2(float(x), float(y)), cell);
-                t.reachable = !unreachable.count({x, y});
-            }
-        doodads.buildDataInfoMap();
+        FillSceneryGrid(*scope->level.Get<DoodadManager>(),
+                        [&](int x, int y) {
+                            return !unreachable.count({x, y});
+                        });
     }
     MobSpawner& spawner(const Vec3& at)
     {

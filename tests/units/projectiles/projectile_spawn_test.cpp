@@ -1,5 +1,6 @@
 #include "units/projectile_fixture.h"
 
+#include "tests/world/scenery_grid.h"
 #include "units/buffs/buffable_object.h"
 #include "units/projectiles/ground_effect.h"
 #include "units/projectiles/line_spawn_projectile.h"
@@ -131,18 +132,7 @@ protected:
     void SetUp() override
     {
         ProjectileTest::SetUp();
-        DoodadManager& doodads = *scope->level.Get<DoodadManager>();
-        doodads.DoodadMap() = TileGrid<DoodadTile>(40, 40);
-        MapCell cell;
-        cell.type = MapCellType::Reserved;
-        for (int x = 0; x < 40; ++x)
-            for (int y = 0; y < 40; ++y)
-            {
-                DoodadTile& t = doodads.DoodadMap()(x, y);
-                t = DoodadTile(Vec2(float(x - 4), float(y - 4)), Vec2(float(x), float(y)), cell);
-                t.reachable = x < 14;
-            }
-        doodads.buildDataInfoMap();
+        FillSceneryGrid(*scope->level.Get<DoodadManager>(), [](int x, int) { return x < 14; });
     }
 };
 
