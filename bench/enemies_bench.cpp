@@ -47,7 +47,7 @@ struct Horde
         scope->level.Provide<qg::UnitManager>(*units);
         scope->level.Provide<qg::Pathfinder>(*finder);
         hero = unit("Hero", qg::Vec3(6.0f, 0.0f, 6.0f), true);
-        units->SetHero(hero->GetComponent<qg::Player>());
+        units->SetHero(hero);
         hero->GetComponent<qg::Attackable>()->maxLife = 1e9f;
         hero->GetComponent<qg::Attackable>()->curLife = 1e9f;
         qg::Random rng(3);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/maths.h"
+#include "units/parts/enemy_follower.h"
 #include "units/parts/standing_object.h"
-#include "units/services/enemy_services.h"
 
 #include <cstdint>
 #include <limits>

@@ -47,9 +47,10 @@
 #include "units/camera/camera_shaker.h"
 #include "units/camera/gameplay_cam.h"
 #include "units/combat/attackable.h"
-#include "units/hero/control_manager.h"
 #include "units/hero/player.h"
 #include "units/loot/loot_components.h"
+#include "units/movement/control_manager.h"
+#include "units/movement/movement_components.h"
 #include "units/parts/unit_components.h"
 #include "units/projectiles/projectile_components.h"
 #include "world/scenery/ao_baker.h"
@@ -101,6 +102,7 @@ void RegisterGameComponents(ComponentRegistry& registry)
     Attackable::RegisterComponents(registry);
     AttackingObject::RegisterComponents(registry);
     RegisterUnitComponents(registry);
+    RegisterMovementComponents(registry);
     RegisterLootComponents(registry);
     RegisterProjectileComponents(registry);
     RegisterBuffComponents(registry);

@@ -19,9 +19,9 @@
 #include "units/attack/attacking_object.h"
 #include "units/camera/gameplay_cam.h"
 #include "units/combat/attackable.h"
-#include "units/hero/control_manager.h"
 #include "units/hero/dwarf_attacking_object.h"
 #include "units/hero/player.h"
+#include "units/movement/control_manager.h"
 #include "units/parts/unit_manager.h"
 #include "world/services/level_driver.h"
 

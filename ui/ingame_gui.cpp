@@ -26,7 +26,7 @@
 #include "ui/windows/pause_win.h"
 #include "units/combat/attackable.h"
 #include "units/combat/damage_calculator.h"
-#include "units/hero/control_manager.h"
+#include "units/movement/control_manager.h"
 
 namespace qg
 {

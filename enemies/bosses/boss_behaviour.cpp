@@ -11,8 +11,8 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "units/loot/drop_manager.h"
-#include "units/loot/item_container.h"
 #include "units/movement/moving_object.h"
+#include "units/parts/item_container.h"
 #include "units/parts/mono_holder.h"
 #include "world/loot/inventory.h"
 

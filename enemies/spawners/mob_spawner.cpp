@@ -11,7 +11,7 @@
 #include "engine/scene/transform.h"
 #include "units/hero/player.h"
 #include "units/hero/player_moving_object.h"
-#include "units/loot/item_container.h"
+#include "units/parts/item_container.h"
 #include "units/parts/spawnable.h"
 #include "units/parts/unit_manager.h"
 #include "world/scenery/doodad_manager.h"

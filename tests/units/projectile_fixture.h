@@ -72,7 +72,7 @@ protected:
             t.AddComponent<AttackingObjectRange>();
         GameObject* unit = Spawn(t, at);
         if (hero)
-            units->SetHero(unit->GetComponent<Player>());
+            units->SetHero(unit);
         return unit;
     }
     template <class T> T* Lend(GameObject& shotTemplate, const Vec3& at)

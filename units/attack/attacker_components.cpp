@@ -3,7 +3,6 @@
 #include "units/attack/attacking_object_melee_range.h"
 #include "units/attack/attacking_object_range.h"
 #include "units/attack/attacking_object_rifle.h"
-#include "units/hero/dwarf_attacking_object.h"
 
 namespace qg
 {
@@ -18,7 +17,6 @@ void AttackingObject::RegisterComponents(ComponentRegistry& registry)
         .Field("hitChance", &AttackingObjectRifle::hitChance)
         .Field("maxRotationDifference", &AttackingObjectRifle::maxRotationDifference)
         .Field("stopRotationInSeconds", &AttackingObjectRifle::stopRotationInSeconds);
-    attackValues(registry.Register<DwarfAttackingObject>("DwarfAttackingObject"));
 }
 
 } // namespace qg

@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
+#include "units/attack/shot.h"
 #include "units/buffs/buffable_object.h"
 #include "units/combat/attackable.h"
 #include "units/combat/damage_calculator.h"
@@ -21,7 +22,6 @@
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
 #include "units/parts/standing_object.h"
-#include "units/projectiles/projectile.h"
 
 namespace qg
 {
@@ -236,7 +236,7 @@ void AttackingObject::fireProjectile(const GameObject* projectile, const GameObj
     ++numOfSuccessfullAttacks;
     Vec3 start = weaponBone ? weaponBone->GetTransform().Position() : GetTransform()->Position();
     AssetLibrary* library = AssetLibrary::Current();
-    auto* shot = dynamic_cast<Projectile*>(library ? library->GetPrefabFromPool(projectile, start) : nullptr);
+    auto* shot = dynamic_cast<Shot*>(library ? library->GetPrefabFromPool(projectile, start) : nullptr);
     if (!shot)
         return;
     Vec3 from = GetTransform()->Position();
@@ -303,6 +303,11 @@ void AttackingObject::PlayRangeAttackSound()
         audio->Play(SoundType::AttackRange, GetTransform()->Position());
     else if (auto sounds = ScopeOf(*this).Find<SoundManager>(); sounds && !attackSounds.empty())
         sounds->PlayRandomClip(attackSounds, GetTransform()->Position());
+}
+
+void AttackingObject::TakeSlot(MonoHolder& table)
+{
+    MonoHolder::Take(table.attackingObject, *this);
 }
 
 } // namespace qg

@@ -4,6 +4,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/maths.h"
 #include "engine/scene/component.h"
+#include "units/parts/mono_holder.h"
 
 #include <functional>
 #include <string>
@@ -22,9 +23,10 @@ struct DamageReport;
 // The attack part of every unit that attacks: damage values, the target, the
 // cooldown and the timing of one attack, and the strike at the attack event
 // of the unit's clip. The unit's behaviour decides when to attack.
-class AttackingObject : public Component
+class AttackingObject : public Component, public HeldPart
 {
 public:
+    void TakeSlot(MonoHolder& table) override;
     // What attackers reach in parts built elsewhere, handed out by the game
     // context; an unset hook does nothing.
     struct Hooks

@@ -12,7 +12,6 @@
 #include "units/buffs/buffable_object.h"
 #include "units/combat/attackable.h"
 #include "units/combat/hit_effect.h"
-#include "units/hero/player.h"
 #include "units/movement/moving_object.h"
 #include "units/parts/mono_holder.h"
 #include "units/parts/unit_manager.h"
@@ -171,9 +170,8 @@ void Buff::processEffect(float amount)
                 sound->PlayClip(SoundEffectClip::EMBLEM_VAMPIRE_DEATHSTRIKE, 0.8f);
             BuffableObject* owner = target.Get();
             UnitManager* units = owner ? UnitManager::Of(*owner) : nullptr;
-            Player* hero = units ? units->Hero() : nullptr;
-            if (BuffableObject* heroBuffs =
-                    hero ? hero->GetGameObject()->GetComponent<BuffableObject>() : nullptr)
+            GameObject* hero = units ? units->HeroObject() : nullptr;
+            if (BuffableObject* heroBuffs = hero ? hero->GetComponent<BuffableObject>() : nullptr)
                 heroBuffs->RemoveAllOperatingBuffs();
         }
         break;

@@ -230,4 +230,9 @@ std::shared_ptr<SourceBuff> BuffableObject::SourceBuffAt(int index) const
     return nullptr;
 }
 
+void BuffableObject::TakeSlot(MonoHolder& table)
+{
+    MonoHolder::Take(table.buffableObject, *this);
+}
+
 } // namespace qg

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "units/buffs/buff.h"
 #include "units/buffs/source_buff.h"
+#include "units/parts/mono_holder.h"
 
 #include <memory>
 #include <vector>
@@ -14,7 +15,7 @@ class StandingObject;
 
 // The buff part of a unit, buff area, shrine, emblem or spawned effect: the
 // definitions it carries and the buffs running on it.
-class BuffableObject : public Component
+class BuffableObject : public Component, public HeldPart
 {
 public:
     using Trigger = SourceBuff::BuffTriggerType;
@@ -26,6 +27,7 @@ public:
     // with the transport links pointing into its own list, and no running buffs.
     BuffableObject(const BuffableObject& other);
     QG_COMPONENT(BuffableObject)
+    void TakeSlot(MonoHolder& table) override;
 
     SourceList sourceBuffs;
     float shrineDurationFactor = 1.0f;

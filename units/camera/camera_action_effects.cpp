@@ -4,7 +4,6 @@
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "units/camera/gameplay_cam.h"
-#include "units/hero/player_attacking_object.h"
 
 #include <algorithm>
 
@@ -14,13 +13,6 @@ namespace qg
 GameplayCam* CameraActionEffects::cam() const
 {
     return rig ? rig.Get() : ScopeOf(*this).Find<GameplayCam>().Get();
-}
-
-void CameraActionEffects::Start()
-{
-    if (!strikes.Listening())
-        if (PlayerAttackingObject* attacker = GetGameObject()->GetComponent<PlayerAttackingObject>())
-            Watch(*attacker, attacker->MadeSomeAttack);
 }
 
 void CameraActionEffects::Watch(Component& attacker, Event<>& madeSomeAttack)

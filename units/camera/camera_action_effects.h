@@ -25,9 +25,8 @@ public:
 
     bool HasAction() const { return actionCooldown > 0.0f; }
 
-    // Watches the strikes of the hero's attacker on the same object.
-    void Start() override;
-    // Zooms after every strike the attacker's event reports.
+    // Zooms after every strike the attacker's event reports; the hero hands
+    // in its own attacker.
     void Watch(Component& attacker, Event<>& madeSomeAttack);
     void SomeActionHappened();
 

@@ -15,8 +15,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "units/camera/cutscene.h"
-#include "units/hero/control_manager.h"
-#include "units/hero/player.h"
+#include "units/movement/control_manager.h"
 #include "units/parts/unit_manager.h"
 #include "units/services/level_services.h"
 #include "units/services/ui_services.h"
@@ -149,9 +148,9 @@ void GameplayCam::StartUnit()
             };
     }
     auto units = ScopeOf(*this).Find<qg::UnitManager>();
-    Player* hero = units ? units->Hero() : nullptr;
+    GameObject* hero = units ? units->HeroObject() : nullptr;
     if (hero)
-        SetTarget(hero->GetTransform(), true);
+        SetTarget(&hero->GetTransform(), true);
     else
         LogWarning("Found no target for Cam!");
     ApplyCameraPreset();

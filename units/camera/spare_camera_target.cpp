@@ -1,7 +1,7 @@
 #include "units/camera/spare_camera_target.h"
 
-#include "units/hero/player.h"
-#include "units/hero/player_moving_object.h"
+#include "engine/scene/game_object.h"
+#include "units/movement/moving_object.h"
 #include "units/parts/unit_manager.h"
 
 namespace qg
@@ -10,8 +10,8 @@ namespace qg
 MovingObject* HeroMovingPart(const Component& asker)
 {
     UnitManager* units = UnitManager::Of(asker);
-    Player* hero = units ? units->Hero() : nullptr;
-    return hero ? hero->movingObj : nullptr;
+    GameObject* hero = units ? units->HeroObject() : nullptr;
+    return hero ? hero->GetComponent<MovingObject>() : nullptr;
 }
 
 } // namespace qg

@@ -6,7 +6,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "units/camera/spare_camera_target.h"
-#include "units/hero/control_manager.h"
+#include "units/movement/control_manager.h"
 #include "units/movement/moving_object.h"
 
 namespace qg

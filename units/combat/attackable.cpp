@@ -19,8 +19,6 @@
 #include "units/combat/combo_counter.h"
 #include "units/combat/damage_calculator.h"
 #include "units/combat/life_values.h"
-#include "units/hero/player.h"
-#include "units/hero/player_attackable.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
 #include "units/parts/sprite_picker.h"
@@ -61,8 +59,6 @@ Vec3 positionOf(const Component& part)
 void Attackable::RegisterComponents(ComponentRegistry& registry)
 {
     lifeValues(registry.Register<Attackable>("Attackable"));
-    lifeValues(registry.Register<PlayerAttackable>("PlayerAttackable"))
-        .Reference("hitIcon", &PlayerAttackable::hitIcon);
     registry.Register<ComboCounter>("ComboCounter")
         .Field("maxComboInterruptTime", &ComboCounter::maxComboInterruptTime);
 }
@@ -320,9 +316,9 @@ void Attackable::die(bool killColliders)
         {
             if (holder->enemy && holder->enemy->removeScriptsOnDead)
             {
-                Player* hero = UnitManager::Of(*this) ? UnitManager::Of(*this)->Hero() : nullptr;
+                GameObject* hero = UnitManager::Of(*this) ? UnitManager::Of(*this)->HeroObject() : nullptr;
                 CharacterController* heroController =
-                    hero ? hero->GetGameObject()->GetComponent<CharacterController>() : nullptr;
+                    hero ? hero->GetComponent<CharacterController>() : nullptr;
                 if (heroController && heroController != controller)
                     Physics::IgnoreCollision(*heroController, *controller);
             }
@@ -349,6 +345,11 @@ void Attackable::die(bool killColliders)
     if (holder->enemy)
         if (auto endings = ScopeOf(*this).Find<LevelEndings>())
             endings->EnemyDied(*holder->enemy);
+}
+
+void Attackable::TakeSlot(MonoHolder& table)
+{
+    MonoHolder::Take(table.attackable, *this);
 }
 
 } // namespace qg

@@ -4,6 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
+#include "units/parts/mono_holder.h"
 
 #include <functional>
 #include <vector>
@@ -22,10 +23,11 @@ struct DamageReport;
 //
 // A hit's source is the attacking part of the other unit (its attacker,
 // projectile origin or trap); null for damage without an attacker.
-class Attackable : public Component
+class Attackable : public Component, public HeldPart
 {
 public:
     QG_COMPONENT(Attackable)
+    void TakeSlot(MonoHolder& table) override;
 
     // What the parts for hit looks and enemy kinds offer the life part; the
     // game context hands it out. Each is optional; an unset one does nothing.

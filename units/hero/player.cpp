@@ -14,14 +14,16 @@
 #include "engine/render/components/skinned_mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "units/attack/attacker_values.h"
 #include "units/buffs/buffable_object.h"
 #include "units/camera/camera_action_effects.h"
 #include "units/camera/gameplay_cam.h"
 #include "units/combat/attackable.h"
-#include "units/hero/control_manager.h"
+#include "units/combat/life_values.h"
 #include "units/hero/dwarf_attacking_object.h"
 #include "units/hero/player_animated_object.h"
 #include "units/hero/player_appearance.h"
+#include "units/hero/player_attackable.h"
 #include "units/hero/player_behaviour.h"
 #include "units/hero/player_blood_effects.h"
 #include "units/hero/player_emblem_effects.h"
@@ -29,7 +31,9 @@
 #include "units/hero/player_spells.h"
 #include "units/loot/collecting_object.h"
 #include "units/movement/animation_handler.h"
+#include "units/movement/control_manager.h"
 #include "units/parts/interactive_object.h"
+#include "units/parts/unit_values.h"
 #include "units/services/level_flow.h"
 #include "units/services/progression_services.h"
 #include "units/services/ui_services.h"
@@ -40,6 +44,10 @@ namespace qg
 void Player::RegisterComponents(ComponentRegistry& registry)
 {
     registry.Register<Player>("Player");
+    movementValues(registry.Register<PlayerMovingObject>("PlayerMovingObject"));
+    attackValues(registry.Register<DwarfAttackingObject>("DwarfAttackingObject"));
+    lifeValues(registry.Register<PlayerAttackable>("PlayerAttackable"))
+        .Reference("hitIcon", &PlayerAttackable::hitIcon);
     registry.Register<PlayerBehaviour>("PlayerBehaviour");
     registry.Register<qg::PlayerSpells>("PlayerSpells");
     registry.Register<PlayerEmblemEffects>("PlayerEmblemEffects")
@@ -139,8 +147,11 @@ void Player::Start()
         for (const char* looped : {"stand", "run"})
             if (ClipState* clip = animatedObj->GetAni(looped))
                 clip->SetWrapMode(WrapMode::Loop);
-    if (!GetGameObject()->GetComponent<CameraActionEffects>())
-        GetGameObject()->AddComponent<CameraActionEffects>();
+    auto* zoom = GetGameObject()->GetComponent<CameraActionEffects>();
+    if (!zoom)
+        zoom = GetGameObject()->AddComponent<CameraActionEffects>();
+    if (attackingObj)
+        zoom->Watch(*attackingObj, attackingObj->MadeSomeAttack);
     faceTheWayAhead();
 }
 
@@ -306,6 +317,11 @@ void Player::LevelUp(int)
         attackable->HealFully();
     if (playerSpells)
         playerSpells->Mana().SetToFull();
+}
+
+void Player::TakeSlot(MonoHolder& table)
+{
+    MonoHolder::Take(table.player, *this);
 }
 
 } // namespace qg

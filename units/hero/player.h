@@ -6,6 +6,7 @@
 #include "engine/core/maths.h"
 #include "engine/scene/component.h"
 #include "units/parts/action_state.h"
+#include "units/parts/mono_holder.h"
 
 namespace qg
 {
@@ -25,10 +26,11 @@ class PlayerSpells;
 // The hero's root part: drives the hero's parts in a fixed order, lets the
 // player's steering reach the body, and writes the combat values of the stat
 // summary into the parts.
-class Player : public Component
+class Player : public Component, public HeldPart
 {
 public:
     QG_COMPONENT(Player)
+    void TakeSlot(MonoHolder& table) override;
 
     // The hero's parts, the animation parts and their event receivers.
     static void RegisterComponents(ComponentRegistry& registry);

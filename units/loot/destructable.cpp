@@ -8,9 +8,8 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "units/combat/attackable.h"
-#include "units/hero/player.h"
 #include "units/loot/drop_manager.h"
-#include "units/loot/item_container.h"
+#include "units/parts/item_container.h"
 #include "units/parts/mono_holder.h"
 #include "units/parts/unit_manager.h"
 #include "units/services/progression_services.h"
@@ -53,16 +52,14 @@ void Destructable::Start()
     show(destructed, false);
     StartUnit();
     if (UnitManager* units = UnitManager::Of(*this))
-        if (Player* hero = units->Hero())
-            player.Reset(hero->GetGameObject());
+        player.Reset(units->HeroObject());
 }
 
 void Destructable::Update()
 {
     if (!player)
         if (UnitManager* units = UnitManager::Of(*this))
-            if (Player* hero = units->Hero())
-                player.Reset(hero->GetGameObject());
+            player.Reset(units->HeroObject());
     if (!player || glm::distance(player->GetTransform().Position(), GetTransform()->Position()) >
                        distanceToPlayerForWakeUp)
         return;

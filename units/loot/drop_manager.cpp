@@ -10,11 +10,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "units/hero/player.h"
 #include "units/loot/collectable.h"
 #include "units/loot/collecting_object.h"
 #include "units/loot/destructable.h"
-#include "units/loot/item_container.h"
+#include "units/parts/item_container.h"
 #include "units/parts/unit_manager.h"
 #include "units/services/ui_services.h"
 #include "world/monsters/monster_template.h"
@@ -258,9 +257,8 @@ int DropManager::PayGold(const Gold& gold, const Transform* at)
 {
     float multiplier = 1.0f;
     if (UnitManager* registry = UnitManager::Of(*this))
-        if (Player* hero = registry->Hero())
-            if (CollectingObject* collector =
-                    hero->GetGameObject()->GetComponentInChildren<CollectingObject>())
+        if (GameObject* hero = registry->HeroObject())
+            if (CollectingObject* collector = hero->GetComponentInChildren<CollectingObject>())
                 multiplier = collector->goldDropMultiplier;
     const int amount = roundEven(double(multiplier) * gold.Amount());
     if (auto stats = ScopeOf(*this).Find<PlayerStats>())

@@ -8,7 +8,7 @@
 #include "units/loot/collecting_object.h"
 #include "units/loot/destructable.h"
 #include "units/loot/dropping_object.h"
-#include "units/loot/item_container.h"
+#include "units/parts/item_container.h"
 #include "units/parts/sprite_picker.h"
 
 namespace qg

@@ -184,4 +184,9 @@ bool AnimatedObject::IsAnimationComplete(std::string_view name, float tolerance)
     return clip && clip->NormalizedTime() > 1.0f - tolerance;
 }
 
+void AnimatedObject::TakeSlot(MonoHolder& table)
+{
+    MonoHolder::Take(table.animatedObject, *this);
+}
+
 } // namespace qg

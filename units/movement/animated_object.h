@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "units/parts/mono_holder.h"
 
 #include <map>
 #include <string>
@@ -18,12 +19,13 @@ class MonoHolder;
 // (the text after the first underscore of the clip's name), playback, the
 // speeds of running and attack clips, and an attack clip held on its last
 // frame until the next one starts.
-class AnimatedObject : public Component
+class AnimatedObject : public Component, public HeldPart
 {
 public:
     static constexpr float stdCrossfadeDuration = 0.15f;
 
     QG_COMPONENT(AnimatedObject)
+    void TakeSlot(MonoHolder& table) override;
 
     virtual void AwakeUnit();
     // Builds the clip index from the model's clip player.

@@ -13,9 +13,9 @@
 #include "units/buffs/buffable_object.h"
 #include "units/combat/attackable.h"
 #include "units/movement/animated_object.h"
+#include "units/parts/enemy_follower.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
-#include "units/services/enemy_services.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/path_request.h"
 #include "world/grid/pathfinder.h"
@@ -461,6 +461,11 @@ void MovingObject::handleContact(GameObject* other, bool staying)
     hasCollidedObj = true;
     WaitFor(maxWaitingTime);
     stopWalking();
+}
+
+void MovingObject::TakeSlot(MonoHolder& table)
+{
+    MonoHolder::Take(table.movingObject, *this);
 }
 
 } // namespace qg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/handle.h"
+#include "units/parts/mono_holder.h"
 #include "units/parts/standing_object.h"
 #include "world/grid/path.h"
 
@@ -18,7 +19,7 @@ class Pathfinder;
 // The body of a unit that walks: speed with acceleration and deceleration, a
 // dash at fixed speed, push-back with decay, turning of the model on the
 // slope, waiting after collisions and walking along solved paths.
-class MovingObject : public StandingObject
+class MovingObject : public StandingObject, public HeldPart
 {
 public:
     enum class WalkType
@@ -36,6 +37,7 @@ public:
     MovingObject() = default;
     MovingObject(const MovingObject& other);
     QG_COMPONENT(MovingObject)
+    void TakeSlot(MonoHolder& table) override;
 
     void AwakeUnit() override;
     void StartUnit() override;

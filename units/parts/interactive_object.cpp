@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "units/loot/item_container.h"
+#include "units/parts/item_container.h"
 #include "units/parts/mono_holder.h"
 #include "world/loot/inventory.h"
 

@@ -3,14 +3,10 @@
 #include "core/sound/audio_handler.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/game_object.h"
-#include "units/attack/attacking_object.h"
-#include "units/buffs/buffable_object.h"
-#include "units/combat/attackable.h"
-#include "units/hero/player.h"
-#include "units/loot/item_container.h"
-#include "units/movement/animated_object.h"
-#include "units/movement/moving_object.h"
+#include "units/parts/enemy_follower.h"
 #include "units/parts/interactive_object.h"
+#include "units/parts/item_container.h"
+#include "units/parts/standing_object.h"
 #include "units/services/enemy_services.h"
 
 namespace qg
@@ -44,18 +40,20 @@ void MonoHolder::Fill()
     trans = &object->GetTransform();
     characterController = object->GetComponent<CharacterController>();
     interactiveObject = object->GetComponent<InteractiveObject>();
-    animatedObject = object->GetComponent<AnimatedObject>();
     standingObject = object->GetComponent<StandingObject>();
-    movingObject = object->GetComponent<MovingObject>();
     followBehaviour = object->GetComponent<EnemyFollower>();
-    attackable = object->GetComponent<Attackable>();
     enemy = object->GetComponent<EnemyRoot>();
     if (enemy)
         enemy->monoHolder = this;
-    player = object->GetComponent<Player>();
-    attackingObject = object->GetComponent<AttackingObject>();
-    buffableObject = object->GetComponent<BuffableObject>();
     audioHandler = object->GetComponent<AudioHandler>();
+    animatedObject = nullptr;
+    movingObject = nullptr;
+    attackable = nullptr;
+    player = nullptr;
+    attackingObject = nullptr;
+    buffableObject = nullptr;
+    for (HeldPart* part : object->GetComponents<HeldPart>())
+        part->TakeSlot(*this);
     if (ItemContainer* container = object->GetComponent<ItemContainer>())
         itemContainer = container;
     if (interactiveObject && interactiveObject->Model())

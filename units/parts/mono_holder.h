@@ -17,11 +17,23 @@ class EnemyBehaviour;
 class EnemyFollower;
 class InteractiveObject;
 class ItemContainer;
+class MonoHolder;
 class MovingObject;
 class Player;
 class SpawnedObject;
 class StandingObject;
 class Transform;
+
+// A part with a slot in its object's table. The table knows these parts only
+// by name; each puts itself in its slot when the table fills.
+class HeldPart
+{
+public:
+    virtual void TakeSlot(MonoHolder& table) = 0;
+
+protected:
+    ~HeldPart() = default;
+};
 
 // The part table of a unit: its sibling parts, each null when the object
 // lacks it or the part was removed since.
@@ -41,6 +53,13 @@ public:
     // itemContainer are kept when the object has no such part).
     void Fill();
     bool Filled() const { return filled; }
+
+    // For HeldPart::TakeSlot: the first part of a kind on the object wins.
+    template <class T, class Part> static void Take(Ref<T>& slot, Part& part)
+    {
+        if (!slot)
+            slot.Reset(&part);
+    }
 
     // The object's own transform and its model's: they go with the object.
     Transform* trans = nullptr;

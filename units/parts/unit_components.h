@@ -6,7 +6,7 @@ namespace qg
 class ComponentRegistry;
 
 // Names the unit parts for template files: part table, action holder,
-// bodies, spawner link, icon holder and the grounding parts.
+// body, spawner link and icon holder.
 void RegisterUnitComponents(ComponentRegistry& registry);
 
 } // namespace qg

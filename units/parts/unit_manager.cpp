@@ -10,10 +10,11 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "units/combat/attackable.h"
-#include "units/hero/player.h"
 #include "units/loot/destructable.h"
 #include "units/loot/drop_manager.h"
+#include "units/parts/enemy_follower.h"
 #include "units/parts/interactive_object.h"
+#include "units/parts/mono_holder.h"
 #include "units/parts/standing_object.h"
 #include "units/services/enemy_services.h"
 #include "world/grid/grid_manager.h"
@@ -72,10 +73,14 @@ UnitManager* UnitManager::Of(const Component& part)
     return ScopeOf(part).Find<UnitManager>().Get();
 }
 
-void UnitManager::SetHero(Player* value)
+void UnitManager::SetHero(GameObject* object)
 {
-    hero = value;
-    playerObject = value ? value->GetGameObject() : nullptr;
+    // The table reads the object's parts again: the hero may have gained some.
+    MonoHolder* parts = object ? MonoHolder::Of(*object) : nullptr;
+    if (parts)
+        parts->Fill();
+    hero = parts ? parts->player : nullptr;
+    playerObject = hero ? object : nullptr;
 }
 
 GameObject* UnitManager::HeroObject() const
@@ -85,13 +90,14 @@ GameObject* UnitManager::HeroObject() const
 
 void UnitManager::TakeHero(GameObject& object)
 {
-    SetHero(object.GetComponent<Player>());
+    SetHero(&object);
 }
 
 Attackable* UnitManager::HeroAttackable() const
 {
-    Player* p = hero.Get();
-    return p ? p->GetComponent<Attackable>() : nullptr;
+    GameObject* object = hero ? playerObject.Get() : nullptr;
+    MonoHolder* parts = object ? object->GetComponent<MonoHolder>() : nullptr;
+    return parts ? parts->attackable.Get() : nullptr;
 }
 
 Transform* UnitManager::EnemyLayer()

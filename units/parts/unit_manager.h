@@ -62,7 +62,8 @@ public:
     std::shared_ptr<MonsterTemplate> removeFromSpawningObjects(const GameObject* monster);
 
     Player* Hero() const { return hero.Get(); }
-    void SetHero(Player* value);
+    // The object's Player part becomes the hero; none without one or with null.
+    void SetHero(GameObject* object);
     GameObject* HeroObject() const override;
     void TakeHero(GameObject& hero) override;
     Attackable* HeroAttackable() const;

@@ -9,7 +9,6 @@
 #include "engine/scene/transform.h"
 #include "units/attack/attacking_object.h"
 #include "units/combat/attackable.h"
-#include "units/hero/player.h"
 #include "units/parts/action_state.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
@@ -84,9 +83,9 @@ void Projectile::OnTriggerEnter(Collider& other)
     HandleHitUnit();
 }
 
-bool Projectile::isValidTarget(const GameObject& object) const
+bool Projectile::isValidTarget(GameObject& object) const
 {
-    if (hitOnlyPlayer && !object.GetComponent<Player>())
+    if (hitOnlyPlayer && !MonoHolder::Of(object)->player)
         return false;
     AttackingObject* from = origin.Get();
     return from && from->GetGameObject() != &object;

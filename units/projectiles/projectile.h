@@ -3,6 +3,7 @@
 #include "core/helpers/pooled_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/maths.h"
+#include "units/attack/shot.h"
 #include "units/combat/damage_calculator.h"
 
 #include <string>
@@ -21,13 +22,13 @@ class Transform;
 // unit), it flies by itself each frame along the path its kind gives, hits
 // the attackable units that enter its trigger, and goes back to its pool
 // when its flight ends or it hits.
-class Projectile : public PooledObject
+class Projectile : public PooledObject, public Shot
 {
 public:
     // Fires the projectile: stores the shot, prepares the kind's flight and
     // takes the first step of it in this frame.
     void initTarget(AttackingObject* origin, Attackable* target, const Vec3& targetPos,
-                    const DamageEntity& damage, float height, float speed);
+                    const DamageEntity& damage, float height, float speed) override;
 
     bool IsActivated() const { return isActivated; }
     // Switches the kind on or off; off also gives the projectile back.
@@ -63,7 +64,7 @@ protected:
 
     // Damage, texts, hit reaction and the origin's ranged buffs.
     void hitTarget(Attackable& attackable);
-    bool isValidTarget(const GameObject& object) const;
+    bool isValidTarget(GameObject& object) const;
     // The projectile's own trigger, switched on or off (kinds that live on
     // after a hit only switch it off).
     void setColliderEnabled(bool on);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/core/handle.h"
 #include "engine/scene/component.h"
-#include "units/parts/unit_behaviour.h"
 
 #include <functional>
 
@@ -11,7 +9,6 @@ namespace qg
 
 class GameObject;
 class MonoHolder;
-class StandingObject;
 
 // What the unit parts read, write and call of an enemy's own parts. The
 // enemies folder's parts derive from these, so the unit registry, the life
@@ -36,18 +33,6 @@ public:
     // applying it once.
     virtual void SetDifficultyScale(float scale) = 0;
     virtual float DifficultyScale() const = 0;
-};
-
-// The enemy's follow behaviour: the body it follows and whether its moving
-// part re-asks paths to that body when it moves.
-class EnemyFollower : public UnitBehaviour
-{
-public:
-    Ref<StandingObject> targetObject;
-    bool followActive = false;
-
-    // Stops the moving part's walking.
-    virtual void stopAllMovement() = 0;
 };
 
 // The part that turns an ordinary enemy into the level's mini boss.

@@ -43,7 +43,7 @@ protected:
         GameObject& heroTemplate =
             Template("Hero", {.moving = true, .controller = true, .attackable = true, .hero = true});
         hero = Spawn(heroTemplate, Vec3(6.0f, 0.0f, 6.0f));
-        units->SetHero(hero->GetComponent<Player>());
+        units->SetHero(hero);
         heroLife()->maxLife = heroLife()->curLife = 10000.0f;
     }
     void TearDown() override

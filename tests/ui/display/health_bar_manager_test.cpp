@@ -75,7 +75,8 @@ protected:
     {
         scope.level.Provide<UnitManager>(units);
         GameObject* heroObject = Add("Hero", Vec3(0.0f));
-        units.SetHero(heroObject->AddComponent<Player>());
+        heroObject->AddComponent<Player>();
+        units.SetHero(heroObject);
         GameObject* o = Add("EnemyBar", Vec3(0.0f));
         anchor = o->AddComponent<UiAnchor>();
         anchor->relativeOffset = {-0.3f, 0.0f};

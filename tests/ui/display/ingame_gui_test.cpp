@@ -12,7 +12,7 @@
 #include "ui/display/notification_manager.h"
 #include "ui/ingame_gui.h"
 #include "ui/windows/pause_win.h"
-#include "units/hero/control_manager.h"
+#include "units/movement/control_manager.h"
 
 namespace qg::test
 {

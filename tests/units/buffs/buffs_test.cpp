@@ -270,7 +270,7 @@ protected:
                          o.AddComponent<BuffableObject>();
                          o.AddComponent<Player>();
                      });
-        units->SetHero(hero->GetComponent<Player>());
+        units->SetHero(hero->GetGameObject());
     }
     Attackable* hero = nullptr;
     BuffableObject* emblem = nullptr;

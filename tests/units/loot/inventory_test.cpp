@@ -4,7 +4,7 @@
 #include "units/loot/collectable.h"
 #include "units/loot/collecting_object.h"
 #include "units/loot/drop_manager.h"
-#include "units/loot/item_container.h"
+#include "units/parts/item_container.h"
 #include "world/loot/inventory.h"
 
 #include <gtest/gtest.h>

@@ -20,8 +20,8 @@
 #include "ui/display/notification_manager.h"
 #include "ui/ingame_gui.h"
 #include "units/combat/attackable.h"
-#include "units/hero/control_manager.h"
 #include "units/hero/player.h"
+#include "units/movement/control_manager.h"
 #include "units/parts/unit_manager.h"
 
 #include <gtest/gtest.h>

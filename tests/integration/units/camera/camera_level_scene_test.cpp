@@ -18,7 +18,7 @@
 #include "ui/ingame_gui.h"
 #include "units/camera/camera_shaker.h"
 #include "units/camera/gameplay_cam.h"
-#include "units/hero/control_manager.h"
+#include "units/movement/control_manager.h"
 
 #include "integration/units/level_scene_fixture.h"
 

@@ -5,7 +5,7 @@
 #include "units/camera/circle_camera.h"
 #include "units/camera/movable_cam.h"
 #include "units/camera/third_person_cam.h"
-#include "units/hero/control_manager.h"
+#include "units/movement/control_manager.h"
 
 #include <glm/geometric.hpp>
 

@@ -258,6 +258,7 @@ TEST(LifeTemplates, ValuesAndSoundListsAreRead)
 {
     ComponentRegistry registry;
     Attackable::RegisterComponents(registry);
+    Player::RegisterComponents(registry); // the hero's life part is the hero's to name
     std::unique_ptr<Component> part = registry.Create("PlayerAttackable");
     auto* hero = dynamic_cast<PlayerAttackable*>(part.get());
     ASSERT_NE(hero, nullptr);

@@ -19,7 +19,7 @@
 #include "units/loot/destructable.h"
 #include "units/loot/drop_manager.h"
 #include "units/loot/dropping_object.h"
-#include "units/loot/item_container.h"
+#include "units/parts/item_container.h"
 #include "world/monsters/monster_template.h"
 
 #include <gtest/gtest.h>

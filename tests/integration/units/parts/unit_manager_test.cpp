@@ -2,7 +2,7 @@
 #include "enemies/mini_boss_config.h"
 #include "engine/physics/capsule_collider.h"
 #include "game/game_services.h"
-#include "units/loot/item_container.h"
+#include "units/parts/item_container.h"
 #include "units/unit_fixture.h"
 #include "world/loot/inventory.h"
 #include "world/monsters/monster_template.h"
@@ -22,7 +22,8 @@ protected:
         UnitTest::SetUp();
         ProvideGameServices(scope->game);
         heroObject = world->CreateObject("Hero");
-        units->SetHero(heroObject->AddComponent<Player>());
+        heroObject->AddComponent<Player>();
+        units->SetHero(heroObject);
         world->CreateObject("Enemies");
         grunt = &Template("Grunt", {.attackable = true, .enemy = true});
     }

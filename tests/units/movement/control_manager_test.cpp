@@ -5,7 +5,7 @@
 #include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/world.h"
-#include "units/hero/control_manager.h"
+#include "units/movement/control_manager.h"
 
 #include <gtest/gtest.h>
 

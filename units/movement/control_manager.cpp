@@ -1,4 +1,4 @@
-#include "units/hero/control_manager.h"
+#include "units/movement/control_manager.h"
 
 #include "core/helpers/general_helper.h"
 #include "engine/core/time.h"

@@ -1,4 +1,4 @@
-#include "units/loot/item_container.h"
+#include "units/parts/item_container.h"
 
 #include "engine/scene/transform.h"
 
