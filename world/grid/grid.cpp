@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "world/grid/grid_occupant.h"
-#include "world/terrain/terrain_node_view.h"
+#include "world/grid/terrain_node_view.h"
 
 #include <algorithm>
 #include <cmath>

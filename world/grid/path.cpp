@@ -2,7 +2,7 @@
 
 #include "world/grid/path_node.h"
 #include "world/grid/path_query.h"
-#include "world/terrain/terrain_node_view.h"
+#include "world/grid/terrain_node_view.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 #include "core/context/call_site.h"
 #include "engine/core/color.h"
 #include "engine/core/maths.h"
+#include "world/grid/terrain_node_view.h"
 #include "world/layout/map_cell.h"
 #include "world/terrain/terrain_node.h"
-#include "world/terrain/terrain_node_view.h"
 #include "world/terrain/terrain_tile.h"
 
 #include <memory>

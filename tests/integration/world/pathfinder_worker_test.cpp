@@ -4,7 +4,7 @@
 #include "units/parts/standing_object.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/pathfinder.h"
-#include "world/terrain/terrain_node_view.h"
+#include "world/grid/terrain_node_view.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "integration/world/test_bodies.h"
 #include "units/parts/standing_object.h"
-#include "engine/scene/world.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/grid_pos.h"
-#include "world/terrain/terrain_node_view.h"
+#include "world/grid/terrain_node_view.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ TEST(WalkabilityGrid, WindowEdgesAreStrict)
     {
         Vec2 relative;
         bool inside;
-    } cases[] = {{{-1, 0}, false}, {{0, -1}, false}, {{30, 0}, false}, {{0, 30}, false},
+    } cases[] = {{{-1, 0}, false},   {{0, -1}, false},       {{30, 0}, false}, {{0, 30}, false},
                  {{-0.5f, 0}, true}, {{29.9f, 29.9f}, true}, {{0, 0}, true}};
     for (auto& c : cases)
         EXPECT_EQ(g.IsInGrid(g.Start() + c.relative), c.inside) << c.relative.x << "," << c.relative.y;
@@ -85,8 +85,8 @@ TEST(WalkabilityGrid, Footprints)
         float heading;
         int columns, rows;
     } cases[] = {
-        {0.3f, {0, 0}, 0, 1, 1},   {0.8f, {0, 0}, 0, 5, 5},    {0.5f, {2.0f, 0.8f}, 0, 5, 3},
-        {0.5f, {2.0f, 0.8f}, 90, 3, 5}, {0.5f, {2.0f, 0.8f}, 270, 3, 5}, {0.5f, {2.0f, 0.8f}, 45, 5, 3},
+        {0.3f, {0, 0}, 0, 1, 1},         {0.8f, {0, 0}, 0, 5, 5},         {0.5f, {2.0f, 0.8f}, 0, 5, 3},
+        {0.5f, {2.0f, 0.8f}, 90, 3, 5},  {0.5f, {2.0f, 0.8f}, 270, 3, 5}, {0.5f, {2.0f, 0.8f}, 45, 5, 3},
         {0.5f, {2.0f, 0.8f}, 135, 5, 3},
     };
     for (auto& c : cases)
@@ -176,7 +176,7 @@ TEST(WalkabilityGrid, NodesOutsideTheFieldAreNotTerrainBlocked)
     terrain.cliffs = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     GridManager gm(&terrain);
     gm.CreateNewGrid(Vec2(0, 0));
-    EXPECT_TRUE(gm.GetGrid().GetTileAt(Vec2(0, 0)).permaBlocked);     // node (1, 1)
+    EXPECT_TRUE(gm.GetGrid().GetTileAt(Vec2(0, 0)).permaBlocked);      // node (1, 1)
     EXPECT_FALSE(gm.GetGrid().GetTileAt(Vec2(-14, -14)).permaBlocked); // node (-1, -1)
     EXPECT_FALSE(gm.GetGrid().GetTileAt(Vec2(14, 14)).permaBlocked);   // node (2, 2)
 }
