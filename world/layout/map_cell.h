@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/layout/grid_array.h"
+#include "world/grid/grid_array.h"
 
 #include <cstdint>
 

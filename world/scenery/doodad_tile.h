@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/maths.h"
-#include "world/layout/grid_array.h"
+#include "world/grid/grid_array.h"
 #include "world/layout/map_cell.h"
 
 #include <climits>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/options.h"
-#include "world/layout/grid_array.h"
+#include "world/grid/grid_array.h"
 #include "world/terrain/terrain_mesh.h"
 #include "world/terrain/terrain_object.h"
 #include "world/terrain/terrain_tile.h"

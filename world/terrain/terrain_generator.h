@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/layout/grid_array.h"
+#include "world/grid/grid_array.h"
 #include "world/layout/map_cell.h"
 #include "world/terrain/perlin_noise.h"
 #include "world/terrain/terrain_node.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/maths.h"
-#include "world/layout/grid_array.h"
+#include "world/grid/grid_array.h"
 #include "world/layout/map_block_template.h"
 #include "world/terrain/terrain_texture.h"
 #include "world/terrain/terrain_type.h"
@@ -17,8 +17,8 @@ class TerrainNode
 {
 public:
     TerrainNode() = default;
-    TerrainNode(TerrainType type, std::shared_ptr<TerrainTexture> texture, const Vec3& position, const Vec3& normal,
-                MapBlockMaterial material)
+    TerrainNode(TerrainType type, std::shared_ptr<TerrainTexture> texture, const Vec3& position,
+                const Vec3& normal, MapBlockMaterial material)
         : type(type), texture(std::move(texture)), material(material), position(position), normal(normal)
     {
     }

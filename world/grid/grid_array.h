@@ -17,10 +17,16 @@ public:
     int Rows() const { return rows; }
     int Columns() const { return columns; }
     bool Empty() const { return cells.empty(); }
-    bool Contains(int row, int column) const { return row >= 0 && row < rows && column >= 0 && column < columns; }
+    bool Contains(int row, int column) const
+    {
+        return row >= 0 && row < rows && column >= 0 && column < columns;
+    }
 
     T& operator()(int row, int column) { return cells[size_t(row) * size_t(columns) + size_t(column)]; }
-    const T& operator()(int row, int column) const { return cells[size_t(row) * size_t(columns) + size_t(column)]; }
+    const T& operator()(int row, int column) const
+    {
+        return cells[size_t(row) * size_t(columns) + size_t(column)];
+    }
 
 private:
     int rows = 0;
