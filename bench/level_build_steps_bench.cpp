@@ -10,7 +10,7 @@
 #include "engine/scene/world.h"
 #include "game/game_boot.h"
 #include "game/level_hooks.h"
-#include "world/build/level.h"
+#include "world/definition/level.h"
 #include "world/terrain/terrain_manager.h"
 
 #include <benchmark/benchmark.h>

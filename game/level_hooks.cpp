@@ -7,7 +7,7 @@
 #include "levels/quests/quest_manager.h"
 #include "ui/ingame_gui.h"
 #include "units/camera/gameplay_cam.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 #include "world/scenery/doodad_manager.h"
 #include "world/services/quest_links.h"
 #include "world/terrain/terrain_manager.h"

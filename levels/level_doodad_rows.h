@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 #include "world/scenery/doodad_group.h"
 
 #include <memory>

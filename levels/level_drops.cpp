@@ -3,7 +3,7 @@
 #include "core/context/context.h"
 #include "core/helpers/asset_library.h"
 #include "units/loot/drop_manager.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 
 namespace qg
 {

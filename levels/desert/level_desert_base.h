@@ -1,7 +1,7 @@
 #pragma once
 
 #include "levels/level_drops.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 #include "world/loot/inventory.h"
 #include "world/scenery/doodad_group.h"
 

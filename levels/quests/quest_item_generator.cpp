@@ -8,7 +8,7 @@
 #include "engine/scene/world.h"
 #include "levels/quests/quest_item.h"
 #include "levels/quests/quest_item_manager.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 #include "world/layout/level_section.h"
 #include "world/scenery/doodad_manager.h"
 #include "world/terrain/terrain_manager.h"

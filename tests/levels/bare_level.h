@@ -4,7 +4,7 @@
 // hands it, with an empty list of quest items.
 
 #include "levels/quests/quest_item_manager.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 
 #include "levels/quests/quest_item_manager.h"
 #include "tests/world/level_dump.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 #include "world/scenery/doodad_manager.h"
 
 #include <gtest/gtest.h>

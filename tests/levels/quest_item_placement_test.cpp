@@ -8,7 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 #include "world/layout/level_section.h"
 #include "world/layout/map_block.h"
 

@@ -4,7 +4,7 @@
 // the start and the end, props stand on free room tiles inside blocks and
 // keep their rule's spacing, monsters stand on reachable low-protection ground.
 
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 #include "world/monsters/monster_template.h"
 #include "world/scenery/doodad_generator.h"
 #include "world/scenery/doodad_group.h"

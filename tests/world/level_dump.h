@@ -2,7 +2,7 @@
 
 // Text form of a generated layout and node field, for golden files.
 
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,8 +4,8 @@
 
 #include "core/context/context.h"
 #include "engine/core/random.h"
-#include "world/build/level_abstract.h"
 #include "world/build/level_builder.h"
+#include "world/definition/level_abstract.h"
 #include "world/layout/level_section_builder.h"
 #include "world/loot/inventory.h"
 #include "world/monsters/monster_unit.h"

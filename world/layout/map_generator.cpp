@@ -1,9 +1,9 @@
 #include "world/layout/map_generator.h"
 
+#include "core/helpers/general_helper.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "core/helpers/general_helper.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 
 #include <string>
 
@@ -11,8 +11,10 @@ namespace qg
 {
 
 MapGenerator::MapGenerator()
-    : normalDirs{GridPos(1, 0), GridPos(-1, 0), GridPos(0, 1), GridPos(0, -1)},
-      diagonalDirs{GridPos(1, 1), GridPos(1, -1), GridPos(-1, 1), GridPos(-1, -1)}
+    : normalDirs{GridPos(1, 0), GridPos(-1, 0), GridPos(0, 1), GridPos(0, -1)}, diagonalDirs{GridPos(1, 1),
+                                                                                             GridPos(1, -1),
+                                                                                             GridPos(-1, 1),
+                                                                                             GridPos(-1, -1)}
 {
 }
 
@@ -235,7 +237,8 @@ void MapGenerator::CategorizeBlocks()
     start->positionType = MapBlockPositionType::Start;
     // An incomplete layout may leave the last sections empty; its last placed
     // block ends the level then.
-    MapBlock* end = sections.back()->blocks.empty() ? blocks.back().get() : sections.back()->blocks.back().get();
+    MapBlock* end =
+        sections.back()->blocks.empty() ? blocks.back().get() : sections.back()->blocks.back().get();
     end->positionType = MapBlockPositionType::End;
     for (MapBlock* b = end->parent; b && b != start; b = b->parent)
         b->positionType = MapBlockPositionType::MainPath;

@@ -7,7 +7,7 @@
 #include "engine/render/components/light.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 #include "world/lights/light_tweener.h"
 #include "world/services/level_driver.h"
 #include "world/services/level_units.h"

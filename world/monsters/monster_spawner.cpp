@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 #include "world/layout/map_block.h"
 #include "world/monsters/monster_template.h"
 #include "world/monsters/monster_unit.h"

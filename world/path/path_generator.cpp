@@ -2,7 +2,7 @@
 
 #include "core/helpers/general_helper.h"
 #include "engine/core/random.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 #include "world/layout/map_block.h"
 
 #include <algorithm>

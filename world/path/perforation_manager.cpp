@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 
 namespace qg
 {

@@ -8,7 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 #include "world/layout/map_block.h"
 #include "world/scenery/ao_baker.h"
 #include "world/scenery/doodad_group.h"

@@ -1,7 +1,7 @@
 #include "world/scenery/doodad_manager.h"
 
 #include "engine/core/log.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 #include "world/layout/map_block.h"
 #include "world/scenery/doodad_group.h"
 

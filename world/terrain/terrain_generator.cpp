@@ -1,7 +1,7 @@
 #include "world/terrain/terrain_generator.h"
 
 #include "engine/core/log.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 
 #include <algorithm>
 
@@ -54,8 +54,8 @@ std::shared_ptr<TerrainNodeGrid> TerrainGenerator::Generate()
 
 void TerrainGenerator::GenerateHeightmap()
 {
-    NoiseGrid noise =
-        PerlinNoise::GeneratePerlinNoise2D(PerlinNoise::GenerateNoise2D(mapWidth, mapHeight), 4, level.heightPersistence);
+    NoiseGrid noise = PerlinNoise::GeneratePerlinNoise2D(PerlinNoise::GenerateNoise2D(mapWidth, mapHeight), 4,
+                                                         level.heightPersistence);
     HeightWeighting(noise);
     for (int r = 0; r < mapHeight; ++r)
         for (int c = 0; c < mapWidth; ++c)
@@ -70,8 +70,10 @@ void TerrainGenerator::HeightWeighting(NoiseGrid& noise)
         {
             float sum = 0.0f;
             int count = 0;
-            const int r0 = std::max(0, int(block->bounds.YMin())), r1 = std::min(mapHeight, int(block->bounds.YMax()));
-            const int c0 = std::max(0, int(block->bounds.XMin())), c1 = std::min(mapWidth, int(block->bounds.XMax()));
+            const int r0 = std::max(0, int(block->bounds.YMin())),
+                      r1 = std::min(mapHeight, int(block->bounds.YMax()));
+            const int c0 = std::max(0, int(block->bounds.XMin())),
+                      c1 = std::min(mapWidth, int(block->bounds.XMax()));
             for (int r = r0; r < r1; ++r)
             {
                 for (int c = c0; c < c1; ++c)
@@ -105,7 +107,8 @@ void TerrainGenerator::HeightWeighting(NoiseGrid& noise)
 TerrainGenerator::TextureMap
 TerrainGenerator::GenerateTexturemap(const std::vector<std::shared_ptr<TerrainTexture>>& textures)
 {
-    NoiseGrid noise = PerlinNoise::GeneratePerlinNoise2D(PerlinNoise::GenerateNoise2D(mapWidth, mapHeight), 2, 0.5f);
+    NoiseGrid noise =
+        PerlinNoise::GeneratePerlinNoise2D(PerlinNoise::GenerateNoise2D(mapWidth, mapHeight), 2, 0.5f);
     TextureMap result(mapHeight, mapWidth);
     for (int r = 0; r < mapHeight; ++r)
     {
@@ -128,7 +131,8 @@ std::shared_ptr<TerrainNodeGrid> TerrainGenerator::CreateTerrainNodes()
         {
             const MapCell& cell = map(r, c);
             const TerrainType type = terrainTypeOf(cell.type);
-            const MapBlockMaterial material = cell.block ? cell.block->blockTemplate->material : MapBlockMaterial::None;
+            const MapBlockMaterial material =
+                cell.block ? cell.block->blockTemplate->material : MapBlockMaterial::None;
             std::shared_ptr<TerrainTexture> texture = level.baseTexture;
             if (type == TerrainType::Ground && material == MapBlockMaterial::Manmade)
                 texture = texturemapManmade(r, c);

@@ -13,7 +13,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 #include "world/services/stand_in_cache.h"
 #include "world/terrain/terrain_manager.h"
 #include "world/water/water_area.h"

@@ -19,7 +19,7 @@
 #include "test_paths.h"
 #include "units/camera_rig_fixture.h"
 #include "units/combat/attackable.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 
 #include <filesystem>
 #include <functional>

@@ -8,7 +8,7 @@
 #include "game/level_hooks.h"
 #include "tests/world/level_world_scope.h"
 #include "tests/world/test_levels.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 #include "world/terrain/terrain_manager.h"
 
 #include <gtest/gtest.h>

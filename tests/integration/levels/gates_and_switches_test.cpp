@@ -13,7 +13,7 @@
 #include "levels/quests/quest_texts.h"
 #include "units/combat/attackable.h"
 #include "units/combat/damage_calculator.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 #include "world/terrain/terrain_manager.h"
 
 namespace qg

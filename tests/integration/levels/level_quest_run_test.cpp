@@ -12,7 +12,7 @@
 #include "levels/quests/quest_manager.h"
 #include "ui/tutorial/tutorial_joystick_zone.h"
 #include "units/parts/unit_manager.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 #include "world/terrain/terrain_manager.h"
 
 #include <cmath>

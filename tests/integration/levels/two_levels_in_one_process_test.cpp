@@ -6,7 +6,7 @@
 #include "core/context/scope.h"
 #include "core/devtools/developer_links.h"
 #include "engine/assets/template.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 #include "world/scenery/ao_baker.h"
 #include "world/scenery/doodad_manager.h"
 #include "world/services/level_driver.h"

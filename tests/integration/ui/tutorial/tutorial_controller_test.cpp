@@ -20,7 +20,7 @@
 #include "units/hero/player_attacking_object.h"
 #include "units/parts/unit_manager.h"
 #include "units/services/progression_services.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "units/movement/animation_handler.h"
 #include "units/movement/control_manager.h"
 #include "units/parts/unit_manager.h"
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 
 #include <gtest/gtest.h>
 

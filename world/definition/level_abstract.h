@@ -4,11 +4,11 @@
 #include "core/sound/sound_effect_clip.h"
 #include "engine/core/maths.h"
 #include "engine/core/random.h"
-#include "world/build/level.h"
+#include "world/definition/level.h"
+#include "world/definition/path_options.h"
 #include "world/layout/level_section.h"
 #include "world/layout/map_block_template.h"
 #include "world/layout/map_cell.h"
-#include "world/path/path_options.h"
 #include "world/terrain/terrain_node.h"
 #include "world/terrain/terrain_texture.h"
 

@@ -1,4 +1,4 @@
-#include "world/build/level_abstract.h"
+#include "world/definition/level_abstract.h"
 
 #include "core/context/context.h"
 #include "core/helpers/general_helper.h"
