@@ -4,6 +4,7 @@
 #include "levels/quests/quest_item_manager.h"
 #include "world/layout/level_section_builder.h"
 #include "world/monsters/monster_unit.h"
+#include "world/terrain/terrain_texture.h"
 
 namespace qg::recipe
 {

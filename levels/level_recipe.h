@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/sound/sound_type.h"
 #include "world/definition/level_abstract.h"
+#include "world/layout/map_block_template.h"
 #include "world/scenery/doodad_group.h"
 
 #include <initializer_list>

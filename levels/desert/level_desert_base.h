@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/sound/sound_type.h"
 #include "levels/level_drops.h"
 #include "world/definition/level_abstract.h"
+#include "world/layout/map_block_template.h"
 #include "world/loot/inventory.h"
 #include "world/scenery/doodad_group.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/desert/level_desert_base.h"
+#include "world/layout/map_block_template.h"
 
 namespace qg
 {

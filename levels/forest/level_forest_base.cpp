@@ -1,5 +1,6 @@
 #include "levels/forest/level_forest_base.h"
 
+#include "core/sound/sound_type.h"
 #include "engine/render/gpu/render_settings.h"
 #include "levels/level_doodad_rows.h"
 #include "levels/level_recipe.h"

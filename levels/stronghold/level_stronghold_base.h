@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sound/sound_type.h"
 #include "levels/level_drops.h"
 #include "world/definition/level_abstract.h"
 #include "world/scenery/doodad_group.h"

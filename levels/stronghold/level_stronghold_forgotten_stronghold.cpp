@@ -1,6 +1,7 @@
 #include "levels/stronghold/level_stronghold_forgotten_stronghold.h"
 
 #include "core/helpers/general_helper.h"
+#include "core/sound/sound_type.h"
 #include "levels/level_doodad_rows.h"
 #include "levels/level_recipe.h"
 #include "levels/quests/button_quest.h"

@@ -1,5 +1,6 @@
 #include "levels/stronghold/level_stronghold_secret_in_the_deep.h"
 
+#include "core/sound/sound_type.h"
 #include "levels/level_doodad_rows.h"
 #include "levels/level_recipe.h"
 #include "world/layout/level_section_builder.h"

@@ -16,6 +16,8 @@
 #include "world/monsters/monster_unit.h"
 
 #include "tests/levels/level_setup.h"
+#include "world/layout/level_section.h"
+#include "world/terrain/terrain_texture.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,7 @@
 #include "world/scenery/doodad_group.h"
 
 #include "tests/levels/level_setup.h"
+#include "world/layout/level_section.h"
 
 #include <gtest/gtest.h>
 

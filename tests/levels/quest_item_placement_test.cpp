@@ -6,11 +6,13 @@
 #include "levels/quests/quest_item_generator.h"
 #include "levels/quests/quest_item_manager.h"
 
+#include "core/sound/sound_type.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "world/definition/level_abstract.h"
 #include "world/layout/level_section.h"
 #include "world/layout/map_block.h"
+#include "world/terrain/terrain_node.h"
 
 #include <gtest/gtest.h>
 

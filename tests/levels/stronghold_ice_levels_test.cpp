@@ -22,6 +22,7 @@
 #include "levels/stronghold/stronghold_levels.h"
 
 #include "engine/core/log.h"
+#include "world/layout/level_section.h"
 
 #include <gtest/gtest.h>
 

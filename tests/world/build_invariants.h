@@ -5,11 +5,14 @@
 // keep their rule's spacing, monsters stand on reachable low-protection ground.
 
 #include "world/definition/level_abstract.h"
+#include "world/layout/level_section.h"
+#include "world/layout/map_block.h"
 #include "world/monsters/monster_template.h"
 #include "world/scenery/doodad_generator.h"
 #include "world/scenery/doodad_group.h"
 #include "world/scenery/doodad_manager.h"
 #include "world/scenery/doodad_template.h"
+#include "world/terrain/terrain_node.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,13 @@
 #include "tests/world/hand_level.h"
 
 #include "core/context/context.h"
+#include "core/sound/sound_type.h"
 #include "engine/core/log.h"
 #include "world/scenery/doodad_generator.h"
 #include "world/scenery/doodad_group.h"
 #include "world/scenery/doodad_manager.h"
 #include "world/scenery/doodad_template.h"
+#include "world/terrain/terrain_node.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 
 #include "tests/world/test_levels.h"
 #include "world/scenery/doodad_manager.h"
+#include "world/terrain/terrain_node.h"
 
 namespace qg::test
 {

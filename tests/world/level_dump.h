@@ -3,6 +3,11 @@
 // Text form of a generated layout and node field, for golden files.
 
 #include "world/definition/level_abstract.h"
+#include "world/layout/level_section.h"
+#include "world/layout/map_block.h"
+#include "world/layout/map_cell.h"
+#include "world/layout/rect.h"
+#include "world/terrain/terrain_node.h"
 
 #include <algorithm>
 #include <cstdio>

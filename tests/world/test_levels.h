@@ -3,6 +3,7 @@
 // Small level definitions of the tests' own, and a synchronous build driver.
 
 #include "core/context/context.h"
+#include "core/sound/sound_type.h"
 #include "engine/core/random.h"
 #include "world/build/level_builder.h"
 #include "world/definition/level_abstract.h"
@@ -11,6 +12,7 @@
 #include "world/monsters/monster_unit.h"
 #include "world/path/perforation_manager.h"
 #include "world/scenery/doodad_group.h"
+#include "world/terrain/terrain_texture.h"
 
 #include <functional>
 #include <memory>

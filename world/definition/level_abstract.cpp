@@ -4,11 +4,9 @@
 #include "core/helpers/general_helper.h"
 #include "engine/core/log.h"
 #include "world/loot/inventory.h"
-#include "world/scenery/doodad_group.h"
 #include "world/services/level_loot.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace qg
@@ -120,21 +118,6 @@ std::shared_ptr<items::Key> LevelAbstract::standardKey()
     if (!silverKey)
         silverKey = std::make_shared<items::Key>(_KeySilver);
     return silverKey;
-}
-
-void LevelAbstract::adaptGroupSize(const std::vector<std::shared_ptr<DoodadGroup>>& groups, int origSize,
-                                   int targetSize)
-{
-    if (targetSize <= 0)
-    {
-        LogError("adaptGroupSize: target size " + std::to_string(targetSize) +
-                 " leaves the counts as they are");
-        return;
-    }
-    float factor = float(origSize) / float(targetSize);
-    for (const auto& group : groups)
-        if (group)
-            group->groupsToSpawn = int(std::ceil(factor * float(group->groupsToSpawn)));
 }
 
 void LevelAbstract::SetupQuest(QuestType type, float chance)

@@ -5,12 +5,9 @@
 #include "engine/core/maths.h"
 #include "engine/core/random.h"
 #include "world/definition/level.h"
+#include "world/definition/map_block_material.h"
 #include "world/definition/path_options.h"
-#include "world/layout/level_section.h"
-#include "world/layout/map_block_template.h"
-#include "world/layout/map_cell.h"
-#include "world/terrain/terrain_node.h"
-#include "world/terrain/terrain_texture.h"
+#include "world/grid/grid_array.h"
 
 #include <array>
 #include <cstdint>
@@ -27,10 +24,14 @@ class Context;
 class DoodadGroup;
 class DoodadTemplate;
 class GameObject;
+class LevelSection;
+struct MapCell;
 class MonsterTemplate;
 class PerforationOptions;
 class Quest;
 class QuestItemManager;
+class TerrainNode;
+class TerrainTexture;
 namespace items
 {
 class Key;
@@ -155,14 +156,16 @@ public:
     bool texturedEmpty = false;
     GameObject* liquidModel = nullptr; // an object template, not owned
     float liquidSpawnChance = 0.0f;
-    std::shared_ptr<TerrainNodeGrid> nodes;
+    // The terrain's node field (a TerrainNodeGrid).
+    std::shared_ptr<GridArray<TerrainNode>> nodes;
     std::vector<std::shared_ptr<DoodadTemplate>> doodads;
     std::vector<std::shared_ptr<LevelSection>> sections;
     float heightFactor = 0.0f;
     float heightPersistence = 0.0f;
     std::string globalLight;
     std::string playerLight;
-    std::shared_ptr<MapGrid> map;
+    // The layout's cells (a MapGrid).
+    std::shared_ptr<GridArray<MapCell>> map;
     Vec2 startPosition{0.0f};
     std::shared_ptr<LevelSection> chestSection;
     std::string chestModel = "Gameitems/Chests/BasicChest";
@@ -208,6 +211,7 @@ protected:
 
     // Scales every group's count by origSize / targetSize, rounded up (in
     // single precision); a target size that is not positive changes nothing.
+    // Defined with DoodadGroup, in the scenery.
     static void adaptGroupSize(const std::vector<std::shared_ptr<DoodadGroup>>& groups, int origSize,
                                int targetSize);
 

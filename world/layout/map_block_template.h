@@ -1,5 +1,6 @@
 #pragma once
 
+#include "world/definition/map_block_material.h"
 #include "world/layout/map_cell.h"
 #include "world/layout/side_array.h"
 
@@ -9,14 +10,6 @@
 
 namespace qg
 {
-
-enum class MapBlockMaterial : int32_t
-{
-    Natural = 0,
-    Manmade = 1,
-    Both = 2,
-    None = 3
-};
 
 // The recipe of one rectangular room. Per-side arrays are indexed by side:
 // 0 lower y, 1 higher x, 2 higher y, 3 lower x.

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "world/definition/level_abstract.h"
+#include "world/layout/level_section.h"
 #include "world/layout/map_block.h"
 #include "world/monsters/monster_template.h"
 #include "world/monsters/monster_unit.h"

@@ -3,7 +3,9 @@
 #include "core/helpers/general_helper.h"
 #include "engine/core/random.h"
 #include "world/definition/level_abstract.h"
+#include "world/layout/level_section.h"
 #include "world/layout/map_block.h"
+#include "world/terrain/terrain_node.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "world/definition/level_abstract.h"
+#include "world/layout/level_section.h"
+#include "world/layout/map_cell.h"
+#include "world/layout/rect.h"
+#include "world/terrain/terrain_node.h"
 
 namespace qg
 {

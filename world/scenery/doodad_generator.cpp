@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "world/definition/level_abstract.h"
+#include "world/layout/level_section.h"
 #include "world/layout/map_block.h"
 #include "world/scenery/ao_baker.h"
 #include "world/scenery/doodad_group.h"

@@ -3,8 +3,12 @@
 #include "core/helpers/asset_library.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "world/definition/level_abstract.h"
 #include "world/scenery/doodad_template.h"
 #include "world/scenery/doodad_tile.h"
+
+#include <cmath>
+#include <string>
 
 namespace qg
 {
@@ -69,6 +73,23 @@ std::shared_ptr<DoodadTemplate> DoodadGroup::generateDoodadTemplate(const Doodad
 void DoodadGroup::setTexturesToAvoid(const Textures& textures)
 {
     texturesToAvoid.insert(texturesToAvoid.end(), textures.begin(), textures.end());
+}
+
+// The definition sits below the scenery, so its scaling of the rules' counts
+// lives here with the rules.
+void LevelAbstract::adaptGroupSize(const std::vector<std::shared_ptr<DoodadGroup>>& groups, int origSize,
+                                   int targetSize)
+{
+    if (targetSize <= 0)
+    {
+        LogError("adaptGroupSize: target size " + std::to_string(targetSize) +
+                 " leaves the counts as they are");
+        return;
+    }
+    float factor = float(origSize) / float(targetSize);
+    for (const auto& group : groups)
+        if (group)
+            group->groupsToSpawn = int(std::ceil(factor * float(group->groupsToSpawn)));
 }
 
 } // namespace qg

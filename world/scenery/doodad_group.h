@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/helpers/range.h"
+#include "world/definition/map_block_material.h"
 #include "world/scenery/doodad_category.h"
-#include "world/layout/map_block_template.h"
 
 #include <memory>
 #include <string>

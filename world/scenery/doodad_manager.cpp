@@ -2,8 +2,10 @@
 
 #include "engine/core/log.h"
 #include "world/definition/level_abstract.h"
+#include "world/layout/level_section.h"
 #include "world/layout/map_block.h"
 #include "world/scenery/doodad_group.h"
+#include "world/terrain/terrain_node.h"
 
 #include <algorithm>
 #include <cmath>

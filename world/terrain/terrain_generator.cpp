@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "world/definition/level_abstract.h"
+#include "world/layout/level_section.h"
+#include "world/layout/map_block.h"
 
 #include <algorithm>
 

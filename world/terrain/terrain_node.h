@@ -2,8 +2,8 @@
 
 #include "engine/core/color.h"
 #include "engine/core/maths.h"
+#include "world/definition/map_block_material.h"
 #include "world/grid/grid_array.h"
-#include "world/layout/map_block_template.h"
 #include "world/terrain/terrain_texture.h"
 #include "world/terrain/terrain_type.h"
 
