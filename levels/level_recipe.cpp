@@ -2,8 +2,8 @@
 
 #include "core/helpers/asset_library.h"
 #include "levels/quests/quest_item_manager.h"
+#include "world/definition/monster_unit.h"
 #include "world/layout/level_section_builder.h"
-#include "world/monsters/monster_unit.h"
 #include "world/terrain/terrain_texture.h"
 
 namespace qg::recipe

@@ -1,8 +1,8 @@
 #include "levels/desert/level_desert_demo.h"
 
 #include "levels/desert/level_desert_dusty_paths.h"
+#include "world/definition/monster_unit.h"
 #include "world/layout/level_section_builder.h"
-#include "world/monsters/monster_unit.h"
 
 namespace qg
 {

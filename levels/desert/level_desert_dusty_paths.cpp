@@ -2,8 +2,8 @@
 
 #include "levels/quests/key_quest.h"
 #include "levels/quests/lever_quest.h"
+#include "world/definition/monster_unit.h"
 #include "world/layout/level_section_builder.h"
-#include "world/monsters/monster_unit.h"
 
 namespace qg
 {

@@ -3,8 +3,8 @@
 
 #include "levels/level_recipe.h"
 #include "levels/quests/key_quest.h"
+#include "world/definition/monster_unit.h"
 #include "world/layout/level_section_builder.h"
-#include "world/monsters/monster_unit.h"
 
 namespace qg
 {

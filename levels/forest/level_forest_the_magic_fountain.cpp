@@ -2,8 +2,8 @@
 #include "levels/level_doodad_rows.h"
 
 #include "levels/level_recipe.h"
+#include "world/definition/monster_unit.h"
 #include "world/layout/level_section_builder.h"
-#include "world/monsters/monster_unit.h"
 
 namespace qg
 {

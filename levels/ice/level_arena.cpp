@@ -1,8 +1,8 @@
 #include "levels/ice/level_arena.h"
 
 #include "levels/level_recipe.h"
+#include "world/definition/monster_unit.h"
 #include "world/layout/level_section_builder.h"
-#include "world/monsters/monster_unit.h"
 
 namespace qg
 {

@@ -1,7 +1,7 @@
 #include "levels/tutorial/level_desert_tutorial.h"
 
+#include "world/definition/monster_unit.h"
 #include "world/layout/level_section_builder.h"
-#include "world/monsters/monster_unit.h"
 
 namespace qg
 {

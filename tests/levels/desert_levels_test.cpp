@@ -13,7 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "world/monsters/monster_unit.h"
+#include "world/definition/monster_unit.h"
 
 #include "tests/levels/level_setup.h"
 #include "world/layout/level_section.h"

@@ -11,7 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "world/monsters/monster_unit.h"
+#include "world/definition/monster_unit.h"
 #include "world/scenery/doodad_group.h"
 
 #include "tests/levels/level_setup.h"

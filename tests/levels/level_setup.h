@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/random.h"
+#include "world/definition/monster_unit.h"
 #include "world/loot/inventory.h"
-#include "world/monsters/monster_unit.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "world/definition/monster_unit.h"
 #include "world/layout/level_section.h"
 #include "world/layout/level_section_builder.h"
 #include "world/layout/map_block.h"
 #include "world/loot/inventory.h"
-#include "world/monsters/monster_unit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "tests/world/hand_level.h"
 
 #include "engine/core/log.h"
+#include "world/definition/monster_unit.h"
 #include "world/monsters/monster_spawner.h"
 #include "world/monsters/monster_template.h"
-#include "world/monsters/monster_unit.h"
 #include "world/scenery/doodad_manager.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "world/layout/level_section_builder.h"
 
 #include "engine/core/log.h"
-#include "world/monsters/monster_unit.h"
+#include "world/definition/monster_unit.h"
 
 namespace qg
 {

@@ -7,10 +7,10 @@
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "world/definition/level_abstract.h"
+#include "world/definition/monster_unit.h"
 #include "world/layout/level_section.h"
 #include "world/layout/map_block.h"
 #include "world/monsters/monster_template.h"
-#include "world/monsters/monster_unit.h"
 #include "world/scenery/doodad_manager.h"
 #include "world/services/level_driver.h"
 

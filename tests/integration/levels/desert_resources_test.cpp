@@ -23,8 +23,8 @@
 #include "engine/physics/physics_components.h"
 #include "engine/render/backend/render_types.h"
 #include "engine/scene/world.h"
+#include "world/definition/monster_unit.h"
 #include "world/layout/level_section.h"
-#include "world/monsters/monster_unit.h"
 
 #include <gtest/gtest.h>
 

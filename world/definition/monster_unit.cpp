@@ -1,4 +1,4 @@
-#include "world/monsters/monster_unit.h"
+#include "world/definition/monster_unit.h"
 
 #include "core/helpers/asset_library.h"
 #include "engine/core/random.h"
