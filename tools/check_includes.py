@@ -35,6 +35,8 @@ ENGINE_MODULES = {
 LAYERS = {
     "engine/render": ["gpu", "resources", "components", "backend"],
     "engine/ui": ["base", "widgets", "tweens", "registry", "check"],
+    "world": ["services", "grid", "loot", "definition", "layout", "terrain", "scenery", "path", "lights", "water",
+              "monsters", "build"],
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

@@ -36,6 +36,11 @@ CASES = [
     ("engine/render/gpu/texture.cpp", "engine/render/components/camera.h", False),
     ("engine/ui/base/ui_widget.cpp", "engine/ui/widgets/ui_label.h", False),
     ("engine/ui/widgets/ui_label.cpp", "engine/ui/widgets/ui_text.h", True),
+    ("world/terrain/terrain_builder.cpp", "world/definition/level_abstract.h", True),
+    ("world/build/level_builder.cpp", "world/monsters/monster_spawner.h", True),
+    ("world/definition/level_abstract.cpp", "world/scenery/doodad_group.h", False),
+    ("world/grid/grid.cpp", "world/terrain/terrain_manager.h", False),
+    ("world/layout/level_section.cpp", "world/monsters/monster_template.h", False),
     ("units/hero/player.cpp", "core/helpers/service.h", True),
     ("ui/menu.cpp", "engine/ui/label.h", True),
 ]
@@ -69,6 +74,8 @@ class CheckIncludes(unittest.TestCase):
             ("units/loot/drop_manager.cpp", "game/game.h", 'units/ may not include "game/game.h"'),
             ("engine/render/gpu/shader.cpp", "engine/render/backend/render_device.h",
              'engine/render/gpu/ may not include "engine/render/backend/render_device.h"'),
+            ("world/scenery/doodad_manager.cpp", "world/build/level_builder.h",
+             'world/scenery/ may not include "world/build/level_builder.h"'),
         ]
         for path, include, message in plants:
             with self.subTest(include=include):
