@@ -26,10 +26,12 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace qg
 {
@@ -142,11 +144,17 @@ void BM_WindowedLevelBuild(benchmark::State& state)
 }
 BENCHMARK(BM_WindowedLevelBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A frame of a built level with its props at 1280 x 720, drawn at the
-// quality level given (0 MobileLow, 1 MobileHigh, 2 MobileFantastic), on
-// the level given; LP_NUM_THREADS sets the software rasterizer's threads.
+// Frames of a built level with its props at 1280 x 720 at each quality
+// level (MobileLow, MobileHigh, MobileFantastic), on the level given;
+// LP_NUM_THREADS sets the software rasterizer's threads. Three rounds, each
+// a run of frames at every level in turn, so that the machine's load
+// changes alike for all three: the median round and the least and most
+// against the frame. The rest is the frame without the 3D picture (the
+// game's own work, the interface and the copy to the window).
 void BM_LevelFrameOpenGL(benchmark::State& state)
 {
+    constexpr int ROUNDS = 3, FRAMES = 20;
+    static const char* const names[] = {"low", "high", "fantastic"};
     test::HiddenGlWindow window;
     if (!window.Ok())
     {
@@ -154,34 +162,64 @@ void BM_LevelFrameOpenGL(benchmark::State& state)
         return;
     }
     {
-        LevelRun run(true, int(state.range(1)));
+        LevelRun run(true, int(state.range(0)));
         if (!run.BuildAndSettle())
         {
             state.SkipWithError("the level never started");
             return;
         }
-        QualityLevels::Set(int(state.range(0)), true);
-        for (int i = 0; i < 5; ++i)
-            run.Frame();
-        double seconds = 0.0;
-        for (auto _ : state)
+        auto timed = [&]
         {
+            for (int i = 0; i < 5; ++i)
+                run.Frame();
             auto start = Clock::now();
-            run.Frame();
-            seconds += secondsSince(start);
+            for (int i = 0; i < FRAMES; ++i)
+                run.Frame();
+            return secondsSince(start) / FRAMES / FRAME_SECONDS;
+        };
+        std::array<std::array<double, ROUNDS>, 4> ratios{}; // the three levels, then the rest
+        for (auto _ : state)
+            for (int round = 0; round < ROUNDS; ++round)
+            {
+                for (int quality = 0; quality < 3; ++quality)
+                {
+                    QualityLevels::Set(quality, true);
+                    ratios[size_t(quality)][size_t(round)] = timed();
+                    if (quality == 2)
+                    {
+                        state.counters["draw_calls"] = run.renderer->Device().Stats().drawCalls;
+                        state.counters["triangles"] = run.renderer->Device().Stats().triangles;
+                        state.counters["shadow_casters"] = run.renderer->Device().Stats().shadowCasters;
+                    }
+                }
+                run.renderer->SetDrawsScene(false);
+                ratios[3][size_t(round)] = timed();
+                run.renderer->SetDrawsScene(true);
+            }
+        std::array<double, 4> median{};
+        for (size_t q = 0; q < ratios.size(); ++q)
+        {
+            std::sort(ratios[q].begin(), ratios[q].end());
+            median[q] = ratios[q][ROUNDS / 2];
+            std::string name = q < 3 ? names[q] : "rest";
+            state.counters[name + "_ratio"] = median[q];
+            state.counters[name + "_min"] = ratios[q].front();
+            state.counters[name + "_max"] = ratios[q].back();
         }
-        state.counters["frame_ratio"] = seconds / (double(state.iterations()) * FRAME_SECONDS);
-        state.counters["draw_calls"] = run.renderer->Device().Stats().drawCalls;
-        state.counters["triangles"] = run.renderer->Device().Stats().triangles;
-        state.counters["shadow_casters"] = run.renderer->Device().Stats().shadowCasters;
+        state.counters["low_vs_fantastic"] = median[0] / median[2];
+        state.counters["high_vs_fantastic"] = median[1] / median[2];
         const char* threads = std::getenv("LP_NUM_THREADS");
         state.counters["raster_threads"] = threads ? std::atof(threads) : 0.0;
     }
     QualityLevels::Reset();
 }
 BENCHMARK(BM_LevelFrameOpenGL)
-    ->ArgsProduct({{0, 1, 2}, {2, 5, 9, 12, 13}})
-    ->ArgNames({"quality", "level"})
+    ->ArgName("level")
+    ->DenseRange(2, 13)
+    ->Arg(0)
+    ->Arg(15)
+    ->Arg(100)
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 // The frames after the quality drops from MobileFantastic to MobileLow in

@@ -1,14 +1,14 @@
 #include "engine/core/time.h"
-#include "engine/render/components/camera.h"
 #include "engine/render/backend/gl_render_device.h"
-#include "engine/render/components/light.h"
-#include "engine/render/resources/material.h"
-#include "engine/render/components/mesh_renderer.h"
 #include "engine/render/backend/null_render_device.h"
+#include "engine/render/backend/scene_renderer.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/components/light.h"
+#include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/primitive_mesh.h"
 #include "engine/render/gpu/quality_settings.h"
 #include "engine/render/gpu/render_settings.h"
-#include "engine/render/backend/scene_renderer.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/world.h"
 
 #include <SDL2/SDL.h>
@@ -158,6 +158,62 @@ void BM_RenderFrameOpenGL(benchmark::State& state)
     SDL_Quit();
 }
 BENCHMARK(BM_RenderFrameOpenGL)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// What every frame pays whatever it shows, through OpenGL at 1280 x 720:
+// the pictures' clears, the lower-resolution scene stretched onto the
+// screen, a few interface quads and the copy to the window, at the render
+// scale of the quality level given (0 MobileLow, 1 MobileHigh, 2
+// MobileFantastic). Needs a display.
+void BM_FixedPassesOpenGL(benchmark::State& state)
+{
+    const QualityLevel& quality = QualitySettings::Levels()[size_t(state.range(0))];
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    {
+        state.SkipWithError("no display");
+        return;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context)
+    {
+        state.SkipWithError("no OpenGL 3.3 context");
+        if (window)
+            SDL_DestroyWindow(window);
+        SDL_Quit();
+        return;
+    }
+    {
+        GlRenderDevice device;
+        ViewState view;
+        view.viewport = {0, 0, 1280, 720};
+        view.clearColor = Color(0.2f, 0.3f, 0.4f, 1.0f);
+        view.resolutionScale = quality.resolutionScale;
+        std::vector<OverlayQuad> hud;
+        for (int i = 0; i < 8; ++i)
+            hud.push_back(OverlayQuad::Rect({20.0f + 150.0f * float(i), 20.0f},
+                                            {150.0f + 150.0f * float(i), 120.0f}, nullptr,
+                                            Color(1, 1, 1, 0.5f)));
+        double seconds = 0.0;
+        for (auto _ : state)
+        {
+            auto start = std::chrono::steady_clock::now();
+            device.BeginFrame(1280, 720);
+            device.BeginView(view);
+            device.DrawOverlay(hud);
+            device.EndFrame();
+            glFinish();
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        reportFrames(state, seconds);
+    }
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+BENCHMARK(BM_FixedPassesOpenGL)->ArgName("quality")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qg
