@@ -29,6 +29,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -150,7 +151,9 @@ BENCHMARK(BM_WindowedLevelBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
 // a run of frames at every level in turn, so that the machine's load
 // changes alike for all three: the median round and the least and most
 // against the frame. The rest is the frame without the 3D picture (the
-// game's own work, the interface and the copy to the window).
+// game's own work, the interface and the copy to the window). The cpu
+// counters are the process's processor time a frame, every raster thread's
+// summed, against the frame: the work done, which the load sways less.
 void BM_LevelFrameOpenGL(benchmark::State& state)
 {
     constexpr int ROUNDS = 3, FRAMES = 20;
@@ -168,23 +171,26 @@ void BM_LevelFrameOpenGL(benchmark::State& state)
             state.SkipWithError("the level never started");
             return;
         }
-        auto timed = [&]
+        std::array<std::array<double, ROUNDS>, 4> ratios{}; // the three levels, then the rest
+        std::array<double, 4> cpu{};                        // the rounds' mean
+        auto timed = [&](size_t slot)
         {
             for (int i = 0; i < 5; ++i)
                 run.Frame();
             auto start = Clock::now();
+            std::clock_t cpuStart = std::clock();
             for (int i = 0; i < FRAMES; ++i)
                 run.Frame();
+            cpu[slot] += double(std::clock() - cpuStart) / CLOCKS_PER_SEC / FRAMES / FRAME_SECONDS / ROUNDS;
             return secondsSince(start) / FRAMES / FRAME_SECONDS;
         };
-        std::array<std::array<double, ROUNDS>, 4> ratios{}; // the three levels, then the rest
         for (auto _ : state)
             for (int round = 0; round < ROUNDS; ++round)
             {
                 for (int quality = 0; quality < 3; ++quality)
                 {
                     QualityLevels::Set(quality, true);
-                    ratios[size_t(quality)][size_t(round)] = timed();
+                    ratios[size_t(quality)][size_t(round)] = timed(size_t(quality));
                     if (quality == 2)
                     {
                         state.counters["draw_calls"] = run.renderer->Device().Stats().drawCalls;
@@ -193,7 +199,7 @@ void BM_LevelFrameOpenGL(benchmark::State& state)
                     }
                 }
                 run.renderer->SetDrawsScene(false);
-                ratios[3][size_t(round)] = timed();
+                ratios[3][size_t(round)] = timed(3);
                 run.renderer->SetDrawsScene(true);
             }
         std::array<double, 4> median{};
@@ -205,6 +211,7 @@ void BM_LevelFrameOpenGL(benchmark::State& state)
             state.counters[name + "_ratio"] = median[q];
             state.counters[name + "_min"] = ratios[q].front();
             state.counters[name + "_max"] = ratios[q].back();
+            state.counters[name + "_cpu"] = cpu[q];
         }
         state.counters["low_vs_fantastic"] = median[0] / median[2];
         state.counters["high_vs_fantastic"] = median[1] / median[2];
