@@ -1,7 +1,7 @@
 // Inputs every program gets from the renderer, the values passed from the
 // vertex to the fragment stage, and lighting, shadow and fog helpers.
 // Geometry is lit by the ambient light, one directional light (with the
-// shadow map when there is one) and up to four point lights.
+// shadow map in programs built with SHADOWS) and up to four point lights.
 
 uniform mat4 qg_Model;
 uniform mat3 qg_NormalMatrix;
@@ -20,8 +20,6 @@ uniform float qg_PointRange[4];
 uniform vec4 qg_Fog; // start, end, on
 uniform vec3 qg_FogColor;
 
-uniform int qg_Shadows;
-uniform int qg_ReceiveShadows;
 uniform mat4 qg_ShadowMatrix;
 uniform sampler2DShadow qg_ShadowMap;
 
@@ -43,10 +41,14 @@ QG_VARYING float v_Depth;
 QG_VARYING vec3 v_Light;
 #endif
 
+// The program of a model that receives the shadow map is built with SHADOWS,
+// only where the view has one: a software GPU would take the map's samples
+// for every pixel even when a uniform said to skip them.
 float qgShadow(vec3 worldPos)
 {
-    if (qg_Shadows == 0 || qg_ReceiveShadows == 0)
-        return 1.0;
+#ifndef SHADOWS
+    return 1.0;
+#else
     vec4 p = qg_ShadowMatrix * vec4(worldPos, 1.0);
     vec3 c = p.xyz / p.w * 0.5 + 0.5;
     if (c.x < 0.0 || c.x > 1.0 || c.y < 0.0 || c.y > 1.0 || c.z > 1.0)
@@ -57,6 +59,7 @@ float qgShadow(vec3 worldPos)
         for (int y = -1; y <= 1; y += 2)
             lit += texture(qg_ShadowMap, vec3(c.xy + vec2(x, y) * texel * 0.75, c.z));
     return lit * 0.25;
+#endif
 }
 
 vec3 qgSceneLighting(vec3 worldPos, vec3 normal)

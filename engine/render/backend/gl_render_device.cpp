@@ -26,10 +26,30 @@ namespace
 {
 
 constexpr int ShadowUnit = 7;
-// Program variants: a lit body lit per vertex, an outlined model's shell.
+// Program variants, each its defines: a lit body lit per pixel or per
+// vertex, with the shadow map or without, and an outlined model's shell.
 const std::string NoVariant;
 const std::string VertexLightingVariant = "VERTEX_LIGHTING";
+const std::string ShadowsVariant = "SHADOWS";
+const std::string VertexLightingShadowsVariant = "VERTEX_LIGHTING SHADOWS";
 const std::string OutlineVariant = "OUTLINE";
+
+const std::string& bodyVariant(bool vertexLit, bool shadowed)
+{
+    if (vertexLit)
+        return shadowed ? VertexLightingShadowsVariant : VertexLightingVariant;
+    return shadowed ? ShadowsVariant : NoVariant;
+}
+
+// "#define NAME" for each name of a variant.
+std::string variantDefines(const std::string& variant)
+{
+    std::string defines;
+    std::istringstream names(variant);
+    for (std::string name; names >> name;)
+        defines += "#define " + name + "\n";
+    return defines;
+}
 constexpr int FloatsPerVertex = 3 + 3 + 4 + 2 * Mesh::MaxUvSets;
 
 // Used for a shader whose file is missing or does not build, and for the
@@ -290,7 +310,7 @@ struct GlRenderDevice::Impl
             return it->second;
         Program p;
         std::string log;
-        std::string defines = variant.empty() ? "" : "#define " + variant + "\n";
+        std::string defines = variantDefines(variant);
         if (builtIn)
             p.id = buildProgram(builtIn, defines, log);
         else if (auto source = readShaderFile(shaderName))
@@ -336,7 +356,6 @@ struct GlRenderDevice::Impl
         glUniform3fv(p.Location("qg_LightColor"), 1, glm::value_ptr(lightColor));
         glUniform4f(p.Location("qg_Fog"), view.fogStart, view.fogEnd, view.fog ? 1.0f : 0.0f, 0.0f);
         glUniform3fv(p.Location("qg_FogColor"), 1, glm::value_ptr(view.fogColor.Rgb()));
-        glUniform1i(p.Location("qg_Shadows"), shadowsThisView ? 1 : 0);
         glUniformMatrix4fv(p.Location("qg_ShadowMatrix"), 1, GL_FALSE, glm::value_ptr(view.shadowMatrix));
         glUniform1i(p.Location("qg_ShadowMap"), ShadowUnit);
     }
@@ -669,7 +688,6 @@ struct GlRenderDevice::Impl
         glUniformMatrix4fv(p.Location("qg_Model"), 1, GL_FALSE, glm::value_ptr(item.model));
         glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         glUniformMatrix3fv(p.Location("qg_NormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform1i(p.Location("qg_ReceiveShadows"), item.receiveShadows ? 1 : 0);
         Vec3 positions[DrawItem::MaxPointLights], colors[DrawItem::MaxPointLights];
         float ranges[DrawItem::MaxPointLights];
         int count = 0;
@@ -953,7 +971,8 @@ void GlRenderDevice::BeginWarmUp(const ViewState& view)
         return;
     Impl& d = *impl;
     d.resolveScene();
-    d.shadowsThisView = d.shadowsThisView && view.shadows;
+    // Only the programs matter: whatever map there is stands in for the view's.
+    d.shadowsThisView = view.shadows;
     d.view = view;
     ++d.viewSerial;
     d.warm.Ensure(8, 8);
@@ -974,7 +993,9 @@ void GlRenderDevice::Draw(const DrawItem& item)
         return;
     Impl& d = *impl;
     const Shader& shader = item.material->GetShader();
-    const std::string& body = d.view.vertexLighting && shader.lit ? VertexLightingVariant : NoVariant;
+    // Unlit programs never light, so never take the lit variants.
+    const std::string& body = bodyVariant(d.view.vertexLighting && shader.lit,
+                                          d.shadowsThisView && item.receiveShadows && shader.lit);
     bool uploads = d.uploadBudget > 0.0 && d.needsUpload(item, d.programKey(shader.name, body));
     if (uploads && !d.uploadAllowed())
     {

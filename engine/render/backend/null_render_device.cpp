@@ -14,6 +14,7 @@ void NullRenderDevice::BeginFrame(int w, int h)
     items.clear();
     warmUpItems.clear();
     warmUpVertexLit.clear();
+    warmUpShadowed.clear();
     warming = false;
     vignettes.clear();
     overlay.clear();
@@ -50,7 +51,10 @@ void NullRenderDevice::Draw(const DrawItem& item)
 {
     (warming ? warmUpItems : items).push_back(item);
     if (warming)
+    {
         warmUpVertexLit.push_back(warmUpView.vertexLighting);
+        warmUpShadowed.push_back(warmUpView.shadows);
+    }
     ++stats.drawCalls;
     if (item.mesh)
         stats.triangles += int(item.mesh->IndexCount() / 3);

@@ -35,8 +35,10 @@ public:
     // Draws after BeginWarmUp this frame, apart from Items; only recorded
     // once SetSupportsWarmUp(true), as a GPU backend would.
     const std::vector<DrawItem>& WarmUpItems() const { return warmUpItems; }
-    // Whether each of those was drawn lit per vertex.
+    // Whether each of those was drawn lit per vertex, and in a view with the
+    // shadow map.
     const std::vector<bool>& WarmUpVertexLit() const { return warmUpVertexLit; }
+    const std::vector<bool>& WarmUpShadowed() const { return warmUpShadowed; }
     void SetSupportsWarmUp(bool on) { warmsUp = on; }
     const ViewState& LastWarmUpView() const { return warmUpView; }
     // The last shadow map asked for: world to its clip space, texels a side.
@@ -54,6 +56,7 @@ private:
     std::vector<DrawItem> items;
     std::vector<DrawItem> warmUpItems;
     std::vector<bool> warmUpVertexLit;
+    std::vector<bool> warmUpShadowed;
     bool warmsUp = false;
     ViewState warmUpView;
     Mat4 shadowMatrix{1.0f};

@@ -379,8 +379,9 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
     auto spent = [&]
     { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     // The programs of every quality level, so that switching levels in play
-    // compiles nothing: the shadow map's, each material's lit per pixel with
-    // its outline pass and lit per vertex.
+    // compiles nothing: the shadow map's, and each material's as each level
+    // draws it (lit per pixel with its outline pass or per vertex, with the
+    // shadow map or without), the level in use first.
     if (!shadowProgramWarm && sun && sun->shadows &&
         std::any_of(opaque.begin(), opaque.end(), [](const DrawItem& item) { return item.castShadows; }))
     {
@@ -389,27 +390,52 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
         shadowProgramWarm = true;
         return; // a frame's share
     }
-    auto warm = [&](const DrawItem& item, bool vertexLit)
+    struct Look
+    {
+        bool vertexLit, shadowed;
+        bool operator==(const Look&) const = default;
+    };
+    std::array<Look, 4> looks{};
+    size_t lookCount = 0;
+    const bool sunShadows = sun && sun->shadows;
+    auto addLook = [&](Look look)
+    {
+        if (lookCount < looks.size() &&
+            std::find(looks.begin(), looks.begin() + lookCount, look) == looks.begin() + lookCount)
+            looks[lookCount++] = look;
+    };
+    auto levelLook = [&](const QualityLevel& level) {
+        return Look{level.vertexLighting, level.shadows && sunShadows};
+    };
+    addLook(levelLook(quality));
+    for (const QualityLevel& level : QualitySettings::Levels())
+        addLook(levelLook(level));
+    // An unlit program is the same program in every look: it is readied in
+    // the plain one.
+    addLook(Look{false, false});
+    auto warm = [&](const DrawItem& item, const Look& look)
     {
         const Shader& shader = item.material->GetShader();
-        if (vertexLit && !shader.lit)
+        if (!shader.lit && (look.vertexLit || look.shadowed))
             return true;
-        WarmProgram key{&shader, vertexLit, samplerSetUp(shader, *item.material)};
+        const bool shadowed = look.shadowed && item.receiveShadows;
+        WarmProgram key{&shader, look.vertexLit, shadowed, samplerSetUp(shader, *item.material)};
         if (std::find(warmPrograms.begin(), warmPrograms.end(), key) != warmPrograms.end())
             return true;
         if (spent() > BUDGET_SECONDS)
             return false;
-        view.outlines = !vertexLit;
-        view.vertexLighting = vertexLit;
+        view.outlines = !look.vertexLit;
+        view.vertexLighting = look.vertexLit;
+        view.shadows = shadowed;
         device->BeginWarmUp(view);
         device->Draw(item);
         warmPrograms.push_back(key);
         return true;
     };
-    for (bool vertexLit : {quality.vertexLighting, !quality.vertexLighting})
+    for (size_t l = 0; l < lookCount; ++l)
         for (const auto* list : {&opaque, &transparent})
             for (const DrawItem& item : *list)
-                if (!warm(item, vertexLit))
+                if (!warm(item, looks[l]))
                     return;
     // Each material as it would be after a switch of its shader.
     for (const auto& [from, to] : warmUpSwitches)
@@ -418,17 +444,19 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
             {
                 if (&item.material->GetShader() != from)
                     continue;
-                for (bool vertexLit : {quality.vertexLighting, !quality.vertexLighting})
+                for (size_t l = 0; l < lookCount; ++l)
                 {
-                    WarmProgram key{to, vertexLit, samplerSetUp(*to, *item.material)};
-                    if ((vertexLit && !to->lit) ||
+                    const Look& look = looks[l];
+                    WarmProgram key{to, look.vertexLit, look.shadowed && item.receiveShadows,
+                                    samplerSetUp(*to, *item.material)};
+                    if ((!to->lit && (look.vertexLit || look.shadowed)) ||
                         std::find(warmPrograms.begin(), warmPrograms.end(), key) != warmPrograms.end())
                         continue;
                     switchedMaterials.push_back(std::make_unique<Material>(*item.material));
                     switchedMaterials.back()->SetShader(*to);
                     DrawItem drawn = item;
                     drawn.material = switchedMaterials.back().get();
-                    if (!warm(drawn, vertexLit))
+                    if (!warm(drawn, look))
                         return;
                 }
             }

@@ -393,19 +393,22 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
     renderer->Attach(world);
     auto step = [&] { world.Step(1.0f / 30); };
     // Each program drawn, its lighting marked "pixel" (with the outline pass)
-    // or "vertex".
+    // or "vertex", and "shadowed" with the shadow map.
     auto warmed = [&]
     {
         std::vector<std::string> names;
         for (size_t i = 0; i < null->WarmUpItems().size(); ++i)
             names.push_back(null->WarmUpItems()[i].material->GetShader().Name() +
-                            (null->WarmUpVertexLit()[i] ? " vertex" : " pixel"));
+                            (null->WarmUpVertexLit()[i] ? " vertex" : " pixel") +
+                            (null->WarmUpShadowed()[i] ? " shadowed" : ""));
         return names;
     };
 
     // The shadow map's program in a frame of its own even where the quality
     // draws no shadows, then the programs of the level's materials at the
-    // quality in use, then at the others, then those of the switches.
+    // quality in use, then at the others (unlit ones once, lit ones with the
+    // shadow map as the highest level draws them), then those of the
+    // switches.
     QualityLevels::Set(QualitySettings::Find("MobileLow"), true);
     step();
     EXPECT_EQ(null->Views().size(), 0u);
@@ -415,12 +418,14 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
     EXPECT_TRUE(null->WarmUpItems().empty());
     step();
     EXPECT_EQ(null->Stats().shadowCasters, 0);
-    EXPECT_EQ(warmed(), (std::vector<std::string>{
-                            "VertexLit vertex", "VertexLit vertex", "Outlined/Silhouetted Diffuse vertex",
-                            "VertexLit pixel", "VertexLit pixel", "Outlined/Silhouetted Diffuse pixel",
-                            "Particles/Additive pixel", "Terrain/GroundShader2Pass vertex",
-                            "Terrain/GroundShader2Pass pixel"}));
-    EXPECT_EQ(null->WarmUpItems()[7].material->GetColor("_Color"), Color::Red())
+    EXPECT_EQ(warmed(),
+              (std::vector<std::string>{
+                  "VertexLit vertex", "VertexLit vertex", "Outlined/Silhouetted Diffuse vertex",
+                  "VertexLit pixel", "VertexLit pixel", "Outlined/Silhouetted Diffuse pixel",
+                  "Particles/Additive pixel", "VertexLit pixel shadowed", "VertexLit pixel shadowed",
+                  "Outlined/Silhouetted Diffuse pixel shadowed", "Terrain/GroundShader2Pass vertex",
+                  "Terrain/GroundShader2Pass pixel", "Terrain/GroundShader2Pass pixel shadowed"}));
+    EXPECT_EQ(null->WarmUpItems()[10].material->GetColor("_Color"), Color::Red())
         << "the switched material keeps its values";
     EXPECT_TRUE(null->LastWarmUpView().outlines) << "lit per pixel with the outline pass";
     step();
