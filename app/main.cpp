@@ -63,6 +63,7 @@ int main(int argc, char** argv)
     const qg::CommandLine& options = *parsed.options;
     auto renderer = qg::SceneRenderer::Create(app.HasWindow());
     renderer->SetScreenSizeSource([&app](int& w, int& h) { app.GetDrawableSize(w, h); });
+    renderer->Device().SetDrawsToWindow(app.HasWindow());
     renderer->Attach(world);
     // Headless runs, and machines without a sound device, play on the null device.
     qg::AudioDevice::Open(app.Headless() ? qg::AudioDevice::Kind::Null : qg::AudioDevice::Kind::OpenAL);

@@ -66,6 +66,7 @@ struct LevelRun
         world = std::make_unique<World>();
         world->SetSceneLoader(SceneFileLoader(ResourceStore::Instance()));
         renderer = SceneRenderer::Create(windowed);
+        renderer->Device().SetDrawsToWindow(windowed); // the hidden window is the default size, as the game's
         renderer->Attach(*world);
         qg::test::UseRenderParts();
         CommandLine options;

@@ -3,10 +3,10 @@
 #include "engine/render/components/screen_overlay.h"
 #include "engine/scene/world.h"
 #include "engine/ui/base/ui_atlas.h"
-#include "engine/ui/widgets/ui_draggable_panel.h"
-#include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/base/ui_panel.h"
 #include "engine/ui/base/ui_root.h"
+#include "engine/ui/widgets/ui_draggable_panel.h"
+#include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/widgets/ui_sprite.h"
 
 #include <benchmark/benchmark.h>

@@ -258,8 +258,15 @@ struct GlRenderDevice::Impl
     std::shared_ptr<Texture> whiteTexture = std::make_shared<Texture>(1, 1, Color::White());
     std::shared_ptr<Texture> blackTexture = std::make_shared<Texture>(1, 1, Color::Black());
 
-    GLuint fbo = 0; // full's
+    GLuint fbo = 0; // full's, or 0: the window's
     int fboWidth = 0, fboHeight = 0;
+    // Frames at scale 1 go straight to the window when it is the drawable;
+    // for a while after a picture was read they keep the offscreen one, so
+    // that reads between frames (captures) find the last frame there.
+    bool drawsToWindow = false;
+    bool frameInWindow = false; // the frame being drawn or last drawn
+    bool pictureDrawn = false;
+    int offscreenFramesLeft = 0;
     int scale = 1;
     int width = 1, height = 1;
 
@@ -523,6 +530,15 @@ struct GlRenderDevice::Impl
 
     void ensureTargets()
     {
+        frameInWindow = drawsToWindow && scale == 1 && offscreenFramesLeft == 0;
+        offscreenFramesLeft = std::max(0, offscreenFramesLeft - 1);
+        if (frameInWindow)
+        {
+            fbo = 0;
+            fboWidth = width;
+            fboHeight = height;
+            return;
+        }
         full.Ensure(width * scale, height * scale);
         fbo = full.fbo;
         fboWidth = full.width;
@@ -850,6 +866,11 @@ void GlRenderDevice::SetUploadBudget(double seconds)
     impl->uploadBudget = std::max(0.0, seconds);
 }
 
+void GlRenderDevice::SetDrawsToWindow(bool on)
+{
+    impl->drawsToWindow = on;
+}
+
 void GlRenderDevice::SetRenderScale(int scale)
 {
     impl->scale = std::clamp(scale, 1, 8);
@@ -1074,6 +1095,9 @@ void GlRenderDevice::EndFrame()
     Impl& d = *impl;
     d.resolveScene();
     d.readyFull();
+    d.pictureDrawn = true;
+    if (d.frameInWindow)
+        return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, d.fboWidth, d.fboHeight, 0, 0, d.width, d.height, GL_COLOR_BUFFER_BIT,
@@ -1083,13 +1107,22 @@ void GlRenderDevice::EndFrame()
 
 bool GlRenderDevice::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height)
 {
-    if (!ready || !impl->fbo)
+    if (!ready || !impl->pictureDrawn)
         return false;
     Impl& d = *impl;
     width = d.fboWidth;
     height = d.fboHeight;
     std::vector<uint8_t> bottomUp(size_t(width) * size_t(height) * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
+    if (d.frameInWindow)
+    {
+        // A frame drawn in the window is read from its back buffer, which
+        // holds it until the next frame is drawn (the swap leaves it on the
+        // drivers at hand); the frames after keep an offscreen picture.
+        glReadBuffer(GL_BACK);
+        constexpr int OFFSCREEN_FRAMES_AFTER_READ = 60;
+        d.offscreenFramesLeft = OFFSCREEN_FRAMES_AFTER_READ;
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     rgba.resize(bottomUp.size());

@@ -14,7 +14,9 @@ class Shader;
 // OpenGL 3.3 core backend (functions through libepoxy). Needs the context
 // current when made and for every call. Each frame is drawn into an
 // offscreen picture (render scale times the drawable), then copied to the
-// window; screenshots read that picture. Programs come from
+// window; screenshots read that picture. Where the drawable is the window's
+// own (SetDrawsToWindow), frames at scale 1 go straight to the window.
+// Programs come from
 // data/shaders/<shader name>.glsl through the resource store, with
 // "#include" of other files there; a shader that cannot be loaded or built
 // is logged once and drawn with a plain fallback.
@@ -32,6 +34,7 @@ public:
     const char* Name() const override { return "OpenGL"; }
     void SetRenderScale(int scale) override;
     void SetUploadBudget(double seconds) override;
+    void SetDrawsToWindow(bool on) override;
     // Waits until the GPU has done everything asked of it.
     void Finish();
     void BeginFrame(int width, int height) override;

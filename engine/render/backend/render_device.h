@@ -102,6 +102,10 @@ public:
     // Seconds a frame may spend sending new meshes, textures and programs to
     // the GPU; draws that need more wait for a later frame (0: no limit).
     virtual void SetUploadBudget(double) {}
+    // The size given to BeginFrame is that of the window whose framebuffer
+    // (with a depth buffer) is current: frames may be drawn straight into
+    // it, sparing a full-screen copy. Off by default.
+    virtual void SetDrawsToWindow(bool) {}
     virtual void BeginFrame(int width, int height) = 0;
     virtual void RenderShadowMap(const Mat4& lightViewProjection, int resolution,
                                  const std::vector<DrawItem>& casters) = 0;

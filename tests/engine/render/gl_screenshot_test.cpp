@@ -219,6 +219,39 @@ TEST_F(GlScreenshot, TheLowestQualityDrawsTheSceneAtALowerResolution)
     expectNear(pixelAt(image, gx, gy), toRgb(groundColor), 8, "ground");
 }
 
+// Drawn straight into the window (the stretched lower-resolution scene too),
+// a frame pictures as one drawn offscreen and copied.
+TEST_F(GlScreenshot, AFrameDrawnInTheWindowPicturesAsOneDrawnOffscreen)
+{
+    for (const char* level : {"MobileLow", "MobileFantastic"})
+    {
+        QualitySettings::SetQualityLevel(QualitySettings::Find(level));
+        renderer->Device().SetDrawsToWindow(false);
+        Image offscreen = shoot(1, "quellgrim-render-test-offscreen.png");
+        renderer->Device().SetDrawsToWindow(true);
+        Image window = shoot(1, "quellgrim-render-test-window.png");
+        ASSERT_EQ(window.Width(), 1280) << level;
+        ASSERT_EQ(window.Height(), 720) << level;
+        for (const Vec3& point :
+             {Vec3(-2, 0.5f, -0.5f), Vec3(2, 0.5f, -0.45f), Vec3(0, 0, -3), Vec3(0, 9, 60)})
+        {
+            auto [x, y] = at(point);
+            expectNear(pixelAt(window, x, y), pixelAt(offscreen, x, y), 1, level);
+        }
+        expectNear(pixelAt(window, 1, 1), pixelAt(offscreen, 1, 1), 1, "vignetted corner");
+        // A picture read between frames, as captures read it.
+        Frame();
+        const auto between = std::filesystem::temp_directory_path() / "quellgrim-render-test-between.png";
+        ASSERT_TRUE(renderer->SaveScreenshot(between.string())) << level;
+        auto read = Image::LoadFile(between);
+        ASSERT_TRUE(read);
+        auto [gx, gy] = at({0, 0, -3});
+        expectNear(pixelAt(*read, gx, gy), toRgb(groundColor), 8, level);
+    }
+    renderer->Device().SetDrawsToWindow(false);
+    QualityLevels::Reset();
+}
+
 TEST_F(GlScreenshot, UploadsPastTheBudgetWaitForLaterFrames)
 {
     // A budget every upload passes: one new draw a frame goes out, the rest wait.

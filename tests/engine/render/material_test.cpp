@@ -1,7 +1,7 @@
 #include "engine/core/log.h"
-#include "engine/render/resources/material.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/gpu/texture.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/world.h"
 
 #include <gtest/gtest.h>

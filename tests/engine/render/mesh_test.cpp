@@ -1,5 +1,5 @@
-#include "engine/render/resources/mesh.h"
 #include "engine/render/components/primitive_mesh.h"
+#include "engine/render/resources/mesh.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>

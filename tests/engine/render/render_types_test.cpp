@@ -2,14 +2,14 @@
 #include "engine/assets/resource_store.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/backend/render_types.h"
 #include "engine/render/components/light.h"
-#include "engine/render/resources/material.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/render/components/primitive_mesh.h"
-#include "engine/render/backend/render_types.h"
 #include "engine/render/components/skinned_mesh_renderer.h"
 #include "engine/render/gpu/texture.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/world.h"
 
 #include <filesystem>
