@@ -10,6 +10,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
@@ -1065,13 +1066,28 @@ void GlRenderDevice::DrawVignette(const VignetteState& vignette)
     ++stats.vignettes;
     if (!ready)
         return;
+    if (vignette.intensity <= 0.0f)
+        return; // darkens nothing
     Impl& d = *impl;
     Impl::Program& p = d.program("Hidden/Vignette", "");
-    OverlayQuad q = OverlayQuad::Rect(
-        {vignette.viewport.x, vignette.viewport.y},
-        {vignette.viewport.x + vignette.viewport.z, vignette.viewport.y + vignette.viewport.w}, nullptr,
-        vignette.color);
-    d.drawQuads(p, std::span<const OverlayQuad>(&q, 1),
+    // The middle of the picture, within the circle the darkening starts at,
+    // stays as it is: only the frame of quads around it is drawn.
+    const float edge = 0.5f * std::clamp(vignette.smoothness, 0.01f, 1.0f);
+    const float splits[4] = {0.0f, edge, 1.0f - edge, 1.0f};
+    const Vec4& v = vignette.viewport;
+    std::array<OverlayQuad, 8> frame;
+    size_t count = 0;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+        {
+            if (row == 1 && column == 1)
+                continue;
+            Vec2 uvMin(splits[column], splits[row]), uvMax(splits[column + 1], splits[row + 1]);
+            frame[count++] = OverlayQuad::Sprite(Vec2(v.x, v.y) + uvMin * Vec2(v.z, v.w),
+                                                 Vec2(v.x, v.y) + uvMax * Vec2(v.z, v.w), nullptr, uvMin,
+                                                 uvMax, vignette.color);
+        }
+    d.drawQuads(p, std::span<const OverlayQuad>(frame.data(), count),
                 [&]
                 {
                     glUniform1f(p.Location("_Intensity"), vignette.intensity);
