@@ -10,6 +10,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace qg
 {
@@ -18,6 +19,7 @@ namespace
 {
 constexpr float TOUCH_TOLERANCE = 1e-3f;
 constexpr float MAX_RAY = 1e5f;
+constexpr int MIN_REBUILD_CHANGE = 32;
 
 btVector3 toBt(const Vec3& v)
 {
@@ -44,6 +46,42 @@ bool related(const GameObject* a, const GameObject* b)
     return a->GetTransform().IsChildOf(&b->GetTransform()) || b->GetTransform().IsChildOf(&a->GetTransform());
 }
 
+// Where the segment from -> to first enters the box, as a fraction of it;
+// above 1 when it misses.
+float entryFraction(const btVector3& from, const btVector3& to, const btVector3& low, const btVector3& high)
+{
+    float enter = 0.0f, leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        float start = from[axis], delta = to[axis] - from[axis];
+        if (delta == 0.0f)
+        {
+            if (start < low[axis] || start > high[axis])
+                return 2.0f;
+            continue;
+        }
+        float t0 = (low[axis] - start) / delta, t1 = (high[axis] - start) / delta;
+        enter = std::max(enter, std::min(t0, t1));
+        leave = std::min(leave, std::max(t0, t1));
+    }
+    return enter <= leave ? enter : 2.0f;
+}
+
+// Whether a candidate's box lies wholly beyond the closest hit so far, so
+// that its test cannot find a closer one and skipping it leaves the answer
+// as it was. The casts stop within about a millimetre of a surface: the box
+// is grown by more than that. A swept shape's box (shapeLow, shapeHigh about
+// its centre) widens it too.
+constexpr float PRUNE_REACH = 0.01f;
+constexpr float PRUNE_SLACK = 1e-5f;
+bool beyondClosest(const btBroadphaseProxy& proxy, const btVector3& from, const btVector3& to,
+                   const btVector3& shapeLow, const btVector3& shapeHigh, float closest)
+{
+    const btVector3 reach(PRUNE_REACH, PRUNE_REACH, PRUNE_REACH);
+    return entryFraction(from, to, proxy.m_aabbMin - shapeHigh - reach, proxy.m_aabbMax - shapeLow + reach) >
+           closest + PRUNE_SLACK;
+}
+
 // Whether two bodies touch, by the collision algorithms.
 struct TouchFlag : btCollisionWorld::ContactResultCallback
 {
@@ -59,6 +97,7 @@ struct TouchFlag : btCollisionWorld::ContactResultCallback
 struct RayCollector : btCollisionWorld::RayResultCallback
 {
     Vec3 origin;
+    btVector3 from, to;
     uint32_t mask;
     Collider* best = nullptr;
     Vec3 normal{0.0f};
@@ -66,7 +105,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback
     bool needsCollision(btBroadphaseProxy* proxy) const override
     {
         Collider* c = colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return c && !c->IsTrigger() && inMask(*c, mask);
+        return c && !c->IsTrigger() && inMask(*c, mask) &&
+               !beyondClosest(*proxy, from, to, btVector3(0, 0, 0), btVector3(0, 0, 0), m_closestHitFraction);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override
     {
@@ -91,12 +131,16 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback
     const PhysicsWorld* world;
     const Collider* moving;
     Vec3 direction;
+    btVector3 from, to;
+    btVector3 shapeLow, shapeHigh; // the swept shape's box about its centre
     SweepHit hit;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override
     {
         Collider* c = colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return c && c != moving && !c->IsTrigger() && world->MayTouch(*moving, *c);
+        return c && c != moving && !c->IsTrigger() &&
+               !beyondClosest(*proxy, from, to, shapeLow, shapeHigh, m_closestHitFraction) &&
+               world->MayTouch(*moving, *c);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override
     {
@@ -356,6 +400,20 @@ void PhysicsWorld::findTriggerPairs()
               [](const TriggerPair& p, const TriggerPair& q) { return p.key < q.key; });
 }
 
+void PhysicsWorld::rebuildRestingTree()
+{
+    // Colliders filed one by one make a deep tree (a level's walls, all at
+    // once): every query then walks far down it. Once the resting set has
+    // grown or shrunk by a quarter, it is built again from the top.
+    btDbvt& resting = static_cast<btDbvtBroadphase&>(*broadphase).m_sets[1];
+    int change = std::abs(resting.m_leaves - restingLeavesAtRebuild);
+    if (change > MIN_REBUILD_CHANGE && change * 4 > restingLeavesAtRebuild)
+    {
+        resting.optimizeTopDown();
+        restingLeavesAtRebuild = resting.m_leaves;
+    }
+}
+
 void PhysicsWorld::dispatch(const std::vector<TriggerPair>& pairs, int kind, float stepSeconds)
 {
     for (const TriggerPair& pair : pairs)
@@ -392,6 +450,7 @@ void PhysicsWorld::Step(float stepSeconds)
     // files resting colliders with the static ones and drops pairs whose
     // boxes parted.
     broadphase->calculateOverlappingPairs(dispatcher.get());
+    rebuildRestingTree();
     findTriggerPairs();
     exits.clear();
     enters.clear();
@@ -432,6 +491,8 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
     RayCollector ray;
     ray.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     ray.origin = origin;
+    ray.from = toBt(origin);
+    ray.to = toBt(end);
     ray.mask = layerMask;
     collisionWorld->rayTest(toBt(origin), toBt(end), ray);
     if (!ray.best)
@@ -518,6 +579,9 @@ bool PhysicsWorld::Sweep(const Collider& moving, const btConvexShape& shape, con
     sweep.direction = glm::normalize(delta);
     btTransform start = toBt(from, Quat(1, 0, 0, 0));
     btTransform end = toBt(to, Quat(1, 0, 0, 0));
+    sweep.from = start.getOrigin();
+    sweep.to = end.getOrigin();
+    shape.getAabb(btTransform::getIdentity(), sweep.shapeLow, sweep.shapeHigh);
     collisionWorld->convexSweepTest(&shape, start, end, sweep, 0.0f);
     if (!sweep.hit.collider)
         return false;

@@ -93,6 +93,7 @@ private:
     static PairKey keyOf(const Collider& a, const Collider& b);
     void queueSync(Collider& collider);
     std::vector<Collider*> overlap(btCollisionObject& probe, uint32_t layerMask);
+    void rebuildRestingTree();
     void findTriggerPairs();
     bool touches(btBroadphasePair& pair, Collider& a, Collider& b);
     void dispatch(const std::vector<TriggerPair>& pairs, int kind, float stepSeconds);
@@ -111,6 +112,7 @@ private:
     std::vector<Collider*> toSync;    // moved or reshaped since their last sync
     uint64_t enableCounter = 0;
     uint32_t stepCount = 0;
+    int restingLeavesAtRebuild = 0;
     // Trigger pairs touching, by key; the lists below are kept between
     // steps so that a step allocates nothing once they have grown.
     std::vector<TriggerPair> triggerPairs;
