@@ -404,8 +404,7 @@ bool MovingObject::tileIsFreeCondition(const Tile& tile) const
         return true;
     // Asked on the main thread only (the path finder judges tiles when it
     // hands a request over), so the blocker is alive.
-    const auto* blocker = dynamic_cast<const StandingObject*>(tile.blockedBy);
-    return blocker && blocker->GetCurAction() == ActionState::Run;
+    return tile.blockedBy && tile.blockedBy->IsInRunAction();
 }
 
 void MovingObject::OnControllerHit(const ControllerHit& hit)

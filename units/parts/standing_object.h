@@ -42,6 +42,7 @@ public:
     // as free? The body answers true.
     bool tileIsFreeCondition(const Tile& tile) const override;
     virtual ActionState GetCurAction() const { return ActionState::Idle; }
+    bool IsInRunAction() const override { return GetCurAction() == ActionState::Run; }
 
     // Releases the footprint's tiles.
     void FreePosition();

@@ -23,6 +23,8 @@ public:
     // Asked for a tile that another body blocks: may this one still treat it
     // as free?
     virtual bool tileIsFreeCondition(const Tile& tile) const = 0;
+    // Whether the body is in its run action, so that the tiles it blocks free up soon.
+    virtual bool IsInRunAction() const = 0;
 
 protected:
     ~GridOccupant() = default;

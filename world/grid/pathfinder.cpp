@@ -188,7 +188,9 @@ void Pathfinder::collectOldest()
     Batch* batch = oldestOut();
     if (!batch)
         return;
+    if (batch->state != BatchState::Done)
     {
+        ++waitCount;
         std::unique_lock lock(handOverLock);
         handOverSignal.wait(lock, [batch] { return batch->state == BatchState::Done; });
     }

@@ -30,11 +30,12 @@ class GridOccupant;
 // request not yet handed over and hands them to the worker as one batch;
 // before the units run, CollectAnswers gives the paths of every batch handed
 // over at least AnswerLag hand-overs ago to the requests still listed,
-// waiting for the worker only if it is not done yet. With a lag of one, a
-// request filed in frame N is answered in frame N + 2 and the worker has a
-// whole frame for it. The worker reads only the batch's copy and the
-// requests' own copies of their inputs, never the live grid, a unit or the
-// terrain; everything else here belongs to the main thread.
+// waiting for the worker only if it is not done yet. The game keeps a lag of
+// zero: a request filed in frame N is answered in frame N + 1, and the worker
+// searches while the rest of frame N runs (physics, drawing, the wait for the
+// next frame). With a lag of one the answer comes in frame N + 2. The worker reads only the batch's copy and
+// the requests' own copies of their inputs, never the live grid, a unit or the terrain; everything else here
+// belongs to the main thread.
 class Pathfinder
 {
 public:
@@ -67,7 +68,7 @@ public:
     // One pass: hands every request over and collects every answer.
     void workOnPaths();
     // Hand-overs a batch stays out before CollectAnswers gives its answers:
-    // 0 answers at the next collection, 1 (the game's) one frame later.
+    // 0 (the game's) answers at the next collection, 1 one frame later.
     int AnswerLag() const { return answerLag; }
     void SetAnswerLag(int hand_overs);
     void StopThread();
@@ -78,6 +79,8 @@ public:
 
     // Nodes picked from the open list by the search of the last answer given.
     int LastPickCount() const { return lastPickCount; }
+    // Collections that found the worker still searching and waited for it.
+    uint64_t WaitCount() const { return waitCount; }
 
     // The path finder of the level the part runs in, if any.
     static Pathfinder* Of(const Component& part);
@@ -135,6 +138,7 @@ private:
     GridManager& gridManager;
     int maxExpansions;
     int lastPickCount = 0;
+    uint64_t waitCount = 0;
     int answerLag = 0;
     uint64_t handOvers = 0;
     uint64_t nextTicket = 0;
