@@ -20,6 +20,7 @@
 #include "units/parts/unit_manager.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/pathfinder.h"
+#include "world/terrain/terrain_manager.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -43,6 +44,7 @@ struct Horde
         world = std::make_unique<qg::World>();
         scope = std::make_unique<qg::test::TestScope>(*world);
         scope->level.Provide<qg::GridManager>(grid);
+        scope->level.Own(std::make_unique<qg::TerrainManager>()); // flat ground, as a level has
         units = std::make_unique<qg::UnitManager>(scope->level);
         scope->level.Provide<qg::UnitManager>(*units);
         scope->level.Provide<qg::Pathfinder>(*finder);
@@ -68,7 +70,9 @@ struct Horde
         o->GetTransform().SetPosition(at);
         qg::GameObject* model = world->CreateObject("Model", &o->GetTransform());
         model->SetTag("Model");
-        model->AddComponent<qg::ClipPlayer>();
+        auto* clips = model->AddComponent<qg::ClipPlayer>();
+        for (const char* clip : {"Troll_stand", "Troll_run"}) // the clips a chase plays
+            clips->AddClip(std::make_shared<qg::AnimationClip>(clip, 1.0f, qg::WrapMode::Loop));
         o->AddComponent<qg::MonoHolder>();
         o->AddComponent<qg::InteractiveObject>();
         auto* controller = o->AddComponent<qg::CharacterController>();
@@ -118,8 +122,9 @@ struct Horde
 // follow each other at once. The answers wait the hand-overs of the fourth
 // argument (0, the game's: the worker has the rest of the frame; 1: a whole
 // frame more); the main thread waits only for a batch the worker has not
-// finished by then. Reports the tick as a share of the frame and how many
-// enemies were following on average.
+// finished by then. Reports the tick as a share of the frame, the share of
+// ticks that waited for the worker and how many enemies were following on
+// average.
 void BM_HordeChasesTheHero(benchmark::State& state)
 {
     Horde horde(int(state.range(0)), int(state.range(1)), int(state.range(3)));
@@ -128,6 +133,7 @@ void BM_HordeChasesTheHero(benchmark::State& state)
         horde.tick();
     qg::Random rng(9);
     double total = 0.0, following = 0.0;
+    const uint64_t waitsBefore = horde.finder->WaitCount();
     for (auto _ : state)
     {
         // The hero keeps moving, so the chasers keep asking for paths.
@@ -148,6 +154,9 @@ void BM_HordeChasesTheHero(benchmark::State& state)
     {
         state.counters["frame_ratio"] = total / double(state.iterations()) / 33333.0;
         state.counters["following"] = following / double(state.iterations());
+        // Ticks whose collection had to wait for the worker.
+        state.counters["waits"] =
+            double(horde.finder->WaitCount() - waitsBefore) / double(state.iterations());
     }
 }
 // CPU time counts the main thread's own work; wall time includes any wait.

@@ -12,6 +12,7 @@
 #include "units/parts/unit_manager.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/pathfinder.h"
+#include "world/terrain/terrain_manager.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -25,7 +26,20 @@ struct BenchOwner : qg::Component
     QG_COMPONENT(BenchOwner)
     void Awake() override { GetComponent<qg::MovingObject>()->AwakeUnit(); }
     void Start() override { GetComponent<qg::MovingObject>()->StartUnit(); }
-    void Update() override { GetComponent<qg::MovingObject>()->UpdateUnit(); }
+    void Update() override
+    {
+        auto* body = GetComponent<qg::MovingObject>();
+        // The field's edges turn a unit back, as a level's walls would.
+        qg::Vec3 p = GetTransform()->Position();
+        qg::Vec3 dir = body->CurrentDirection();
+        if ((p.x < 0.0f && dir.x < 0.0f) || (p.x > FIELD && dir.x > 0.0f))
+            dir.x = -dir.x;
+        if ((p.z < 0.0f && dir.z < 0.0f) || (p.z > FIELD && dir.z > 0.0f))
+            dir.z = -dir.z;
+        body->setRunningDirection(dir);
+        body->UpdateUnit();
+    }
+    static constexpr float FIELD = 60.0f;
 };
 
 // A level's crowd: units with controllers, bodies and life, spread over
@@ -40,6 +54,7 @@ struct Crowd
         world = std::make_unique<qg::World>();
         scope = std::make_unique<qg::test::TestScope>(*world);
         scope->level.Provide<qg::GridManager>(grid);
+        scope->level.Own(std::make_unique<qg::TerrainManager>()); // flat ground, as a level has
         units = std::make_unique<qg::UnitManager>(scope->level);
         scope->level.Provide<qg::UnitManager>(*units);
         scope->level.Provide<qg::Pathfinder>(*finder);
@@ -56,7 +71,8 @@ struct Crowd
         for (int i = 0; i < count; ++i)
         {
             qg::GameObject* o = world->CreateObject("Unit");
-            o->GetTransform().SetPosition(qg::Vec3(rng.Range(0.0f, 60.0f), 0.0f, rng.Range(0.0f, 60.0f)));
+            o->GetTransform().SetPosition(
+                qg::Vec3(rng.Range(0.0f, BenchOwner::FIELD), 0.0f, rng.Range(0.0f, BenchOwner::FIELD)));
             qg::GameObject* model = world->CreateObject("Model", &o->GetTransform());
             model->SetTag("Model");
             o->AddComponent<qg::MonoHolder>();
