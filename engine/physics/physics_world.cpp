@@ -94,20 +94,13 @@ struct TouchFlag : btCollisionWorld::ContactResultCallback
     }
 };
 
+// The closest hit of a ray on one candidate.
 struct RayCollector : btCollisionWorld::RayResultCallback
 {
     Vec3 origin;
-    btVector3 from, to;
-    uint32_t mask;
     Collider* best = nullptr;
     Vec3 normal{0.0f};
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        Collider* c = colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return c && !c->IsTrigger() && inMask(*c, mask) &&
-               !beyondClosest(*proxy, from, to, btVector3(0, 0, 0), btVector3(0, 0, 0), m_closestHitFraction);
-    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override
     {
         Collider* c = colliderOf(r.m_collisionObject);
@@ -122,6 +115,31 @@ struct RayCollector : btCollisionWorld::RayResultCallback
                                 ? r.m_hitNormalLocal
                                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
         }
+        return m_closestHitFraction;
+    }
+};
+
+// Lists a ray's candidates in the broadphase's order and tests none.
+struct RayCandidateList : btCollisionWorld::RayResultCallback
+{
+    btVector3 from, to;
+    uint32_t mask;
+    std::vector<PhysicsWorld::RayCandidate>* out;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        Collider* c = colliderOf(object);
+        if (c && !c->IsTrigger() && inMask(*c, mask))
+        {
+            const btVector3 reach(PRUNE_REACH, PRUNE_REACH, PRUNE_REACH);
+            float entry = entryFraction(from, to, proxy->m_aabbMin - reach, proxy->m_aabbMax + reach);
+            out->push_back({entry, uint32_t(out->size()), object});
+        }
+        return false;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override
+    {
         return m_closestHitFraction;
     }
 };
@@ -488,19 +506,50 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
     Vec3 dir = direction / length;
     float distance = std::min(maxDistance, MAX_RAY);
     Vec3 end = origin + dir * distance;
-    RayCollector ray;
-    ray.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    ray.origin = origin;
-    ray.from = toBt(origin);
-    ray.to = toBt(end);
-    ray.mask = layerMask;
-    collisionWorld->rayTest(toBt(origin), toBt(end), ray);
-    if (!ray.best)
+    btVector3 from = toBt(origin), to = toBt(end);
+    RayCandidateList list;
+    list.from = from;
+    list.to = to;
+    list.mask = layerMask;
+    list.out = &rayCandidates;
+    rayCandidates.clear();
+    collisionWorld->rayTest(from, to, list);
+    // Nearest box first: once a hit is closer than the next box, the rest
+    // cannot beat it. Of equal hits the one the broadphase gave first wins.
+    std::sort(rayCandidates.begin(), rayCandidates.end(),
+              [](const RayCandidate& a, const RayCandidate& b)
+              { return a.entry < b.entry || (a.entry == b.entry && a.order < b.order); });
+    const btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
+    Collider* best = nullptr;
+    float bestFraction = 1.0f;
+    uint32_t bestOrder = 0;
+    Vec3 normal(0.0f);
+    for (const RayCandidate& candidate : rayCandidates)
+    {
+        if (candidate.entry > bestFraction + PRUNE_SLACK)
+            break;
+        RayCollector ray;
+        ray.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+        ray.origin = origin;
+        auto* object = const_cast<btCollisionObject*>(candidate.object);
+        btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), ray);
+        float fraction = ray.m_closestHitFraction;
+        if (ray.best &&
+            (!best || fraction < bestFraction || (fraction == bestFraction && candidate.order < bestOrder)))
+        {
+            best = ray.best;
+            bestFraction = fraction;
+            bestOrder = candidate.order;
+            normal = ray.normal;
+        }
+    }
+    if (!best)
         return false;
-    hit.collider = ray.best;
-    hit.distance = ray.m_closestHitFraction * distance;
+    hit.collider = best;
+    hit.distance = bestFraction * distance;
     hit.point = origin + dir * hit.distance;
-    hit.normal = glm::length(ray.normal) > 0.0f ? glm::normalize(ray.normal) : -dir;
+    hit.normal = glm::length(normal) > 0.0f ? glm::normalize(normal) : -dir;
     return true;
 }
 

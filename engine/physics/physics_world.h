@@ -81,6 +81,15 @@ public:
     // Layers, ignored pairs and the same object (or a parent and its child) decide.
     bool MayTouch(const Collider& a, const Collider& b) const;
 
+    // A collider a ray may hit: its place in the broadphase's order and where
+    // the ray enters its box.
+    struct RayCandidate
+    {
+        float entry;
+        uint32_t order;
+        const btCollisionObject* object;
+    };
+
 private:
     friend class Collider;
     using PairKey = std::pair<uint64_t, uint64_t>;
@@ -119,6 +128,7 @@ private:
     std::vector<TriggerPair> foundPairs;
     std::vector<TriggerPair> exits, enters, stays;
     std::vector<const btCollisionObject*> overlapCandidates;
+    std::vector<RayCandidate> rayCandidates;
     std::set<PairKey> ignoredPairs;
     double accumulated = 0.0;
 };

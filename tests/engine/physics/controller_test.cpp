@@ -41,6 +41,21 @@ TEST_F(ControllerTest, StopsAgainstABoxAndReportsTheHitOnce)
     EXPECT_LE(cc->GetTransform()->Position().x, 2.0f);
 }
 
+// The plank's box is met first, the post itself first: the post stops it.
+TEST_F(ControllerTest, StopsAtTheNearestObstacleWhereverTheBoxesBegin)
+{
+    BoxCollider* plank = Box("Plank", {7, 1, 0}, {0.2f, 2, 14});
+    plank->GetTransform()->SetRotation(YawRotation(45.0f));
+    Box("Post", {5, 1, 0}, {1, 2, 1});
+    CharacterController* cc = Controller("Hero", {0, 1, 0});
+    auto* recorder = cc->GetGameObject()->AddComponent<HitRecorder>();
+
+    cc->Move({10, 0, 0});
+
+    EXPECT_NEAR(cc->GetTransform()->Position().x, 4.0f, 0.02f);
+    EXPECT_EQ(recorder->names, std::vector<std::string>{"Post"});
+}
+
 TEST_F(ControllerTest, SlidesAlongAWallItMeetsAtAnAngle)
 {
     Box("Wall", {2, 1, 0}, {1, 2, 40});

@@ -1,6 +1,7 @@
 #include "physics_fixture.h"
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 
 #include "engine/physics/mesh_collider.h"
 #include <cmath>
@@ -25,6 +26,76 @@ TEST_F(QueryTest, RayFindsTheFirstColliderAndItsObject)
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 4.0f));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {-1, 0, 0}, hit));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, hit));
+}
+
+// A tilted plank's box begins long before the plank itself: the post behind
+// its box's start, in front of the plank, is still the one hit.
+TEST_F(QueryTest, RayHitsTheNearestColliderWhereverTheBoxesBegin)
+{
+    BoxCollider* plank = Box("Plank", {7, 0, 0}, {0.2f, 1, 14});
+    plank->GetTransform()->SetRotation(YawRotation(45.0f));
+    Box("Post", {5, 0, 0}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.Object()->Name(), "Post");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 1.5f}, {1, 0, 0}, hit)); // beside the post
+    EXPECT_EQ(hit.Object()->Name(), "Plank");
+}
+
+// Every ray through a cluttered field answers the collider that a ray
+// through it alone hits soonest, at the very same distance.
+TEST_F(QueryTest, RaysThroughClutterAnswerTheNearestOfTheSingleHits)
+{
+    Random rng(21);
+    std::vector<Collider*> colliders;
+    for (int i = 0; i < 24; ++i)
+    {
+        GameObject* o = world->CreateObject("Thing" + std::to_string(i));
+        o->GetTransform().SetPosition(
+            {rng.Range(0.0f, 20.0f), rng.Range(-1.0f, 1.0f), rng.Range(0.0f, 20.0f)});
+        o->GetTransform().SetRotation(YawRotation(rng.Range(0.0f, 360.0f)) *
+                                      glm::angleAxis(rng.Range(-0.5f, 0.5f), Vec3(1, 0, 0)));
+        o->SetLayer(4 + i); // one layer each, so a mask picks it alone
+        if (i % 3 == 0)
+        {
+            auto* capsule = o->AddComponent<CapsuleCollider>();
+            capsule->SetRadius(rng.Range(0.3f, 1.5f));
+            capsule->SetHeight(rng.Range(3.0f, 8.0f));
+            colliders.push_back(capsule);
+        }
+        else
+        {
+            auto* box = o->AddComponent<BoxCollider>();
+            box->SetSize({rng.Range(0.2f, 6.0f), rng.Range(0.5f, 3.0f), rng.Range(0.2f, 6.0f)});
+            colliders.push_back(box);
+        }
+    }
+    for (int r = 0; r < 60; ++r)
+    {
+        Vec3 from(rng.Range(-5.0f, 25.0f), rng.Range(-0.5f, 0.5f), rng.Range(-5.0f, 25.0f));
+        Vec3 to(rng.Range(-5.0f, 25.0f), rng.Range(-0.5f, 0.5f), rng.Range(-5.0f, 25.0f));
+        SCOPED_TRACE("ray " + std::to_string(r));
+        RaycastHit nearest;
+        bool any = false;
+        for (Collider* c : colliders)
+        {
+            RaycastHit single;
+            uint32_t alone = 1u << c->GetGameObject()->Layer();
+            if (Physics::Linecast(from, to, single, alone) && (!any || single.distance < nearest.distance))
+            {
+                nearest = single;
+                any = true;
+            }
+        }
+        RaycastHit hit;
+        ASSERT_EQ(Physics::Linecast(from, to, hit), any);
+        if (!any)
+            continue;
+        EXPECT_EQ(hit.collider, nearest.collider);
+        EXPECT_EQ(hit.distance, nearest.distance);
+        EXPECT_EQ(hit.normal, nearest.normal);
+    }
 }
 
 TEST_F(QueryTest, ARayStartingInsideAColliderIgnoresIt)
