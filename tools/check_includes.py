@@ -37,6 +37,7 @@ LAYERS = {
     "engine/ui": ["base", "widgets", "tweens", "registry", "check"],
     "world": ["services", "grid", "loot", "definition", "layout", "terrain", "scenery", "path", "lights", "water",
               "monsters", "build"],
+    "units": ["services", "parts", "combat", "movement", "camera", "buffs", "attack", "projectiles", "loot", "hero"],
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

@@ -42,6 +42,11 @@ CASES = [
     ("world/grid/grid.cpp", "world/terrain/terrain_manager.h", False),
     ("world/layout/level_section.cpp", "world/monsters/monster_template.h", False),
     ("units/hero/player.cpp", "core/helpers/service.h", True),
+    ("units/hero/player.cpp", "units/parts/mono_holder.h", True),
+    ("units/buffs/buff.cpp", "units/movement/moving_object.h", True),
+    ("units/parts/mono_holder.cpp", "units/hero/player.h", False),
+    ("units/services/enemy_services.h", "units/parts/unit_behaviour.h", False),
+    ("units/buffs/buff.cpp", "units/attack/attacking_object.h", False),
     ("ui/menu.cpp", "engine/ui/label.h", True),
 ]
 
@@ -72,6 +77,8 @@ class CheckIncludes(unittest.TestCase):
         plants = [
             ("world/lights/light_manager.cpp", "units/hero/player.h", 'world/ may not include "units/hero/player.h"'),
             ("units/loot/drop_manager.cpp", "game/game.h", 'units/ may not include "game/game.h"'),
+            ("units/combat/attackable.cpp", "units/loot/destructable.h",
+             'units/combat/ may not include "units/loot/destructable.h"'),
             ("engine/render/gpu/shader.cpp", "engine/render/backend/render_device.h",
              'engine/render/gpu/ may not include "engine/render/backend/render_device.h"'),
             ("world/scenery/doodad_manager.cpp", "world/build/level_builder.h",

@@ -4,6 +4,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/maths.h"
 #include "engine/scene/component.h"
+#include "units/buffs/buffed_attack.h"
 #include "units/parts/mono_holder.h"
 
 #include <functional>
@@ -23,7 +24,7 @@ struct DamageReport;
 // The attack part of every unit that attacks: damage values, the target, the
 // cooldown and the timing of one attack, and the strike at the attack event
 // of the unit's clip. The unit's behaviour decides when to attack.
-class AttackingObject : public Component, public HeldPart
+class AttackingObject : public Component, public HeldPart, public BuffedAttack
 {
 public:
     void TakeSlot(MonoHolder& table) override;
@@ -68,9 +69,10 @@ public:
     bool IsAttackOnCooldown() const;
     float TotalAttackDamage() const { return attackDamage * attackDamageMultiplier; }
     int NumOfSuccessfulAttacks() const { return numOfSuccessfullAttacks; }
-    float AttackSpeedMultiplier() const { return attackSpeedMultiplier; }
+    float AttackSpeedMultiplier() const override { return attackSpeedMultiplier; }
     // Also the animation part's attack clip speed.
-    void SetAttackSpeedMultiplier(float value);
+    void SetAttackSpeedMultiplier(float value) override;
+    void AddAttackDamageMultiplier(float amount) override { attackDamageMultiplier += amount; }
     bool AttackTriggered() const { return attackTriggered; }
     float CurAttackCooldown() const { return curAttackCooldown; }
     float AttackAnimationTime() const { return attackAnimationTime; }

@@ -7,9 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "units/attack/attacking_object.h"
 #include "units/buffs/buff_visualisation.h"
 #include "units/buffs/buffable_object.h"
+#include "units/buffs/buffed_attack.h"
 #include "units/combat/attackable.h"
 #include "units/combat/hit_effect.h"
 #include "units/movement/moving_object.h"
@@ -116,6 +116,17 @@ void Buff::damage(float amount, bool flash)
         HitEffect::Restart(*parts->trans->GetGameObject());
 }
 
+namespace
+{
+// The unit's attacking part as the buffs change it.
+BuffedAttack* attackOf(const MonoHolder& parts)
+{
+    if (!parts.attackingObject || !parts.trans)
+        return nullptr;
+    return parts.trans->GetGameObject()->GetComponent<BuffedAttack>();
+}
+} // namespace
+
 void Buff::processEffect(float amount)
 {
     MonoHolder* parts = targetMono.Get();
@@ -129,7 +140,7 @@ void Buff::processEffect(float amount)
         valueUsed += amount;
         break;
     case BuffType::AttackSpeed:
-        if (AttackingObject* attacker = parts->attackingObject.Get())
+        if (BuffedAttack* attacker = attackOf(*parts))
             attacker->SetAttackSpeedMultiplier(attacker->AttackSpeedMultiplier() + amount);
         if (MovingObject* moving = parts->movingObject.Get())
             moving->SetDashTimeMultiplier(moving->DashTimeMultiplier() + amount);
@@ -139,8 +150,8 @@ void Buff::processEffect(float amount)
         damage(amount, useHitEffect);
         break;
     case BuffType::Damage:
-        if (AttackingObject* attacker = parts->attackingObject.Get())
-            attacker->attackDamageMultiplier += amount;
+        if (BuffedAttack* attacker = attackOf(*parts))
+            attacker->AddAttackDamageMultiplier(amount);
         valueUsed += amount;
         break;
     case BuffType::DamageReduction:

@@ -15,7 +15,7 @@ namespace qg
 {
 
 BuffableObject::BuffableObject(const BuffableObject& other)
-    : Component(other), shrineDurationFactor(other.shrineDurationFactor)
+    : UnitBuffs(other), shrineDurationFactor(other.shrineDurationFactor)
 {
     sourceBuffs.reserve(other.sourceBuffs.size());
     for (const auto& definition : other.sourceBuffs)
@@ -49,6 +49,12 @@ bool BuffableObject::CheckSourceBuffsByRangeAttack(BuffableObject& target)
 bool BuffableObject::CheckSourceBuffsByHit(BuffableObject& target)
 {
     return CheckSourceBuffs(Trigger::TriggerOnHit, target);
+}
+
+void BuffableObject::ActOnStriker(UnitBuffs& striker)
+{
+    if (auto* target = dynamic_cast<BuffableObject*>(&striker))
+        CheckSourceBuffsByHit(*target);
 }
 
 bool BuffableObject::CheckSourceBuffsByCollider(BuffableObject& target)

@@ -4,6 +4,7 @@
 #include "units/buffs/buff.h"
 #include "units/buffs/source_buff.h"
 #include "units/parts/mono_holder.h"
+#include "units/parts/unit_buffs.h"
 
 #include <memory>
 #include <vector>
@@ -15,7 +16,7 @@ class StandingObject;
 
 // The buff part of a unit, buff area, shrine, emblem or spawned effect: the
 // definitions it carries and the buffs running on it.
-class BuffableObject : public Component, public HeldPart
+class BuffableObject : public UnitBuffs, public HeldPart
 {
 public:
     using Trigger = SourceBuff::BuffTriggerType;
@@ -51,7 +52,9 @@ public:
     // Adds a new running buff, or refreshes the one of the same kind and sign.
     void TryAddOperatingBuff(std::shared_ptr<Buff> buff);
     void RemoveOperatingBuff(const std::shared_ptr<Buff>& buff);
-    void RemoveAllOperatingBuffs();
+    void RemoveAllOperatingBuffs() override;
+    void ActOnStriker(UnitBuffs& striker) override;
+    bool IsFrostBound() const override { return HasBuffType(BuffType::Frost); }
     bool HasBuffType(BuffType type) const { return GetOperatingBuff(type) != nullptr; }
     Buff* GetOperatingBuff(BuffType type) const;
     bool HasSourceBuffType(BuffType type) const { return GetSourceBuff(type) != nullptr; }

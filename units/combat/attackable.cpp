@@ -15,7 +15,6 @@
 #include "engine/scene/object_map.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "units/buffs/buffable_object.h"
 #include "units/combat/combo_counter.h"
 #include "units/combat/damage_calculator.h"
 #include "units/combat/life_values.h"
@@ -23,6 +22,7 @@
 #include "units/parts/mono_holder.h"
 #include "units/parts/sprite_picker.h"
 #include "units/parts/standing_object.h"
+#include "units/parts/unit_buffs.h"
 #include "units/parts/unit_manager.h"
 #include "units/services/enemy_services.h"
 #include "units/services/level_flow.h"
@@ -268,9 +268,9 @@ void Attackable::hit(Component* source, const DamageReport& report, bool /*force
                 stat->damageInput += report.totalDamage;
     if (auto hooks = ScopeOf(*this).Find<Hooks>(); useHitEffect && hooks && hooks->restartHitEffect)
         hooks->restartHitEffect(*this);
-    if (source && holder->buffableObject)
-        if (auto* attacker = source->GetGameObject()->GetComponent<BuffableObject>())
-            holder->buffableObject->CheckSourceBuffsByHit(*attacker);
+    if (source && holder->buffs)
+        if (auto* attacker = source->GetGameObject()->GetComponent<UnitBuffs>())
+            holder->buffs->ActOnStriker(*attacker);
     OnHit.Raise();
 }
 
@@ -336,8 +336,8 @@ void Attackable::die(bool killColliders)
             Destroy(capsule);
         }
     }
-    if (holder->buffableObject)
-        holder->buffableObject->RemoveAllOperatingBuffs();
+    if (holder->buffs)
+        holder->buffs->RemoveAllOperatingBuffs();
     releaseFollowersAndLeave();
     if (UnitManager* units = UnitManager::Of(*this))
         if (holder->standingObject)

@@ -4,6 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
+#include "units/parts/life_target.h"
 #include "units/parts/mono_holder.h"
 
 #include <functional>
@@ -23,7 +24,7 @@ struct DamageReport;
 //
 // A hit's source is the attacking part of the other unit (its attacker,
 // projectile origin or trap); null for damage without an attacker.
-class Attackable : public Component, public HeldPart
+class Attackable : public Component, public HeldPart, public LifeTarget
 {
 public:
     QG_COMPONENT(Attackable)
@@ -81,7 +82,10 @@ public:
     float CurLife() const { return curLife; }
     void SetCurLife(float value) { SetLife(value); }
     float NormalizedLife() const { return maxLife > 0.0f ? curLife / maxLife : 0.0f; }
-    bool HasHealth() const { return curLife > 0.1f; }
+    bool HasHealth() const override { return curLife > 0.1f; }
+    Attackable* Life() override { return this; }
+    const Component& Body() const override { return *this; }
+    bool IsLowPriority() const override { return lowPriority; }
     bool NeedsHealing() const { return !isDead && curLife < maxLife; }
     bool IsDead() const { return isDead; }
     bool IsAlive() const { return !isDead; }

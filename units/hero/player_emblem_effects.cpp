@@ -11,6 +11,7 @@
 #include "units/buffs/buff.h"
 #include "units/buffs/buff_visualisation.h"
 #include "units/buffs/buffable_object.h"
+#include "units/buffs/emblem_life_time.h"
 #include "units/combat/attackable.h"
 #include "units/movement/moving_object.h"
 #include "units/parts/mono_holder.h"
@@ -30,19 +31,6 @@ namespace qg
 
 namespace
 {
-EmblemSkill* skillOf(const Component& part, const char* id)
-{
-    auto skills = ScopeOf(part).Find<EmblemSkills>();
-    return skills ? skills->GetEmblemSkill(id) : nullptr;
-}
-
-// The base duration grown by the skill's rank; the base without the skill.
-float grownDuration(const Component& part, const char* id)
-{
-    EmblemSkill* skill = skillOf(part, id);
-    return skill ? skill->Grown(Props::SKILL_BASE_DURATION) : Props::SKILL_BASE_DURATION;
-}
-
 // A lifetime of the rank's share between rank 1 and the highest: base at
 // rank 1, twice the base at the highest.
 float fromFirstRank(float base, const EmblemSkill& skill)
@@ -56,54 +44,6 @@ void fire(Projectile& shot, AttackingObject* origin, const Vec3& towards, float 
     shot.initTarget(origin, nullptr, towards, DamageEntity{}, 0.0f, speed);
 }
 } // namespace
-
-float PlayerEmblemEffects::ApplyLifeTime(BuffableObject& emblem)
-{
-    // The emblem's linger: its own kind and, for ice and vampire, what its
-    // weapon hands on to the struck.
-    struct Kind
-    {
-        BuffType weapon;
-        const char* effect;
-        BuffType handedOn;
-        float handedOnTime;
-        const char* ultimate;
-    };
-    static const Kind kinds[] = {
-        {BuffType::FireWeapon, "fire_effect", BuffType::FireWeapon, 0.0f, nullptr},
-        {BuffType::IceWeapon1, "ice_effect", BuffType::Frost, Props::SKILL_ICE_FREEZETIME, "ice_ultimate"},
-        {BuffType::VampireWeapon, "vampire_effect", BuffType::Vampire, Props::SKILL_VAMPIRE_INFECT_TIME,
-         "vampire_ultimate"},
-    };
-    for (const Kind& kind : kinds)
-    {
-        SourceBuff* weapon = emblem.GetSourceBuff(kind.weapon);
-        if (!weapon)
-            continue;
-        float lifeTime = grownDuration(emblem, kind.effect);
-        weapon->maxLifeTime = lifeTime;
-        if (!kind.ultimate)
-            return lifeTime;
-        if (SourceBuff* handedOn = emblem.GetSourceBuff(kind.handedOn))
-        {
-            handedOn->maxLifeTime = kind.handedOnTime;
-            if (EmblemSkill* ultimate = learned(emblem, kind.ultimate))
-            {
-                handedOn->maxLifeTime = ultimate->Grown(kind.handedOnTime);
-                if (kind.handedOn == BuffType::Frost)
-                    LogMessage("CUR FREEZE TIME: " + std::to_string(handedOn->maxLifeTime));
-            }
-        }
-        return lifeTime;
-    }
-    return Props::SKILL_BASE_DURATION;
-}
-
-EmblemSkill* PlayerEmblemEffects::learned(const Component& part, const char* id)
-{
-    EmblemSkill* skill = skillOf(part, id);
-    return skill && skill->Learned() ? skill : nullptr;
-}
 
 void PlayerEmblemEffects::Start()
 {
@@ -173,7 +113,7 @@ void PlayerEmblemEffects::ProcessUltimate()
 
 bool PlayerEmblemEffects::fireWall()
 {
-    EmblemSkill* skill = running(BuffType::FireWeapon) ? learned(*this, "fire_strike") : nullptr;
+    EmblemSkill* skill = running(BuffType::FireWeapon) ? LearnedEmblemSkill(*this, "fire_strike") : nullptr;
     AssetLibrary* library = AssetLibrary::Current();
     if (!skill || !library)
         return false;
@@ -193,7 +133,7 @@ bool PlayerEmblemEffects::fireWall()
 
 bool PlayerEmblemEffects::burstingIce(const Vec3& pos)
 {
-    EmblemSkill* skill = running(BuffType::IceWeapon1) ? learned(*this, "ice_strike") : nullptr;
+    EmblemSkill* skill = running(BuffType::IceWeapon1) ? LearnedEmblemSkill(*this, "ice_strike") : nullptr;
     if (!skill)
         return false;
     bool anyDied = false;
@@ -219,7 +159,8 @@ bool PlayerEmblemEffects::burstingIce(const Vec3& pos)
 
 bool PlayerEmblemEffects::vampireBreath()
 {
-    EmblemSkill* skill = running(BuffType::VampireWeapon) ? learned(*this, "vampire_strike") : nullptr;
+    EmblemSkill* skill =
+        running(BuffType::VampireWeapon) ? LearnedEmblemSkill(*this, "vampire_strike") : nullptr;
     AssetLibrary* library = AssetLibrary::Current();
     if (!skill || !library)
         return false;
@@ -258,7 +199,7 @@ bool PlayerEmblemEffects::ring(const char* prefab, BuffType buff, float value, f
 
 bool PlayerEmblemEffects::inferno()
 {
-    EmblemSkill* skill = learned(*this, "fire_ultimate");
+    EmblemSkill* skill = LearnedEmblemSkill(*this, "fire_ultimate");
     return skill &&
            ring(fireInfernoPrefab, BuffType::FireWall, skill->Grown(Props::SKILL_FIRE_INFERNO_DAMAGE), -1.0f,
                 6.0f, fireVisualisation, fireAudioHandler);
@@ -266,14 +207,14 @@ bool PlayerEmblemEffects::inferno()
 
 bool PlayerEmblemEffects::frostNova()
 {
-    EmblemSkill* skill = learned(*this, "ice_ultimate");
+    EmblemSkill* skill = LearnedEmblemSkill(*this, "ice_ultimate");
     return skill && ring(frostNovaPrefab, BuffType::Frost, -1.0f, skill->Grown(Props::SKILL_ICE_FREEZETIME),
                          12.0f, iceVisualisation, iceAudioHandler);
 }
 
 bool PlayerEmblemEffects::execution()
 {
-    EmblemSkill* skill = learned(*this, "vampire_ultimate");
+    EmblemSkill* skill = LearnedEmblemSkill(*this, "vampire_ultimate");
     if (!skill)
         return false;
     float range =

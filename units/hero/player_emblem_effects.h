@@ -51,10 +51,6 @@ public:
     std::string iceVisualisation;
     std::string vampireVisualisation;
 
-    // Sets the lifetimes of an emblem's definitions from the skills' ranks and
-    // answers the weapon buff's lifetime.
-    static float ApplyLifeTime(BuffableObject& emblem);
-
     // The use effect of the running weapon buff.
     void ShowSpellFX();
     // The emblem strike of a ground smash; true when one was released.
@@ -75,8 +71,6 @@ public:
     bool execution();
 
 private:
-    // The skill, when it is learned, from the part's context.
-    static EmblemSkill* learned(const Component& part, const char* id);
     bool running(BuffType type) const;
     // A ring ultimate: the ring spawner with its payload, the light flash and the sound.
     bool ring(const char* prefab, BuffType buff, float value, float lifeTime, float speed,

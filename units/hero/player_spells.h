@@ -3,6 +3,7 @@
 #include "core/records/energy.h"
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
+#include "units/loot/mana_pool.h"
 
 #include <functional>
 #include <optional>
@@ -28,7 +29,7 @@ struct SpellInfo
 // fill and the mana bar shows, and it shatters frozen enemies. The spells of
 // the third action button stay dormant: the part switches itself off when it
 // is made, so it never readies a spell and CanCastSpell stays false.
-class PlayerSpells : public Component
+class PlayerSpells : public Component, public ManaPool
 {
 public:
     QG_COMPONENT(PlayerSpells)
@@ -36,7 +37,7 @@ public:
     static constexpr float MIN_BUFF_CAST_COST = 1.0f;
     static constexpr const char* burstingIcePrefab = "Units/Enemys/BurstingUnit/BurstingUnit";
 
-    Energy& Mana() { return mana; }
+    Energy& Mana() override { return mana; }
     const Energy& Mana() const { return mana; }
 
     // Leaves the shattered-ice figure where the unit stood, lets it die

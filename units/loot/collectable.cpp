@@ -19,9 +19,9 @@
 #include "units/camera/cutscene.h"
 #include "units/camera/gameplay_cam.h"
 #include "units/combat/attackable.h"
-#include "units/hero/player_spells.h"
 #include "units/loot/collecting_object.h"
 #include "units/loot/dropping_object.h"
+#include "units/loot/mana_pool.h"
 #include "units/parts/sprite_picker.h"
 #include "units/services/level_flow.h"
 #include "units/services/level_services.h"
@@ -166,7 +166,7 @@ void CollectableLife::activateEffect(CollectingObject& collector)
 void CollectableMana::activateEffect(CollectingObject& collector)
 {
     showNotification(collector);
-    if (PlayerSpells* spells = collector.GetGameObject()->GetComponentInParent<PlayerSpells>())
+    if (ManaPool* spells = collector.GetGameObject()->GetComponentInParent<ManaPool>())
         spells->Mana().AddPortion(manaRefresh);
 }
 

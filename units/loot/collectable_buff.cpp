@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "units/buffs/buffable_object.h"
-#include "units/hero/player_emblem_effects.h"
+#include "units/buffs/emblem_life_time.h"
 #include "units/loot/collecting_object.h"
 #include "units/services/progression_services.h"
 #include "units/services/ui_services.h"
@@ -79,7 +79,7 @@ void CollectableBuff::activateEffect(CollectingObject& user)
     BuffableObject* own = GetGameObject()->GetComponent<BuffableObject>();
     if (BuffableObject* hero = user.GetGameObject()->GetComponentInParent<BuffableObject>(); hero && own)
     {
-        maxLifeTime = PlayerEmblemEffects::ApplyLifeTime(*own);
+        maxLifeTime = ApplyEmblemLifeTime(*own);
         own->CheckSourceBuffByUse(*hero);
     }
     activated = true;

@@ -119,6 +119,11 @@ Inventory& Destructable::GetInventory()
     return container().GetInventory();
 }
 
+void Destructable::TakeSecretKey()
+{
+    GetInventory().Add(DropManager::SecretKey());
+}
+
 Vec3 Destructable::WorldPosition() const
 {
     return GetTransform()->Position();

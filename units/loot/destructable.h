@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/handle.h"
+#include "units/parts/breakable.h"
 #include "units/parts/standing_object.h"
 #include "world/loot/inventory.h"
 
@@ -12,7 +13,7 @@ class ItemContainer;
 
 // A breakable: a static object with life that turns from intact to breaking
 // to broken, drops what it carries and counts for the achievements.
-class Destructable : public StandingObject, public IInventoryOwner
+class Destructable : public StandingObject, public IInventoryOwner, public Breakable
 {
 public:
     Destructable() = default;
@@ -36,6 +37,8 @@ public:
 
     // The item container's, which is added on first use.
     Inventory& GetInventory() override;
+    Destructable* Part() override { return this; }
+    void TakeSecretKey() override;
     Vec3 WorldPosition() const override;
     // Drops the container's loot through the level's drop manager.
     void Drop();

@@ -10,12 +10,12 @@
 #include "engine/physics/character_controller.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "units/buffs/buffable_object.h"
 #include "units/combat/attackable.h"
 #include "units/movement/animated_object.h"
 #include "units/parts/enemy_follower.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
+#include "units/parts/unit_buffs.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/path_request.h"
 #include "world/grid/pathfinder.h"
@@ -178,7 +178,7 @@ void MovingObject::turnStep(float dt)
 {
     if (blockRotation)
         return;
-    if (monoHolder && monoHolder->buffableObject && monoHolder->buffableObject->HasBuffType(BuffType::Frost))
+    if (monoHolder && monoHolder->buffs && monoHolder->buffs->IsFrostBound())
         return;
     if (GetCurAction() == ActionState::Attack && !canRotateWhileAttacking)
         return;

@@ -7,6 +7,7 @@
 #include "units/parts/interactive_object.h"
 #include "units/parts/item_container.h"
 #include "units/parts/standing_object.h"
+#include "units/parts/unit_buffs.h"
 #include "units/services/enemy_services.h"
 
 namespace qg
@@ -46,6 +47,7 @@ void MonoHolder::Fill()
     if (enemy)
         enemy->monoHolder = this;
     audioHandler = object->GetComponent<AudioHandler>();
+    buffs = object->GetComponent<UnitBuffs>();
     animatedObject = nullptr;
     movingObject = nullptr;
     attackable = nullptr;

@@ -23,6 +23,7 @@ class Player;
 class SpawnedObject;
 class StandingObject;
 class Transform;
+class UnitBuffs;
 
 // A part with a slot in its object's table. The table knows these parts only
 // by name; each puts itself in its slot when the table fills.
@@ -75,6 +76,8 @@ public:
     Ref<Player> player;
     Ref<EnemyBehaviour> enemyBehaviour;
     Ref<BuffableObject> buffableObject;
+    // The same part as the lower parts see it.
+    Ref<UnitBuffs> buffs;
     Ref<AttackingObject> attackingObject;
     Ref<SpawnedObject> spawnedObject;
     Ref<AudioHandler> audioHandler;

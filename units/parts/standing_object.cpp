@@ -11,6 +11,7 @@
 #include "world/layout/section_manager.h"
 #include "world/terrain/terrain_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qg
@@ -88,9 +89,29 @@ void StandingObject::UpdateGridPos()
 void StandingObject::OnTileChangedHandler()
 {
     auto sections = ScopeOf(*this).Find<SectionManager>();
-    currentMapBlock = sections ? sections->FindMapBlockByPosition(trans->Position()) : nullptr;
-    if (currentMapBlock)
-        lastKnownMapBlock = currentMapBlock;
+    currentBlock = sections ? indexOf(sections->FindMapBlockByPosition(trans->Position())) : NoBlock;
+    if (currentBlock != NoBlock)
+        lastKnownBlock = currentBlock;
+}
+
+MapBlock* StandingObject::blockAt(int index) const
+{
+    if (index == NoBlock)
+        return nullptr;
+    auto sections = ScopeOf(*this).Find<SectionManager>();
+    if (!sections || index >= int(sections->Blocks().size()))
+        return nullptr;
+    return sections->Blocks()[size_t(index)];
+}
+
+int StandingObject::indexOf(const MapBlock* block) const
+{
+    auto sections = block ? ScopeOf(*this).Find<SectionManager>() : Maybe<SectionManager>();
+    if (!sections)
+        return NoBlock;
+    const std::vector<MapBlock*>& blocks = sections->Blocks();
+    auto found = std::find(blocks.begin(), blocks.end(), block);
+    return found == blocks.end() ? NoBlock : int(found - blocks.begin());
 }
 
 Maybe<GridManager> StandingObject::liveGrid() const

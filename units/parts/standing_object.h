@@ -58,9 +58,11 @@ public:
     const Vec2& GridRect() const override { return gridRect; }
     // Rotation about the vertical axis, 0 to 360 degrees.
     float Heading() const override;
-    MapBlock* GetMapBlock() const { return lastKnownMapBlock; }
-    void SetMapBlock(MapBlock* block) { lastKnownMapBlock = block; }
-    MapBlock* CurrentMapBlock() const { return currentMapBlock; }
+    // The block the body stood in last, and the one it stands in now (null
+    // off every block); both read through the level's sections at each call.
+    MapBlock* GetMapBlock() const { return blockAt(lastKnownBlock); }
+    void SetMapBlock(const MapBlock* block) { lastKnownBlock = indexOf(block); }
+    MapBlock* CurrentMapBlock() const { return blockAt(currentBlock); }
     // Whether the body's cell lies in the level's walkability window; false
     // without one.
     bool InGrid() const;
@@ -81,8 +83,6 @@ public:
     bool isDead = false;
     MonoHolder* monoHolder = nullptr;
     Transform* trans = nullptr;
-    MapBlock* currentMapBlock = nullptr;
-    MapBlock* lastKnownMapBlock = nullptr;
 
     // Ids run on for the whole run of the program, across levels, and never
     // equal a tile's "no blocker" value.
@@ -98,6 +98,14 @@ protected:
     Maybe<GridManager> liveGrid() const;
 
 private:
+    // A block as its place in the level's list of blocks, so that a body
+    // keeps no pointer into its level across frames.
+    static constexpr int NoBlock = -1;
+    MapBlock* blockAt(int index) const;
+    int indexOf(const MapBlock* block) const;
+
+    int currentBlock = NoBlock;
+    int lastKnownBlock = NoBlock;
     static std::atomic<int> idCounter;
 };
 

@@ -7,13 +7,13 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/capsule_volume.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "units/combat/attackable.h"
-#include "units/loot/destructable.h"
-#include "units/loot/drop_manager.h"
+#include "units/parts/breakable.h"
 #include "units/parts/enemy_follower.h"
 #include "units/parts/interactive_object.h"
+#include "units/parts/life_target.h"
 #include "units/parts/mono_holder.h"
 #include "units/parts/standing_object.h"
 #include "units/services/enemy_services.h"
@@ -282,18 +282,27 @@ void UnitManager::RemoveFromUnits(StandingObject* unit)
         eraseFirst(enemies, root);
 }
 
-void UnitManager::addToAttackables(Attackable* obj)
+std::vector<Destructable*> UnitManager::Destructables() const
+{
+    std::vector<Destructable*> parts;
+    parts.reserve(destructables.size());
+    for (Breakable* d : destructables)
+        parts.push_back(d->Part());
+    return parts;
+}
+
+void UnitManager::addToAttackables(LifeTarget* obj)
 {
     if (obj)
         addOnce(attackables, obj);
 }
 
-void UnitManager::removeFromAttackables(Attackable* obj)
+void UnitManager::removeFromAttackables(LifeTarget* obj)
 {
     eraseFirst(attackables, obj);
 }
 
-void UnitManager::AddToDestructables(Destructable* d)
+void UnitManager::AddToDestructables(Breakable* d)
 {
     if (d)
         addOnce(destructables, d);
@@ -303,25 +312,24 @@ void UnitManager::SpawnSecretKeyInDestructable()
 {
     if (destructables.empty())
         return;
-    Destructable* picked = destructables[size_t(Random::Global().Range(0, int(destructables.size())))];
-    picked->GetInventory().Add(DropManager::SecretKey());
+    destructables[size_t(Random::Global().Range(0, int(destructables.size())))]->TakeSecretKey();
 }
 
-void UnitManager::RemoveFromDestructables(Destructable* d)
+void UnitManager::RemoveFromDestructables(Breakable* d)
 {
     eraseFirst(destructables, d);
 }
 
-void UnitManager::clearAttackableFromAutoFollow(const Attackable* clearTarget)
+void UnitManager::clearAttackableFromAutoFollow(LifeTarget* clearTarget)
 {
     if (!clearTarget)
         return;
-    const GameObject* cleared = clearTarget->GetGameObject();
+    const GameObject* cleared = clearTarget->Body().GetGameObject();
     // Stopping may change what follows; walk a copy.
-    std::vector<Attackable*> current = attackables;
-    for (Attackable* a : current)
+    std::vector<LifeTarget*> current = attackables;
+    for (LifeTarget* a : current)
     {
-        EnemyFollower* follow = a->GetComponent<EnemyFollower>();
+        EnemyFollower* follow = a->Body().GetComponent<EnemyFollower>();
         StandingObject* followed = follow ? follow->targetObject.Get() : nullptr;
         if (!followed || followed->GetGameObject() != cleared)
             continue;
@@ -356,23 +364,25 @@ void UnitManager::BlockAllUnitPositionsInRange(const Vec2& gridPos)
     }
 }
 
-float UnitManager::GetDistance(const Vec3& from, const Attackable& target)
+float UnitManager::GetDistance(const Vec3& from, const LifeTarget& target)
 {
-    float distance = glm::length(target.GetTransform()->Position() - from);
+    const Component& body = target.Body();
+    float distance = glm::length(body.GetTransform()->Position() - from);
     // Round bodies are measured to their edge.
-    if (const Collider* body = target.GetComponent<Collider>())
-        if (const CapsuleVolume* round = body->AsCapsule())
+    if (const Collider* collider = body.GetComponent<Collider>())
+        if (const CapsuleVolume* round = collider->AsCapsule())
             distance -= round->Radius();
     return distance;
 }
 
-std::vector<Attackable*> UnitManager::inArea(const GameObject* origin, float range, const Vec3& center,
+std::vector<LifeTarget*> UnitManager::inArea(const GameObject* origin, float range, const Vec3& center,
                                              bool needHealth) const
 {
-    std::vector<Attackable*> found;
-    for (Attackable* a : attackables)
+    std::vector<LifeTarget*> found;
+    for (LifeTarget* a : attackables)
     {
-        if (isDead(*a) || a->GetGameObject() == origin || GetDistance(center, *a) > range)
+        const Component& body = a->Body();
+        if (isDead(body) || body.GetGameObject() == origin || GetDistance(center, *a) > range)
             continue;
         if (needHealth && !a->HasHealth())
             continue;
@@ -381,24 +391,43 @@ std::vector<Attackable*> UnitManager::inArea(const GameObject* origin, float ran
     return found;
 }
 
+namespace
+{
+std::vector<Attackable*> livesOf(const std::vector<LifeTarget*>& targets)
+{
+    std::vector<Attackable*> lives;
+    lives.reserve(targets.size());
+    for (LifeTarget* a : targets)
+        lives.push_back(a->Life());
+    return lives;
+}
+} // namespace
+
+std::vector<Attackable*> UnitManager::Attackables() const
+{
+    return livesOf(attackables);
+}
+
 std::vector<Attackable*> UnitManager::getAllAttackablesInArea(const GameObject* origin, float range) const
 {
     if (!origin)
         return {};
-    return inArea(origin, range, origin->GetTransform().Position(), true);
+    return livesOf(inArea(origin, range, origin->GetTransform().Position(), true));
 }
 
 std::vector<Attackable*> UnitManager::getAllAttackablesInArea(const GameObject* origin, float range,
                                                               const Vec3& center) const
 {
-    return inArea(origin, range, center, false);
+    return livesOf(inArea(origin, range, center, false));
 }
 
 std::vector<EnemyRoot*> UnitManager::getAllEnemiesInArea(const GameObject* origin, float range) const
 {
     std::vector<EnemyRoot*> found;
-    for (Attackable* a : getAllAttackablesInArea(origin, range))
-        if (EnemyRoot* e = a->GetComponent<EnemyRoot>())
+    if (!origin)
+        return found;
+    for (LifeTarget* a : inArea(origin, range, origin->GetTransform().Position(), true))
+        if (EnemyRoot* e = a->Body().GetComponent<EnemyRoot>())
             found.push_back(e);
     return found;
 }
@@ -408,39 +437,44 @@ namespace
 // Keeps the lowest score offered; a low-priority choice yields to any other.
 struct BestPick
 {
-    Attackable* chosen = nullptr;
+    LifeTarget* chosen = nullptr;
     float best = std::numeric_limits<float>::infinity();
 
-    void Offer(Attackable& candidate, float score)
+    void Offer(LifeTarget& candidate, float score)
     {
-        if (!chosen || score < best || (chosen->lowPriority && !candidate.lowPriority))
+        if (!chosen || score < best || (chosen->IsLowPriority() && !candidate.IsLowPriority()))
         {
             chosen = &candidate;
             best = score;
         }
     }
+    Attackable* Life() const { return chosen ? chosen->Life() : nullptr; }
 };
 
-bool inSection(const Vec3& from, float originRot, float rangeInDegrees, const Attackable& c)
+Vec3 positionOf(const LifeTarget& c)
 {
-    Vec3 to = c.GetTransform()->Position();
+    return c.Body().GetTransform()->Position();
+}
+
+bool inSection(const Vec3& from, float originRot, float rangeInDegrees, const LifeTarget& c)
+{
+    Vec3 to = positionOf(c);
     Vec3 dir(to.x - from.x, 0.0f, to.z - from.z);
     float yaw = glm::length(dir) > 0.0f ? YawOf(glm::normalize(dir)) : 0.0f;
     return std::fabs(DeltaAngle(originRot, yaw)) < rangeInDegrees / 2.0f;
 }
 
-float turnTo(const Vec3& from, float originRot, const Attackable& c)
+float turnTo(const Vec3& from, float originRot, const LifeTarget& c)
 {
-    return std::fabs(
-        DeltaAngle(originRot, GeneralHelper::GetYRotationFromPosToPos(from, c.GetTransform()->Position())));
+    return std::fabs(DeltaAngle(originRot, GeneralHelper::GetYRotationFromPosToPos(from, positionOf(c))));
 }
 } // namespace
 
 template <class Fn> void UnitManager::forEachInArea(const GameObject* origin, float range, Fn&& fn) const
 {
     Vec3 center = origin->GetTransform().Position();
-    for (Attackable* a : attackables)
-        if (!isDead(*a) && a->GetGameObject() != origin && !(GetDistance(center, *a) > range) &&
+    for (LifeTarget* a : attackables)
+        if (!isDead(a->Body()) && a->Body().GetGameObject() != origin && !(GetDistance(center, *a) > range) &&
             a->HasHealth())
             fn(*a);
 }
@@ -452,8 +486,8 @@ Attackable* UnitManager::GetAttackableInDirection(const GameObject* origin, floa
         return nullptr;
     Vec3 from = origin->GetTransform().Position();
     BestPick pick;
-    forEachInArea(origin, maxRange, [&](Attackable& a) { pick.Offer(a, turnTo(from, originRot, a)); });
-    return pick.chosen;
+    forEachInArea(origin, maxRange, [&](LifeTarget& a) { pick.Offer(a, turnTo(from, originRot, a)); });
+    return pick.Life();
 }
 
 // The unit of the section around originRot that scores lowest.
@@ -466,19 +500,19 @@ Attackable* UnitManager::bestInSection(const GameObject* origin, float originRot
     Vec3 from = origin->GetTransform().Position();
     BestPick pick;
     forEachInArea(origin, maxRange,
-                  [&](Attackable& a)
+                  [&](LifeTarget& a)
                   {
                       if (inSection(from, originRot, rangeInDegrees, a))
                           pick.Offer(a, score(from, a));
                   });
-    return pick.chosen;
+    return pick.Life();
 }
 
 Attackable* UnitManager::GetAttackableInDirectionSection(const GameObject* origin, float originRot,
                                                          float maxRange, float rangeInDegrees) const
 {
     return bestInSection(origin, originRot, rangeInDegrees, maxRange,
-                         [originRot](const Vec3& from, const Attackable& a)
+                         [originRot](const Vec3& from, const LifeTarget& a)
                          { return turnTo(from, originRot, a); });
 }
 
@@ -486,7 +520,7 @@ Attackable* UnitManager::getNearestAttackableInSectionOfCircle(const GameObject*
                                                                float rangeInDegrees, float maxRange) const
 {
     return bestInSection(origin, originRot, rangeInDegrees, maxRange,
-                         [](const Vec3& from, const Attackable& a) { return GetDistance(from, a); });
+                         [](const Vec3& from, const LifeTarget& a) { return GetDistance(from, a); });
 }
 
 std::vector<StandingObject*> UnitManager::getAllUnitsInArea(const GameObject* origin, float range) const

@@ -12,11 +12,13 @@ namespace qg
 {
 
 class Attackable;
+class Breakable;
 class Component;
 class Context;
 class Destructable;
 class EnemyRoot;
 class GridManager;
+class LifeTarget;
 class MonsterTemplate;
 class Player;
 class StandingObject;
@@ -74,8 +76,8 @@ public:
     void AddTemplate(std::shared_ptr<MonsterTemplate> monster) { templates.push_back(std::move(monster)); }
     void SpawnSecretKeyInDestructable() override;
     const std::vector<qg::EnemyRoot*>& Enemies() const { return enemies; }
-    const std::vector<Attackable*>& Attackables() const { return attackables; }
-    const std::vector<Destructable*>& Destructables() const { return destructables; }
+    std::vector<Attackable*> Attackables() const;
+    std::vector<Destructable*> Destructables() const;
     TemplateList& Revivables() { return revivables; }
     const std::vector<StandingObject*>& Units() const { return units; }
     // The "Enemies" object's transform; null when the scene has none.
@@ -85,12 +87,12 @@ public:
 
     void AddToUnits(StandingObject* unit);
     void RemoveFromUnits(StandingObject* unit);
-    void addToAttackables(Attackable* obj);
-    void removeFromAttackables(Attackable* obj);
-    void AddToDestructables(Destructable* d);
-    void RemoveFromDestructables(Destructable* d);
+    void addToAttackables(LifeTarget* obj);
+    void removeFromAttackables(LifeTarget* obj);
+    void AddToDestructables(Breakable* d);
+    void RemoveFromDestructables(Breakable* d);
     // Followers of a body of that attackable's object lose their target.
-    void clearAttackableFromAutoFollow(const Attackable* clearTarget);
+    void clearAttackableFromAutoFollow(LifeTarget* clearTarget);
     void SetDifficulty(float difficultyScale);
 
     void BlockAllUnitPositions();
@@ -120,8 +122,8 @@ private:
     void SpawnFromTemplate(MonsterTemplate& monster);
     // The enemy becomes the boss; an act boss also goes to the level's "BossMarker".
     void makeBoss(qg::EnemyRoot& enemy, bool actBoss);
-    static float GetDistance(const Vec3& from, const Attackable& target);
-    std::vector<Attackable*> inArea(const GameObject* origin, float range, const Vec3& center,
+    static float GetDistance(const Vec3& from, const LifeTarget& target);
+    std::vector<LifeTarget*> inArea(const GameObject* origin, float range, const Vec3& center,
                                     bool needHealth) const;
     // Calls fn on each living attackable with health within range of origin, in registry order.
     template <class Fn> void forEachInArea(const GameObject* origin, float range, Fn&& fn) const;
@@ -135,8 +137,8 @@ private:
     TemplateList spawnWalk; // the spawn check's copy of templates, kept for its room
     std::vector<StandingObject*> units;
     std::vector<qg::EnemyRoot*> enemies;
-    std::vector<Attackable*> attackables;
-    std::vector<Destructable*> destructables;
+    std::vector<LifeTarget*> attackables;
+    std::vector<Breakable*> destructables;
     TemplateList revivables;
     Ref<Player> hero;
     Ref<GameObject> playerObject;

@@ -1,5 +1,4 @@
 #include "core/data/xpath_helper.h"
-#include "levels/level_progress.h"
 #include "core/state/state.h"
 #include "enemies/bosses/boss_behaviour.h"
 #include "enemies/bosses/boss_oger_lord_behaviour.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/widgets/ui_label.h"
 #include "levels/cutscenes/boss_intros.h"
 #include "levels/cutscenes/boss_outros.h"
+#include "levels/level_progress.h"
 #include "levels/quests/button.h"
 #include "levels/quests/gate.h"
 #include "tests/support/booted_game.h"
@@ -353,7 +353,7 @@ TEST_F(OgreLordFight, TheArenaOpensItsGatesByGrowingButtonSetsAndTheKeyFreesTheE
     EXPECT_TRUE(hit.Object()->GetTransform().IsChildOf(director->gates[1].Owner()->GetTransform()));
 
     // The hero's strikes find the switches through the registry.
-    const auto& targets = Game::UnitManager()->Attackables();
+    const std::vector<Attackable*> targets = Game::UnitManager()->Attackables();
     for (HitButton* button : world->FindObjectsOfType<HitButton>())
         EXPECT_NE(std::find(targets.begin(), targets.end(), button->GetComponent<Attackable>()),
                   targets.end())

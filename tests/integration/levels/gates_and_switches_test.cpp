@@ -152,9 +152,9 @@ TEST_F(GatesAndSwitches, ADirectorOpensAndClosesAnyGate)
     gate->closeGate(true);
     EXPECT_FALSE(gate->IsOpen());
     EXPECT_TRUE(gate->ColliderOn());
-    EXPECT_NE(std::find(Game::UnitManager()->Attackables().begin(), Game::UnitManager()->Attackables().end(),
-                        gate->GetComponent<Attackable>()),
-              Game::UnitManager()->Attackables().end())
+    const std::vector<Attackable*> attackables = Game::UnitManager()->Attackables();
+    EXPECT_NE(std::find(attackables.begin(), attackables.end(), gate->GetComponent<Attackable>()),
+              attackables.end())
         << "a shut gate can be struck again";
 }
 
@@ -175,8 +175,8 @@ TEST_F(GatesAndSwitches, AHitSwitchTakesThreeHitsAndRearmsAfterItsRewind)
     EXPECT_FALSE(button->GetComponent<Collider>()->Enabled());
     life->hit(nullptr, report, true);
     EXPECT_EQ(button->HitState(), 3) << "hits on a pressed switch are ignored";
-    const auto& attackables = Game::UnitManager()->Attackables();
-    EXPECT_EQ(std::find(attackables.begin(), attackables.end(), life), attackables.end());
+    const std::vector<Attackable*> whilePressed = Game::UnitManager()->Attackables();
+    EXPECT_EQ(std::find(whilePressed.begin(), whilePressed.end(), life), whilePressed.end());
 
     button->Reset();
     EXPECT_TRUE(button->IsResetting());
@@ -187,7 +187,8 @@ TEST_F(GatesAndSwitches, AHitSwitchTakesThreeHitsAndRearmsAfterItsRewind)
     EXPECT_FALSE(button->ButtonPressed());
     EXPECT_EQ(button->HitState(), 0);
     EXPECT_TRUE(button->GetComponent<Collider>()->Enabled());
-    EXPECT_NE(std::find(attackables.begin(), attackables.end(), life), attackables.end());
+    const std::vector<Attackable*> rearmed = Game::UnitManager()->Attackables();
+    EXPECT_NE(std::find(rearmed.begin(), rearmed.end(), life), rearmed.end());
 }
 
 TEST_F(GatesAndSwitches, APushButtonTiltsOnceWhenTheHeroStepsOnIt)

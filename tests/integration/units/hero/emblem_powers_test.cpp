@@ -7,6 +7,7 @@
 #include "progression/skills/skill_manager.h"
 #include "units/buffs/buff.h"
 #include "units/buffs/buffable_object.h"
+#include "units/buffs/emblem_life_time.h"
 #include "units/hero/player_emblem_effects.h"
 #include "units/projectiles/line_spawn_projectile.h"
 #include "units/projectiles/spawn_projectiles.h"
@@ -108,7 +109,7 @@ TEST_F(EmblemPowers, EmblemLifetimesGrowWithTheirSkillsRanks)
         ASSERT_NE(original, nullptr);
         GameObject* emblem = world->Instantiate(*original);
         BuffableObject& buffs = *emblem->GetComponent<BuffableObject>();
-        EXPECT_NEAR(PlayerEmblemEffects::ApplyLifeTime(buffs), c.weapon, 1e-4f);
+        EXPECT_NEAR(ApplyEmblemLifeTime(buffs), c.weapon, 1e-4f);
         EXPECT_NEAR(buffs.sourceBuffs[0]->maxLifeTime, c.weapon, 1e-4f);
         EXPECT_NEAR(buffs.GetSourceBuff(c.handedOn)->maxLifeTime, c.handed, 1e-4f);
         Destroy(emblem);

@@ -375,7 +375,8 @@ TEST_F(Queries, DyingOrDestroyedUnitsReleaseTheirFollowers)
         hunter->targetObject = prey->GetComponent<StandingObject>();
         c.end(*prey);
         EXPECT_EQ(hunter->targetObject.Get(), nullptr) << c.how;
-        EXPECT_EQ(std::count(units->Attackables().begin(), units->Attackables().end(), prey), 0) << c.how;
+        const std::vector<Attackable*> listed = units->Attackables();
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), prey), 0) << c.how;
     }
 }
 

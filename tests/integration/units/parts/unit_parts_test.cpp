@@ -148,6 +148,9 @@ TEST_F(UnitParts, AUnitOffEveryBlockKeepsItsLastBlock)
     Frame();
     EXPECT_EQ(unit->CurrentMapBlock(), nullptr);
     EXPECT_EQ(unit->GetMapBlock(), block.get());
+    // The body holds its block only through the level's sections.
+    scope->level.Withdraw<SectionManager>();
+    EXPECT_EQ(unit->GetMapBlock(), nullptr);
 }
 
 TEST_F(UnitParts, ABodyCountsOtherUnitsTilesAsFree)
