@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace qg
 {
@@ -67,20 +68,36 @@ float entryFraction(const btVector3& from, const btVector3& to, const btVector3&
     return enter <= leave ? enter : 2.0f;
 }
 
-// Whether a candidate's box lies wholly beyond the closest hit so far, so
-// that its test cannot find a closer one and skipping it leaves the answer
-// as it was. The casts stop within about a millimetre of a surface: the box
-// is grown by more than that. A swept shape's box (shapeLow, shapeHigh about
-// its centre) widens it too.
+// Casts stop within about a millimetre of a surface: a candidate's box grown
+// by more than that holds every hit on it, so where a cast enters that box
+// bounds the hit from below. Candidates are tested nearest box first, until
+// the closest hit is nearer than the next box.
 constexpr float PRUNE_REACH = 0.01f;
 constexpr float PRUNE_SLACK = 1e-5f;
-bool beyondClosest(const btBroadphaseProxy& proxy, const btVector3& from, const btVector3& to,
-                   const btVector3& shapeLow, const btVector3& shapeHigh, float closest)
+
+// Lists a cast's candidates in the broadphase's order, with where the cast
+// (of a shape whose box about its centre is shapeLow..shapeHigh) enters
+// each one's box, and tests none.
+template <class Base> struct CandidateList : Base
 {
-    const btVector3 reach(PRUNE_REACH, PRUNE_REACH, PRUNE_REACH);
-    return entryFraction(from, to, proxy.m_aabbMin - shapeHigh - reach, proxy.m_aabbMax - shapeLow + reach) >
-           closest + PRUNE_SLACK;
-}
+    btVector3 from, to;
+    btVector3 shapeLow{0, 0, 0}, shapeHigh{0, 0, 0};
+    std::function<bool(const Collider&)> wanted;
+    std::vector<PhysicsWorld::CastCandidate>* out;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (Collider* c = colliderOf(object); c && wanted(*c))
+        {
+            const btVector3 reach(PRUNE_REACH, PRUNE_REACH, PRUNE_REACH);
+            float entry = entryFraction(from, to, proxy->m_aabbMin - shapeHigh - reach,
+                                        proxy->m_aabbMax - shapeLow + reach);
+            out->push_back({entry, uint32_t(out->size()), object});
+        }
+        return false;
+    }
+};
 
 // Whether two bodies touch, by the collision algorithms.
 struct TouchFlag : btCollisionWorld::ContactResultCallback
@@ -119,47 +136,34 @@ struct RayCollector : btCollisionWorld::RayResultCallback
     }
 };
 
-// Lists a ray's candidates in the broadphase's order and tests none.
-struct RayCandidateList : btCollisionWorld::RayResultCallback
+void sortByEntry(std::vector<PhysicsWorld::CastCandidate>& candidates)
 {
-    btVector3 from, to;
-    uint32_t mask;
-    std::vector<PhysicsWorld::RayCandidate>* out;
+    std::sort(candidates.begin(), candidates.end(),
+              [](const PhysicsWorld::CastCandidate& a, const PhysicsWorld::CastCandidate& b)
+              { return a.entry < b.entry || (a.entry == b.entry && a.order < b.order); });
+}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        Collider* c = colliderOf(object);
-        if (c && !c->IsTrigger() && inMask(*c, mask))
-        {
-            const btVector3 reach(PRUNE_REACH, PRUNE_REACH, PRUNE_REACH);
-            float entry = entryFraction(from, to, proxy->m_aabbMin - reach, proxy->m_aabbMax + reach);
-            out->push_back({entry, uint32_t(out->size()), object});
-        }
-        return false;
-    }
+struct RayCandidateList : CandidateList<btCollisionWorld::RayResultCallback>
+{
     btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override
     {
         return m_closestHitFraction;
     }
 };
+struct SweepCandidateList : CandidateList<btCollisionWorld::ConvexResultCallback>
+{
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult&, bool) override
+    {
+        return m_closestHitFraction;
+    }
+};
 
+// The first blocking hit of a sweep on one candidate.
 struct SweepCollector : btCollisionWorld::ConvexResultCallback
 {
-    const PhysicsWorld* world;
-    const Collider* moving;
     Vec3 direction;
-    btVector3 from, to;
-    btVector3 shapeLow, shapeHigh; // the swept shape's box about its centre
     SweepHit hit;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        Collider* c = colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return c && c != moving && !c->IsTrigger() &&
-               !beyondClosest(*proxy, from, to, shapeLow, shapeHigh, m_closestHitFraction) &&
-               world->MayTouch(*moving, *c);
-    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override
     {
         Vec3 n = fromBt(normalInWorldSpace
@@ -510,21 +514,18 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
     RayCandidateList list;
     list.from = from;
     list.to = to;
-    list.mask = layerMask;
-    list.out = &rayCandidates;
-    rayCandidates.clear();
+    list.wanted = [layerMask](const Collider& c) { return !c.IsTrigger() && inMask(c, layerMask); };
+    list.out = &castCandidates;
+    castCandidates.clear();
     collisionWorld->rayTest(from, to, list);
-    // Nearest box first: once a hit is closer than the next box, the rest
-    // cannot beat it. Of equal hits the one the broadphase gave first wins.
-    std::sort(rayCandidates.begin(), rayCandidates.end(),
-              [](const RayCandidate& a, const RayCandidate& b)
-              { return a.entry < b.entry || (a.entry == b.entry && a.order < b.order); });
+    sortByEntry(castCandidates);
     const btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
     Collider* best = nullptr;
     float bestFraction = 1.0f;
     uint32_t bestOrder = 0;
     Vec3 normal(0.0f);
-    for (const RayCandidate& candidate : rayCandidates)
+    // Of equal hits the one the broadphase gave first wins, as it would in its order.
+    for (const CastCandidate& candidate : castCandidates)
     {
         if (candidate.entry > bestFraction + PRUNE_SLACK)
             break;
@@ -622,19 +623,41 @@ bool PhysicsWorld::Sweep(const Collider& moving, const btConvexShape& shape, con
     Vec3 delta = to - from;
     if (glm::length(delta) <= 0.0f)
         return false;
-    SweepCollector sweep;
-    sweep.world = this;
-    sweep.moving = &moving;
-    sweep.direction = glm::normalize(delta);
-    btTransform start = toBt(from, Quat(1, 0, 0, 0));
-    btTransform end = toBt(to, Quat(1, 0, 0, 0));
-    sweep.from = start.getOrigin();
-    sweep.to = end.getOrigin();
-    shape.getAabb(btTransform::getIdentity(), sweep.shapeLow, sweep.shapeHigh);
-    collisionWorld->convexSweepTest(&shape, start, end, sweep, 0.0f);
-    if (!sweep.hit.collider)
+    Vec3 direction = glm::normalize(delta);
+    const btTransform start = toBt(from, Quat(1, 0, 0, 0));
+    const btTransform end = toBt(to, Quat(1, 0, 0, 0));
+    SweepCandidateList list;
+    list.from = start.getOrigin();
+    list.to = end.getOrigin();
+    shape.getAabb(btTransform::getIdentity(), list.shapeLow, list.shapeHigh);
+    list.wanted = [this, &moving](const Collider& c)
+    { return &c != &moving && !c.IsTrigger() && MayTouch(moving, c); };
+    list.out = &castCandidates;
+    castCandidates.clear();
+    collisionWorld->convexSweepTest(&shape, start, end, list, 0.0f);
+    sortByEntry(castCandidates);
+    SweepHit best;
+    uint32_t bestOrder = 0;
+    for (const CastCandidate& candidate : castCandidates)
+    {
+        if (candidate.entry > best.fraction + PRUNE_SLACK)
+            break;
+        SweepCollector sweep;
+        sweep.direction = direction;
+        auto* object = const_cast<btCollisionObject*>(candidate.object);
+        btCollisionWorld::objectQuerySingle(&shape, start, end, object, object->getCollisionShape(),
+                                            object->getWorldTransform(), sweep, 0.0f);
+        const SweepHit& found = sweep.hit;
+        if (found.collider && (!best.collider || found.fraction < best.fraction ||
+                               (found.fraction == best.fraction && candidate.order < bestOrder)))
+        {
+            best = found;
+            bestOrder = candidate.order;
+        }
+    }
+    if (!best.collider)
         return false;
-    hit = sweep.hit;
+    hit = best;
     return true;
 }
 

@@ -81,9 +81,9 @@ public:
     // Layers, ignored pairs and the same object (or a parent and its child) decide.
     bool MayTouch(const Collider& a, const Collider& b) const;
 
-    // A collider a ray may hit: its place in the broadphase's order and where
-    // the ray enters its box.
-    struct RayCandidate
+    // A collider a ray or sweep may hit: its place in the broadphase's order
+    // and where the cast enters its box.
+    struct CastCandidate
     {
         float entry;
         uint32_t order;
@@ -128,7 +128,7 @@ private:
     std::vector<TriggerPair> foundPairs;
     std::vector<TriggerPair> exits, enters, stays;
     std::vector<const btCollisionObject*> overlapCandidates;
-    std::vector<RayCandidate> rayCandidates;
+    std::vector<CastCandidate> castCandidates;
     std::set<PairKey> ignoredPairs;
     double accumulated = 0.0;
 };
