@@ -3,6 +3,7 @@
 #include "core/helpers/general_helper.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "world/layout/neighbourhood_cache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -290,20 +291,51 @@ void MapBlock::ExpandDeepsOnMap(MapGrid& map)
     ExpandOnMap(map, expandBy, baseRect, MapCellType::BorderHidden, MapCellType::BorderHidden, chance, 2);
 }
 
-bool MapBlock::expandCell(MapGrid& map, int x, int y, int side, MapCellType countType, MapCellType expandType,
-                          float chance, int minCount, Rect& result)
+MapBlock::CellTest MapBlock::testCell(const MapGrid& map, int x, int y, const Expansion& how) const
 {
     if (!map.Contains(y, x))
-        return true;
+        return CellTest::Skip;
     const MapCell& cell = map(y, x);
     const bool candidate =
         cell.type == MapCellType::Empty || (cell.block == this && cell.type != MapCellType::Reserved);
     if (!candidate)
+        return CellTest::Skip;
+    int count = 0;
+    for (const glm::ivec2& d : dirs)
+    {
+        const int nx = x + d.x, ny = y + d.y;
+        if (!map.Contains(ny, nx))
+            continue;
+        const MapCell& n = map(ny, nx);
+        if (n.block && n.block != this && n.type != MapCellType::Empty)
+            return CellTest::Fail;
+        count += n.type == how.countType;
+    }
+    return count < how.minCount ? CellTest::Fail : CellTest::Pass;
+}
+
+bool MapBlock::expandCell(MapGrid& map, int x, int y, int side, const Expansion& how, Rect& result,
+                          NeighbourhoodCache& tests)
+{
+    auto test = CellTest(tests.Get(x, y));
+    if (test == CellTest(NeighbourhoodCache::Unknown))
+    {
+        test = testCell(map, x, y, how);
+        tests.Keep(x, y, uint8_t(test));
+    }
+    if (test == CellTest::Skip)
         return true;
-    if (!allRelevantNeighboursAreMine(map, x, y) || CountNeighbourType(map, x, y, {countType}) < minCount ||
-        Random::Global().Value() > chance)
+    if (test == CellTest::Fail || Random::Global().Value() > how.chance)
         return false;
-    map(y, x) = MapCell(expandType, this);
+    MapCell& cell = map(y, x);
+    const MapCell expanded(how.expandType, this);
+    // Expanding a cell again leaves it as it was, and its neighbours' tests with it.
+    if (cell.type != expanded.type || cell.block != expanded.block ||
+        cell.isProtected != expanded.isProtected || cell.height != expanded.height)
+    {
+        cell = expanded;
+        tests.Changed(x, y);
+    }
     switch (side)
     {
     case 0:
@@ -346,6 +378,9 @@ Rect MapBlock::ExpandOnMap(MapGrid& map, const std::array<int, 4>& expandBy, con
     Rect result = sourceRect;
     const int ox0 = int(outer.XMin()), ox1 = int(outer.XMax());
     const int oy0 = int(outer.YMin()), oy1 = int(outer.YMax());
+    const Expansion how{countType, expandType, chance, minCount};
+    // The passes test the same cells again and again while few of them change.
+    NeighbourhoodCache tests(ox0, oy0, ox1, oy1);
 
     for (;;)
     {
@@ -354,7 +389,7 @@ Rect MapBlock::ExpandOnMap(MapGrid& map, const std::array<int, 4>& expandBy, con
         bool clean = true;
         auto cell = [&](int x, int y, int side)
         {
-            if (!expandCell(map, x, y, side, countType, expandType, chance, minCount, result))
+            if (!expandCell(map, x, y, side, how, result, tests))
                 clean = false;
         };
         if (e[0] >= 1)

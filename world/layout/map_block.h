@@ -16,6 +16,7 @@ namespace qg
 {
 
 class LevelSection;
+class NeighbourhoodCache;
 
 enum class MapBlockPositionType : int32_t
 {
@@ -45,8 +46,8 @@ public:
 
     // The level's first block: bounds (x, y, width + 2, length + 2), no parent.
     MapBlock(std::shared_ptr<MapBlockTemplate> blockTemplate, int x, int y);
-    MapBlock(const Rect& bounds, std::shared_ptr<MapBlockTemplate> blockTemplate, const std::vector<int>& connectors,
-             MapBlock* parent, int connector);
+    MapBlock(const Rect& bounds, std::shared_ptr<MapBlockTemplate> blockTemplate,
+             const std::vector<int>& connectors, MapBlock* parent, int connector);
 
     static int GetCounterConnector(int connector) { return (connector + 2) % 4; }
 
@@ -73,10 +74,11 @@ public:
     void ConnectOnMap(MapGrid& map);
     void ExpandGroundOnMap(MapGrid& map);
     void ExpandDeepsOnMap(MapGrid& map);
-    Rect ExpandOnMap(MapGrid& map, const std::array<int, 4>& expandBy, const Rect& sourceRect, MapCellType countType,
-                     MapCellType expandType, float chance, int minCount);
+    Rect ExpandOnMap(MapGrid& map, const std::array<int, 4>& expandBy, const Rect& sourceRect,
+                     MapCellType countType, MapCellType expandType, float chance, int minCount);
     void AssignBorderTypes(MapGrid& map);
-    int CountNeighbourType(const MapGrid& map, int xpos, int ypos, std::initializer_list<MapCellType> types) const;
+    int CountNeighbourType(const MapGrid& map, int xpos, int ypos,
+                           std::initializer_list<MapCellType> types) const;
     bool allRelevantNeighboursAreMine(const MapGrid& map, int xpos, int ypos) const;
     void OutlineOnMap(MapGrid& map);
     void OutlineDeeps(MapGrid& map);
@@ -104,9 +106,24 @@ public:
     int lengthConnector = 0;
 
 private:
-    // False when the cell was a candidate that failed a test.
-    bool expandCell(MapGrid& map, int x, int y, int side, MapCellType countType, MapCellType expandType, float chance,
-                    int minCount, Rect& result);
+    struct Expansion
+    {
+        MapCellType countType;
+        MapCellType expandType;
+        float chance;
+        int minCount;
+    };
+    enum class CellTest : uint8_t
+    {
+        Skip = 1, // off the map or not this block's to take
+        Fail,     // a neighbour of another block, or too few of the counted type
+        Pass
+    };
+    // Reads the cell and its eight neighbours alone.
+    CellTest testCell(const MapGrid& map, int x, int y, const Expansion& how) const;
+    // False when the cell was a candidate that failed a test or its draw.
+    bool expandCell(MapGrid& map, int x, int y, int side, const Expansion& how, Rect& result,
+                    NeighbourhoodCache& tests);
 
     // Cells opened towards the parent, centred on connectPos.
     int connectSpan = 0;
