@@ -125,35 +125,56 @@ const Color* groundColour(SoundType sound, int occurrence, bool amongGrass, cons
     }
 }
 
-float grain(int x, int y)
+uint8_t grain(int x, int y)
 {
     uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u;
     h = (h ^ (h >> 13)) * 1274126177u;
-    return float(h & 0xFFu) / 255.0f;
+    return uint8_t(h & 0xFFu);
 }
+
+// A colour shaded by each of the 256 grain values, as bytes: the shade of
+// a pixel depends on its grain alone.
+class GrainShades
+{
+public:
+    GrainShades(const Color& colour, float darkest, float spread)
+    {
+        for (int g = 0; g < 256; ++g)
+        {
+            const float shade = darkest + spread * (float(g) / 255.0f);
+            const Color c(colour.r * shade, colour.g * shade, colour.b * shade);
+            bytes[size_t(g)] = {c.R8(), c.G8(), c.B8()};
+        }
+    }
+    void Paint(uint8_t* pixel, uint8_t grainValue, uint8_t alpha) const
+    {
+        const auto& rgb = bytes[grainValue];
+        pixel[0] = rgb[0];
+        pixel[1] = rgb[1];
+        pixel[2] = rgb[2];
+        pixel[3] = alpha;
+    }
+
+private:
+    std::array<std::array<uint8_t, 3>, 256> bytes;
+};
 
 // The atlas is painted in one buffer, handed to the texture once.
 struct AtlasPixels
 {
     std::vector<uint8_t> rgba;
 
-    void Set(int x, int y, const Color& c)
-    {
-        uint8_t* p = rgba.data() + (size_t(y) * AtlasSize + size_t(x)) * 4;
-        p[0] = c.R8();
-        p[1] = c.G8();
-        p[2] = c.B8();
-        p[3] = c.A8();
-    }
+    uint8_t* At(int x, int y) { return rgba.data() + (size_t(y) * AtlasSize + size_t(x)) * 4; }
 };
 
 void paintTexture(AtlasPixels& atlas, const TerrainTexture& texture, const Color& colour)
 {
-    const int tile = AtlasSize / 8;
+    constexpr int tile = AtlasSize / 8;
     const int originX = int(std::lround(texture.tilesetPos.x * AtlasSize));
     const int originY = int(std::lround(texture.tilesetPos.y * AtlasSize));
+    const GrainShades shades(colour, 0.9f, 0.2f);
     // The blend across a tile depends on the position in it alone.
-    std::array<float, AtlasSize / 8> profile;
+    std::array<float, tile> profile;
     for (int i = 0; i < tile; ++i)
         profile[size_t(i)] = cliffProfile((float(i) + 0.5f) / float(tile));
     for (int index = 0; index < 16; ++index)
@@ -161,21 +182,28 @@ void paintTexture(AtlasPixels& atlas, const TerrainTexture& texture, const Color
         std::array<int, 4> mask = TerrainPatterns::BlendTileMasks()[size_t(index)];
         if (index == 0 && texture.isBaseTexture)
             mask = {1, 1, 1, 1};
+        std::array<float, tile> low, high;
+        for (int tx = 0; tx < tile; ++tx)
+        {
+            const float s = profile[size_t(tx)];
+            low[size_t(tx)] = float(mask[0]) + float(mask[1] - mask[0]) * s;
+            high[size_t(tx)] = float(mask[2]) + float(mask[3] - mask[2]) * s;
+        }
         for (int ty = 0; ty < tile; ++ty)
+        {
+            const int y = originY + (index / 4) * tile + ty;
+            if (y < 0 || y >= AtlasSize)
+                continue;
+            const float t = profile[size_t(ty)];
             for (int tx = 0; tx < tile; ++tx)
             {
-                const int x = originX + (index % 4) * tile + tx, y = originY + (index / 4) * tile + ty;
-                if (x < 0 || y < 0 || x >= AtlasSize || y >= AtlasSize)
+                const int x = originX + (index % 4) * tile + tx;
+                if (x < 0 || x >= AtlasSize)
                     continue;
-                const float s = profile[size_t(tx)];
-                const float t = profile[size_t(ty)];
-                const float low = float(mask[0]) + float(mask[1] - mask[0]) * s;
-                const float high = float(mask[2]) + float(mask[3] - mask[2]) * s;
-                const float shade = 0.9f + 0.2f * grain(x, y);
-                atlas.Set(
-                    x, y,
-                    Color(colour.r * shade, colour.g * shade, colour.b * shade, low + (high - low) * t));
+                const float alpha = low[size_t(tx)] + (high[size_t(tx)] - low[size_t(tx)]) * t;
+                shades.Paint(atlas.At(x, y), grain(x, y), Color(0.0f, 0.0f, 0.0f, alpha).A8());
             }
+        }
     }
 }
 
@@ -238,15 +266,14 @@ std::shared_ptr<Texture> TerrainStandIns::paintAtlas(const std::vector<const Ter
     // Rock quarter: opaque rock left, clear right (ground shows through),
     // a lighter plateau band along the top.
     const int half = AtlasSize / 2;
+    const GrainShades rock(Color(0.42f, 0.38f, 0.34f), 0.85f, 0.3f);
+    const GrainShades plateau(Color(0.58f, 0.55f, 0.50f), 0.85f, 0.3f);
     for (int y = half; y < AtlasSize; ++y)
+    {
+        const GrainShades& shades = y >= AtlasSize - AtlasSize / 16 ? plateau : rock;
         for (int x = half; x < AtlasSize; ++x)
-        {
-            const float shade = 0.85f + 0.3f * grain(x, y);
-            const bool plateau = y >= AtlasSize - AtlasSize / 16;
-            const Color rock = plateau ? Color(0.58f, 0.55f, 0.50f) : Color(0.42f, 0.38f, 0.34f);
-            const float alpha = x < half + half / 2 ? 1.0f : 0.0f;
-            pixels.Set(x, y, Color(rock.r * shade, rock.g * shade, rock.b * shade, alpha));
-        }
+            shades.Paint(pixels.At(x, y), grain(x, y), x < half + half / 2 ? 255 : 0);
+    }
     atlas->SetPixels(std::move(pixels.rgba));
     atlas->Apply();
     return atlas;
