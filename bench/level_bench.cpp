@@ -19,6 +19,8 @@
 #include "game/game.h"
 #include "game/game_boot.h"
 #include "game/main.h"
+#include "world/build/level_builder.h"
+#include "world/definition/level.h"
 
 #include "support/render_parts.h"
 
@@ -103,9 +105,10 @@ struct LevelRun
     }
 };
 
-// Every frame of a windowed build, the loading screen drawn included: the
-// worst one against the frame, and apart from them the frame in which play
-// begins, the first to draw the level.
+// Every frame of a windowed build of the level given, the loading screen
+// drawn included: the worst one against the frame with the build step it ran
+// (-1 before the builder exists, -2 for an idle frame), and apart from them
+// the frame in which play begins, the first to draw the level.
 void BM_WindowedLevelBuild(benchmark::State& state)
 {
     test::HiddenGlWindow window;
@@ -115,12 +118,17 @@ void BM_WindowedLevelBuild(benchmark::State& state)
         return;
     }
     double worst = 0.0, total = 0.0, firstPlay = 0.0;
-    int frames = 0, worstFrame = -1;
+    int frames = 0, worstFrame = -1, worstStep = -1;
     for (auto _ : state)
     {
-        LevelRun run(true);
+        LevelRun run(true, int(state.range(0)));
         for (int i = 0; i < MAX_BUILD_FRAMES && !Game::IsRunning(); ++i)
         {
+            const LevelBuilder* builder = Game::Instance() ? Game::Instance()->Builder() : nullptr;
+            const int step = !builder ? -1
+                             : builder->WaitFrames() < LevelBuilder::waitFramesUntilStart
+                                 ? -2
+                                 : builder->LevelProcessingStep();
             auto start = Clock::now();
             run.Frame();
             double seconds = secondsSince(start);
@@ -130,7 +138,10 @@ void BM_WindowedLevelBuild(benchmark::State& state)
                 break;
             }
             if (seconds > worst)
+            {
                 worstFrame = i;
+                worstStep = step;
+            }
             worst = std::max(worst, seconds);
             total += seconds;
             ++frames;
@@ -141,10 +152,17 @@ void BM_WindowedLevelBuild(benchmark::State& state)
     state.counters["build_frames"] = double(frames) / double(state.iterations());
     state.counters["worst_frame_ratio"] = worst / FRAME_SECONDS;
     state.counters["worst_frame"] = worstFrame;
+    state.counters["worst_step"] = worstStep;
     state.counters["mean_frame_ratio"] = frames ? total / frames / FRAME_SECONDS : 0.0;
     state.counters["first_play_frame_ratio"] = firstPlay / FRAME_SECONDS;
 }
-BENCHMARK(BM_WindowedLevelBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowedLevelBuild)
+    ->ArgName("level")
+    ->Arg(int(Level::DesertTutorial))
+    ->DenseRange(int(Level::DustyPaths), int(Level::TheLich))
+    ->Arg(int(Level::Arena))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Frames of a built level with its props at 1280 x 720 at each quality
 // level (MobileLow, MobileHigh, MobileFantastic), on the level given;
