@@ -233,6 +233,25 @@ std::vector<DoodadTile*> DoodadGenerator::collectAllPossibleNeighbours(const Clu
     std::vector<DoodadTile*> found;
     DoodadManager& manager = grid;
     const int reach = int(rule.maxDistance);
+    if (cluster.empty())
+        return found;
+    // The props' reaches overlap: each position's fit is tested once per call
+    // (nothing is placed while the call runs).
+    glm::ivec2 low(glm::ivec2(cluster.front()->center->gridPos)), high(low);
+    for (const auto& prop : cluster)
+    {
+        low = glm::min(low, glm::ivec2(prop->center->gridPos));
+        high = glm::max(high, glm::ivec2(prop->center->gridPos));
+    }
+    low -= glm::ivec2(reach);
+    const glm::ivec2 size = high + glm::ivec2(reach) - low + glm::ivec2(1);
+    enum Fit : uint8_t
+    {
+        Untested,
+        Fits,
+        DoesNotFit
+    };
+    std::vector<uint8_t> fits(size_t(size.x) * size_t(size.y), Untested);
     for (const auto& prop : cluster)
         for (int i = -reach; i <= reach; ++i)
             for (int j = -reach; j <= reach; ++j)
@@ -241,11 +260,14 @@ std::vector<DoodadTile*> DoodadGenerator::collectAllPossibleNeighbours(const Clu
                 if (!manager.isInGrid(Vec2(p)))
                     continue;
                 DoodadTile* tile = manager.TileAt(p.x, p.y);
-                if (!checkDistanceTo(cluster, *tile, rule))
+                if (!checkDistanceTo(cluster, *tile, rule) ||
+                    std::sqrt(float(i * i + j * j)) < rule.minDistance)
                     continue;
-                if (std::sqrt(float(i * i + j * j)) < rule.minDistance || !isValidPosition(p, rule))
-                    continue;
-                found.push_back(tile);
+                uint8_t& fit = fits[size_t(p.y - low.y) * size_t(size.x) + size_t(p.x - low.x)];
+                if (fit == Untested)
+                    fit = isValidPosition(p, rule) ? Fits : DoesNotFit;
+                if (fit == Fits)
+                    found.push_back(tile);
             }
     return found;
 }
