@@ -514,10 +514,12 @@ void TerrainBuilder::adjustVerts(Mesh& piece, const Nodes& nodes, int r, const T
             n = normalisedOr(Vec3(n.x, 0.0f, n.z), n);
         if (nearly(v.z, 5.0f))
             n = Vec3(0.0f, 0.0f, 1.0f);
-        for (int k = 0; k < 4; ++k)
-            if (glm::distance(v, corners[k]) <= Near ||
-                glm::distance(v, corners[k] + Vec3(0, 0, -10)) <= Near)
-                n = c[k];
+        // Only a vertex over a corner (with room for rounding) can be near one.
+        if (std::abs(std::abs(v.x) - 2.0f) <= 2.0f * Near && std::abs(std::abs(v.y) - 2.0f) <= 2.0f * Near)
+            for (int k = 0; k < 4; ++k)
+                if (glm::distance(v, corners[k]) <= Near ||
+                    glm::distance(v, corners[k] + Vec3(0, 0, -10)) <= Near)
+                    n = c[k];
         const float u = (v.x + 2.0f) / 4.0f, w = (v.y + 2.0f) / 4.0f;
         v.z += lerpClamped(lerpClamped(h[3], h[0], w), lerpClamped(h[2], h[1], w), u);
         colours[i] = TerrainMesh::AoCoordinate(Vec3(toWorld * Vec4(v, 1.0f)));
