@@ -2,7 +2,10 @@
 
 #include "engine/core/log.h"
 
+#include <cstdint>
 #include <set>
+#include <string_view>
+#include <tuple>
 
 namespace qg
 {
@@ -49,13 +52,17 @@ void* Context::lookupType(const void* type) const
 
 void Context::reportMissing(const ContextKey& type, const CallSite& where) const
 {
-    // Once per call site and type, so a part asking every frame does not flood the log.
-    static std::set<std::string> reported;
-    std::string site = std::string(where.file) + ":" + std::to_string(where.line);
-    std::string name = typeName(type.signature);
-    if (!reported.insert(scopeName + " " + name + " " + site).second)
+    // Once per scope, type and call site, so a part asking every frame does
+    // not flood the log; the check itself builds no text.
+    using Seen = std::tuple<std::string, std::uintptr_t, std::string, int>;
+    static std::set<Seen, std::less<>> reported;
+    auto asked = std::make_tuple(std::string_view(scopeName), std::uintptr_t(type.id),
+                                 std::string_view(where.file), where.line);
+    if (reported.find(asked) != reported.end())
         return;
-    LogError("No " + name + " in the " + scopeName + " context (asked at " + site + ")");
+    reported.emplace(scopeName, std::uintptr_t(type.id), where.file, where.line);
+    LogError("No " + typeName(type.signature) + " in the " + scopeName + " context (asked at " +
+             std::string(where.file) + ":" + std::to_string(where.line) + ")");
 }
 
 } // namespace qg
