@@ -389,7 +389,11 @@ Rect MapBlock::ExpandOnMap(MapGrid& map, const std::array<int, 4>& expandBy, con
         bool clean = true;
         auto cell = [&](int x, int y, int side)
         {
-            if (!expandCell(map, x, y, side, how, result, tests))
+            // Most cells keep their answer from pass to pass.
+            const auto known = CellTest(tests.Get(x, y));
+            if (known == CellTest::Skip)
+                return;
+            if (known == CellTest::Fail || !expandCell(map, x, y, side, how, result, tests))
                 clean = false;
         };
         if (e[0] >= 1)
