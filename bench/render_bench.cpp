@@ -161,7 +161,7 @@ BENCHMARK(BM_RenderFrameOpenGL)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // What every frame pays whatever it shows, through OpenGL at 1280 x 720:
 // the pictures' clears, the lower-resolution scene stretched onto the
-// screen, a few interface quads and the copy to the window, at the render
+// screen, a few interface quads and any copy to the window, at the render
 // scale of the quality level given (0 MobileLow, 1 MobileHigh, 2
 // MobileFantastic). Needs a display.
 void BM_FixedPassesOpenGL(benchmark::State& state)
@@ -187,6 +187,7 @@ void BM_FixedPassesOpenGL(benchmark::State& state)
     }
     {
         GlRenderDevice device;
+        device.SetDrawsToWindow(true); // as the game draws
         ViewState view;
         view.viewport = {0, 0, 1280, 720};
         view.clearColor = Color(0.2f, 0.3f, 0.4f, 1.0f);

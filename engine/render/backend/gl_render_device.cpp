@@ -869,7 +869,29 @@ void GlRenderDevice::SetUploadBudget(double seconds)
 
 void GlRenderDevice::SetDrawsToWindow(bool on)
 {
+    bool changed = on != impl->drawsToWindow;
     impl->drawsToWindow = on;
+    if (changed && on && ready)
+        ReadyFramePasses();
+}
+
+void GlRenderDevice::ReadyFramePasses()
+{
+    if (!ready)
+        return;
+    BeginFrame(1280, 720);
+    DrawOverlay({OverlayQuad::Rect({0, 0}, {1280, 720}, nullptr, Color::Clear())});
+    EndFrame();
+    ViewState reduced;
+    reduced.viewport = {0, 0, 1280, 720};
+    reduced.resolutionScale = 0.5f;
+    BeginFrame(1280, 720);
+    BeginView(reduced);
+    DrawVignette({reduced.viewport, 1.0f, 1.0f, Color::Clear()});
+    DrawOverlay({});
+    EndFrame();
+    Finish();
+    impl->pictureDrawn = false; // none of them is a frame
 }
 
 void GlRenderDevice::SetRenderScale(int scale)
@@ -997,11 +1019,23 @@ void GlRenderDevice::BeginWarmUp(const ViewState& view)
     d.shadowsThisView = view.shadows;
     d.view = view;
     ++d.viewSerial;
-    d.warm.Ensure(8, 8);
-    glBindFramebuffer(GL_FRAMEBUFFER, d.warm.fbo);
-    glViewport(0, 0, 8, 8);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (d.frameInWindow && view.resolutionScale >= 1.0f)
+    {
+        // Programs are built for the picture's format: the window's is drawn
+        // into, in a corner the frame clears before it shows anything.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, 8, 8);
+        d.fullPending = true;
+        d.fullDepthStale = false;
+    }
+    else
+    {
+        d.warm.Ensure(8, 8);
+        glBindFramebuffer(GL_FRAMEBUFFER, d.warm.fbo);
+        glViewport(0, 0, 8, 8);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
     glBindTexture(GL_TEXTURE_2D, d.shadowTexture);
 }

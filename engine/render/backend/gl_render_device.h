@@ -37,6 +37,12 @@ public:
     void SetDrawsToWindow(bool on) override;
     // Waits until the GPU has done everything asked of it.
     void Finish();
+    // Unseen pictures that ready what frames draw besides the scene's own
+    // programs (the picture drawn to, the interface program, the stretched
+    // lower-resolution scene, the vignette), so that neither the first frame
+    // shown nor a switch of quality level builds them; again when frames go
+    // to the window from then on.
+    void ReadyFramePasses();
     void BeginFrame(int width, int height) override;
     void RenderShadowMap(const Mat4& lightViewProjection, int resolution,
                          const std::vector<DrawItem>& casters) override;

@@ -152,24 +152,7 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(bool withWindow)
             // A level's first pictures send many new meshes and programs:
             // spread over frames, none of them runs long.
             gl->SetUploadBudget(UPLOAD_BUDGET_SECONDS);
-            // One unseen picture at start-up readies what every frame uses
-            // (the offscreen picture, the interface program), so that the
-            // first frame shown is not the slowest.
-            gl->BeginFrame(1280, 720);
-            gl->DrawOverlay({OverlayQuad::Rect({0, 0}, {1280, 720}, nullptr, Color::Clear())});
-            gl->EndFrame();
-            // And one of the passes only some quality levels draw (the
-            // stretched lower-resolution scene, the vignette), so that
-            // switching levels in play builds none of them.
-            ViewState reduced;
-            reduced.viewport = {0, 0, 1280, 720};
-            reduced.resolutionScale = 0.5f;
-            gl->BeginFrame(1280, 720);
-            gl->BeginView(reduced);
-            gl->DrawVignette({reduced.viewport, 0.0f, 1.0f, Color::Clear()});
-            gl->DrawOverlay({});
-            gl->EndFrame();
-            gl->Finish();
+            gl->ReadyFramePasses();
             return std::make_unique<SceneRenderer>(std::move(gl));
         }
         LogError("Drawing nothing: the OpenGL renderer cannot start");
@@ -259,13 +242,15 @@ void SceneRenderer::RenderFrame(World& world)
         for (size_t i = 1; i < cameras.size(); ++i)
             for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
                 std::swap(cameras[j], cameras[j - 1]);
-        for (Camera* c : cameras)
-            renderCamera(world, *c);
-        frame.cameras = int(cameras.size());
+        // The warm-up first: it may draw into the picture's corner, which the
+        // frame then clears.
         if (Camera* c = warmUpCamera.Get(); c && !c->Enabled() && device->SupportsWarmUp() &&
                                             c->GetGameObject()->GetWorld() == &world &&
                                             c->GetGameObject()->ActiveInHierarchy())
             warmUp(world, *c);
+        for (Camera* c : cameras)
+            renderCamera(world, *c);
+        frame.cameras = int(cameras.size());
     }
     ScreenOverlay::TakeInto(overlay);
     device->DrawOverlay(overlay);
@@ -390,43 +375,46 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
         shadowProgramWarm = true;
         return; // a frame's share
     }
+    // A software GPU builds a program for each picture format too: the
+    // window's, or the offscreen one of the lower resolutions.
     struct Look
     {
-        bool vertexLit, shadowed;
+        bool vertexLit, shadowed, reduced;
         bool operator==(const Look&) const = default;
     };
-    std::array<Look, 4> looks{};
+    std::array<Look, 3> looks{};
     size_t lookCount = 0;
     const bool sunShadows = sun && sun->shadows;
-    auto addLook = [&](Look look)
+    auto addLook = [&](const QualityLevel& level)
     {
+        Look look{level.vertexLighting, level.shadows && sunShadows, level.resolutionScale < 1.0f};
         if (lookCount < looks.size() &&
             std::find(looks.begin(), looks.begin() + lookCount, look) == looks.begin() + lookCount)
             looks[lookCount++] = look;
     };
-    auto levelLook = [&](const QualityLevel& level) {
-        return Look{level.vertexLighting, level.shadows && sunShadows};
-    };
-    addLook(levelLook(quality));
+    addLook(quality);
     for (const QualityLevel& level : QualitySettings::Levels())
-        addLook(levelLook(level));
-    // An unlit program is the same program in every look: it is readied in
-    // the plain one.
-    addLook(Look{false, false});
+        addLook(level);
+    // An unlit program is the same in every look drawn to the same picture.
+    auto keyFor = [&](const Shader& shader, const DrawItem& item, const Look& look)
+    {
+        return WarmProgram{&shader, look.vertexLit && shader.lit,
+                           look.shadowed && shader.lit && item.receiveShadows, look.reduced,
+                           samplerSetUp(shader, *item.material)};
+    };
+    auto warmed = [&](const WarmProgram& key)
+    { return std::find(warmPrograms.begin(), warmPrograms.end(), key) != warmPrograms.end(); };
     auto warm = [&](const DrawItem& item, const Look& look)
     {
-        const Shader& shader = item.material->GetShader();
-        if (!shader.lit && (look.vertexLit || look.shadowed))
-            return true;
-        const bool shadowed = look.shadowed && item.receiveShadows;
-        WarmProgram key{&shader, look.vertexLit, shadowed, samplerSetUp(shader, *item.material)};
-        if (std::find(warmPrograms.begin(), warmPrograms.end(), key) != warmPrograms.end())
+        const WarmProgram key = keyFor(item.material->GetShader(), item, look);
+        if (warmed(key))
             return true;
         if (spent() > BUDGET_SECONDS)
             return false;
         view.outlines = !look.vertexLit;
-        view.vertexLighting = look.vertexLit;
-        view.shadows = shadowed;
+        view.vertexLighting = key.vertexLit;
+        view.shadows = key.shadowed;
+        view.resolutionScale = look.reduced ? 0.5f : 1.0f;
         device->BeginWarmUp(view);
         device->Draw(item);
         warmPrograms.push_back(key);
@@ -446,17 +434,13 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
                     continue;
                 for (size_t l = 0; l < lookCount; ++l)
                 {
-                    const Look& look = looks[l];
-                    WarmProgram key{to, look.vertexLit, look.shadowed && item.receiveShadows,
-                                    samplerSetUp(*to, *item.material)};
-                    if ((!to->lit && (look.vertexLit || look.shadowed)) ||
-                        std::find(warmPrograms.begin(), warmPrograms.end(), key) != warmPrograms.end())
+                    if (warmed(keyFor(*to, item, looks[l])))
                         continue;
                     switchedMaterials.push_back(std::make_unique<Material>(*item.material));
                     switchedMaterials.back()->SetShader(*to);
                     DrawItem drawn = item;
                     drawn.material = switchedMaterials.back().get();
-                    if (!warm(drawn, look))
+                    if (!warm(drawn, looks[l]))
                         return;
                 }
             }

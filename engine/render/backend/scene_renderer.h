@@ -131,6 +131,7 @@ private:
         const Shader* shader;
         bool vertexLit;    // else lit per pixel, with the outline pass
         bool shadowed;     // with the shadow map
+        bool reduced;      // drawn at a lower resolution, offscreen
         uint64_t samplers; // the textures' set-up
         bool operator==(const WarmProgram&) const = default;
     };

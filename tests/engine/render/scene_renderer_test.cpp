@@ -406,8 +406,9 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
 
     // The shadow map's program in a frame of its own even where the quality
     // draws no shadows, then the programs of the level's materials at the
-    // quality in use, then at the others (unlit ones once, lit ones with the
-    // shadow map as the highest level draws them), then those of the
+    // quality in use, then at the others (lit ones with the shadow map as the
+    // highest level draws them; unlit ones once for the lower resolutions'
+    // offscreen picture and once for the full one), then those of the
     // switches.
     QualityLevels::Set(QualitySettings::Find("MobileLow"), true);
     step();
@@ -418,14 +419,14 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
     EXPECT_TRUE(null->WarmUpItems().empty());
     step();
     EXPECT_EQ(null->Stats().shadowCasters, 0);
-    EXPECT_EQ(warmed(),
-              (std::vector<std::string>{
-                  "VertexLit vertex", "VertexLit vertex", "Outlined/Silhouetted Diffuse vertex",
-                  "VertexLit pixel", "VertexLit pixel", "Outlined/Silhouetted Diffuse pixel",
-                  "Particles/Additive pixel", "VertexLit pixel shadowed", "VertexLit pixel shadowed",
-                  "Outlined/Silhouetted Diffuse pixel shadowed", "Terrain/GroundShader2Pass vertex",
-                  "Terrain/GroundShader2Pass pixel", "Terrain/GroundShader2Pass pixel shadowed"}));
-    EXPECT_EQ(null->WarmUpItems()[10].material->GetColor("_Color"), Color::Red())
+    EXPECT_EQ(warmed(), (std::vector<std::string>{
+                            "VertexLit vertex", "VertexLit vertex", "Outlined/Silhouetted Diffuse vertex",
+                            "Particles/Additive pixel", "VertexLit pixel", "VertexLit pixel",
+                            "Outlined/Silhouetted Diffuse pixel", "VertexLit pixel shadowed",
+                            "VertexLit pixel shadowed", "Outlined/Silhouetted Diffuse pixel shadowed",
+                            "Particles/Additive pixel", "Terrain/GroundShader2Pass vertex",
+                            "Terrain/GroundShader2Pass pixel", "Terrain/GroundShader2Pass pixel shadowed"}));
+    EXPECT_EQ(null->WarmUpItems()[11].material->GetColor("_Color"), Color::Red())
         << "the switched material keeps its values";
     EXPECT_TRUE(null->LastWarmUpView().outlines) << "lit per pixel with the outline pass";
     step();
@@ -433,7 +434,7 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
 
     AddPrimitive(PrimitiveType::Box, {1, 0.5f, 1})->SharedMaterial()->SetShader("Custom/SimpleTint");
     step();
-    EXPECT_EQ(warmed(), std::vector<std::string>{"Custom/SimpleTint pixel"})
+    EXPECT_EQ(warmed(), (std::vector<std::string>{"Custom/SimpleTint pixel", "Custom/SimpleTint pixel"}))
         << "a program new to the level, unlit";
     QualityLevels::Reset();
 
