@@ -90,6 +90,13 @@ void GifCapture::StartCapture()
             camera->depth = cameraDefaultDepth;
         return;
     }
+    // While recording, frames stay in the offscreen picture, which the reads
+    // between frames find whole; the one drawn before the start may not be.
+    if (SceneRenderer* renderer = SceneRenderer::Current())
+    {
+        renderer->Device().SetKeepsPicture(true);
+        firstReadableFrame = renderer->FramesRendered() + 1;
+    }
     startTime = float(Time::RealTime());
     startFrame = int(Time::FrameCount());
     currentCaptureFrame = 0;
@@ -102,6 +109,8 @@ void GifCapture::StopCapture()
         return;
     if (Camera* camera = attachedCamera.Get())
         camera->depth = cameraDefaultDepth;
+    if (SceneRenderer* renderer = SceneRenderer::Current())
+        renderer->Device().SetKeepsPicture(false);
     isRecording = false;
 }
 
@@ -125,6 +134,8 @@ void GifCapture::Update()
         StopCapture();
         return;
     }
+    if (renderer->FramesRendered() < firstReadableFrame)
+        return;
     char name[32];
     std::snprintf(name, sizeof name, "/frame%04d.png", currentCaptureFrame);
     if (renderer->SaveScreenshot(targetFolder + name))

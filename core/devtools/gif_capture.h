@@ -42,6 +42,9 @@ public:
     void StopCapture();
 
 private:
+    // The first frame drawn whole into the offscreen picture since the start.
+    int firstReadableFrame = 0;
+
     // "<captureLocation>/<yyyy-MM-dd>_<n>" with the first n not yet taken.
     std::string nextTargetFolder() const;
 };

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/data_folder.h"
+#include "engine/render/backend/null_render_device.h"
 #include "engine/render/backend/scene_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -170,6 +171,50 @@ TEST_F(DeveloperTools, OneCaptureASceneAndEachRecordingInAFolderOfItsOwn)
     frames(1);
     EXPECT_FALSE(GifCapture::isRecording);
     EXPECT_EQ(first->currentCaptureFrame, 0);
+}
+
+// A device whose picture can be read, noting whether each read found a frame
+// kept in the offscreen picture.
+struct ReadableDevice : NullRenderDevice
+{
+    bool keepsPicture = false;
+    std::vector<bool> readsOfKeptFrames;
+    void SetKeepsPicture(bool on) override { keepsPicture = on; }
+    bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override
+    {
+        readsOfKeptFrames.push_back(keepsPicture);
+        rgba.assign(4, 255);
+        width = height = 1;
+        return true;
+    }
+};
+
+// Frames read between frames come from the offscreen picture: the recording
+// keeps frames there and skips the one drawn before it started.
+TEST_F(DeveloperTools, ARecordingReadsOnlyFramesKeptOffscreenSinceItsStart)
+{
+    const fs::path data = fs::path(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") / "gif-kept";
+    fs::remove_all(data);
+    DataFolder::SetOverride(data);
+    auto owned = std::make_unique<ReadableDevice>();
+    ReadableDevice& device = *owned;
+    SceneRenderer renderer(std::move(owned));
+    renderer.Attach(world);
+    auto* capture = world.CreateObject("Capture")->AddComponent<GifCapture>();
+    capture->framerate = 0;
+    capture->autoStop = false;
+    frames(1);
+
+    GifCapture::ToggleCapture();
+    EXPECT_TRUE(device.keepsPicture);
+    frames(1);
+    EXPECT_TRUE(device.readsOfKeptFrames.empty());
+    frames(2);
+    EXPECT_EQ(device.readsOfKeptFrames, (std::vector<bool>{true, true}));
+    EXPECT_EQ(capture->currentCaptureFrame, 2);
+    GifCapture::ToggleCapture();
+    EXPECT_FALSE(device.keepsPicture);
+    renderer.Detach();
 }
 
 } // namespace

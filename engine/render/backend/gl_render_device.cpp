@@ -265,6 +265,7 @@ struct GlRenderDevice::Impl
     // for a while after a picture was read they keep the offscreen one, so
     // that reads between frames (captures) find the last frame there.
     bool drawsToWindow = false;
+    bool keepsPicture = false;
     bool frameInWindow = false; // the frame being drawn or last drawn
     bool pictureDrawn = false;
     int offscreenFramesLeft = 0;
@@ -531,7 +532,7 @@ struct GlRenderDevice::Impl
 
     void ensureTargets()
     {
-        frameInWindow = drawsToWindow && scale == 1 && offscreenFramesLeft == 0;
+        frameInWindow = drawsToWindow && !keepsPicture && scale == 1 && offscreenFramesLeft == 0;
         offscreenFramesLeft = std::max(0, offscreenFramesLeft - 1);
         if (frameInWindow)
         {
@@ -892,6 +893,11 @@ void GlRenderDevice::ReadyFramePasses()
     EndFrame();
     Finish();
     impl->pictureDrawn = false; // none of them is a frame
+}
+
+void GlRenderDevice::SetKeepsPicture(bool on)
+{
+    impl->keepsPicture = on;
 }
 
 void GlRenderDevice::SetRenderScale(int scale)

@@ -35,6 +35,7 @@ public:
     void SetRenderScale(int scale) override;
     void SetUploadBudget(double seconds) override;
     void SetDrawsToWindow(bool on) override;
+    void SetKeepsPicture(bool on) override;
     // Waits until the GPU has done everything asked of it.
     void Finish();
     // Unseen pictures that ready what frames draw besides the scene's own

@@ -106,6 +106,9 @@ public:
     // (with a depth buffer) is current: frames may be drawn straight into
     // it, sparing a full-screen copy. Off by default.
     virtual void SetDrawsToWindow(bool) {}
+    // While on, every frame is drawn into the offscreen picture, so that
+    // reads between frames (a capture) find the last frame whole.
+    virtual void SetKeepsPicture(bool) {}
     virtual void BeginFrame(int width, int height) = 0;
     virtual void RenderShadowMap(const Mat4& lightViewProjection, int resolution,
                                  const std::vector<DrawItem>& casters) = 0;
