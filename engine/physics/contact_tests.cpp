@@ -79,6 +79,34 @@ float SegmentPointDistanceSquared(const Vec3& a, const Vec3& b, const Vec3& p)
     return glm::dot(q, q);
 }
 
+float SegmentSegmentDistanceSquared(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d)
+{
+    // The closest points at s along a-b and t along c-d.
+    Vec3 u = b - a, v = d - c, w = a - c;
+    float uu = glm::dot(u, u), vv = glm::dot(v, v), vw = glm::dot(v, w);
+    if (uu <= 0.0f)
+        return SegmentPointDistanceSquared(c, d, a);
+    if (vv <= 0.0f)
+        return SegmentPointDistanceSquared(a, b, c);
+    float uv = glm::dot(u, v), uw = glm::dot(u, w);
+    float denominator = uu * vv - uv * uv;
+    // Parallel segments: any point of a-b will do before t is clamped.
+    float s = denominator > 0.0f ? glm::clamp((uv * vw - uw * vv) / denominator, 0.0f, 1.0f) : 0.0f;
+    float t = (uv * s + vw) / vv;
+    if (t < 0.0f)
+    {
+        t = 0.0f;
+        s = glm::clamp(-uw / uu, 0.0f, 1.0f);
+    }
+    else if (t > 1.0f)
+    {
+        t = 1.0f;
+        s = glm::clamp((uv - uw) / uu, 0.0f, 1.0f);
+    }
+    Vec3 gap = a + u * s - (c + v * t);
+    return glm::dot(gap, gap);
+}
+
 float SegmentBoxDistanceSquared(const Vec3& a, const Vec3& b, const Vec3& half)
 {
     Vec3 d = b - a;

@@ -15,6 +15,8 @@ namespace qg
 float SegmentBoxDistanceSquared(const Vec3& a, const Vec3& b, const Vec3& halfExtents);
 // Squared distance from the segment a-b to the point p.
 float SegmentPointDistanceSquared(const Vec3& a, const Vec3& b, const Vec3& p);
+// Squared distance between the segments a-b and c-d.
+float SegmentSegmentDistanceSquared(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d);
 
 // Whether the surfaces of two bodies in the collision world lie within
 // tolerance of each other, for the pairs where a closed form gives the exact

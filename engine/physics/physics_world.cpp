@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/physics/cast_bounds.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/component_calls.h"
 #include "engine/physics/contact_tests.h"
@@ -74,6 +75,8 @@ float entryFraction(const btVector3& from, const btVector3& to, const btVector3&
 // the closest hit is nearer than the next box.
 constexpr float PRUNE_REACH = 0.01f;
 constexpr float PRUNE_SLACK = 1e-5f;
+// How far beyond a capsule a cast must pass to skip its collision test.
+constexpr float MISS_SLACK = 0.05f;
 
 // Lists a cast's candidates in the broadphase's order, with where the cast
 // (of a shape whose box about its centre is shapeLow..shapeHigh) enters
@@ -84,11 +87,15 @@ template <class Base> struct CandidateList : Base
     btVector3 shapeLow{0, 0, 0}, shapeHigh{0, 0, 0};
     std::function<bool(const Collider&)> wanted;
     std::vector<PhysicsWorld::CastCandidate>* out;
+    std::vector<RayMemo::Met>* met = nullptr; // every collider whose box it crosses, when set
 
     bool needsCollision(btBroadphaseProxy* proxy) const override
     {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (Collider* c = colliderOf(object); c && wanted(*c))
+        Collider* c = colliderOf(object);
+        if (c && met)
+            met->push_back({c, c->GetGameObject()->Layer(), c->IsTrigger()});
+        if (c && wanted(*c))
         {
             const btVector3 reach(PRUNE_REACH, PRUNE_REACH, PRUNE_REACH);
             float entry = entryFraction(from, to, proxy->m_aabbMin - shapeHigh - reach,
@@ -248,6 +255,7 @@ void PhysicsWorld::Remove(Collider& c)
         return;
     if (c.body && c.body->getBroadphaseHandle())
         collisionWorld->removeCollisionObject(c.body.get());
+    ++generation;
     c.body.reset();
     c.shape.reset();
     c.physics = nullptr;
@@ -293,6 +301,7 @@ void PhysicsWorld::SyncTransform(Collider& c)
     bool rescaled = pose.scale != c.syncedPose.scale;
     if (c.shapeDirty || rescaled)
     {
+        ++generation;
         if (c.body->getBroadphaseHandle())
             collisionWorld->removeCollisionObject(c.body.get());
         c.shape = c.makeShape(pose.scale);
@@ -311,6 +320,7 @@ void PhysicsWorld::SyncTransform(Collider& c)
     }
     if (moved && c.body->getBroadphaseHandle())
     {
+        ++generation;
         c.syncedPose = pose;
         c.movedAtStep = stepCount;
         c.body->setWorldTransform(toBt(pose.position, pose.rotation));
@@ -473,6 +483,7 @@ void PhysicsWorld::Step(float stepSeconds)
     // boxes parted.
     broadphase->calculateOverlappingPairs(dispatcher.get());
     rebuildRestingTree();
+    ++generation;
     findTriggerPairs();
     exits.clear();
     enters.clear();
@@ -507,8 +518,18 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
     if (length <= 0.0f || !(maxDistance > 0.0f))
         return false;
     SyncTransforms();
-    Vec3 dir = direction / length;
-    float distance = std::min(maxDistance, MAX_RAY);
+    const RayMemo::Key key{origin, direction, maxDistance, layerMask};
+    bool found = false;
+    if (rayMemo.Recall(key, generation, found, hit))
+        return found;
+    found = castRay(origin, direction / length, std::min(maxDistance, MAX_RAY), layerMask, hit);
+    rayMemo.Remember(key, generation, found, hit, rayMet);
+    return found;
+}
+
+bool PhysicsWorld::castRay(const Vec3& origin, const Vec3& dir, float distance, uint32_t layerMask,
+                           RaycastHit& hit)
+{
     Vec3 end = origin + dir * distance;
     btVector3 from = toBt(origin), to = toBt(end);
     RayCandidateList list;
@@ -516,7 +537,9 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
     list.to = to;
     list.wanted = [layerMask](const Collider& c) { return !c.IsTrigger() && inMask(c, layerMask); };
     list.out = &castCandidates;
+    list.met = &rayMet;
     castCandidates.clear();
+    rayMet.clear();
     collisionWorld->rayTest(from, to, list);
     sortByEntry(castCandidates);
     const btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
@@ -529,6 +552,8 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
     {
         if (candidate.entry > bestFraction + PRUNE_SLACK)
             break;
+        if (RayMissesCapsule(from, to, *candidate.object, MISS_SLACK))
+            continue;
         RayCollector ray;
         ray.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
         ray.origin = origin;
@@ -642,6 +667,8 @@ bool PhysicsWorld::Sweep(const Collider& moving, const btConvexShape& shape, con
     {
         if (candidate.entry > best.fraction + PRUNE_SLACK)
             break;
+        if (SweepMissesCapsule(shape, start.getOrigin(), end.getOrigin(), *candidate.object, MISS_SLACK))
+            continue;
         SweepCollector sweep;
         sweep.direction = direction;
         auto* object = const_cast<btCollisionObject*>(candidate.object);

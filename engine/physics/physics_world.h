@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/physics.h"
+#include "engine/physics/ray_memo.h"
 #include "engine/scene/world.h"
 
 #include <memory>
@@ -101,6 +102,7 @@ private:
     };
     static PairKey keyOf(const Collider& a, const Collider& b);
     void queueSync(Collider& collider);
+    bool castRay(const Vec3& origin, const Vec3& dir, float distance, uint32_t layerMask, RaycastHit& hit);
     std::vector<Collider*> overlap(btCollisionObject& probe, uint32_t layerMask);
     void rebuildRestingTree();
     void findTriggerPairs();
@@ -129,6 +131,10 @@ private:
     std::vector<TriggerPair> exits, enters, stays;
     std::vector<const btCollisionObject*> overlapCandidates;
     std::vector<CastCandidate> castCandidates;
+    // Bumped whenever a collider moves, comes or goes, or the trees change.
+    uint64_t generation = 0;
+    RayMemo rayMemo;
+    std::vector<RayMemo::Met> rayMet;
     std::set<PairKey> ignoredPairs;
     double accumulated = 0.0;
 };

@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "engine/physics/cast_bounds.h"
 #include "engine/physics/contact_tests.h"
 
 #include <btBulletCollisionCommon.h>
@@ -34,6 +35,32 @@ TEST(ContactTests, SegmentBoxDistanceIsExact)
         float d = std::sqrt(SegmentBoxDistanceSquared(c.a, c.b, half));
         EXPECT_NEAR(d, c.distance, 1e-5f) << c.what;
         EXPECT_NEAR(std::sqrt(SegmentBoxDistanceSquared(c.b, c.a, half)), d, 1e-5f) << c.what << ", reversed";
+    }
+}
+
+TEST(ContactTests, SegmentSegmentDistanceIsExact)
+{
+    const struct
+    {
+        const char* what;
+        Vec3 a, b, c, d;
+        float distance;
+    } cases[] = {
+        {"crossing", {-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, 0.0f},
+        {"skew", {-1, 0, 0}, {1, 0, 0}, {0, -1, 2}, {0, 1, 2}, 2.0f},
+        {"end to end", {0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {5, 0, 0}, 2.0f},
+        {"parallel overlapping", {0, 0, 0}, {4, 0, 0}, {1, 3, 0}, {6, 3, 0}, 3.0f},
+        {"parallel apart", {0, 0, 0}, {1, 0, 0}, {4, 4, 0}, {6, 4, 0}, 5.0f},
+        {"end near the other's middle", {0, 1, 0}, {0, 5, 0}, {-2, 0, 0}, {2, 0, 0}, 1.0f},
+        {"a point and a segment", {0, 2, 0}, {0, 2, 0}, {-2, 0, 0}, {2, 0, 0}, 2.0f},
+        {"two points", {0, 0, 0}, {0, 0, 0}, {3, 4, 0}, {3, 4, 0}, 5.0f},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_NEAR(std::sqrt(SegmentSegmentDistanceSquared(c.a, c.b, c.c, c.d)), c.distance, 1e-5f)
+            << c.what;
+        EXPECT_NEAR(std::sqrt(SegmentSegmentDistanceSquared(c.d, c.c, c.b, c.a)), c.distance, 1e-5f)
+            << c.what << ", swapped";
     }
 }
 
@@ -111,6 +138,68 @@ TEST(ContactTests, ClosedFormTouchAgreesWithTheCollisionAlgorithms)
     auto a = body(boxA, btVector3(0, 0, 0), btQuaternion(0, 0, 0, 1));
     auto b = body(boxB, btVector3(1, 0, 0), btQuaternion(0, 0, 0, 1));
     EXPECT_FALSE(ClosedFormTouch(*a, *b, tolerance).has_value()) << "two boxes go to the algorithms";
+}
+
+struct AnyRayHit : btCollisionWorld::ClosestRayResultCallback
+{
+    AnyRayHit(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {}
+};
+struct AnySweepHit : btCollisionWorld::ClosestConvexResultCallback
+{
+    AnySweepHit(const btVector3& from, const btVector3& to) : ClosestConvexResultCallback(from, to) {}
+};
+
+// Whatever a miss test rules out, the collision algorithms miss too: rays
+// and capsule sweeps at random past upright and turned capsules, many just
+// beyond reach; turned pairs stay with the algorithms.
+TEST(ContactTests, CastMissTestsRuleOutOnlyWhatTheAlgorithmsMiss)
+{
+    const float slack = 0.05f;
+    Random rng(23);
+    int missed = 0, hit = 0;
+    for (int i = 0; i < 1500; ++i)
+    {
+        btCapsuleShape capsule(rng.Range(0.2f, 0.6f), rng.Range(0.0f, 1.5f));
+        btCapsuleShape moving(rng.Range(0.2f, 0.6f), rng.Range(0.0f, 1.5f));
+        bool upright = i % 4 != 0;
+        btQuaternion turn = upright ? btQuaternion(btVector3(0, 1, 0), rng.Range(0.0f, 6.0f))
+                                    : btQuaternion(btVector3(1, 0.3f, 0).normalized(), rng.Range(0.2f, 1.5f));
+        auto target = body(capsule, btVector3(0, 0, 0), turn);
+        btVector3 from(rng.Range(-3.0f, 3.0f), rng.Range(-2.0f, 2.0f), rng.Range(-3.0f, 3.0f));
+        btVector3 to =
+            from + btVector3(rng.Range(-4.0f, 4.0f), rng.Range(-1.0f, 1.0f), rng.Range(-4.0f, 4.0f));
+        const btTransform identity = btTransform::getIdentity();
+
+        AnyRayHit ray(from, to);
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                        btTransform(btQuaternion::getIdentity(), to), target.get(), &capsule,
+                                        target->getWorldTransform(), ray);
+        bool rayRuledOut = RayMissesCapsule(from, to, *target, slack);
+        EXPECT_FALSE(rayRuledOut && ray.hasHit()) << "ray, case " << i;
+
+        AnySweepHit sweep(from, to);
+        btCollisionWorld::objectQuerySingle(&moving, btTransform(identity.getBasis(), from),
+                                            btTransform(identity.getBasis(), to), target.get(), &capsule,
+                                            target->getWorldTransform(), sweep, 0.0f);
+        bool sweepRuledOut = SweepMissesCapsule(moving, from, to, *target, slack);
+        EXPECT_FALSE(sweepRuledOut && sweep.hasHit()) << "sweep, case " << i;
+        if (!upright)
+        {
+            EXPECT_FALSE(sweepRuledOut) << "turned capsules are not parallel, case " << i;
+        }
+        missed += rayRuledOut + sweepRuledOut;
+        hit += ray.hasHit() + sweep.hasHit();
+    }
+    EXPECT_GT(missed, 300);
+    EXPECT_GT(hit, 100);
+
+    btBoxShape box(btVector3(1, 1, 1));
+    btSphereShape ball(0.5f);
+    auto boxBody = body(box, btVector3(0, 5, 0), btQuaternion(0, 0, 0, 1));
+    EXPECT_FALSE(RayMissesCapsule(btVector3(-9, 0, 0), btVector3(9, 0, 0), *boxBody, slack))
+        << "boxes go to the algorithms";
+    EXPECT_FALSE(SweepMissesCapsule(ball, btVector3(-9, 0, 0), btVector3(9, 0, 0), *boxBody, slack))
+        << "so do spheres";
 }
 
 } // namespace

@@ -157,6 +157,28 @@ TEST_F(QueryTest, CastsSeeObjectsMovedThisFrameAndForgetSwitchedOffOnes)
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
 }
 
+// The same ray asked again with nothing moved still sees a collider that
+// changed its layer or became a trigger in between.
+TEST_F(QueryTest, ARayAskedAgainSeesLayerAndTriggerChanges)
+{
+    BoxCollider* near = Box("Near", {5, 0, 0}, {1, 1, 1});
+    Box("Far", {10, 0, 0}, {1, 1, 1});
+    const uint32_t notScenery = ~Layers::GetMask({"Doodads"});
+    auto first = [&]
+    {
+        RaycastHit hit;
+        return Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 20.0f, notScenery) ? hit.Object()->Name()
+                                                                              : std::string("none");
+    };
+    EXPECT_EQ(first(), "Near");
+    near->GetGameObject()->SetLayer(Layers::NameToLayer("Doodads"));
+    EXPECT_EQ(first(), "Far");
+    near->GetGameObject()->SetLayer(0);
+    EXPECT_EQ(first(), "Near");
+    near->SetTrigger(true);
+    EXPECT_EQ(first(), "Far");
+}
+
 TEST_F(QueryTest, CastsSeeCollidersMovedThroughTheirParents)
 {
     GameObject* grand = world->CreateObject("Grand");
