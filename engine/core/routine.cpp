@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <new>
 #include <utility>
 
@@ -12,31 +13,43 @@ namespace qg
 
 namespace
 {
-// Free coroutine frames by size class (multiples of FrameGrain); larger
-// frames go to the heap.
+// Free coroutine frames (and routine entries) by size class, multiples of
+// FrameGrain; larger frames go to the heap. The small classes, where most
+// frames fall, start with a slab each; a class that runs out takes a slab as
+// large as all its blocks so far (16 the first time), so a game that runs a
+// few more routines at once than before seldom allocates.
 class FramePool
 {
 public:
     static constexpr size_t FrameGrain = 64;
     static constexpr size_t Classes = 32;
+    static constexpr size_t FirstSlabBlocks = 16;
+    static constexpr size_t ReadyClasses = 8; // frames up to 512 bytes
 
+    FramePool()
+    {
+        slabs.reserve(4 * Classes);
+        for (size_t c = 0; c < ReadyClasses; ++c)
+            grow(c);
+    }
     ~FramePool()
     {
-        for (Block*& head : free)
-            while (head)
-                ::operator delete(std::exchange(head, head->next));
+        // Blocks still out (a routine outliving its thread) keep their slabs.
+        if (out == 0)
+            for (void* slab : slabs)
+                ::operator delete(slab);
     }
     void* Take(size_t size)
     {
         size_t c = classOf(size);
         if (c >= Classes)
             return ::operator new(size);
-        if (Block* b = free[c])
-        {
-            free[c] = b->next;
-            return b;
-        }
-        return ::operator new((c + 1) * FrameGrain);
+        if (!free[c])
+            grow(c);
+        Block* b = free[c];
+        free[c] = b->next;
+        ++out;
+        return b;
     }
     void Give(void* frame, size_t size) noexcept
     {
@@ -47,6 +60,7 @@ public:
             return;
         }
         free[c] = new (frame) Block{free[c]};
+        --out;
     }
 
 private:
@@ -55,7 +69,21 @@ private:
         Block* next;
     };
     static size_t classOf(size_t size) { return (std::max(size, sizeof(Block)) - 1) / FrameGrain; }
+    void grow(size_t c)
+    {
+        const size_t bytes = (c + 1) * FrameGrain;
+        const size_t count = std::max(FirstSlabBlocks, blocks[c]);
+        auto* slab = static_cast<std::byte*>(::operator new(bytes* count));
+        slabs.push_back(slab);
+        blocks[c] += count;
+        for (size_t i = count; i-- > 0;)
+            free[c] = new (slab + i * bytes) Block{free[c]};
+    }
+
     Block* free[Classes] = {};
+    size_t blocks[Classes] = {};
+    std::vector<void*> slabs;
+    long out = 0;
 };
 
 FramePool& framePool()
@@ -160,32 +188,33 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
 
 RoutineSet::~RoutineSet()
 {
-    for (auto& e : entries)
+    for (Entry* e = first; e;)
+    {
         destroyChain(e->root);
+        Entry* next = e->next;
+        e->~Entry();
+        framePool().Give(e, sizeof(Entry));
+        e = next;
+    }
 }
 
 RoutineId RoutineSet::Start(Routine routine)
 {
     if (!routine.Valid())
         return 0;
-    std::unique_ptr<Entry> entry;
-    if (spare.empty())
-        entry = std::make_unique<Entry>();
-    else
-    {
-        entry = std::move(spare.back());
-        spare.pop_back();
-        *entry = Entry{};
-    }
+    Entry* entry = new (framePool().Take(sizeof(Entry))) Entry{};
     entry->id = nextId++;
     entry->root = routine.Release();
-    Entry* raw = entry.get();
-    entries.push_back(std::move(entry));
-    RoutineId id = raw->id;
+    if (last)
+        last->next = entry;
+    else
+        first = entry;
+    last = entry;
+    RoutineId id = entry->id;
     // The first run happens at once, as if its wait were over.
     ++running;
-    if (!advance(*raw, false))
-        raw->stopped = true;
+    if (!advance(*entry, false))
+        entry->stopped = true;
     --running;
     sweep();
     return id;
@@ -248,15 +277,15 @@ bool RoutineSet::advance(Entry& entry, bool endOfFrame)
 void RoutineSet::Tick(bool endOfFrame)
 {
     ++running;
-    // Index loop: routines started during the pass run from their own Start.
-    size_t n = entries.size();
-    for (size_t i = 0; i < n && i < entries.size(); ++i)
+    // Up to the last entry listed now: routines started during the pass run
+    // from their own Start.
+    Entry* end = last;
+    for (Entry* e = first; e; e = e->next)
     {
-        Entry& e = *entries[i];
-        if (e.stopped)
-            continue;
-        if (!advance(e, endOfFrame) && !e.stopped)
-            e.stopped = true;
+        if (!e->stopped && !advance(*e, endOfFrame) && !e->stopped)
+            e->stopped = true;
+        if (e == end)
+            break;
     }
     --running;
     sweep();
@@ -266,25 +295,35 @@ void RoutineSet::sweep()
 {
     if (running > 0)
         return;
-    for (auto& e : entries)
+    // A frame's locals may stop routines as they go: no sweep inside this one.
+    ++running;
+    for (Entry* e = first; e; e = e->next)
         if (e->stopped && e->root)
         {
             destroyChain(e->root);
             e->root = {};
         }
-    // In their order, without the temporary buffer of a stable partition.
-    size_t kept = 0;
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (!entries[i]->root)
-            spare.push_back(std::move(entries[i]));
-        else if (i != kept++)
-            entries[kept - 1] = std::move(entries[i]);
-    entries.resize(kept);
+    --running;
+    Entry* kept = nullptr;
+    for (Entry* e = first; e;)
+    {
+        Entry* next = e->next;
+        if (!e->root)
+        {
+            (kept ? kept->next : first) = next;
+            e->~Entry();
+            framePool().Give(e, sizeof(Entry));
+        }
+        else
+            kept = e;
+        e = next;
+    }
+    last = kept;
 }
 
 void RoutineSet::Stop(RoutineId id)
 {
-    for (auto& e : entries)
+    for (Entry* e = first; e; e = e->next)
         if (e->id == id)
             e->stopped = true;
     sweep();
@@ -292,14 +331,14 @@ void RoutineSet::Stop(RoutineId id)
 
 void RoutineSet::StopAll()
 {
-    for (auto& e : entries)
+    for (Entry* e = first; e; e = e->next)
         e->stopped = true;
     sweep();
 }
 
 bool RoutineSet::IsRunning(RoutineId id) const
 {
-    for (auto& e : entries)
+    for (const Entry* e = first; e; e = e->next)
         if (e->id == id)
             return !e->stopped && e->root;
     return false;
@@ -308,7 +347,7 @@ bool RoutineSet::IsRunning(RoutineId id) const
 size_t RoutineSet::Count() const
 {
     size_t n = 0;
-    for (auto& e : entries)
+    for (const Entry* e = first; e; e = e->next)
         n += (!e->stopped && e->root) ? 1 : 0;
     return n;
 }

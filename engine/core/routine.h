@@ -140,7 +140,7 @@ public:
     bool IsRunning(RoutineId id) const;
     size_t Count() const;
     // No routine listed, stopped or not: a tick has nothing to do.
-    bool Empty() const { return entries.empty(); }
+    bool Empty() const { return !first; }
 
     // Resumes every routine whose wait is over. endOfFrame selects the
     // end-of-frame pass, which resumes only EndOfFrame waits.
@@ -149,15 +149,18 @@ public:
 private:
     struct Entry
     {
-        RoutineId id;
+        RoutineId id = 0;
         Routine::Handle root;
         bool stopped = false;
+        Entry* next = nullptr;
     };
     bool advance(Entry& entry, bool endOfFrame);
     void sweep();
 
-    std::vector<std::unique_ptr<Entry>> entries;
-    std::vector<std::unique_ptr<Entry>> spare; // swept entries, reused by Start
+    // In the order started; entries come from the thread's frame pool, so
+    // starting a routine allocates nothing once the game runs.
+    Entry* first = nullptr;
+    Entry* last = nullptr;
     RoutineId nextId = 1;
     int running = 0;
 };

@@ -1,13 +1,14 @@
 #include "units/combat/hit_effect.h"
 
 #include "engine/core/time.h"
-#include "engine/render/resources/material.h"
 #include "engine/render/components/skinned_mesh_renderer.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "units/combat/material_color_data.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -20,7 +21,10 @@ namespace
 constexpr Color white(1.0f, 1.0f, 1.0f, 1.0f);
 constexpr Color red(1.0f, 0.0f, 0.0f, 1.0f);
 
-// Blocks of flashes gone, for the next ones; kept for the program's life.
+// Flashes live in blocks set aside at the first one, enough for every unit of
+// a crowded fight to flash at once; past that they come from the heap. Kept
+// for the program's life.
+constexpr size_t RESERVED_FLASHES = 256;
 struct FreeFlashes
 {
     std::mutex lock;
@@ -28,7 +32,15 @@ struct FreeFlashes
 };
 FreeFlashes& freeFlashes()
 {
-    static FreeFlashes* free = new FreeFlashes();
+    static FreeFlashes* free = []
+    {
+        auto* flashes = new FreeFlashes();
+        flashes->blocks.reserve(RESERVED_FLASHES);
+        auto* slab = static_cast<std::byte*>(::operator new(RESERVED_FLASHES * sizeof(HitEffect)));
+        for (size_t i = RESERVED_FLASHES; i-- > 0;)
+            flashes->blocks.push_back(slab + i * sizeof(HitEffect));
+        return flashes;
+    }();
     return *free;
 }
 } // namespace

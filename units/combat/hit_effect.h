@@ -20,8 +20,8 @@ public:
 
     static constexpr float hitDuration = 0.3f;
 
-    // A flash comes with nearly every hit and goes 0.3 s later: the storage
-    // of those gone is kept for the next, so that a fight allocates nothing.
+    // A flash comes with nearly every hit and goes 0.3 s later: flashes live
+    // in blocks set aside once and handed back, so a fight allocates nothing.
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size);
 

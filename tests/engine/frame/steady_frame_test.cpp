@@ -5,20 +5,20 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/render/backend/null_render_device.h"
+#include "engine/render/backend/scene_renderer.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
 #include "engine/render/components/mesh_renderer.h"
-#include "engine/render/backend/null_render_device.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/render/components/primitive_mesh.h"
-#include "engine/render/backend/scene_renderer.h"
 #include "engine/render/components/skinned_mesh_renderer.h"
 #include "engine/render/components/weapon_trail.h"
 #include "engine/scene/world.h"
 #include "engine/ui/base/ui_atlas.h"
-#include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/base/ui_panel.h"
 #include "engine/ui/base/ui_root.h"
+#include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/widgets/ui_sprite.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +69,18 @@ struct Ticker : Component
     {
         co_await WaitForSeconds{0.05f};
         ++pauses;
+    }
+};
+
+// Sleeps once when told: a unit that starts its first routine late.
+struct Sleeper : Component
+{
+    QG_COMPONENT(Sleeper)
+    int naps = 0;
+    Routine nap()
+    {
+        co_await WaitForSeconds{0.2f};
+        ++naps;
     }
 };
 
@@ -206,6 +218,30 @@ TEST(SteadyFrame, AllocatesNothingOnTheHeap)
     EXPECT_GT(scene.trail->SegmentCount(), 2u);
     EXPECT_GT(scene.particles->ParticleCount(), 30);
     EXPECT_GT(scene.tickers.front()->pauses, 40) << "routines were started in the counted frames";
+}
+
+// A unit's first routine takes the storage other units' routines left, not
+// storage of its own.
+TEST(SteadyFrame, AUnitsFirstRoutineAllocatesNothing)
+{
+    FixtureScene scene;
+    std::vector<Sleeper*> sleepers;
+    for (int i = 0; i < 20; ++i)
+        sleepers.push_back(scene.world.CreateObject("Sleeper")->AddComponent<Sleeper>());
+    for (size_t i = 0; i < 10; ++i)
+        sleepers[i]->StartRoutine(sleepers[i]->nap());
+    scene.Frames(60);
+    size_t allocations = 0;
+    {
+        test::AllocationCounter counter;
+        for (size_t i = 10; i < 20; ++i)
+            sleepers[i]->StartRoutine(sleepers[i]->nap());
+        scene.Frames(10);
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    for (const Sleeper* sleeper : sleepers)
+        EXPECT_EQ(sleeper->naps, 1);
 }
 
 } // namespace
