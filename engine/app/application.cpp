@@ -9,6 +9,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/frame_clock.h"
 #include "engine/platform/loaded_libraries.h"
+#include "engine/platform/process_memory.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 
@@ -117,6 +118,19 @@ void trackWindow(Uint8 windowEvent, bool scripted)
     else if (windowEvent == SDL_WINDOWEVENT_FOCUS_GAINED)
         events.FocusChanged.Raise(true);
 }
+// Kilobytes resident now and at most, and of malloc's heap in use and free, a line each.
+void writeMemoryReport(const std::string& file)
+{
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(file.c_str(), "w"), &std::fclose);
+    if (!out)
+    {
+        LogWarning("Cannot write the memory report to " + file);
+        return;
+    }
+    ProcessMemory memory = ReadProcessMemory();
+    std::fprintf(out.get(), "resident_kb %ld\npeak_kb %ld\nheap_kb %ld\nheap_free_kb %ld\n",
+                 memory.residentKb, memory.peakKb, memory.heapKb, memory.heapFreeKb);
+}
 } // namespace
 
 int Application::Run(World& world)
@@ -195,6 +209,8 @@ int Application::Run(World& world)
         }
     }
     FrameClock::SetReal({});
+    if (!options.memoryReport.empty())
+        writeMemoryReport(options.memoryReport);
     return AppState::ExitStatus();
 }
 

@@ -33,6 +33,7 @@ std::string Usage()
            "  --slow-path-worker MS  the path worker sleeps MS ms before each search (tests)\n"
            "  --stand-in-labels  write each stand-in sprite's and picture's name on it (tooling)\n"
            "  --frame-times FILE write each frame's time in milliseconds to FILE\n"
+           "  --memory-report FILE  write the resident memory after the last frame to FILE\n"
            "  --dev-keys         keys 1, 2, 3 open the end chest, win the story, lose (tests)\n"
            "  --help             show this text\n";
 }
@@ -104,6 +105,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         {
             if (!value(cl.frameTimes) || cl.frameTimes.empty())
                 return {std::nullopt, "--frame-times needs a file"};
+        }
+        else if (a == "--memory-report")
+        {
+            if (!value(cl.memoryReport) || cl.memoryReport.empty())
+                return {std::nullopt, "--memory-report needs a file"};
         }
         else if (a == "--state-dump")
         {

@@ -17,6 +17,7 @@ struct CommandLine
     std::string screenshot;       // PNG of the last frame (or frame 1 without --frames)
     int screenshotScale = 1;      // the picture this many times the window size
     std::string frameTimes;       // each frame's time in milliseconds, a line a frame
+    std::string memoryReport;     // tooling: resident memory when the last frame is done
     int level = -1;               // build and play this level id at once
     std::optional<int> seed;      // forced level seed
     std::string stateDump;        // tooling: the run's end state, written at exit

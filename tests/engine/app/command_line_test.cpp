@@ -23,6 +23,8 @@ TEST(CommandLine, ReadsTheOptions)
     EXPECT_TRUE(ParseCommandLine({"--stand-in-labels"}).options->standInLabels);
     EXPECT_TRUE(r.options->frameTimes.empty());
     EXPECT_EQ(ParseCommandLine({"--frame-times", "/tmp/t.txt"}).options->frameTimes, "/tmp/t.txt");
+    EXPECT_TRUE(r.options->memoryReport.empty());
+    EXPECT_EQ(ParseCommandLine({"--memory-report", "/tmp/m.txt"}).options->memoryReport, "/tmp/m.txt");
 
     ParseResult none = ParseCommandLine({});
     ASSERT_TRUE(none.options);
@@ -56,6 +58,7 @@ TEST(CommandLine, WrongArgumentsGiveAnErrorAndNoOptions)
         {{"--data-dir", ""}, "--data-dir"},
         {{"--assets"}, "--assets"},
         {{"--frame-times"}, "--frame-times"},
+        {{"--memory-report"}, "--memory-report"},
         {{"--state-dump", "s.txt", "--state-dump-at", "30,,60"}, "--state-dump-at"},
         {{"--state-dump", "s.txt", "--state-dump-at", "30,-1"}, "--state-dump-at"},
         {{"--state-dump-at", "30"}, "--state-dump-at needs --state-dump"},
