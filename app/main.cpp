@@ -65,6 +65,8 @@ int main(int argc, char** argv)
     renderer->SetScreenSizeSource([&app](int& w, int& h) { app.GetDrawableSize(w, h); });
     renderer->Device().SetDrawsToWindow(app.HasWindow());
     renderer->Attach(world);
+    // The game draws through this one device for its whole run.
+    renderer->Device().SetSoleDevice(true);
     // Headless runs, and machines without a sound device, play on the null device.
     qg::AudioDevice::Open(app.Headless() ? qg::AudioDevice::Kind::Null : qg::AudioDevice::Kind::OpenAL);
     qg::AudioDevice::Attach(world);

@@ -24,6 +24,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/frame_clock.h"
+#include "engine/platform/process_memory.h"
 #include "engine/render/backend/scene_renderer.h"
 #include "engine/render/components/camera.h"
 #include "engine/scene/game_object.h"
@@ -553,6 +554,8 @@ void Game::startPlay()
     if (m.loadingScreen)
         m.loadingScreen->GetGameObject()->SetActive(false);
     showWorld(true);
+    // The build's temporaries are gone: their pages go back to the system.
+    ReturnFreeMemory();
     if (m.ingameGui)
     {
         if (m.controlManager)

@@ -2,6 +2,7 @@
 
 #include "engine/assets/file_text.h"
 #include "engine/core/log.h"
+#include "engine/paint/paint_table.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -102,7 +103,7 @@ std::string hexColour(const Color& c)
 
 } // namespace
 
-std::shared_ptr<const IconSet> IconSet::FromJson(const std::string& json)
+std::shared_ptr<const IconSet> IconSet::FromJson(const std::string& json, const std::set<std::string>* only)
 {
     auto set = std::make_shared<IconSet>();
     // Every "name": { "body": "..." } of the "icons" object; aliases follow it.
@@ -130,6 +131,8 @@ std::shared_ptr<const IconSet> IconSet::FromJson(const std::string& json)
         if (keyStart == std::string::npos)
             continue;
         std::string name = json.substr(keyStart + 1, keyEnd - keyStart - 1);
+        if (only && !only->count(name))
+            continue;
         size_t colon = skipSpace(json, at + 6);
         if (colon >= json.size() || json[colon] != ':')
             continue;
@@ -146,7 +149,8 @@ std::shared_ptr<const IconSet> IconSet::FromJson(const std::string& json)
     return set;
 }
 
-std::shared_ptr<const IconSet> IconSet::Load(const std::filesystem::path& file)
+std::shared_ptr<const IconSet> IconSet::Load(const std::filesystem::path& file,
+                                             const std::set<std::string>* only)
 {
     std::optional<std::string> text = file.empty() ? std::nullopt : ReadFileText(file);
     if (!text)
@@ -155,8 +159,8 @@ std::shared_ptr<const IconSet> IconSet::Load(const std::filesystem::path& file)
                    " cannot be read: icons are painted as plain faces");
         return std::make_shared<IconSet>();
     }
-    auto set = FromJson(*text);
-    if (set->Empty())
+    auto set = FromJson(*text, only);
+    if (set->Empty() && (!only || !only->empty()))
         LogWarning("The icon set " + file.string() + " holds no icons: icons are painted as plain faces");
     return set;
 }
@@ -167,6 +171,21 @@ const IconSet& IconSet::Default()
     static std::once_flag once;
     std::call_once(once, [] { set = Load(QG_ICON_SET_FILE); });
     return *set;
+}
+
+std::shared_ptr<const IconSet> IconSet::ForTable(const std::shared_ptr<const PaintTable>& table)
+{
+    static std::mutex lock;
+    static std::weak_ptr<const PaintTable> lastTable;
+    static std::shared_ptr<const IconSet> lastSet;
+    std::lock_guard guard(lock);
+    if (!lastSet || lastTable.lock() != table)
+    {
+        std::set<std::string> names = table ? table->IconNames() : std::set<std::string>{};
+        lastSet = Load(QG_ICON_SET_FILE, &names);
+        lastTable = table;
+    }
+    return lastSet;
 }
 
 std::optional<std::string> IconSet::Svg(const std::string& name, const Color& colour) const

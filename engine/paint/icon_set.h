@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace qg
@@ -14,15 +15,24 @@ namespace qg
 
 // Icons of an Iconify JSON set (a 512 by 512 view box of paths in
 // "currentColor"), drawn with librsvg.
+class PaintTable;
+
 class IconSet
 {
 public:
-    // Empty, with one warning naming the file, when it cannot be read.
-    static std::shared_ptr<const IconSet> Load(const std::filesystem::path& file);
+    // Empty, with one warning naming the file, when it cannot be read; only
+    // the icons named in only, when given.
+    static std::shared_ptr<const IconSet> Load(const std::filesystem::path& file,
+                                               const std::set<std::string>* only = nullptr);
     // The set the build fetched, loaded once; empty when there was none.
     static const IconSet& Default();
-    // From the text of the JSON file (tests).
-    static std::shared_ptr<const IconSet> FromJson(const std::string& json);
+    // The icons of the fetched set that the table names, which are all a
+    // painter of it draws: a small part of the set. Kept for the last table.
+    static std::shared_ptr<const IconSet> ForTable(const std::shared_ptr<const PaintTable>& table);
+    // From the text of the JSON file (tests); only the icons named in only,
+    // when given.
+    static std::shared_ptr<const IconSet> FromJson(const std::string& json,
+                                                   const std::set<std::string>* only = nullptr);
 
     bool Empty() const { return bodies.empty(); }
     bool Has(const std::string& name) const { return bodies.count(name) != 0; }

@@ -55,7 +55,8 @@ std::shared_ptr<Image> PaintKit::PaintPicture(const std::string& path, int width
     if (Labels())
         return Image::LabelledStandIn(path, width, height);
     std::shared_ptr<const PaintTable> t = Table();
-    KitPainter painter(*t, IconSet::Default());
+    std::shared_ptr<const IconSet> icons = IconSet::ForTable(t);
+    KitPainter painter(*t, *icons);
     PaintedSprite painted;
     if (const PaintStyle* style = t->Picture(path))
         painted = painter.Paint(path, *style);

@@ -115,6 +115,24 @@ const PaintStyle* PaintTable::Sprite(const std::string& name) const
     return it == sprites.end() ? nullptr : &it->second;
 }
 
+std::set<std::string> PaintTable::IconNames() const
+{
+    std::set<std::string> names;
+    auto add = [&names](const PaintStyle& style)
+    {
+        for (const std::string* name : {&style.icon, &style.subject})
+            if (!name->empty())
+                names.insert(*name);
+    };
+    for (const auto& [name, style] : sprites)
+        add(style);
+    for (const auto& [path, style] : pictures)
+        add(style);
+    for (const auto& [prefix, style] : prefixes)
+        add(style);
+    return names;
+}
+
 const PaintStyle* PaintTable::Picture(const std::string& path) const
 {
     auto it = pictures.find(path);

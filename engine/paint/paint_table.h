@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +58,8 @@ public:
     // The named act, else the first, else a neutral one.
     const ActScheme& Act(const std::string& name) const;
     size_t SpriteCount() const { return sprites.size(); }
+    // Every icon the styles show (their icon and subject names).
+    std::set<std::string> IconNames() const;
 
 private:
     std::map<std::string, PaintStyle> sprites;

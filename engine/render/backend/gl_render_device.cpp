@@ -292,6 +292,7 @@ struct GlRenderDevice::Impl
     // New GPU resources a frame may take on (seconds; 0 for no limit).
     double uploadBudget = 0.0;
     double uploadSeconds = 0.0;
+    bool soleDevice = false; // upload-only textures drop their pixels once uploaded
 
     ViewState view;
     uint64_t viewSerial = 1;
@@ -395,17 +396,24 @@ struct GlRenderDevice::Impl
     // The first upload of a frame always goes; the next ones while the budget lasts.
     bool uploadAllowed() const { return uploadBudget <= 0.0 || uploadSeconds < uploadBudget; }
 
-    GLuint texture(const Texture& t)
+    GLuint texture(Texture& t)
     {
         GpuTexture& g = textures[t.Id()];
         if (g.id && g.version == t.Version())
             return g.id;
-        if (!g.id)
+        const bool fresh = !g.id;
+        if (fresh)
             glGenTextures(1, &g.id);
         glBindTexture(GL_TEXTURE_2D, g.id);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.Width(), t.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     t.Pixels().data());
+        // A texture whose pixels went after its upload keeps the picture it has.
+        if (t.HasPixels() || fresh)
+        {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.Width(), t.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         t.HasPixels() ? t.Pixels().data() : nullptr);
+            if (soleDevice)
+                t.Uploaded();
+        }
         GLint filter = t.Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
         GLint wrap = t.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -675,8 +683,7 @@ struct GlRenderDevice::Impl
             if (prop.type == ShaderPropertyType::Texture)
             {
                 std::shared_ptr<Texture> t = m.GetTexture(prop.name);
-                const Texture& use =
-                    t ? *t : (prop.defaultTexture == "black" ? *blackTexture : *whiteTexture);
+                Texture& use = t ? *t : (prop.defaultTexture == "black" ? *blackTexture : *whiteTexture);
                 glActiveTexture(GLenum(GL_TEXTURE0 + unit));
                 glBindTexture(GL_TEXTURE_2D, texture(use));
                 glUniform1i(loc, unit);
@@ -764,7 +771,7 @@ struct GlRenderDevice::Impl
             if (end == first)
                 return;
             const OverlayQuad& q = quads[first];
-            const Texture& t = q.texture ? *q.texture : *whiteTexture;
+            Texture& t = q.texture ? *q.texture : *whiteTexture;
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, texture(t));
             glUniform1i(p.Location("_MainTex"), 0);
@@ -898,6 +905,11 @@ void GlRenderDevice::ReadyFramePasses()
 void GlRenderDevice::SetKeepsPicture(bool on)
 {
     impl->keepsPicture = on;
+}
+
+void GlRenderDevice::SetSoleDevice(bool sole)
+{
+    impl->soleDevice = sole;
 }
 
 void GlRenderDevice::SetRenderScale(int scale)

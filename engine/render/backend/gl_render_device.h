@@ -36,6 +36,7 @@ public:
     void SetUploadBudget(double seconds) override;
     void SetDrawsToWindow(bool on) override;
     void SetKeepsPicture(bool on) override;
+    void SetSoleDevice(bool sole) override;
     // Waits until the GPU has done everything asked of it.
     void Finish();
     // Unseen pictures that ready what frames draw besides the scene's own

@@ -109,6 +109,9 @@ public:
     // While on, every frame is drawn into the offscreen picture, so that
     // reads between frames (a capture) find the last frame whole.
     virtual void SetKeepsPicture(bool) {}
+    // The only device the process will ever have: upload-only textures may
+    // then let their pixels go once it holds them (see Texture).
+    virtual void SetSoleDevice(bool) {}
     virtual void BeginFrame(int width, int height) = 0;
     virtual void RenderShadowMap(const Mat4& lightViewProjection, int resolution,
                                  const std::vector<DrawItem>& casters) = 0;

@@ -44,12 +44,16 @@ size_t Texture::index(int x, int y) const
 
 Color Texture::GetPixel(int x, int y) const
 {
+    if (!HasPixels())
+        return Color::Clear();
     size_t i = index(x, y);
     return Color::FromBytes(pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]);
 }
 
 void Texture::SetPixel(int x, int y, const Color& color)
 {
+    if (!HasPixels())
+        return;
     size_t i = index(x, y);
     pixels[i] = color.R8();
     pixels[i + 1] = color.G8();
@@ -64,6 +68,8 @@ void Texture::Fill(const Color& color)
 
 void Texture::FillRect(int x, int y, int w, int h, const Color& color)
 {
+    if (!HasPixels())
+        return;
     int x0 = std::max(0, x), y0 = std::max(0, y);
     int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
     const uint8_t px[4] = {color.R8(), color.G8(), color.B8(), color.A8()};
@@ -74,9 +80,15 @@ void Texture::FillRect(int x, int y, int w, int h, const Color& color)
 
 void Texture::SetPixels(std::vector<uint8_t> rgba)
 {
-    if (rgba.size() != pixels.size())
+    if (rgba.size() != size_t(width) * size_t(height) * 4)
         return;
     pixels = std::move(rgba);
+}
+
+void Texture::Uploaded()
+{
+    if (uploadOnly)
+        std::vector<uint8_t>().swap(pixels);
 }
 
 void Texture::SetFilter(TextureFilter value)

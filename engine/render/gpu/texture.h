@@ -53,6 +53,16 @@ public:
     // Makes the pixels written so far visible.
     void Apply() { MarkChanged(); }
 
+    // An upload-only texture is never read back: a device that is the only
+    // one of its process lets its pixels go from memory once it holds them.
+    // Reads then see clear pixels and writes are dropped; SetPixels brings
+    // the picture back.
+    void SetUploadOnly(bool value) { uploadOnly = value; }
+    bool UploadOnly() const { return uploadOnly; }
+    bool HasPixels() const { return !pixels.empty(); }
+    // The device holds the picture now: an upload-only texture's pixels go.
+    void Uploaded();
+
     TextureFilter Filter() const { return filter; }
     void SetFilter(TextureFilter value);
     TextureWrap Wrap() const { return wrap; }
@@ -71,6 +81,7 @@ private:
     std::vector<uint8_t> pixels;
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Repeat;
+    bool uploadOnly = false;
 };
 
 } // namespace qg

@@ -4,6 +4,7 @@
 #include "engine/paint/icon_set.h"
 #include "engine/paint/kit_painter.h"
 #include "engine/paint/paint_kit.h"
+#include "engine/platform/process_memory.h"
 #include "engine/render/gpu/texture.h"
 
 #include <algorithm>
@@ -132,6 +133,8 @@ std::shared_ptr<Sheet> paintSheet(const std::vector<UiStandInCell>& cells, const
     sheet->texture = Texture::FromImage(image);
     sheet->texture->SetName("painted interface kit");
     sheet->texture->SetWrap(TextureWrap::Clamp);
+    // Only drawn, never read: the game's device keeps the one copy.
+    sheet->texture->SetUploadOnly(true);
     return sheet;
 }
 
@@ -179,7 +182,9 @@ std::shared_ptr<UiAtlas> CreateStandInAtlas(const std::string& name, const std::
     for (const CachedSheet& cached : cache)
         if (cached.table == table && cached.key == key)
             return atlasOf(name, *cached.sheet);
-    cache.push_back({table, key, paintSheet(unique, *table, IconSet::Default())});
+    cache.push_back({table, key, paintSheet(unique, *table, *IconSet::ForTable(table))});
+    // The painters' sprites are gone, from arenas of threads that paint no more.
+    ReturnFreeMemory();
     return atlasOf(name, *cache.back().sheet);
 }
 

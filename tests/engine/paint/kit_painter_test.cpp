@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace qg::test
@@ -65,6 +66,25 @@ TEST(IconSet, ReadsTheBodiesOfTheIconsObjectOnly)
     EXPECT_EQ(svg->find("currentColor"), std::string::npos);
     EXPECT_TRUE(IconSet::FromJson("not json at all")->Empty());
     EXPECT_TRUE(IconSet::FromJson("{\"icons\": {\"cut\": {\"body\": \"<path")->Empty());
+}
+
+// A painter draws only the icons its table names, so only those are kept.
+TEST(IconSet, KeepsOnlyTheIconsATableNames)
+{
+    auto table = PaintTable::Parse("<paint><sprite name='a' kind='icon' icon='square'/>"
+                                   "<sprite name='b' kind='picture' subject='ring'/>"
+                                   "<picture prefix='Textures/' subject='square'/></paint>",
+                                   "test");
+    std::set<std::string> names = table->IconNames();
+    EXPECT_EQ(names, (std::set<std::string>{"ring", "square"}));
+    std::ifstream in(std::string(QG_FIXTURES) + "/paint/icons.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::set<std::string> only = {"ring", "missing"};
+    auto icons = IconSet::FromJson(text.str(), &only);
+    EXPECT_EQ(icons->Count(), 1u);
+    EXPECT_TRUE(icons->Has("ring"));
+    EXPECT_FALSE(icons->Has("square"));
 }
 
 TEST(IconSet, DrawsAKnownIconAndRefusesAnUnreadableOne)

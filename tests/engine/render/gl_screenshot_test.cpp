@@ -5,6 +5,7 @@
 #include "engine/render/components/particle_system.h"
 #include "engine/render/components/vignette_effect.h"
 #include "engine/render/gpu/quality_settings.h"
+#include "engine/render/gpu/texture.h"
 #include "render_fixture.h"
 #include "support/hidden_gl_window.h"
 
@@ -291,6 +292,37 @@ TEST_F(GlScreenshot, EveryShaderOfTheRegistryBuildsAtEveryQualityLevel)
             << level.name << ": " << (log.Lines().empty() ? "" : log.Lines()[0].text);
     }
     QualityLevels::Reset();
+}
+
+// A device that is its process's only one lets an upload-only picture's
+// pixels go once it holds them, and keeps showing it, also after a change of
+// its sampling asks for the texture again; other textures keep their pixels.
+TEST_F(GlScreenshot, OnlyTheSoleDeviceLetsAnUploadOnlyPicturesPixelsGo)
+{
+    struct Case
+    {
+        bool soleDevice;
+        bool uploadOnly;
+        bool pixelsKept;
+    };
+    const Case cases[] = {{true, true, false}, {true, false, true}, {false, true, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << "sole device " << c.soleDevice << ", upload-only " << c.uploadOnly);
+        renderer->Device().SetSoleDevice(c.soleDevice);
+        auto picture = std::make_shared<Texture>(4, 4, Color(0.8f, 0.1f, 0.1f));
+        picture->SetUploadOnly(c.uploadOnly);
+        ScreenOverlay::AddFullScreen(picture, Color::White());
+        Frame();
+        EXPECT_EQ(picture->HasPixels(), c.pixelsKept);
+        picture->SetFilter(TextureFilter::Point);
+        ScreenOverlay::AddFullScreen(picture, Color::White());
+        Image image = shoot(1, "qg_upload_only.png");
+        expectNear(pixelAt(image, 640, 360), {204, 26, 26}, 2, "the picture, after its pixels went");
+        EXPECT_EQ(picture->HasPixels(), c.pixelsKept);
+    }
+    renderer->Device().SetSoleDevice(false);
 }
 
 } // namespace

@@ -55,5 +55,27 @@ TEST(Texture, ImagesTurnSoThatTheirTopRowStaysOnTop)
     EXPECT_EQ(t->GetPixel(0, 0), Color::Black());
 }
 
+TEST(Texture, AnUploadedUploadOnlyPictureReadsClearUntilItsPixelsComeBack)
+{
+    Texture kept(2, 2, Color::Red());
+    kept.Uploaded();
+    EXPECT_TRUE(kept.HasPixels()) << "not upload-only";
+
+    Texture t(2, 2, Color::Red());
+    t.SetUploadOnly(true);
+    t.Uploaded();
+    EXPECT_FALSE(t.HasPixels());
+    EXPECT_TRUE(t.Pixels().empty());
+    EXPECT_EQ(t.Width(), 2);
+    EXPECT_EQ(t.GetPixel(1, 1), Color::Clear());
+    t.SetPixel(0, 0, Color::Blue());
+    t.FillRect(0, 0, 2, 2, Color::Blue());
+    EXPECT_EQ(t.GetPixel(0, 0), Color::Clear()) << "writes are dropped";
+    t.SetPixels(std::vector<uint8_t>(3, 0));
+    EXPECT_FALSE(t.HasPixels()) << "a wrong size brings nothing back";
+    t.SetPixels(std::vector<uint8_t>(16, 255));
+    EXPECT_EQ(t.GetPixel(1, 0), Color::White());
+}
+
 } // namespace
 } // namespace qg
