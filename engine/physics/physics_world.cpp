@@ -210,6 +210,8 @@ PhysicsWorld::PhysicsWorld(World& world)
           std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), configuration.get()))
 {
     pairCache->setOverlapFilterCallback(pairFilter.get());
+    // Room for the boxes along a long cast, so a cast in play allocates nothing.
+    castCandidates.reserve(256);
     // Moved proxies find their new pairs once a step, tree against tree.
     static_cast<btDbvtBroadphase&>(*broadphase).m_deferedcollide = true;
     system = world.AddSystem(FramePhase::Physics, [this] { Simulate(Time::DeltaTime()); });

@@ -10,7 +10,7 @@ struct ProcessMemory
     long residentKb = -1; // now
     long peakKb = -1;     // the most ever resident
     long heapKb = -1;     // handed out by malloc
-    long heapFreeKb = -1; // free in malloc's arenas but still held
+    long heapFreeKb = -1; // free in malloc's arenas, its pages given back or not
 };
 
 ProcessMemory ReadProcessMemory();
