@@ -212,6 +212,7 @@ PhysicsWorld::PhysicsWorld(World& world)
     pairCache->setOverlapFilterCallback(pairFilter.get());
     // Room for the boxes along a long cast, so a cast in play allocates nothing.
     castCandidates.reserve(256);
+    rayMet.reserve(RayMemo::METS_KEPT);
     // Moved proxies find their new pairs once a step, tree against tree.
     static_cast<btDbvtBroadphase&>(*broadphase).m_deferedcollide = true;
     system = world.AddSystem(FramePhase::Physics, [this] { Simulate(Time::DeltaTime()); });

@@ -24,6 +24,12 @@ bool RayMemo::Recall(const Key& key, uint64_t generation, bool& found, RaycastHi
     return false;
 }
 
+RayMemo::RayMemo()
+{
+    for (Entry& e : entries)
+        e.met.reserve(METS_KEPT);
+}
+
 void RayMemo::Remember(const Key& key, uint64_t generation, bool found, const RaycastHit& hit,
                        std::vector<Met>& met)
 {

@@ -36,6 +36,11 @@ public:
         bool trigger;
     };
 
+    // Room for the colliders of long rays in every kept list, so that the
+    // lists passed round allocate nothing in play.
+    static constexpr size_t METS_KEPT = 64;
+    RayMemo();
+
     // The kept answer for the key in this generation, if still valid.
     bool Recall(const Key& key, uint64_t generation, bool& found, RaycastHit& hit) const;
     // Keeps an answer and takes the colliders the ray met (leaving the
