@@ -229,7 +229,7 @@ Routine BossDarkMageBehaviour::shieldLater(float delay)
 void BossDarkMageBehaviour::LookAtPlayer()
 {
     GameObject* hero = playerTransform.Get();
-    Transform* model = monoHolder->modelTransform ? monoHolder->modelTransform : GetTransform();
+    Transform* model = monoHolder->ModelTransform() ? monoHolder->ModelTransform() : GetTransform();
     if (!hero)
         return;
     Vec3 to = hero->GetTransform().Position() - GetTransform()->Position();

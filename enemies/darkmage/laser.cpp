@@ -45,8 +45,8 @@ void Laser::RemapReferences(const ObjectMap& map)
 
 Transform* Laser::model() const
 {
-    if (monoHolder && monoHolder->modelTransform)
-        return monoHolder->modelTransform;
+    if (monoHolder && monoHolder->ModelTransform())
+        return monoHolder->ModelTransform();
     return GetTransform();
 }
 

@@ -23,7 +23,7 @@ void LifebarItem::Init(Attackable& unit)
     target.Reset(&unit);
     id = unit.Id();
     MonoHolder* parts = MonoHolder::Of(*unit.GetGameObject());
-    targetTrans = parts && parts->modelTransform ? parts->modelTransform : unit.GetTransform();
+    targetTrans = parts && parts->ModelTransform() ? parts->ModelTransform() : unit.GetTransform();
     length = 14.0f;
     if (unit.MaxLife() > MID_LIFE)
     {

@@ -31,7 +31,7 @@ void PushUpEffect::Update()
         showDuration > 0.0f
             ? std::clamp(static_cast<float>((Time::GameTime() - startTime) / showDuration), 0.0f, 1.0f)
             : 1.0f;
-    if (Transform* model = monoHolder->modelTransform)
+    if (Transform* model = monoHolder->ModelTransform())
         model->SetLocalPosition(Vec3(0.0f, std::sin(t * std::numbers::pi_v<float>) * pushUpHeight, 0.0f));
     if (t >= 1.0f)
         isActive = false;

@@ -45,7 +45,7 @@ void DwarfAttackingObject::shake(int intensity)
 
 Vec3 DwarfAttackingObject::hammerCentre() const
 {
-    Transform* model = monoHolder ? monoHolder->modelTransform : nullptr;
+    Transform* model = monoHolder ? monoHolder->ModelTransform() : nullptr;
     Vec3 forward = model ? model->Forward() : GetTransform()->Forward();
     forward.y = 0.0f;
     if (glm::length(forward) > 1e-5f)

@@ -384,7 +384,7 @@ void PlayerAttackingObject::faceToEnemyByDash()
 
 void PlayerAttackingObject::faceToEnemyByDashCombo()
 {
-    Transform* model = monoHolder->modelTransform;
+    Transform* model = monoHolder->ModelTransform();
     float yaw = model ? YawOf(qg::Forward(model->LocalRotation())) : 0.0f;
     UnitManager* units = UnitManager::Of(*this);
     takeTarget(units ? units->getNearestAttackableInSectionOfCircle(

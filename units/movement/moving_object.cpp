@@ -91,7 +91,7 @@ Pathfinder* MovingObject::pathfinder() const
 
 ClipPlayer* MovingObject::clips() const
 {
-    Transform* model = monoHolder ? monoHolder->modelTransform : nullptr;
+    Transform* model = monoHolder ? monoHolder->ModelTransform() : nullptr;
     GameObject* holder = model ? model->GetGameObject() : GetGameObject();
     return holder->GetComponentInChildren<ClipPlayer>();
 }
@@ -182,7 +182,7 @@ void MovingObject::turnStep(float dt)
         return;
     if (GetCurAction() == ActionState::Attack && !canRotateWhileAttacking)
         return;
-    Transform* model = monoHolder ? monoHolder->modelTransform : nullptr;
+    Transform* model = monoHolder ? monoHolder->ModelTransform() : nullptr;
     if (!model)
         return;
     const Vec3& look = currentLookDirection;
@@ -374,7 +374,7 @@ void MovingObject::actDashSpeed()
 
 void MovingObject::KeepModelHeading()
 {
-    Transform* model = monoHolder ? monoHolder->modelTransform : nullptr;
+    Transform* model = monoHolder ? monoHolder->ModelTransform() : nullptr;
     if (!model)
         return;
     curRotInDeg = YawOf(model->Forward());
@@ -383,7 +383,7 @@ void MovingObject::KeepModelHeading()
 
 float MovingObject::CurrentWorldRotation() const
 {
-    Transform* model = monoHolder ? monoHolder->modelTransform : nullptr;
+    Transform* model = monoHolder ? monoHolder->ModelTransform() : nullptr;
     return model ? Repeat360(YawOf(model->Forward())) : curRotInDeg;
 }
 

@@ -22,10 +22,10 @@ void InteractiveObject::Awake()
     for (Transform* child : object->GetTransform().Children())
         if (child->GetGameObject()->CompareTag("Model"))
         {
-            model = child;
+            model = child->GetGameObject();
             break;
         }
-    monoHolder->modelTransform = model;
+    monoHolder->SetModel(Model());
     if (!model)
         LogError("Found no Model in " + object->Name());
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/handle.h"
 #include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "units/parts/action_state.h"
 
 #include <atomic>
@@ -12,7 +15,6 @@ namespace qg
 class Inventory;
 class InventoryItem;
 class MonoHolder;
-class Transform;
 
 // The action holder of a unit: the action its behaviour published and the
 // model child that other parts scale, mirror and turn.
@@ -28,7 +30,8 @@ public:
 
     ActionState CurrentAction() const { return currentAction; }
     void SetCurrentAction(ActionState value) { currentAction = value; }
-    Transform* Model() const { return model; }
+    // Null once the model child is gone.
+    Transform* Model() const { return model ? &model->GetTransform() : nullptr; }
 
     // Gives the unit loot; the item container is made on first use.
     void AddInventory(std::shared_ptr<Inventory> inventory);
@@ -36,7 +39,7 @@ public:
 
     // Atomic: the path worker reads the action of blocking units.
     std::atomic<ActionState> currentAction{ActionState::Idle};
-    Transform* model = nullptr;
+    Ref<GameObject> model;
     MonoHolder* monoHolder = nullptr;
 
 private:

@@ -59,7 +59,7 @@ void MonoHolder::Fill()
     if (ItemContainer* container = object->GetComponent<ItemContainer>())
         itemContainer = container;
     if (interactiveObject && interactiveObject->Model())
-        modelTransform = interactiveObject->Model();
+        SetModel(interactiveObject->Model());
 }
 
 } // namespace qg

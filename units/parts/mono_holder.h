@@ -2,6 +2,8 @@
 
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 namespace qg
 {
@@ -22,7 +24,6 @@ class MovingObject;
 class Player;
 class SpawnedObject;
 class StandingObject;
-class Transform;
 class UnitBuffs;
 
 // A part with a slot in its object's table. The table knows these parts only
@@ -50,7 +51,7 @@ public:
     static MonoHolder* Of(GameObject& object);
 
     void Awake() override;
-    // Reads the parts from the object again (modelTransform and
+    // Reads the parts from the object again (the model and
     // itemContainer are kept when the object has no such part).
     void Fill();
     bool Filled() const { return filled; }
@@ -62,9 +63,14 @@ public:
             slot.Reset(&part);
     }
 
-    // The object's own transform and its model's: they go with the object.
+    // The object's own transform, which goes with it.
     Transform* trans = nullptr;
-    Transform* modelTransform = nullptr;
+    // The model child's transform; null once that child is gone.
+    Transform* ModelTransform() const { return model ? &model->GetTransform() : nullptr; }
+    void SetModel(Transform* modelTransform)
+    {
+        model = modelTransform ? modelTransform->GetGameObject() : nullptr;
+    }
     Ref<CharacterController> characterController;
     Ref<InteractiveObject> interactiveObject;
     Ref<AnimatedObject> animatedObject;
@@ -84,6 +90,7 @@ public:
     Ref<ItemContainer> itemContainer;
 
 private:
+    Ref<GameObject> model;
     bool filled = false;
 };
 

@@ -317,7 +317,7 @@ TEST_F(DarkMageFight, TheBeamSwingsBesideTheHeroThenTracksAndStrikesWithinItsRea
     };
     const Vec3 mageAt = mage->GetTransform()->Position();
     Attackable* heroLife = Hero()->GetComponent<Attackable>();
-    Transform* model = mage->monoHolder->modelTransform;
+    Transform* model = mage->monoHolder->ModelTransform();
     const float opening = mage->monoHolder->animatedObject->GetLength("laserbegin");
     ASSERT_GT(opening, 0.0f);
     std::optional<Laser::Direction> lastSide;

@@ -5,6 +5,7 @@
 #include "units/combat/attackable.h"
 #include "units/movement/animated_object.h"
 #include "units/movement/moving_object.h"
+#include "units/parts/interactive_object.h"
 #include "units/parts/item_container.h"
 #include "units/parts/mono_holder.h"
 #include "units/parts/unit_buffs.h"
@@ -77,6 +78,25 @@ TEST_F(PartTable, TheItemContainerStaysWhenTheObjectHasNone)
     auto* own = unit->AddComponent<ItemContainer>();
     table->Fill();
     EXPECT_EQ(table->itemContainer.Get(), own);
+}
+
+// The model is a child object of its own: once it is gone, the table and the
+// part that found it read null rather than a freed transform.
+TEST_F(PartTable, TheModelReadsNullOnceItsChildIsGone)
+{
+    GameObject* model = world->CreateObject("Model", &unit->GetTransform());
+    model->SetTag("Model");
+    auto* interactive = unit->AddComponent<InteractiveObject>();
+    world->RunFrame();
+    MonoHolder* table = MonoHolder::Of(*unit);
+    ASSERT_EQ(interactive->Model(), &model->GetTransform());
+    EXPECT_EQ(table->ModelTransform(), &model->GetTransform());
+    world->Destroy(model);
+    world->RunFrame();
+    EXPECT_EQ(interactive->Model(), nullptr);
+    EXPECT_EQ(table->ModelTransform(), nullptr);
+    table->Fill();
+    EXPECT_EQ(table->ModelTransform(), nullptr);
 }
 
 } // namespace

@@ -40,8 +40,8 @@ TEST_F(UnitParts, ACopyFindsItsOwnModelAndParts)
     EXPECT_EQ(table->enemy, unit->GetComponent<Enemy>());
     EXPECT_EQ(table->enemy->monoHolder, table);
     EXPECT_EQ(table->player, nullptr);
-    ASSERT_NE(table->modelTransform, nullptr);
-    EXPECT_EQ(table->modelTransform->Parent(), &unit->GetTransform());
+    ASSERT_NE(table->ModelTransform(), nullptr);
+    EXPECT_EQ(table->ModelTransform()->Parent(), &unit->GetTransform());
     EXPECT_EQ(unit->GetComponent<InteractiveObject>()->CurrentAction(), ActionState::Idle);
     EXPECT_EQ(unit->GetComponent<StandingObject>()->Enemy(), unit->GetComponent<Enemy>());
 }

@@ -103,7 +103,7 @@ TEST_F(ProjectilesInLevel, ARiflemanShootsTheHeroHeAimsAt)
         const Vec3 from = copy->GetTransform().Position();
         const Vec3 aim = glm::angleAxis(glm::radians(turn), Vec3(0.0f, 1.0f, 0.0f)) * (at - from);
         // The shot follows the model's facing.
-        MonoHolder::Of(*copy)->modelTransform->LookAt(from + aim);
+        MonoHolder::Of(*copy)->ModelTransform()->LookAt(from + aim);
         hero->GetTransform()->SetPosition(at);
         life->curLife = life->maxLife;
         auto* shooter = copy->GetComponent<AttackingObjectRifle>();
