@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <set>
 #include <string_view>
-#include <tuple>
 
 namespace qg
 {
@@ -27,6 +26,27 @@ std::string typeName(const char* signature)
         for (size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix))
             name.erase(at, prefix.size());
     return name;
+}
+
+// A missing object's report, kept so that it is made once.
+template <class Text> struct Ask
+{
+    Text scope;
+    std::uintptr_t type;
+    Text file;
+    int line;
+};
+using ReportedAsk = Ask<std::string>;
+using AskedAt = Ask<std::string_view>;
+template <class A, class B> bool operator<(const Ask<A>& a, const Ask<B>& b)
+{
+    if (int order = std::string_view(a.scope).compare(b.scope))
+        return order < 0;
+    if (a.type != b.type)
+        return a.type < b.type;
+    if (int order = std::string_view(a.file).compare(b.file))
+        return order < 0;
+    return a.line < b.line;
 }
 } // namespace
 
@@ -54,13 +74,11 @@ void Context::reportMissing(const ContextKey& type, const CallSite& where) const
 {
     // Once per scope, type and call site, so a part asking every frame does
     // not flood the log; the check itself builds no text.
-    using Seen = std::tuple<std::string, std::uintptr_t, std::string, int>;
-    static std::set<Seen, std::less<>> reported;
-    auto asked = std::make_tuple(std::string_view(scopeName), std::uintptr_t(type.id),
-                                 std::string_view(where.file), where.line);
+    static std::set<ReportedAsk, std::less<>> reported;
+    const AskedAt asked{scopeName, std::uintptr_t(type.id), where.file, where.line};
     if (reported.find(asked) != reported.end())
         return;
-    reported.emplace(scopeName, std::uintptr_t(type.id), where.file, where.line);
+    reported.insert(ReportedAsk{scopeName, asked.type, where.file, where.line});
     LogError("No " + typeName(type.signature) + " in the " + scopeName + " context (asked at " +
              std::string(where.file) + ":" + std::to_string(where.line) + ")");
 }
