@@ -10,8 +10,8 @@
 #include "engine/render/gpu/render_settings.h"
 #include "engine/render/resources/material.h"
 #include "engine/scene/world.h"
+#include "support/hidden_gl_window.h"
 
-#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
@@ -116,22 +116,10 @@ BENCHMARK(BM_RenderFrameNullBackend)->Unit(benchmark::kMillisecond);
 void BM_RenderFrameOpenGL(benchmark::State& state)
 {
     QualitySettings::SetQualityLevel(int(state.range(0)));
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    test::HiddenGlWindow window;
+    if (!window.Ok())
     {
-        state.SkipWithError("no display");
-        return;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context)
-    {
-        state.SkipWithError("no OpenGL 3.3 context");
-        if (window)
-            SDL_DestroyWindow(window);
-        SDL_Quit();
+        state.SkipWithError(("no OpenGL 3.3 context: " + window.error).c_str());
         return;
     }
     {
@@ -153,9 +141,6 @@ void BM_RenderFrameOpenGL(benchmark::State& state)
         reportFrames(state, seconds);
     }
     QualitySettings::SetQualityLevel(QualitySettings::Find("MobileFantastic"));
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
 }
 BENCHMARK(BM_RenderFrameOpenGL)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -167,22 +152,10 @@ BENCHMARK(BM_RenderFrameOpenGL)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 void BM_FixedPassesOpenGL(benchmark::State& state)
 {
     const QualityLevel& quality = QualitySettings::Levels()[size_t(state.range(0))];
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    test::HiddenGlWindow window;
+    if (!window.Ok())
     {
-        state.SkipWithError("no display");
-        return;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context)
-    {
-        state.SkipWithError("no OpenGL 3.3 context");
-        if (window)
-            SDL_DestroyWindow(window);
-        SDL_Quit();
+        state.SkipWithError(("no OpenGL 3.3 context: " + window.error).c_str());
         return;
     }
     {
@@ -210,9 +183,6 @@ void BM_FixedPassesOpenGL(benchmark::State& state)
         }
         reportFrames(state, seconds);
     }
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
 }
 BENCHMARK(BM_FixedPassesOpenGL)->ArgName("quality")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
