@@ -2,10 +2,27 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+
+// Under a sanitizer, malloc is the sanitizer's own and glibc's arenas stay
+// empty: the heap figures come from the sanitizer's allocator.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QG_SANITIZER_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define QG_SANITIZER_HEAP 1
+#endif
+#endif
+
+#if defined(QG_SANITIZER_HEAP)
+#include <cstddef>
+// The sanitizers' allocator interface (not every compiler ships its header).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+extern "C" size_t __sanitizer_get_free_bytes();
+#endif
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-#include <string>
 
 namespace qg
 {
@@ -21,7 +38,10 @@ ProcessMemory ReadProcessMemory()
         else if (line.rfind("VmHWM:", 0) == 0)
             memory.peakKb = std::atol(line.c_str() + 6);
     }
-#if defined(__GLIBC__)
+#if defined(QG_SANITIZER_HEAP)
+    memory.heapKb = long(__sanitizer_get_current_allocated_bytes() / 1024);
+    memory.heapFreeKb = long(__sanitizer_get_free_bytes() / 1024);
+#elif defined(__GLIBC__)
     const struct mallinfo2 heap = mallinfo2();
     memory.heapKb = long((heap.uordblks + heap.hblkhd) / 1024);
     memory.heapFreeKb = long(heap.fordblks / 1024);
