@@ -87,14 +87,11 @@ template <class Base> struct CandidateList : Base
     btVector3 shapeLow{0, 0, 0}, shapeHigh{0, 0, 0};
     std::function<bool(const Collider&)> wanted;
     std::vector<PhysicsWorld::CastCandidate>* out;
-    std::vector<RayMemo::Met>* met = nullptr; // every collider whose box it crosses, when set
 
     bool needsCollision(btBroadphaseProxy* proxy) const override
     {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         Collider* c = colliderOf(object);
-        if (c && met)
-            met->push_back({c, c->GetGameObject()->Layer(), c->IsTrigger()});
         if (c && wanted(*c))
         {
             const btVector3 reach(PRUNE_REACH, PRUNE_REACH, PRUNE_REACH);
@@ -212,7 +209,6 @@ PhysicsWorld::PhysicsWorld(World& world)
     pairCache->setOverlapFilterCallback(pairFilter.get());
     // Room for the boxes along a long cast, so a cast in play allocates nothing.
     castCandidates.reserve(256);
-    rayMet.reserve(RayMemo::METS_KEPT);
     // Moved proxies find their new pairs once a step, tree against tree.
     static_cast<btDbvtBroadphase&>(*broadphase).m_deferedcollide = true;
     system = world.AddSystem(FramePhase::Physics, [this] { Simulate(Time::DeltaTime()); });
@@ -258,7 +254,6 @@ void PhysicsWorld::Remove(Collider& c)
         return;
     if (c.body && c.body->getBroadphaseHandle())
         collisionWorld->removeCollisionObject(c.body.get());
-    ++generation;
     c.body.reset();
     c.shape.reset();
     c.physics = nullptr;
@@ -304,7 +299,6 @@ void PhysicsWorld::SyncTransform(Collider& c)
     bool rescaled = pose.scale != c.syncedPose.scale;
     if (c.shapeDirty || rescaled)
     {
-        ++generation;
         if (c.body->getBroadphaseHandle())
             collisionWorld->removeCollisionObject(c.body.get());
         c.shape = c.makeShape(pose.scale);
@@ -323,7 +317,6 @@ void PhysicsWorld::SyncTransform(Collider& c)
     }
     if (moved && c.body->getBroadphaseHandle())
     {
-        ++generation;
         c.syncedPose = pose;
         c.movedAtStep = stepCount;
         c.body->setWorldTransform(toBt(pose.position, pose.rotation));
@@ -486,7 +479,6 @@ void PhysicsWorld::Step(float stepSeconds)
     // boxes parted.
     broadphase->calculateOverlappingPairs(dispatcher.get());
     rebuildRestingTree();
-    ++generation;
     findTriggerPairs();
     exits.clear();
     enters.clear();
@@ -521,13 +513,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
     if (length <= 0.0f || !(maxDistance > 0.0f))
         return false;
     SyncTransforms();
-    const RayMemo::Key key{origin, direction, maxDistance, layerMask};
-    bool found = false;
-    if (rayMemo.Recall(key, generation, found, hit))
-        return found;
-    found = castRay(origin, direction / length, std::min(maxDistance, MAX_RAY), layerMask, hit);
-    rayMemo.Remember(key, generation, found, hit, rayMet);
-    return found;
+    return castRay(origin, direction / length, std::min(maxDistance, MAX_RAY), layerMask, hit);
 }
 
 bool PhysicsWorld::castRay(const Vec3& origin, const Vec3& dir, float distance, uint32_t layerMask,
@@ -540,9 +526,7 @@ bool PhysicsWorld::castRay(const Vec3& origin, const Vec3& dir, float distance, 
     list.to = to;
     list.wanted = [layerMask](const Collider& c) { return !c.IsTrigger() && inMask(c, layerMask); };
     list.out = &castCandidates;
-    list.met = &rayMet;
     castCandidates.clear();
-    rayMet.clear();
     collisionWorld->rayTest(from, to, list);
     sortByEntry(castCandidates);
     const btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/physics/physics.h"
-#include "engine/physics/ray_memo.h"
 #include "engine/scene/world.h"
 
 #include <memory>
@@ -131,10 +130,6 @@ private:
     std::vector<TriggerPair> exits, enters, stays;
     std::vector<const btCollisionObject*> overlapCandidates;
     std::vector<CastCandidate> castCandidates;
-    // Bumped whenever a collider moves, comes or goes, or the trees change.
-    uint64_t generation = 0;
-    RayMemo rayMemo;
-    std::vector<RayMemo::Met> rayMet;
     std::set<PairKey> ignoredPairs;
     double accumulated = 0.0;
 };
