@@ -261,14 +261,12 @@ struct GlRenderDevice::Impl
 
     GLuint fbo = 0; // full's, or 0: the window's
     int fboWidth = 0, fboHeight = 0;
-    // Frames at scale 1 go straight to the window when it is the drawable;
-    // for a while after a picture was read they keep the offscreen one, so
-    // that reads between frames (captures) find the last frame there.
+    // Frames at scale 1 go straight to the window when it is the drawable,
+    // unless the picture is kept for reads between frames (captures).
     bool drawsToWindow = false;
     bool keepsPicture = false;
     bool frameInWindow = false; // the frame being drawn or last drawn
     bool pictureDrawn = false;
-    int offscreenFramesLeft = 0;
     int scale = 1;
     int width = 1, height = 1;
 
@@ -540,8 +538,7 @@ struct GlRenderDevice::Impl
 
     void ensureTargets()
     {
-        frameInWindow = drawsToWindow && !keepsPicture && scale == 1 && offscreenFramesLeft == 0;
-        offscreenFramesLeft = std::max(0, offscreenFramesLeft - 1);
+        frameInWindow = drawsToWindow && !keepsPicture && scale == 1;
         if (frameInWindow)
         {
             fbo = 0;
@@ -1182,15 +1179,10 @@ bool GlRenderDevice::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& hei
     height = d.fboHeight;
     std::vector<uint8_t> bottomUp(size_t(width) * size_t(height) * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
+    // A frame drawn in the window is read from its back buffer, whole until
+    // the swap (a requested screenshot is read before it).
     if (d.frameInWindow)
-    {
-        // A frame drawn in the window is read from its back buffer, which
-        // holds it until the next frame is drawn (the swap leaves it on the
-        // drivers at hand); the frames after keep an offscreen picture.
         glReadBuffer(GL_BACK);
-        constexpr int OFFSCREEN_FRAMES_AFTER_READ = 60;
-        d.offscreenFramesLeft = OFFSCREEN_FRAMES_AFTER_READ;
-    }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     rgba.resize(bottomUp.size());
