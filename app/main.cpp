@@ -9,6 +9,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_input.h"
 #include "engine/platform/app_state.h"
+#include "engine/platform/process_memory.h"
 #include "engine/render/backend/scene_renderer.h"
 #include "engine/scene/world.h"
 #include "game/game_boot.h"
@@ -21,6 +22,7 @@
 
 int main(int argc, char** argv)
 {
+    qg::TuneMalloc();
     std::vector<std::string> args(argv + 1, argv + argc);
     qg::ParseResult parsed = qg::ParseCommandLine(args);
     if (!parsed.options)

@@ -56,4 +56,14 @@ void ReturnFreeMemory()
 #endif
 }
 
+void TuneMalloc()
+{
+#if defined(__GLIBC__) && !defined(QG_SANITIZER_HEAP)
+    // glibc's starting values, kept fixed (setting them turns off their rise).
+    constexpr int threshold = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, threshold);
+    mallopt(M_TRIM_THRESHOLD, threshold);
+#endif
+}
+
 } // namespace qg

@@ -20,4 +20,11 @@ ProcessMemory ReadProcessMemory();
 // otherwise keeps them resident for good.
 void ReturnFreeMemory();
 
+// Keeps malloc from holding freed memory for good: by default it raises its
+// thresholds after a large block is freed, and the arenas of other threads
+// (painters, rasterisers, workers) then keep their freed tops resident. Fixed
+// thresholds hand large blocks and freed tops back at once. Called first
+// thing in main, before any thread starts.
+void TuneMalloc();
+
 } // namespace qg
