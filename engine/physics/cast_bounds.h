@@ -19,4 +19,13 @@ bool RayMissesCapsule(const btVector3& from, const btVector3& to, const btCollis
 bool SweepMissesCapsule(const btConvexShape& shape, const btVector3& from, const btVector3& to,
                         const btCollisionObject& body, float slack);
 
+// A capsule at identity rotation swept from -> to against a capsule, box or
+// sphere: the collision algorithms advance it along the normal of the
+// closest points at the start, so it stops nowhere when it leaves that
+// normal, slides along it or would close the gap only beyond the end of the
+// sweep. True when the closed form shows that with room to spare for the
+// algorithms' own error; false when no closed form applies.
+bool SweepCannotStop(const btConvexShape& shape, const btVector3& from, const btVector3& to,
+                     const btCollisionObject& body);
+
 } // namespace qg

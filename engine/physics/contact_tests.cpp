@@ -79,15 +79,15 @@ float SegmentPointDistanceSquared(const Vec3& a, const Vec3& b, const Vec3& p)
     return glm::dot(q, q);
 }
 
-float SegmentSegmentDistanceSquared(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d)
+SegmentParameters ClosestOnSegments(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d)
 {
     // The closest points at s along a-b and t along c-d.
     Vec3 u = b - a, v = d - c, w = a - c;
     float uu = glm::dot(u, u), vv = glm::dot(v, v), vw = glm::dot(v, w);
     if (uu <= 0.0f)
-        return SegmentPointDistanceSquared(c, d, a);
+        return {0.0f, vv > 0.0f ? glm::clamp(vw / vv, 0.0f, 1.0f) : 0.0f};
     if (vv <= 0.0f)
-        return SegmentPointDistanceSquared(a, b, c);
+        return {glm::clamp(glm::dot(c - a, u) / uu, 0.0f, 1.0f), 0.0f};
     float uv = glm::dot(u, v), uw = glm::dot(u, w);
     float denominator = uu * vv - uv * uv;
     // Parallel segments: any point of a-b will do before t is clamped.
@@ -103,11 +103,17 @@ float SegmentSegmentDistanceSquared(const Vec3& a, const Vec3& b, const Vec3& c,
         t = 1.0f;
         s = glm::clamp((uv - uw) / uu, 0.0f, 1.0f);
     }
-    Vec3 gap = a + u * s - (c + v * t);
+    return {s, t};
+}
+
+float SegmentSegmentDistanceSquared(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d)
+{
+    SegmentParameters at = ClosestOnSegments(a, b, c, d);
+    Vec3 gap = a + (b - a) * at.s - (c + (d - c) * at.t);
     return glm::dot(gap, gap);
 }
 
-float SegmentBoxDistanceSquared(const Vec3& a, const Vec3& b, const Vec3& half)
+Vec3 SegmentPointNearestBox(const Vec3& a, const Vec3& b, const Vec3& half)
 {
     Vec3 d = b - a;
     // Where the segment crosses a face plane the quadratic changes.
@@ -124,7 +130,18 @@ float SegmentBoxDistanceSquared(const Vec3& a, const Vec3& b, const Vec3& half)
             }
     cuts[count++] = 1.0f;
     std::sort(cuts.begin(), cuts.begin() + count);
-    float best = std::min(pointBoxDistanceSquared(a, half), pointBoxDistanceSquared(b, half));
+    Vec3 nearest = a;
+    float best = pointBoxDistanceSquared(a, half);
+    auto consider = [&](const Vec3& p)
+    {
+        float d2 = pointBoxDistanceSquared(p, half);
+        if (d2 < best)
+        {
+            best = d2;
+            nearest = p;
+        }
+    };
+    consider(b);
     for (size_t k = 0; k + 1 < count; ++k)
     {
         float t0 = cuts[k], t1 = cuts[k + 1];
@@ -143,9 +160,14 @@ float SegmentBoxDistanceSquared(const Vec3& a, const Vec3& b, const Vec3& half)
             den += d[i] * d[i];
         }
         float t = den > 0.0f ? glm::clamp(num / den, t0, t1) : t0;
-        best = std::min(best, pointBoxDistanceSquared(a + d * t, half));
+        consider(a + d * t);
     }
-    return best;
+    return nearest;
+}
+
+float SegmentBoxDistanceSquared(const Vec3& a, const Vec3& b, const Vec3& half)
+{
+    return pointBoxDistanceSquared(SegmentPointNearestBox(a, b, half), half);
 }
 
 std::optional<bool> ClosedFormTouch(const btCollisionObject& a, const btCollisionObject& b, float tolerance)

@@ -13,8 +13,17 @@ namespace qg
 // extents centred at the origin (0 when they meet): the minimum of a convex
 // piecewise quadratic, found exactly piece by piece.
 float SegmentBoxDistanceSquared(const Vec3& a, const Vec3& b, const Vec3& halfExtents);
+// The point of the segment a-b nearest that box (the first found of equals).
+Vec3 SegmentPointNearestBox(const Vec3& a, const Vec3& b, const Vec3& halfExtents);
 // Squared distance from the segment a-b to the point p.
 float SegmentPointDistanceSquared(const Vec3& a, const Vec3& b, const Vec3& p);
+// Where along a-b (s) and c-d (t), from 0 to 1, a closest pair of their
+// points lies.
+struct SegmentParameters
+{
+    float s, t;
+};
+SegmentParameters ClosestOnSegments(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d);
 // Squared distance between the segments a-b and c-d.
 float SegmentSegmentDistanceSquared(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d);
 

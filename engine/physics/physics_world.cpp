@@ -654,7 +654,8 @@ bool PhysicsWorld::Sweep(const Collider& moving, const btConvexShape& shape, con
     {
         if (candidate.entry > best.fraction + PRUNE_SLACK)
             break;
-        if (SweepMissesCapsule(shape, start.getOrigin(), end.getOrigin(), *candidate.object, MISS_SLACK))
+        if (SweepMissesCapsule(shape, start.getOrigin(), end.getOrigin(), *candidate.object, MISS_SLACK) ||
+            SweepCannotStop(shape, start.getOrigin(), end.getOrigin(), *candidate.object))
             continue;
         SweepCollector sweep;
         sweep.direction = direction;

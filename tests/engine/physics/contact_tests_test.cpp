@@ -2,6 +2,9 @@
 #include "engine/physics/cast_bounds.h"
 #include "engine/physics/contact_tests.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <btBulletCollisionCommon.h>
 #include <gtest/gtest.h>
 
@@ -200,6 +203,143 @@ TEST(ContactTests, CastMissTestsRuleOutOnlyWhatTheAlgorithmsMiss)
         << "boxes go to the algorithms";
     EXPECT_FALSE(SweepMissesCapsule(ball, btVector3(-9, 0, 0), btVector3(9, 0, 0), *boxBody, slack))
         << "so do spheres";
+}
+
+// The sweep's own filter: surfaces the capsule slides along or leaves do not stop it.
+struct BlockingSweepHit : btCollisionWorld::ConvexResultCallback
+{
+    btVector3 direction;
+    bool blocked = false;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override
+    {
+        if (r.m_hitNormalLocal.normalized().dot(direction) > -1e-4f)
+            return m_closestHitFraction;
+        blocked = true;
+        m_closestHitFraction = r.m_hitFraction;
+        return m_closestHitFraction;
+    }
+};
+
+// Whatever the stop test rules out, the collision algorithms let pass too:
+// capsule sweeps started at random gaps from capsules, boxes and spheres
+// (upright and turned), from deep inside to well clear and most of them
+// within a skin of the surface, moving along it, away from it, into it or
+// nearly so.
+TEST(ContactTests, StopTestRulesOutOnlySweepsTheAlgorithmsLetPass)
+{
+    Random rng(31);
+    int ruledOut = 0, blocked = 0, free = 0;
+    for (int i = 0; i < 6000; ++i)
+    {
+        btCapsuleShape moving(rng.Range(0.2f, 0.5f), rng.Range(0.0f, 1.5f));
+        // Every other capsule the same as the moving one, as a crowd's are.
+        btCapsuleShape capsule =
+            i % 2 ? moving : btCapsuleShape(rng.Range(0.2f, 0.5f), rng.Range(0.0f, 1.5f));
+        btBoxShape box(btVector3(rng.Range(0.05f, 2.0f), rng.Range(0.05f, 2.0f), rng.Range(0.05f, 2.0f)));
+        box.setMargin(rng.Range(0.0005f, 0.01f));
+        btSphereShape sphere(rng.Range(0.1f, 1.0f));
+        btCollisionShape& other = i % 3 == 0   ? static_cast<btCollisionShape&>(capsule)
+                                  : i % 3 == 1 ? static_cast<btCollisionShape&>(box)
+                                               : sphere;
+        btQuaternion turn =
+            i % 4 == 0
+                ? btQuaternion(btVector3(rng.Range(-1.0f, 1.0f), 1.0f, rng.Range(-1.0f, 1.0f)).normalized(),
+                               rng.Range(0.0f, 3.0f))
+                : btQuaternion(btVector3(0, 1, 0), i % 8 == 1 ? rng.Range(0.0f, 6.0f) : 0.0f);
+        btVector3 centre(rng.Range(-50.0f, 50.0f), rng.Range(-2.0f, 2.0f), rng.Range(-50.0f, 50.0f));
+        auto target = body(other, centre, turn);
+
+        // A start beside the body, moved along the algorithms' normal to the gap wanted.
+        btVector3 side(rng.Range(-1.0f, 1.0f), rng.Range(-0.3f, 0.3f), rng.Range(-1.0f, 1.0f));
+        btVector3 from = centre + side.normalized() * rng.Range(0.3f, 2.5f);
+        const btTransform pose = target->getWorldTransform();
+        // The pair's gap and normal by the algorithms, without a cast.
+        auto gapAt = [&](const btVector3& at, btVector3& normal) -> std::optional<float>
+        {
+            btVoronoiSimplexSolver simplex;
+            btGjkPairDetector gjk(&moving, static_cast<btConvexShape*>(&other), &simplex, nullptr);
+            btGjkPairDetector::ClosestPointInput input;
+            input.m_transformA = btTransform(btQuaternion::getIdentity(), at);
+            input.m_transformB = pose;
+            btPointCollector closest;
+            gjk.getClosestPoints(input, closest, nullptr);
+            normal = closest.m_normalOnBInWorld;
+            return closest.m_hasResult ? std::optional<float>(closest.m_distance) : std::nullopt;
+        };
+        btVector3 normal;
+        std::optional<float> gap = gapAt(from, normal);
+        if (!gap)
+            continue;
+        const float gaps[] = {0.01f, 0.01f, 0.0105f, 0.0095f, 0.002f, 0.0005f, 0.0f, -0.02f, 0.05f, 0.3f};
+        float wanted = gaps[rng.Range(0, int(std::size(gaps)))] + rng.Range(-2e-4f, 2e-4f);
+        from += normal * (wanted - *gap);
+        gap = gapAt(from, normal);
+        if (!gap)
+            continue;
+
+        // Along the surface, nearly so, away from it or into it.
+        btVector3 tangent =
+            normal.cross(btVector3(rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f)));
+        if (tangent.length2() < 1e-6f)
+            continue;
+        tangent.normalize();
+        const float leans[] = {0.0f, 0.0f, 1e-3f, -1e-3f, 0.02f, -0.02f, 0.1f, -0.1f, 0.5f, -0.7f, 1.0f};
+        float lean = leans[rng.Range(0, int(std::size(leans)))] * rng.Range(0.5f, 1.5f);
+        btVector3 direction = (tangent + normal * lean).normalized();
+        btVector3 to = from + direction * rng.Range(0.001f, 0.4f);
+
+        BlockingSweepHit sweep;
+        sweep.direction = (to - from).normalized();
+        const btMatrix3x3& upright = btMatrix3x3::getIdentity();
+        btCollisionWorld::objectQuerySingle(&moving, btTransform(upright, from), btTransform(upright, to),
+                                            target.get(), &other, pose, sweep, 0.0f);
+        bool out = SweepCannotStop(moving, from, to, *target);
+        EXPECT_FALSE(out && sweep.blocked) << "case " << i << ", gap " << *gap << ", lean " << lean;
+        ruledOut += out;
+        (sweep.blocked ? blocked : free)++;
+    }
+    EXPECT_GT(ruledOut, 2000);
+    EXPECT_GT(blocked, 600);
+    EXPECT_GT(free - ruledOut, 100) << "close calls stay with the algorithms";
+
+    btBoxShape box(btVector3(1, 1, 1));
+    auto boxBody = body(box, btVector3(0, 0, 0), btQuaternion(0, 0, 0, 1));
+    EXPECT_FALSE(SweepCannotStop(box, btVector3(3, 0, 0), btVector3(4, 0, 0), *boxBody))
+        << "only capsules are swept in closed form";
+}
+
+// Shapes whose difference has corners within a centimetre of each other,
+// where the algorithms may stop early, stay with them even when leaving.
+TEST(ContactTests, StopTestLeavesNearlyDegenerateShapesToTheAlgorithms)
+{
+    btCapsuleShape unit(0.3f, 1.4f), ball(0.3f, 0.004f), longer(0.3f, 1.41f);
+    // Box extents include the default margin of 0.04.
+    btBoxShape post(btVector3(0.3f, 1.0f, 0.3f)), sheet(btVector3(1.0f, 1.0f, 0.004f)),
+        equal(btVector3(0.3f, 0.74f, 0.3f));
+    sheet.setMargin(0.001f);
+    const struct
+    {
+        const char* what;
+        btConvexShape& moving;
+        btCollisionShape& other;
+        bool ruledOut;
+    } cases[] = {
+        {"a unit leaving a unit", unit, unit, true},
+        {"a unit leaving a post", unit, post, true},
+        {"a ball-like capsule", ball, unit, false},
+        {"against a ball-like capsule", unit, ball, false},
+        {"a capsule a centimetre longer", unit, longer, false},
+        {"a thin sheet", unit, sheet, false},
+        {"a box as tall as the capsule's core", unit, equal, false},
+    };
+    for (const auto& c : cases)
+    {
+        auto target = body(c.other, btVector3(0, 0, 0), btQuaternion(0, 0, 0, 1));
+        // Beside it, moving straight away.
+        EXPECT_EQ(SweepCannotStop(c.moving, btVector3(0, 0, 1.0f), btVector3(0, 0, 1.2f), *target),
+                  c.ruledOut)
+            << c.what;
+    }
 }
 
 } // namespace
