@@ -98,12 +98,14 @@ struct Horde
         return o;
     }
 
+    // The level's order: the answers and the hand-over come before the units
+    // run, so the worker searches beside the units' whole step.
     void tick()
     {
         finder->CollectAnswers();
-        world->Step(1.0f / 30.0f);
         units->UpdateUnit();
         finder->HandOverRequests();
+        world->Step(1.0f / 30.0f);
     }
 
     qg::GridManager grid;
@@ -116,24 +118,23 @@ struct Horde
 
 // The level's simulation tick of a horde chasing the hero along paths while
 // the path worker sleeps before each search (second argument, in
-// microseconds): the answers are collected, the units and the registry run,
-// the requests are handed over. Paced (third argument), each tick is
-// followed by the rest of a 30 Hz frame, as in the game, else the ticks
-// follow each other at once. The answers wait the hand-overs of the fourth
-// argument (0, the game's: the worker has the rest of the frame; 1: a whole
-// frame more); the main thread waits only for a batch the worker has not
-// finished by then. Reports the tick as a share of the frame, the share of
-// ticks that waited for the worker and how many enemies were following on
-// average.
+// microseconds). Paced (third argument), each tick is followed by the rest
+// of a 30 Hz frame, as in the game, else the ticks follow each other at
+// once. The answers wait the hand-overs of the fourth argument (0, the
+// game's; 1: a frame more); a search the worker has not finished by then
+// runs on the main thread. Reports the tick as a share of the frame, those
+// late searches per tick and how many enemies were following on average.
 void BM_HordeChasesTheHero(benchmark::State& state)
 {
     Horde horde(int(state.range(0)), int(state.range(1)), int(state.range(3)));
     const bool paced = state.range(2) != 0;
     for (int i = 0; i < 30; ++i) // wake up and start chasing
         horde.tick();
+    if (paced) // the last batch gets its frame too
+        std::this_thread::sleep_for(std::chrono::microseconds(33333));
     qg::Random rng(9);
     double total = 0.0, following = 0.0;
-    const uint64_t waitsBefore = horde.finder->WaitCount();
+    const uint64_t lateBefore = horde.finder->LateSearchCount();
     for (auto _ : state)
     {
         // The hero keeps moving, so the chasers keep asking for paths.
@@ -154,9 +155,8 @@ void BM_HordeChasesTheHero(benchmark::State& state)
     {
         state.counters["frame_ratio"] = total / double(state.iterations()) / 33333.0;
         state.counters["following"] = following / double(state.iterations());
-        // Ticks whose collection had to wait for the worker.
-        state.counters["waits"] =
-            double(horde.finder->WaitCount() - waitsBefore) / double(state.iterations());
+        state.counters["late_searches"] =
+            double(horde.finder->LateSearchCount() - lateBefore) / double(state.iterations());
     }
 }
 // CPU time counts the main thread's own work; wall time includes any wait.

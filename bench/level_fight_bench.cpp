@@ -16,6 +16,7 @@
 #include "units/hero/player.h"
 #include "units/parts/unit_manager.h"
 #include "units/services/enemy_services.h"
+#include "world/grid/pathfinder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,6 +64,7 @@ void BM_LevelFightHeadless(benchmark::State& state)
     LogCapture quiet;
     play::PlaySession session(std::filesystem::temp_directory_path() / "qg_fight_bench");
     std::vector<double> all, fight;
+    uint64_t late = 0;
     for (auto _ : state)
     {
         if (!session.Boot())
@@ -86,6 +88,7 @@ void BM_LevelFightHeadless(benchmark::State& state)
             return;
         }
         World& world = session.GetWorld();
+        uint64_t levelLate = 0; // the level's path finder goes with it
         for (int i = 0; i < state.range(2) && world.ActiveScene() == "Game"; ++i)
         {
             session.Player().Step(world);
@@ -96,7 +99,10 @@ void BM_LevelFightHeadless(benchmark::State& state)
             all.push_back(ms);
             if (heroFights())
                 fight.push_back(ms);
+            if (const Pathfinder* finder = Game::Pathfinder())
+                levelLate = finder->LateSearchCount();
         }
+        late += levelLate;
         session.Player().Release();
     }
     state.counters["frames"] = double(all.size());
@@ -105,6 +111,9 @@ void BM_LevelFightHeadless(benchmark::State& state)
     state.counters["p99_ratio"] = percentile(all, 0.99) / FRAME_MS;
     state.counters["fight_median_ratio"] = percentile(fight, 0.5) / FRAME_MS;
     state.counters["fight_p99_ratio"] = percentile(fight, 0.99) / FRAME_MS;
+    // Path searches per frame that the worker had not finished when their
+    // answers were due, so the main thread ran them.
+    state.counters["late_searches"] = all.empty() ? 0.0 : double(late) / double(all.size());
 }
 // Forgotten Stronghold, from the playthroughs' seed, for a minute of play.
 BENCHMARK(BM_LevelFightHeadless)->Args({9, 38, 1800})->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -96,8 +96,8 @@ namespace
 // worker serves a crowd's requests, in the level's frame order: answers
 // collected, requests filed and handed over, then the re-centre while the
 // worker searches, and 0.5 ms standing for the rest of the frame. Reports the
-// slowest and the 99th percentile re-centre, and the main thread's wait for
-// the answers and the cost of a hand-over.
+// slowest and the 99th percentile re-centre, and the cost of a collection
+// (with the searches the worker had not finished) and of a hand-over.
 void BM_RecentreWhileWorkerSearches(benchmark::State& state)
 {
     qg::Pathfinder::useThreading = true;
@@ -117,12 +117,12 @@ void BM_RecentreWhileWorkerSearches(benchmark::State& state)
     using Clock = std::chrono::steady_clock;
     auto micros = [](Clock::time_point from)
     { return std::chrono::duration<double, std::micro>(Clock::now() - from).count(); };
-    std::vector<double> recentres, waits, handOvers;
+    std::vector<double> recentres, collections, handOvers;
     for (auto _ : state)
     {
         auto start = Clock::now();
         finder.CollectAnswers();
-        waits.push_back(micros(start));
+        collections.push_back(micros(start));
         for (size_t i = 0; i < requests.size(); ++i)
         {
             qg::Path path;
@@ -147,7 +147,7 @@ void BM_RecentreWhileWorkerSearches(benchmark::State& state)
     }
     finder.StopThread();
     reportTimes(state, "recentre_", recentres);
-    reportTimes(state, "collect_wait_", waits);
+    reportTimes(state, "collect_", collections);
     reportTimes(state, "hand_over_", handOvers);
 }
 BENCHMARK(BM_RecentreWhileWorkerSearches)->Iterations(2000);

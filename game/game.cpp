@@ -626,8 +626,9 @@ void Game::startPlay()
 void Game::playTick()
 {
     Managers& m = *managers;
-    // Paths asked for in the last frame reach the units now, and those asked
-    // for in this one go to the worker once the units ran.
+    // Both hand-over points come before the units run: the paths handed over
+    // in the last frame reach the units now, and the requests the units filed
+    // in the last frame go to the worker, which searches beside this one.
     if (m.pathfinder)
         m.pathfinder->CollectAnswers();
     if (m.controlManager)

@@ -123,22 +123,40 @@ Path Pathfinder::calculatePath(const PathRequest& request)
     return path;
 }
 
-void Pathfinder::searchJobs(Batch& batch, PathSearch& search, bool onWorker)
+void Pathfinder::pauseWorker()
 {
+    int delay = workerDelayMicros.load();
+    if (delay <= 0)
+        return;
+    std::unique_lock lock(handOverLock);
+    handOverSignal.wait_for(lock, std::chrono::microseconds(delay), [this] { return !threadIsWorking; });
+}
+
+int Pathfinder::searchOpenJobs(Batch& batch, PathSearch& search, bool onWorker)
+{
+    int searched = 0;
     for (Job& job : batch.jobs)
     {
-        if (int delay = workerDelayMicros.load(); onWorker && delay > 0)
-            std::this_thread::sleep_for(std::chrono::microseconds(delay));
+        JobState open = JobState::Open;
+        if (!job.state.compare_exchange_strong(open, onWorker ? JobState::Searching : JobState::Taken,
+                                               std::memory_order_acq_rel, std::memory_order_acquire))
+            continue;
+        if (onWorker)
+            pauseWorker();
         job.path = search.Run(batch.window, job.query, maxExpansions);
         job.picks = search.PickCount();
+        if (onWorker)
+            job.state.store(JobState::Done, std::memory_order_release);
+        ++searched;
     }
+    return searched;
 }
 
 Pathfinder::Batch* Pathfinder::oldestOut()
 {
     Batch* oldest = nullptr;
     for (Batch& b : batches)
-        if (b.state != BatchState::Free && (!oldest || b.handOver < oldest->handOver))
+        if (b.state == BatchState::Pending && (!oldest || b.handOver < oldest->handOver))
             oldest = &b;
     return oldest;
 }
@@ -154,7 +172,9 @@ void Pathfinder::HandOverRequests()
                 slot = &b;
         if (slot)
             break;
-        collectOldest(); // every slot out: the oldest is answered first
+        // Every slot out: the oldest is answered first. The worker is in one
+        // batch at most, so collecting them all frees a slot.
+        collectOldest();
     }
     std::vector<Job>& jobs = slot->jobs;
     jobs.clear();
@@ -162,7 +182,7 @@ void Pathfinder::HandOverRequests()
         if (!entry.handedOver && !entry.request->IsSolved())
         {
             entry.handedOver = true;
-            jobs.push_back({entry.request, entry.ticket, {}, {}, 0});
+            jobs.emplace_back(entry.request, entry.ticket);
         }
     if (jobs.empty())
         return;
@@ -174,13 +194,16 @@ void Pathfinder::HandOverRequests()
         if (i < jobs.size() && entry.ticket == jobs[i].ticket)
             jobs[i++].query =
                 queryFor(*entry.request, entry.callerId, entry.gridRadius, slot->window, blockedTiles);
-    if (!workerRuns())
-        searchJobs(*slot, mainSearch, false);
+    const bool toWorker = workerRuns();
+    if (!toWorker)
+        searchOpenJobs(*slot, mainSearch, false);
     {
         std::lock_guard lock(handOverLock);
-        slot->state = workerRuns() ? BatchState::Pending : BatchState::Done;
+        slot->workerPassed = !toWorker;
+        slot->state = BatchState::Pending;
     }
-    handOverSignal.notify_all();
+    if (toWorker)
+        handOverSignal.notify_all();
 }
 
 void Pathfinder::collectOldest()
@@ -188,12 +211,8 @@ void Pathfinder::collectOldest()
     Batch* batch = oldestOut();
     if (!batch)
         return;
-    if (batch->state != BatchState::Done)
-    {
-        ++waitCount;
-        std::unique_lock lock(handOverLock);
-        handOverSignal.wait(lock, [batch] { return batch->state == BatchState::Done; });
-    }
+    // What the worker has not started is searched here; it skips what is taken.
+    lateSearches += uint64_t(searchOpenJobs(*batch, mainSearch, false));
     const TerrainNodeView* terrain = gridManager.Terrain();
     for (Job& job : batch->jobs)
     {
@@ -203,13 +222,36 @@ void Pathfinder::collectOldest()
         if (it == requests.end())
             continue;
         it->handedOver = false;
+        Path path;
+        if (job.state.load(std::memory_order_acquire) == JobState::Searching)
+        {
+            // The worker is still in it: the same search, run here, gives
+            // the same path, and the worker's is dropped.
+            path = mainSearch.Run(batch->window, job.query, maxExpansions);
+            lastPickCount = mainSearch.PickCount();
+            ++lateSearches;
+        }
+        else
+        {
+            path = std::move(job.path);
+            lastPickCount = job.picks;
+        }
         if (terrain)
-            job.path.SetHeights(*terrain);
-        job.request->SolveRequest(std::move(job.path));
-        lastPickCount = job.picks;
+            path.SetHeights(*terrain);
+        job.request->SolveRequest(std::move(path));
+    }
+    {
+        std::lock_guard lock(handOverLock);
+        // The worker may still be in its last search: it frees the slot as
+        // it leaves, and the jobs stay until the slot is used again.
+        if (batch->workerInside)
+        {
+            batch->state = BatchState::Draining;
+            return;
+        }
+        batch->state = BatchState::Free;
     }
     batch->jobs.clear();
-    batch->state = BatchState::Free;
 }
 
 void Pathfinder::CollectAnswers()
@@ -229,34 +271,34 @@ void Pathfinder::workOnPaths()
         collectOldest();
 }
 
+Pathfinder::Batch* Pathfinder::nextForWorker()
+{
+    // Oldest first: the batches are searched in the order they came.
+    Batch* next = nullptr;
+    for (Batch& b : batches)
+        if (b.state == BatchState::Pending && !b.workerPassed && (!next || b.handOver < next->handOver))
+            next = &b;
+    return next;
+}
+
 void Pathfinder::workerLoop()
 {
     std::unique_lock lock(handOverLock);
     for (;;)
     {
-        // Oldest first: the batches are answered in the order they came.
         Batch* next = nullptr;
-        handOverSignal.wait(lock,
-                            [&]
-                            {
-                                next = nullptr;
-                                for (Batch& b : batches)
-                                    if (b.state == BatchState::Pending &&
-                                        (!next || b.handOver < next->handOver))
-                                        next = &b;
-                                return next || !threadIsWorking;
-                            });
+        handOverSignal.wait(lock, [&] { return (next = nextForWorker()) || !threadIsWorking; });
         // A batch handed over before the stop is still searched.
-        if (next)
-        {
-            lock.unlock();
-            searchJobs(*next, workerSearch, true);
-            lock.lock();
-            next->state = BatchState::Done;
-            handOverSignal.notify_all();
-            continue;
-        }
-        return;
+        if (!next)
+            return;
+        next->workerInside = true;
+        lock.unlock();
+        searchOpenJobs(*next, workerSearch, true);
+        lock.lock();
+        next->workerInside = false;
+        next->workerPassed = true;
+        if (next->state == BatchState::Draining)
+            next->state = BatchState::Free;
     }
 }
 

@@ -25,24 +25,27 @@ class GridOccupant;
 // worker thread.
 //
 // The searches reach the game at two fixed points of the level's frame, so
-// that a run never depends on how the threads are scheduled: after the units
-// ran, HandOverRequests copies the window, judges its tiles for every
-// request not yet handed over and hands them to the worker as one batch;
-// before the units run, CollectAnswers gives the paths of every batch handed
-// over at least AnswerLag hand-overs ago to the requests still listed,
-// waiting for the worker only if it is not done yet. The game keeps a lag of
-// zero: a request filed in frame N is answered in frame N + 1, and the worker
-// searches while the rest of frame N runs (physics, drawing, the wait for the
-// next frame). With a lag of one the answer comes in frame N + 2. The worker reads only the batch's copy and
-// the requests' own copies of their inputs, never the live grid, a unit or the terrain; everything else here
-// belongs to the main thread.
+// that a run never depends on how the threads are scheduled. HandOverRequests
+// copies the window, judges its tiles for every request not yet handed over
+// and hands them to the worker as one batch; CollectAnswers gives the paths of
+// every batch handed over at least AnswerLag hand-overs ago to the requests
+// still listed. The level ticks both at the start of its frame, before the
+// units run: a request a unit files in frame N goes out in frame N + 1 and is
+// answered in frame N + 2, and the worker searches beside the whole of frame
+// N + 1. The collection never waits: a search the worker has not finished by
+// then (it was not scheduled in time) runs on the main thread instead, on the
+// same copy, so it gives the same path; LateSearchCount counts these.
+// The worker reads only the batch's copy and the requests' own copies of
+// their inputs, never the live grid, a unit or the terrain; everything else
+// here belongs to the main thread.
 class Pathfinder
 {
 public:
     static std::atomic<bool> useThreading;
     static constexpr int defaultMaxExpansions = 100;
     static const std::array<glm::ivec2, 8> neighbours;
-    // Test hook: the worker sleeps this many microseconds before each search.
+    // Test hook: the worker sleeps this many microseconds before each search
+    // (a stop wakes it).
     static std::atomic<int> workerDelayMicros;
 
     explicit Pathfinder(GridManager& gridManager, int maxExpansions = defaultMaxExpansions);
@@ -68,7 +71,7 @@ public:
     // One pass: hands every request over and collects every answer.
     void workOnPaths();
     // Hand-overs a batch stays out before CollectAnswers gives its answers:
-    // 0 (the game's) answers at the next collection, 1 one frame later.
+    // 0 (the game's) answers at the next collection, 1 at the one after.
     int AnswerLag() const { return answerLag; }
     void SetAnswerLag(int hand_overs);
     void StopThread();
@@ -79,26 +82,47 @@ public:
 
     // Nodes picked from the open list by the search of the last answer given.
     int LastPickCount() const { return lastPickCount; }
-    // Collections that found the worker still searching and waited for it.
-    uint64_t WaitCount() const { return waitCount; }
+    // Searches the collection ran on the main thread because the worker had
+    // not finished them.
+    uint64_t LateSearchCount() const { return lateSearches; }
 
     // The path finder of the level the part runs in, if any.
     static Pathfinder* Of(const Component& part);
 
 private:
+    enum class JobState
+    {
+        Open,      // nobody searches it yet
+        Searching, // the worker searches it
+        Done,      // the worker's path is ready
+        Taken      // the main thread searches it
+    };
     struct Job
     {
+        Job(std::shared_ptr<PathRequest> request, uint64_t ticket)
+            : request(std::move(request)), ticket(ticket)
+        {
+        }
+        // Moved only while the main thread owns the batch.
+        Job(Job&& other) noexcept
+            : request(std::move(other.request)), ticket(other.ticket), query(other.query),
+              path(std::move(other.path)), picks(other.picks),
+              state(other.state.load(std::memory_order_relaxed))
+        {
+        }
+
         std::shared_ptr<PathRequest> request;
         uint64_t ticket = 0;
         PathQuery query;
-        Path path;
+        Path path; // written by whoever claimed the job
         int picks = 0;
+        std::atomic<JobState> state{JobState::Open};
     };
     enum class BatchState
     {
         Free,    // unused; the main thread owns it
-        Pending, // the worker owns window and jobs
-        Done     // the main thread owns them again
+        Pending, // handed over and not collected yet
+        Draining // collected while the worker was still in it
     };
     // Requests handed over together with the window they were judged on.
     // The slots are reused, so a steady frame allocates nothing.
@@ -106,12 +130,15 @@ private:
     {
         // Set under handOverLock; the main thread also reads it without.
         std::atomic<BatchState> state{BatchState::Free};
-        uint64_t handOver = 0; // which hand-over made it
+        bool workerInside = false; // under handOverLock
+        bool workerPassed = false; // under handOverLock
+        uint64_t handOver = 0;     // which hand-over made it
         Grid window;
         std::vector<Job> jobs;
     };
     static constexpr int maxLag = 1;
-    static constexpr int batchSlots = maxLag + 1;
+    // Batches still out, and one the worker may still be leaving.
+    static constexpr int batchSlots = maxLag + 2;
 
     // A listed request with what its caller was when it was filed.
     struct Filed
@@ -128,17 +155,20 @@ private:
     static PathQuery queryFor(const PathRequest& request, int callerId, float gridRadius, const Grid& window,
                               const std::vector<int>& blocked);
     std::vector<Filed>::const_iterator find(const std::shared_ptr<PathRequest>& request) const;
-    void searchJobs(Batch& batch, PathSearch& search, bool onWorker);
-    // Gives the answers of the oldest batch out, waiting for it if need be.
+    // Claims every job nobody searches yet and searches it; how many it took.
+    int searchOpenJobs(Batch& batch, PathSearch& search, bool onWorker);
+    void pauseWorker();
+    // Gives the answers of the oldest batch out; never waits for the worker.
     void collectOldest();
     Batch* oldestOut();
+    Batch* nextForWorker();
     void workerLoop();
     bool workerRuns() const { return worker.joinable() && threadIsWorking; }
 
     GridManager& gridManager;
     int maxExpansions;
     int lastPickCount = 0;
-    uint64_t waitCount = 0;
+    uint64_t lateSearches = 0;
     int answerLag = 0;
     uint64_t handOvers = 0;
     uint64_t nextTicket = 0;

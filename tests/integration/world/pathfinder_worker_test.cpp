@@ -157,6 +157,33 @@ TEST_F(PathfinderWorker, ChangesDuringASearchDoNotReachIt)
     EXPECT_EQ(log.Seen(), std::set<std::thread::id>{std::this_thread::get_id()});
 }
 
+// A worker that is not scheduled before the answers are due: the collection
+// searches on the main thread both the request the worker has begun and the
+// one it has not reached, and gives the paths the worker would have.
+TEST_F(PathfinderWorker, AnswersDueBeforeTheWorkerSearchesComeFromTheMainThread)
+{
+    const Path around = reference({8, 5}, {12, 5});
+    const Path straight = reference({8, 20}, {8, 24});
+    Pathfinder::workerDelayMicros = 5000000;
+    Pathfinder finder(grid, 2000);
+    auto first = std::make_shared<PathRequest>(Vec2(8, 5), Vec2(12, 5), walker);
+    auto second = std::make_shared<PathRequest>(Vec2(8, 20), Vec2(8, 24), walker);
+    finder.AddRequest(first);
+    finder.AddRequest(second);
+    finder.HandOverRequests();
+    finder.CollectAnswers();
+
+    ASSERT_TRUE(first->IsSolved());
+    ASSERT_TRUE(second->IsSolved());
+    EXPECT_EQ(finder.LateSearchCount(), 2u);
+    for (auto [got, want] : {std::pair{first.get(), &around}, std::pair{second.get(), &straight}})
+    {
+        EXPECT_EQ(got->CalculatedPath().originalWaypoints, want->originalWaypoints);
+        EXPECT_EQ(got->CalculatedPath().smoothedWaypoints, want->smoothedWaypoints);
+    }
+    finder.StopThread(); // wakes the sleeping worker
+}
+
 TEST_F(PathfinderWorker, WithdrawnAndDestroyedCallersGetNoAnswer)
 {
     Pathfinder::workerDelayMicros = 10000;
