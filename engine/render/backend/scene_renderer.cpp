@@ -74,6 +74,13 @@ SceneRenderer* current = nullptr;
 
 // Depth of the bands opaque draws are sorted in, near to far (world units).
 constexpr float DEPTH_BAND = 12.0f;
+// A quality's lower resolution pays only where the scene fills most of the
+// view: drawing into a picture of its own and stretching it costs a software
+// GPU a fixed few milliseconds, about what a view of mostly clear colour
+// costs drawn whole. The choice holds until the other one has been right for
+// a second.
+constexpr float MIN_REDUCED_COVERAGE = 0.5f;
+constexpr int FRAMES_TO_RECHOOSE = 30;
 // Seconds of GPU uploads a frame of the game may spend.
 constexpr double UPLOAD_BUDGET_SECONDS = 0.006;
 
@@ -382,15 +389,20 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
         bool vertexLit, shadowed, reduced;
         bool operator==(const Look&) const = default;
     };
-    std::array<Look, 3> looks{};
+    // A level of a lower resolution draws at full resolution too where the
+    // scene fills little of the view (chooseScale).
+    std::array<Look, 6> looks{};
     size_t lookCount = 0;
     const bool sunShadows = sun && sun->shadows;
     auto addLook = [&](const QualityLevel& level)
     {
-        Look look{level.vertexLighting, level.shadows && sunShadows, level.resolutionScale < 1.0f};
-        if (lookCount < looks.size() &&
-            std::find(looks.begin(), looks.begin() + lookCount, look) == looks.begin() + lookCount)
-            looks[lookCount++] = look;
+        for (bool reduced : {level.resolutionScale < 1.0f, false})
+        {
+            Look look{level.vertexLighting, level.shadows && sunShadows, reduced};
+            if (lookCount < looks.size() &&
+                std::find(looks.begin(), looks.begin() + lookCount, look) == looks.begin() + lookCount)
+                looks[lookCount++] = look;
+        }
     };
     addLook(quality);
     for (const QualityLevel& level : QualitySettings::Levels())
@@ -505,9 +517,11 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
         view.directionalColor = sun->color * sun->intensity;
     }
 
-    Frustum frustum(view.projection * view.view);
+    const Mat4 viewProjection = view.projection * view.view;
+    Frustum frustum(viewProjection);
     opaque.clear();
     transparent.clear();
+    coverage.Clear();
     auto add = [&](const Mesh* mesh, const Material* material, const Mat4& model, const Bounds& bounds,
                    bool cast, bool receive)
     {
@@ -520,6 +534,7 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
         item.bounds = bounds;
         item.distance = glm::length(bounds.Center() - view.cameraPosition);
         item.sequence = uint32_t(opaque.size() + transparent.size());
+        coverage.Add(bounds, viewProjection);
         if (material->GetShader().lit)
             pickPointLights(item, bounds, view.pointLights, quality.pixelLightCount);
         (material->RenderQueueValue() >= RenderQueue::Transparent ? transparent : opaque).push_back(item);
@@ -625,7 +640,28 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
                   return a.sequence < b.sequence;
               });
 
+    if (cull)
+        view.resolutionScale = chooseScale(quality.resolutionScale);
     return sun;
+}
+
+float SceneRenderer::chooseScale(float qualityScale)
+{
+    if (qualityScale >= 1.0f)
+        return 1.0f;
+    const bool pays = coverage.Fraction() >= MIN_REDUCED_COVERAGE;
+    if (!scaleChosen || pays == reducedPays)
+    {
+        scaleChosen = true;
+        reducedPays = pays;
+        framesAgainst = 0;
+    }
+    else if (++framesAgainst >= FRAMES_TO_RECHOOSE)
+    {
+        reducedPays = pays;
+        framesAgainst = 0;
+    }
+    return reducedPays ? qualityScale : 1.0f;
 }
 
 bool SceneRenderer::SaveScreenshot(const std::string& path)

@@ -2,6 +2,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/render/backend/render_device.h"
+#include "engine/render/backend/screen_coverage.h"
 #include "engine/render/components/static_batcher.h"
 #include "engine/render/gpu/shader.h"
 #include "engine/render/resources/mesh.h"
@@ -99,6 +100,9 @@ private:
     // in the map's box only, when inBoxOnly is set).
     void renderShadowMap(Camera& camera, int resolution, size_t maxCasters, bool inBoxOnly);
     void warmUp(World& world, Camera& camera);
+    // The view's resolution scale at a quality's: that one while the scene
+    // fills enough of the view for it to pay (see the .cpp), else full.
+    float chooseScale(float qualityScale);
     // True when the world's frame has run long enough that work which can
     // wait should.
     bool frameIsBusy(const World& world) const;
@@ -120,6 +124,9 @@ private:
     std::vector<OverlayQuad> overlay;
     DynamicGeometry geometry; // particles and trails are built in it
     ViewState view;
+    ScreenCoverage coverage; // of the view being collected
+    bool scaleChosen = false, reducedPays = true;
+    int framesAgainst = 0; // frames in a row that the other scale would have paid in
     std::string screenshotPath;
     int screenshotFrame = -1;
     int screenshotScale = 0;

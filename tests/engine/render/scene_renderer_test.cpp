@@ -407,9 +407,10 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
     // The shadow map's program in a frame of its own even where the quality
     // draws no shadows, then the programs of the level's materials at the
     // quality in use, then at the others (lit ones with the shadow map as the
-    // highest level draws them; unlit ones once for the lower resolutions'
-    // offscreen picture and once for the full one), then those of the
-    // switches.
+    // highest level draws them; the lower levels' each for their offscreen
+    // picture and for the full one, which they draw into where the scene
+    // fills little of the view; unlit ones once for each picture), then
+    // those of the switches.
     QualityLevels::Set(QualitySettings::Find("MobileLow"), true);
     step();
     EXPECT_EQ(null->Views().size(), 0u);
@@ -419,14 +420,29 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
     EXPECT_TRUE(null->WarmUpItems().empty());
     step();
     EXPECT_EQ(null->Stats().shadowCasters, 0);
-    EXPECT_EQ(warmed(), (std::vector<std::string>{
-                            "VertexLit vertex", "VertexLit vertex", "Outlined/Silhouetted Diffuse vertex",
-                            "Particles/Additive pixel", "VertexLit pixel", "VertexLit pixel",
-                            "Outlined/Silhouetted Diffuse pixel", "VertexLit pixel shadowed",
-                            "VertexLit pixel shadowed", "Outlined/Silhouetted Diffuse pixel shadowed",
-                            "Particles/Additive pixel", "Terrain/GroundShader2Pass vertex",
-                            "Terrain/GroundShader2Pass pixel", "Terrain/GroundShader2Pass pixel shadowed"}));
-    EXPECT_EQ(null->WarmUpItems()[11].material->GetColor("_Color"), Color::Red())
+    EXPECT_EQ(warmed(), (std::vector<std::string>{"VertexLit vertex",
+                                                  "VertexLit vertex",
+                                                  "Outlined/Silhouetted Diffuse vertex",
+                                                  "Particles/Additive pixel",
+                                                  "VertexLit vertex",
+                                                  "VertexLit vertex",
+                                                  "Outlined/Silhouetted Diffuse vertex",
+                                                  "Particles/Additive pixel",
+                                                  "VertexLit pixel",
+                                                  "VertexLit pixel",
+                                                  "Outlined/Silhouetted Diffuse pixel",
+                                                  "VertexLit pixel",
+                                                  "VertexLit pixel",
+                                                  "Outlined/Silhouetted Diffuse pixel",
+                                                  "VertexLit pixel shadowed",
+                                                  "VertexLit pixel shadowed",
+                                                  "Outlined/Silhouetted Diffuse pixel shadowed",
+                                                  "Terrain/GroundShader2Pass vertex",
+                                                  "Terrain/GroundShader2Pass vertex",
+                                                  "Terrain/GroundShader2Pass pixel",
+                                                  "Terrain/GroundShader2Pass pixel",
+                                                  "Terrain/GroundShader2Pass pixel shadowed"}));
+    EXPECT_EQ(null->WarmUpItems()[17].material->GetColor("_Color"), Color::Red())
         << "the switched material keeps its values";
     EXPECT_TRUE(null->LastWarmUpView().outlines) << "lit per pixel with the outline pass";
     step();
@@ -484,6 +500,7 @@ TEST_F(SceneRendererTest, TheGamesQualityChoiceReachesTheRenderer)
     sun->GetTransform().SetRotation(LookRotation({0.3f, -1, 0.5f}));
     sun->AddComponent<Light>()->shadows = true;
     AddPrimitive(PrimitiveType::Box, {0, 0.5f, 0});
+    AddPrimitive(PrimitiveType::Box, {0, -0.05f, 0})->GetTransform()->SetLocalScale({200, 0.1f, 200});
     struct Case
     {
         const char* level;
@@ -524,6 +541,35 @@ namespace
 
 // Headless, nobody watches: the statics are not merged and no camera
 // collects (or skins) a mesh, while the overlay still goes through.
+TEST_F(SceneRendererTest, ALowerResolutionIsDrawnOnlyWhileTheSceneFillsTheView)
+{
+    AddCamera({0, 10, -10}, {0, 0, 0});
+    AddPrimitive(PrimitiveType::Box, {0, 0.5f, 0});
+    MeshRenderer* ground = AddPrimitive(PrimitiveType::Box, {0, -0.05f, 0});
+    ground->GetTransform()->SetLocalScale({200, 0.1f, 200});
+    ground->SetEnabled(false);
+    QualityLevels::Set(QualitySettings::Find("MobileLow"), true);
+    const float low = QualitySettings::Current().resolutionScale;
+    auto scale = [&]
+    {
+        Frame();
+        return null->Views().empty() ? 0.0f : null->Views()[0].resolutionScale;
+    };
+    EXPECT_EQ(scale(), 1.0f) << "a box in the clear colour: the first frame chooses the full picture";
+    // The choice changes only once the other one has been right for a
+    // second, so that a scene on the edge does not flicker between them.
+    ground->SetEnabled(true);
+    for (int i = 1; i < 30; ++i)
+        ASSERT_EQ(scale(), 1.0f) << i;
+    EXPECT_EQ(scale(), low) << "the ground fills the view";
+    ground->SetEnabled(false);
+    EXPECT_EQ(scale(), low);
+    ground->SetEnabled(true);
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(scale(), low) << "a frame the other way starts the count again";
+    QualityLevels::Reset();
+}
+
 TEST_F(SceneRendererTest, ARendererThatDrawsNoSceneOnlyDrawsTheOverlay)
 {
     EXPECT_FALSE(SceneRenderer::Create(false)->DrawsScene());
