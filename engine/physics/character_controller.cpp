@@ -7,6 +7,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <array>
+#include <optional>
 
 namespace qg
 {
@@ -41,6 +42,9 @@ unsigned CharacterController::Move(const Vec3& delta)
     Vec3 remaining = delta;
     std::array<ControllerHit, MAX_SLIDES> hits;
     size_t hitCount = 0;
+    // Each slide keeps within the move's length of the start; the area ends
+    // before this controller's own box moves.
+    std::optional<PhysicsWorld::SweepArea> area(std::in_place, *world, convex, start, glm::length(delta));
     for (int i = 0; i < MAX_SLIDES; ++i)
     {
         float length = glm::length(remaining);
@@ -71,6 +75,7 @@ unsigned CharacterController::Move(const Vec3& delta)
         Vec3 left = remaining - direction * travelled;
         remaining = left - hit.normal * glm::dot(left, hit.normal);
     }
+    area.reset();
     t->SetPosition(t->Position() + (position - start));
     world->SyncTransform(*this);
 

@@ -209,6 +209,8 @@ PhysicsWorld::PhysicsWorld(World& world)
     pairCache->setOverlapFilterCallback(pairFilter.get());
     // Room for the boxes along a long cast, so a cast in play allocates nothing.
     castCandidates.reserve(256);
+    areaLeaves.reserve(256);
+    walkStack.reserve(64);
     // Moved proxies find their new pairs once a step, tree against tree.
     static_cast<btDbvtBroadphase&>(*broadphase).m_deferedcollide = true;
     system = world.AddSystem(FramePhase::Physics, [this] { Simulate(Time::DeltaTime()); });
@@ -629,6 +631,94 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vec3& center, const Vec3& 
     return overlap(probe, layerMask);
 }
 
+namespace
+{
+// Room between a sweep area's box and the boxes of the sweeps it covers.
+constexpr float AREA_SLACK = 0.05f;
+
+// The tree walk of a sweep from -> to, as the broadphase does it.
+struct SweepRay
+{
+    btVector3 from;
+    btVector3 inverse;
+    unsigned signs[3];
+    btScalar lambdaMax;
+
+    SweepRay(const btVector3& from, const btVector3& to) : from(from)
+    {
+        btVector3 delta = to - from;
+        btVector3 direction = delta.fuzzyZero() ? btVector3(0, 0, 0) : delta.normalized();
+        for (int i = 0; i < 3; ++i)
+        {
+            inverse[i] =
+                direction[i] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / direction[i];
+            signs[i] = inverse[i] < 0.0;
+        }
+        lambdaMax = direction.dot(delta);
+    }
+    // Whether the walk reaches the leaf (or node) for a shape with the given box.
+    bool reaches(const btDbvtNode& node, const btVector3& shapeLow, const btVector3& shapeHigh) const
+    {
+        btVector3 bounds[2] = {node.volume.Mins() - shapeHigh, node.volume.Maxs() - shapeLow};
+        btScalar tmin = 1.0f;
+        return btRayAabb2(from, inverse, signs, bounds, tmin, 0.0f, lambdaMax);
+    }
+};
+} // namespace
+
+PhysicsWorld::SweepArea::SweepArea(PhysicsWorld& world, const btConvexShape& shape, const Vec3& from,
+                                   float reach)
+    : world(world), outer(world.sweepArea), shape(shape), from(from), reach(reach)
+{
+    btVector3 low, high;
+    shape.getAabb(toBt(from, Quat(1, 0, 0, 0)), low, high);
+    const float grow = reach + AREA_SLACK;
+    const btDbvtVolume box =
+        btDbvtVolume::FromMM(low - btVector3(grow, grow, grow), high + btVector3(grow, grow, grow));
+    // Depth first, the second child first, as the broadphase walks its trees.
+    world.areaLeaves.clear();
+    auto& broadphase = static_cast<btDbvtBroadphase&>(*world.broadphase);
+    for (btDbvt& tree : broadphase.m_sets)
+    {
+        if (!tree.m_root)
+            continue;
+        world.walkStack.clear();
+        world.walkStack.push_back(tree.m_root);
+        while (!world.walkStack.empty())
+        {
+            const btDbvtNode* node = world.walkStack.back();
+            world.walkStack.pop_back();
+            if (!Intersect(node->volume, box))
+                continue;
+            if (node->isinternal())
+            {
+                world.walkStack.push_back(node->childs[0]);
+                world.walkStack.push_back(node->childs[1]);
+            }
+            else
+                world.areaLeaves.push_back(node);
+        }
+    }
+    world.sweepArea = this;
+}
+
+PhysicsWorld::SweepArea::~SweepArea()
+{
+    world.sweepArea = outer;
+    // An outer area's leaves were replaced by this one's.
+    for (SweepArea* a = outer; a; a = a->outer)
+        a->reach = -1.0f;
+}
+
+bool PhysicsWorld::SweepArea::Covers(const btConvexShape& sweptShape, const Vec3& start,
+                                     const Vec3& end) const
+{
+    if (&sweptShape != &shape || reach < 0.0f)
+        return false;
+    Vec3 farthest = glm::max(glm::abs(start - from), glm::abs(end - from));
+    return glm::all(glm::lessThanEqual(farthest, Vec3(reach)));
+}
+
 bool PhysicsWorld::Sweep(const Collider& moving, const btConvexShape& shape, const Vec3& from, const Vec3& to,
                          SweepHit& hit)
 {
@@ -646,7 +736,16 @@ bool PhysicsWorld::Sweep(const Collider& moving, const btConvexShape& shape, con
     { return &c != &moving && !c.IsTrigger() && MayTouch(moving, c); };
     list.out = &castCandidates;
     castCandidates.clear();
-    collisionWorld->convexSweepTest(&shape, start, end, list, 0.0f);
+    if (sweepArea && sweepArea->Covers(shape, from, to))
+    {
+        // The leaves the broadphase's walk would reach, in its order.
+        SweepRay ray(list.from, list.to);
+        for (const btDbvtNode* leaf : areaLeaves)
+            if (ray.reaches(*leaf, list.shapeLow, list.shapeHigh))
+                list.needsCollision(static_cast<btBroadphaseProxy*>(leaf->data));
+    }
+    else
+        collisionWorld->convexSweepTest(&shape, start, end, list, 0.0f);
     sortByEntry(castCandidates);
     SweepHit best;
     uint32_t bestOrder = 0;

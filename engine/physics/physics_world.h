@@ -16,6 +16,7 @@ class btCollisionDispatcher;
 class btBroadphaseInterface;
 class btOverlappingPairCache;
 struct btBroadphasePair;
+struct btDbvtNode;
 
 namespace qg
 {
@@ -76,6 +77,27 @@ public:
     bool Sweep(const Collider& moving, const btConvexShape& shape, const Vec3& from, const Vec3& to,
                SweepHit& hit);
 
+    // While one lives, the sweeps of its shape that stay within reach of its
+    // start test only the tree leaves found near that start, in the trees'
+    // order, instead of walking the trees at each sweep. Nothing may move
+    // meanwhile: the slides of one move.
+    class SweepArea
+    {
+    public:
+        SweepArea(PhysicsWorld& world, const btConvexShape& shape, const Vec3& from, float reach);
+        ~SweepArea();
+        SweepArea(const SweepArea&) = delete;
+        SweepArea& operator=(const SweepArea&) = delete;
+        bool Covers(const btConvexShape& shape, const Vec3& from, const Vec3& to) const;
+
+    private:
+        PhysicsWorld& world;
+        SweepArea* outer;
+        const btConvexShape& shape;
+        Vec3 from;
+        float reach;
+    };
+
     void IgnoreCollision(const Collider& a, const Collider& b, bool ignore);
     bool IsIgnored(const Collider& a, const Collider& b) const;
     // Layers, ignored pairs and the same object (or a parent and its child) decide.
@@ -130,6 +152,10 @@ private:
     std::vector<TriggerPair> exits, enters, stays;
     std::vector<const btCollisionObject*> overlapCandidates;
     std::vector<CastCandidate> castCandidates;
+    // The leaves near the live sweep area, and the walk that finds them.
+    SweepArea* sweepArea = nullptr;
+    std::vector<const btDbvtNode*> areaLeaves;
+    std::vector<const btDbvtNode*> walkStack;
     std::set<PairKey> ignoredPairs;
     double accumulated = 0.0;
 };

@@ -1,4 +1,7 @@
+#include "engine/core/random.h"
 #include "physics_fixture.h"
+
+#include <btBulletCollisionCommon.h>
 
 namespace qg::test
 {
@@ -118,6 +121,90 @@ TEST_F(ControllerTest, ASwitchedOffControllerDoesNotMove)
     cc->SetEnabled(false);
     cc->Move({1, 0, 0});
     EXPECT_EQ(cc->GetTransform()->Position(), Vec3(0, 1, 0));
+}
+
+// The slides of a move test the leaves found near its start once: every
+// sweep answers exactly as when it walks the trees itself, among resting
+// and moving boxes and capsules, turned or not.
+TEST_F(ControllerTest, SweepsWithinAnAreaAnswerAsTheTreeWalkDoes)
+{
+    Random rng(41);
+    std::vector<Transform*> movers;
+    for (int i = 0; i < 120; ++i)
+    {
+        GameObject* o = world->CreateObject("Thing");
+        o->GetTransform().SetPosition(
+            {rng.Range(0.0f, 12.0f), rng.Range(-0.5f, 0.5f), rng.Range(0.0f, 12.0f)});
+        if (i % 4 == 0)
+            o->GetTransform().SetRotation(YawRotation(rng.Range(0.0f, 360.0f)));
+        if (i % 2)
+            o->AddComponent<CapsuleCollider>()->SetRadius(rng.Range(0.2f, 0.5f));
+        else
+            o->AddComponent<BoxCollider>()->SetSize({rng.Range(0.1f, 2.0f), 2.0f, rng.Range(0.1f, 2.0f)});
+        if (i % 3 == 0)
+            movers.push_back(&o->GetTransform());
+    }
+    CharacterController* cc = Controller("Hero", {6, 0, 6}, 0.3f);
+    PhysicsWorld& physics = *PhysicsWorld::Of(cc->GetGameObject());
+    btCapsuleShape shape(0.3f, 1.4f);
+    int hits = 0;
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        // Some keep moving: their boxes stay in the moving tree, grown.
+        for (Transform* m : movers)
+            m->SetPosition(m->Position() + Vec3(rng.Range(-0.2f, 0.2f), 0.0f, rng.Range(-0.2f, 0.2f)));
+        Frames(1);
+        physics.SyncTransforms();
+        for (int s = 0; s < 10; ++s)
+        {
+            Vec3 start(rng.Range(0.0f, 12.0f), rng.Range(-0.3f, 0.3f), rng.Range(0.0f, 12.0f));
+            float reach = rng.Range(0.05f, 1.0f);
+            struct Cast
+            {
+                Vec3 from, to;
+                bool found;
+                SweepHit hit;
+            };
+            std::vector<Cast> casts;
+            {
+                PhysicsWorld::SweepArea area(physics, shape, start, reach);
+                for (int slide = 0; slide < 4; ++slide)
+                {
+                    // Sweeps within reach of the start, as a move's slides are.
+                    Cast c;
+                    c.from = start + Vec3(rng.Range(-0.7f, 0.7f), 0.0f, rng.Range(-0.7f, 0.7f)) * reach;
+                    c.to =
+                        start +
+                        Vec3(rng.Range(-0.7f, 0.7f), rng.Range(-0.1f, 0.1f), rng.Range(-0.7f, 0.7f)) * reach;
+                    ASSERT_TRUE(area.Covers(shape, c.from, c.to));
+                    c.found = physics.Sweep(*cc, shape, c.from, c.to, c.hit);
+                    casts.push_back(c);
+                }
+            }
+            for (const Cast& c : casts)
+            {
+                SweepHit walked;
+                ASSERT_EQ(physics.Sweep(*cc, shape, c.from, c.to, walked), c.found);
+                if (!c.found)
+                    continue;
+                ++hits;
+                EXPECT_EQ(c.hit.collider, walked.collider);
+                EXPECT_EQ(c.hit.fraction, walked.fraction);
+                EXPECT_EQ(c.hit.normal, walked.normal);
+                EXPECT_EQ(c.hit.point, walked.point);
+            }
+        }
+    }
+    EXPECT_GT(hits, 100);
+
+    PhysicsWorld::SweepArea outer(physics, shape, {6, 0, 6}, 1.0f);
+    EXPECT_FALSE(outer.Covers(shape, {6, 0, 6}, {7.5f, 0, 6})) << "beyond its reach";
+    btCapsuleShape other(0.3f, 1.4f);
+    EXPECT_FALSE(outer.Covers(other, {6, 0, 6}, {6.5f, 0, 6})) << "another shape";
+    {
+        PhysicsWorld::SweepArea inner(physics, shape, {1, 0, 1}, 1.0f);
+    }
+    EXPECT_FALSE(outer.Covers(shape, {6, 0, 6}, {6.5f, 0, 6})) << "an inner area replaced its leaves";
 }
 
 } // namespace qg::test
