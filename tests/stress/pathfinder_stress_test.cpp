@@ -16,7 +16,8 @@ namespace
 
 // Units block and unblock tiles, file requests and die while the worker
 // serves them; the window re-centres and the worker is restarted now and
-// then. Meant to run under ThreadSanitizer too.
+// then, and slowed for a while, so that the collections overtake it. Meant
+// to run under ThreadSanitizer too.
 TEST(PathfinderStress, BlockingAndDyingUnitsWhileTheWorkerRuns)
 {
     Pathfinder::useThreading = true;
@@ -47,8 +48,10 @@ TEST(PathfinderStress, BlockingAndDyingUnitsWhileTheWorkerRuns)
         spawn();
 
     int solved = 0;
+    uint64_t late = 0;
     for (int frame = 0; frame < 1500; ++frame)
     {
+        Pathfinder::workerDelayMicros = frame >= 600 && frame < 900 ? 300 : 0;
         finder->CollectAnswers();
         for (auto& w : walkers)
         {
@@ -95,6 +98,7 @@ TEST(PathfinderStress, BlockingAndDyingUnitsWhileTheWorkerRuns)
         {
             finder->StopThread();
             EXPECT_FALSE(finder->ThreadIsWorking());
+            late += finder->LateSearchCount();
             for (auto& w : walkers)
                 w.request.reset();
             finder = std::make_unique<Pathfinder>(grid);
@@ -104,7 +108,9 @@ TEST(PathfinderStress, BlockingAndDyingUnitsWhileTheWorkerRuns)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     finder->StopThread();
+    Pathfinder::workerDelayMicros = 0;
     EXPECT_GT(solved, 0);
+    EXPECT_GT(late, 0u) << "the slowed worker was overtaken";
 }
 
 } // namespace

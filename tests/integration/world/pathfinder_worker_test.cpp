@@ -224,7 +224,7 @@ TEST_F(PathfinderWorker, StopThreadFinishesTheBatchHandedOver)
     EXPECT_TRUE(later->IsSolved());
 }
 
-// The game's lag of one hand-over: a request filed in frame N is answered
+// A lag of one hand-over: a request filed in frame N is answered
 // when frame N + 2 begins, never earlier, with or without the worker and
 // however slow it is, and a request filed while a batch is out goes in the
 // next batch. Frames here are: collect, file, hand over.
