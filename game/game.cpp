@@ -429,6 +429,12 @@ void Game::creationStage()
         m.ingameGui->GetGameObject()->SetActive(false);
     levelBuilder = std::make_unique<qg::LevelBuilder>(*context);
     levelBuilder->SetupLevelHook = [this](qg::LevelBuilder&) { SetupLevel(); };
+    if (SceneRenderer* renderer = SceneRenderer::Current(); renderer && renderer->Device().SupportsWarmUp())
+        levelBuilder->MaterialsAheadHook = [](std::vector<std::shared_ptr<Material>> materials)
+        {
+            if (SceneRenderer* renderer = SceneRenderer::Current())
+                renderer->WarmUpAhead(std::move(materials));
+        };
 }
 
 void Game::buildStage()

@@ -223,10 +223,20 @@ void LevelBuilder::generateDoodadMap(int pass)
         doodads->CreateDoodadMap(*level);
     }
     doodads->GenerateMap(pass);
-    // The last pass is light: the ground atlas of step 15 is painted here.
-    if (pass == 9)
+    // The first pass is light: the ground atlas of step 15 is painted here,
+    // and the ground's materials go ahead, well before their first use.
+    if (pass == 0)
         if (StandInCache* standIns = scope.Get<StandInCache>())
+        {
             TerrainBuilder::PrepareGroundAtlas(*level, *standIns);
+            const TerrainBuilder::Settings settings = TerrainBuilder::CurrentSettings(scope);
+            if (MaterialsAheadHook && !settings.hideTerrain)
+            {
+                TerrainBuilder::GroundMaterials ground =
+                    TerrainBuilder::MakeGroundMaterials(*level, *standIns, settings.quality, false);
+                MaterialsAheadHook({std::move(ground.twoLayers), std::move(ground.threeLayers)});
+            }
+        }
 }
 
 void LevelBuilder::blockAreasAndCreateDoodadGenerator()

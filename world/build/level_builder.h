@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qg
 {
@@ -13,6 +14,7 @@ class Context;
 class DoodadGenerator;
 class LevelAbstract;
 class MapBlock;
+class Material;
 class SectionManager;
 
 // The step-per-frame level build. The level driver calls
@@ -58,6 +60,9 @@ public:
     // Step 0's level set-up (the driver's): makes the definition, seeds the
     // generator, runs the definition's Setup and calls Setup above.
     std::function<void(LevelBuilder&)> SetupLevelHook;
+    // Takes the ground's materials ahead of step 15, which draws with them
+    // (a renderer readies their programs meanwhile); none, none are made.
+    std::function<void(std::vector<std::shared_ptr<Material>>)> MaterialsAheadHook;
 
 private:
     void runStep(int step);

@@ -137,6 +137,15 @@ std::vector<const TerrainTexture*> TerrainBuilder::levelTextures(const LevelAbst
 
 void TerrainBuilder::loadMaterials()
 {
+    GroundMaterials made = MakeGroundMaterials(level, standIns, settings.quality, true);
+    material2Layer = std::move(made.twoLayers);
+    material3Layer = std::move(made.threeLayers);
+}
+
+TerrainBuilder::GroundMaterials TerrainBuilder::MakeGroundMaterials(const LevelAbstract& level,
+                                                                    StandInCache& standIns,
+                                                                    Options::Quality quality, bool report)
+{
     ResourceStore& store = ResourceStore::Instance();
     const std::string path = "Terrain/" + level.materialName;
     std::shared_ptr<Material> terrainMaterial;
@@ -145,33 +154,35 @@ void TerrainBuilder::loadMaterials()
     if (!terrainMaterial)
     {
         const std::string message = "Terrain-Material not found: " + level.materialName;
-        if (firstReport(message))
+        if (report && firstReport(message))
             LogWarning(message + " (drawing with a painted stand-in atlas)");
         terrainMaterial = TerrainStandIns::GroundMaterial(standIns, levelTextures(level), level.materialName);
     }
-    material2Layer = std::make_shared<Material>(*terrainMaterial);
-    material3Layer = std::make_shared<Material>(*terrainMaterial);
-    if (settings.quality == Options::Quality::Low)
+    GroundMaterials made{std::make_shared<Material>(*terrainMaterial),
+                         std::make_shared<Material>(*terrainMaterial)};
+    if (quality == Options::Quality::Low)
     {
-        material3Layer->SetShader("Terrain/GroundShader3Pass");
-        return;
+        made.threeLayers->SetShader("Terrain/GroundShader3Pass");
+        return made;
     }
     std::shared_ptr<Texture> aoMap;
     if (store.HasFile<Texture>("Terrain/aomap"))
         aoMap = store.Load<Texture>("Terrain/aomap");
     if (!aoMap)
     {
-        if (firstReport("Terrain/aomap"))
+        if (report && firstReport("Terrain/aomap"))
             LogWarning("No Terrain/aomap, using one that darkens nothing");
         static const std::shared_ptr<Texture> standIn = TerrainStandIns::AoMap();
         aoMap = standIn;
         // The occlusion baker finds the same map by its path.
-        store.Add<Texture>("Terrain/aomap", aoMap);
+        if (report)
+            store.Add<Texture>("Terrain/aomap", aoMap);
     }
-    material2Layer->SetShader("Terrain/GroundShaderAO");
-    material2Layer->SetTexture("_AOBake", aoMap);
-    material3Layer->SetShader("Terrain/GroundShaderAO3Pass");
-    material3Layer->SetTexture("_AOBake", aoMap);
+    made.twoLayers->SetShader("Terrain/GroundShaderAO");
+    made.twoLayers->SetTexture("_AOBake", aoMap);
+    made.threeLayers->SetShader("Terrain/GroundShaderAO3Pass");
+    made.threeLayers->SetTexture("_AOBake", aoMap);
+    return made;
 }
 
 void TerrainBuilder::loadPieces()

@@ -70,6 +70,15 @@ public:
     // The settings from the game's options and selected level; the defaults
     // where the scope has neither.
     static Settings CurrentSettings(const Context& scope);
+    struct GroundMaterials
+    {
+        std::shared_ptr<Material> twoLayers, threeLayers;
+    };
+    // The ground's materials for the level at the quality given. Unless
+    // report is set, what is missing is neither logged nor stood in for in
+    // the resource store (the materials made ahead of the build's own).
+    static GroundMaterials MakeGroundMaterials(const LevelAbstract& level, StandInCache& standIns,
+                                               Options::Quality quality, bool report);
 
     // Hands its tile grid to terrain at the end; stand-ins come from standIns.
     TerrainBuilder(LevelAbstract& level, const Settings& settings, TerrainManager& terrain,

@@ -1195,6 +1195,12 @@ bool GlRenderDevice::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& hei
     return true;
 }
 
+void GlRenderDevice::Prepare(Texture& texture)
+{
+    if (ready)
+        impl->texture(texture);
+}
+
 void GlRenderDevice::Release(const std::vector<uint64_t>& ids)
 {
     if (!ready)

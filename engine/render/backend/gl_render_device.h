@@ -57,6 +57,7 @@ public:
     void EndFrame() override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
     void Release(const std::vector<uint64_t>& ids) override;
+    void Prepare(Texture& texture) override;
 
 private:
     struct Impl;

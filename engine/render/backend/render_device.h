@@ -15,6 +15,7 @@ namespace qg
 
 class Material;
 class Mesh;
+class Texture;
 
 struct PointLightState
 {
@@ -130,6 +131,9 @@ public:
     virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
     // GPU copies of destroyed meshes and textures may go.
     virtual void Release(const std::vector<uint64_t>& ids) = 0;
+    // Sends a texture to the GPU ahead of its first draw (between frames);
+    // worth it where SupportsWarmUp says so.
+    virtual void Prepare(Texture&) {}
 
     const RenderStats& Stats() const { return stats; } // of the frame being drawn or last drawn
 

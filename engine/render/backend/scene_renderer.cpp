@@ -238,8 +238,7 @@ void SceneRenderer::RenderFrame(World& world)
     device->BeginFrame(width, height);
     if (drawsScene)
     {
-        // A frame busy already (the level build's heavier steps) merges less.
-        batcher.Update(world, frameIsBusy(world) ? batcher.verticesPerUpdate / 4 : batcher.verticesPerUpdate);
+        updateBatches(world);
 
         cameras.clear();
         for (Camera* c : Camera::AllCameras())
@@ -268,6 +267,13 @@ void SceneRenderer::RenderFrame(World& world)
         screenshotWritten = SaveScreenshot(screenshotPath);
     if (rescaled)
         device->SetRenderScale(renderScale);
+}
+
+void SceneRenderer::Prepare(const std::vector<std::shared_ptr<Texture>>& textures)
+{
+    for (const std::shared_ptr<Texture>& texture : textures)
+        if (texture)
+            device->Prepare(*texture);
 }
 
 void SceneRenderer::renderCamera(World& world, Camera& camera)
@@ -344,21 +350,60 @@ void SceneRenderer::renderShadowMap(Camera& camera, int resolution, size_t maxCa
     device->RenderShadowMap(view.shadowMatrix, resolution, casters);
 }
 
-bool SceneRenderer::frameIsBusy(const World& world) const
+void SceneRenderer::updateBatches(World& world)
+{
+    // Merging goes on while the frame has room for it, at the rate the last
+    // merges ran; some each frame however busy, all at once where there is
+    // no frame to measure.
+    constexpr double FRAME_SHARE_SECONDS = 0.016, LEAST_TO_MEASURE = 1000;
+    constexpr size_t LEAST_VERTICES = 2000;
+    const auto start = std::chrono::steady_clock::now();
+    size_t budget = batcher.verticesPerUpdate;
+    if (attached == &world && mergeRate <= 0.0)
+        budget /= 4; // until the rate is known
+    else if (attached == &world)
+    {
+        const double left = std::max(0.0, FRAME_SHARE_SECONDS - frameSeconds(world, start));
+        budget = std::clamp(size_t(left * mergeRate), LEAST_VERTICES, batcher.verticesPerUpdate);
+    }
+    if (!batcher.Update(world, budget) || double(batcher.LastMerged()) < LEAST_TO_MEASURE)
+        return;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (seconds > 0.0)
+        mergeRate = double(batcher.LastMerged()) / seconds;
+}
+
+double SceneRenderer::frameSeconds(const World& world, std::chrono::steady_clock::time_point orElse) const
 {
     // Only the world's own frame has a start to measure from.
-    constexpr double BUSY_AFTER_SECONDS = 0.014;
-    return attached == &world &&
-           std::chrono::duration<double>(std::chrono::steady_clock::now() - world.FrameStart()).count() >
-               BUSY_AFTER_SECONDS;
+    const auto start = attached == &world ? world.FrameStart() : orElse;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void SceneRenderer::warmUp(World& world, Camera& camera)
 {
-    // A program compiles in about a frame's third on a software GPU: a few
-    // milliseconds of them per frame, in frames that have time to spare.
-    constexpr double BUDGET_SECONDS = 0.008;
-    if (frameIsBusy(world))
+    // A program compiles in a few milliseconds to a frame's third on a
+    // software GPU: each starts only where what it took last (that
+    // shader's, else the longest yet) keeps the frame within its share,
+    // leaving the rest to the loading screen's picture. One that never
+    // fits goes in a frame with nothing else in it.
+    constexpr double FRAME_SHARE_SECONDS = 0.020, IDLE_FRAME_SECONDS = 0.004;
+    const auto warmUpStart = std::chrono::steady_clock::now();
+    bool drewOne = false;
+    auto fits = [&](const void* kind)
+    {
+        const double now = frameSeconds(world, warmUpStart);
+        return now + warmCosts.Expected(kind) <= FRAME_SHARE_SECONDS ||
+               (!drewOne && now < IDLE_FRAME_SECONDS);
+    };
+    auto timed = [&](const void* kind, auto&& draw)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        draw();
+        warmCosts.Note(kind, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        drewOne = true;
+    };
+    if (frameSeconds(world, warmUpStart) >= FRAME_SHARE_SECONDS)
         return; // the next one warms
     // Everything in the level, not only what is in view: the camera may not
     // have reached the hero yet.
@@ -366,19 +411,31 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
     const FrameInfo counted = frame; // a warm-up shows nothing
     const Light* sun = collectView(world, camera, false);
     frame = counted;
+    for (const std::shared_ptr<Material>& material : aheadMaterials)
+    {
+        DrawItem item;
+        item.mesh = &aheadMesh;
+        item.material = material.get();
+        item.castShadows = item.receiveShadows = true;
+        item.bounds = aheadMesh.GetBounds();
+        (material->RenderQueueValue() >= RenderQueue::Transparent ? transparent : opaque).push_back(item);
+    }
+    const bool sunShadows = (sun && sun->shadows) || !aheadMaterials.empty();
+    if (!sun)
+        view.directionalDirection = Vec3(0.0f, -1.0f, 0.0f); // the shadow map's, ahead of the sun
     const QualityLevel& quality = QualitySettings::Current();
-    auto start = std::chrono::steady_clock::now();
-    auto spent = [&]
-    { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     // The programs of every quality level, so that switching levels in play
     // compiles nothing: the shadow map's, and each material's as each level
     // draws it (lit per pixel with its outline pass or per vertex, with the
     // shadow map or without), the level in use first.
-    if (!shadowProgramWarm && sun && sun->shadows &&
+    if (!shadowProgramWarm && sunShadows &&
         std::any_of(opaque.begin(), opaque.end(), [](const DrawItem& item) { return item.castShadows; }))
     {
+        if (!fits(nullptr))
+            return;
         // Any caster readies the program; the map keeps the size in use.
-        renderShadowMap(camera, quality.shadows ? quality.shadowResolution : 1, 1, false);
+        timed(nullptr,
+              [&] { renderShadowMap(camera, quality.shadows ? quality.shadowResolution : 1, 1, false); });
         shadowProgramWarm = true;
         return; // a frame's share
     }
@@ -393,12 +450,14 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
     // scene fills little of the view (chooseScale).
     std::array<Look, 6> looks{};
     size_t lookCount = 0;
-    const bool sunShadows = sun && sun->shadows;
+    auto lookOf = [&](const QualityLevel& level, bool reduced) {
+        return Look{level.vertexLighting, level.shadows && sunShadows, reduced};
+    };
     auto addLook = [&](const QualityLevel& level)
     {
         for (bool reduced : {level.resolutionScale < 1.0f, false})
         {
-            Look look{level.vertexLighting, level.shadows && sunShadows, reduced};
+            const Look look = lookOf(level, reduced);
             if (lookCount < looks.size() &&
                 std::find(looks.begin(), looks.begin() + lookCount, look) == looks.begin() + lookCount)
                 looks[lookCount++] = look;
@@ -421,14 +480,21 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
         const WarmProgram key = keyFor(item.material->GetShader(), item, look);
         if (warmed(key))
             return true;
-        if (spent() > BUDGET_SECONDS)
+        if (!fits(key.shader))
             return false;
         view.outlines = !look.vertexLit;
         view.vertexLighting = key.vertexLit;
         view.shadows = key.shadowed;
         view.resolutionScale = look.reduced ? 0.5f : 1.0f;
-        device->BeginWarmUp(view);
-        device->Draw(item);
+        const int deferred = device->Stats().deferredDraws;
+        timed(key.shader,
+              [&]
+              {
+                  device->BeginWarmUp(view);
+                  device->Draw(item);
+              });
+        if (device->Stats().deferredDraws != deferred)
+            return false; // the frame's uploads are spent: a later one draws it
         warmPrograms.push_back(key);
         return true;
     };
@@ -437,25 +503,44 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
             for (const DrawItem& item : *list)
                 if (!warm(item, looks[l]))
                     return;
-    // Each material as it would be after a switch of its shader.
+    // Each material as it would be after a switch of its shader, which a
+    // drop to the lowest level makes: as that level draws it.
+    const QualityLevel& lowestLevel = QualitySettings::Levels().front();
     for (const auto& [from, to] : warmUpSwitches)
         for (const auto* list : {&opaque, &transparent})
             for (const DrawItem& item : *list)
             {
                 if (&item.material->GetShader() != from)
                     continue;
-                for (size_t l = 0; l < lookCount; ++l)
+                for (bool reduced : {lowestLevel.resolutionScale < 1.0f, false})
                 {
-                    if (warmed(keyFor(*to, item, looks[l])))
+                    const Look lowest = lookOf(lowestLevel, reduced);
+                    if (warmed(keyFor(*to, item, lowest)))
                         continue;
                     switchedMaterials.push_back(std::make_unique<Material>(*item.material));
                     switchedMaterials.back()->SetShader(*to);
                     DrawItem drawn = item;
                     drawn.material = switchedMaterials.back().get();
-                    if (!warm(drawn, looks[l]))
+                    if (!warm(drawn, lowest))
                         return;
                 }
             }
+    aheadMaterials.clear(); // all ready
+}
+
+void SceneRenderer::WarmUpAhead(std::vector<std::shared_ptr<Material>> materials)
+{
+    if (!device->SupportsWarmUp())
+        return;
+    if (aheadMesh.VertexCount() == 0)
+    {
+        aheadMesh.SetVertices({Vec3(0.0f), Vec3(1.0f, 0.0f, 0.0f), Vec3(0.0f, 0.0f, 1.0f)});
+        aheadMesh.SetNormals({Vec3(0.0f, 1.0f, 0.0f), Vec3(0.0f, 1.0f, 0.0f), Vec3(0.0f, 1.0f, 0.0f)});
+        aheadMesh.SetTriangles({0, 2, 1});
+    }
+    for (std::shared_ptr<Material>& material : materials)
+        if (material)
+            aheadMaterials.push_back(std::move(material));
 }
 
 void SceneRenderer::SetWarmUpSwitches(std::vector<ShaderSwitch> switches)

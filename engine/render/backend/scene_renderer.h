@@ -3,10 +3,12 @@
 #include "engine/core/handle.h"
 #include "engine/render/backend/render_device.h"
 #include "engine/render/backend/screen_coverage.h"
+#include "engine/render/backend/work_costs.h"
 #include "engine/render/components/static_batcher.h"
 #include "engine/render/gpu/shader.h"
 #include "engine/render/resources/mesh.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +21,7 @@ class Camera;
 class Light;
 class Material;
 class Renderer;
+class Texture;
 struct QualityLevel;
 class World;
 
@@ -52,6 +55,9 @@ public:
     void SetRenderScale(int scale);
 
     void RenderFrame(World& world);
+    // Sends the textures to the GPU now, between frames, rather than at
+    // their first draw (what a scene just loaded will show).
+    void Prepare(const std::vector<std::shared_ptr<Texture>>& textures);
     // Off, a frame neither merges statics, skins nor collects the cameras'
     // meshes: only the overlay is drawn (a run with nobody watching).
     void SetDrawsScene(bool on) { drawsScene = on; }
@@ -65,9 +71,15 @@ public:
     // Programs are readied for every quality level, so that switching levels
     // in play compiles nothing, and for the switches given too: each material
     // drawn with a switch's first shader is readied with its second as well,
-    // its textures and all (a software GPU builds a program per texture set-up).
+    // its textures and all (a software GPU builds a program per texture set-up),
+    // as the lowest level, which a drop to it switches to, draws it. Each
+    // program starts only where it fits the frame, by what its like took.
     void SetWarmUpCamera(Camera* camera) { warmUpCamera.Reset(camera); }
     void SetWarmUpSwitches(std::vector<ShaderSwitch> switches);
+    // Materials the level will draw soon: their programs are readied with
+    // the rest, before anything drawn with them is in the scene, as a sun
+    // casting shadows would draw them. Kept until they are all ready.
+    void WarmUpAhead(std::vector<std::shared_ptr<Material>> materials);
 
     // A scale above 0 draws that one frame so many times larger (1 to 8).
     void RequestScreenshot(std::string path, int frame, int scale = 0);
@@ -103,9 +115,10 @@ private:
     // The view's resolution scale at a quality's: that one while the scene
     // fills enough of the view for it to pay (see the .cpp), else full.
     float chooseScale(float qualityScale);
-    // True when the world's frame has run long enough that work which can
-    // wait should.
-    bool frameIsBusy(const World& world) const;
+    // Merges what of the world's static renderers the frame has room for.
+    void updateBatches(World& world);
+    // Since the world's frame began; since orElse for a world not attached.
+    double frameSeconds(const World& world, std::chrono::steady_clock::time_point orElse) const;
     Mesh& scratchMesh();
 
     std::unique_ptr<RenderDevice> device;
@@ -146,6 +159,10 @@ private:
     std::vector<std::pair<const Shader*, const Shader*>> warmUpSwitches;
     std::vector<std::unique_ptr<Material>> switchedMaterials; // a warm-up's copies
     bool shadowProgramWarm = false;
+    std::vector<std::shared_ptr<Material>> aheadMaterials;
+    Mesh aheadMesh{"WarmUpAhead"}; // what they are drawn on: a triangle
+    WorkCosts warmCosts{0.016};    // by shader; the shadow map's under none
+    double mergeRate = 0.0;        // static vertices merged a second, as last measured
 };
 
 } // namespace qg

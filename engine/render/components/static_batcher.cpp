@@ -1,7 +1,7 @@
 #include "engine/render/components/static_batcher.h"
 
-#include "engine/render/resources/material.h"
 #include "engine/render/components/renderer.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/game_object.h"
 
 #include <algorithm>
@@ -38,6 +38,7 @@ bool StaticBatcher::Covers(const Renderer* renderer) const
 
 bool StaticBatcher::Update(const World& world, size_t vertexBudget)
 {
+    lastMerged = 0;
     if (!pending && upToDate(world) && sourcesUnchanged())
         return false;
     if (builtWorld == &world && builtRebuildVersion == Renderer::StaticRebuildVersion() && sourcesUnchanged())
@@ -81,6 +82,7 @@ bool StaticBatcher::addNew(const World& world, size_t vertexBudget)
         merged += r->GetMesh()->VertexCount();
         add(*r);
     }
+    lastMerged += merged;
     if (sources.size() == before)
         return false;
     for (Batch& b : batches)

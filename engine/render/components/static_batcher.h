@@ -51,6 +51,8 @@ public:
     bool Covers(const Renderer* renderer) const;
     // Static renderers wait that the last update had no room for.
     bool Pending() const { return pending; }
+    // Vertices the last update merged.
+    size_t LastMerged() const { return lastMerged; }
 
 private:
     using Key = std::tuple<const Material*, int, bool, bool, int, int>;
@@ -75,6 +77,7 @@ private:
     uint64_t builtRebuildVersion = 0;
     const World* builtWorld = nullptr;
     bool pending = false;
+    size_t lastMerged = 0;
 };
 
 } // namespace qg

@@ -1,5 +1,7 @@
 #include "engine/ui/base/ui_root.h"
 
+#include "engine/render/backend/scene_renderer.h"
+
 #include "engine/render/components/camera.h"
 #include "engine/render/components/screen_overlay.h"
 #include "engine/render/gpu/texture.h"
@@ -29,6 +31,15 @@ public:
     explicit UiDrawService(World& world)
     {
         world.AddSystem(FramePhase::Physics, [&world] { UiRoot::DrawAll(world); });
+        // A new scene's pictures go to the GPU as its load ends, sparing its
+        // first frame (the loading screen's) the uploads.
+        world.SceneLoaded.Add(
+            [&world](const std::string&)
+            {
+                SceneRenderer* renderer = SceneRenderer::Current();
+                if (renderer && renderer->Device().SupportsWarmUp())
+                    renderer->Prepare(UiRoot::Textures(world));
+            });
     }
 };
 } // namespace
@@ -242,6 +253,31 @@ void collect(UiRoot& root, DrawLists& lists)
 }
 
 } // namespace
+
+std::vector<std::shared_ptr<Texture>> UiRoot::Textures(World& world)
+{
+    std::vector<std::shared_ptr<Texture>> textures;
+    std::vector<UiWidget*> widgets;
+    UiGeometry geometry;
+    for (UiRoot* root : roots())
+    {
+        if (root->GetGameObject()->GetWorld() != &world || !root->IsActiveAndEnabled())
+            continue;
+        root->GetGameObject()->GetComponentsInChildren(widgets);
+        for (UiWidget* widget : widgets)
+        {
+            if (!widget->Enabled())
+                continue;
+            geometry.texture.reset();
+            geometry.quads.clear();
+            widget->Fill(geometry);
+            if (!geometry.quads.empty() && geometry.texture &&
+                std::find(textures.begin(), textures.end(), geometry.texture) == textures.end())
+                textures.push_back(geometry.texture);
+        }
+    }
+    return textures;
+}
 
 void UiRoot::DrawAll(World& world)
 {

@@ -3,11 +3,13 @@
 #include "engine/core/maths.h"
 #include "engine/scene/component.h"
 
+#include <memory>
 #include <vector>
 
 namespace qg
 {
 
+class Texture;
 class World;
 
 // The top of an interface. Its children are laid out in units of a screen
@@ -44,6 +46,8 @@ public:
 
     // Anchors, then the widgets of every enabled root of the world, once per frame.
     static void DrawAll(World& world);
+    // The textures the enabled widgets of the world's enabled roots show.
+    static std::vector<std::shared_ptr<Texture>> Textures(World& world);
     static constexpr int BASE_ORDER = 1000;
 
     // Sets the scale from manualHeight (also each frame).

@@ -410,7 +410,8 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
     // highest level draws them; the lower levels' each for their offscreen
     // picture and for the full one, which they draw into where the scene
     // fills little of the view; unlit ones once for each picture), then
-    // those of the switches.
+    // those of the switches as the lowest level, which a drop goes to,
+    // draws them.
     QualityLevels::Set(QualitySettings::Find("MobileLow"), true);
     step();
     EXPECT_EQ(null->Views().size(), 0u);
@@ -420,31 +421,18 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
     EXPECT_TRUE(null->WarmUpItems().empty());
     step();
     EXPECT_EQ(null->Stats().shadowCasters, 0);
-    EXPECT_EQ(warmed(), (std::vector<std::string>{"VertexLit vertex",
-                                                  "VertexLit vertex",
-                                                  "Outlined/Silhouetted Diffuse vertex",
-                                                  "Particles/Additive pixel",
-                                                  "VertexLit vertex",
-                                                  "VertexLit vertex",
-                                                  "Outlined/Silhouetted Diffuse vertex",
-                                                  "Particles/Additive pixel",
-                                                  "VertexLit pixel",
-                                                  "VertexLit pixel",
-                                                  "Outlined/Silhouetted Diffuse pixel",
-                                                  "VertexLit pixel",
-                                                  "VertexLit pixel",
-                                                  "Outlined/Silhouetted Diffuse pixel",
-                                                  "VertexLit pixel shadowed",
-                                                  "VertexLit pixel shadowed",
-                                                  "Outlined/Silhouetted Diffuse pixel shadowed",
-                                                  "Terrain/GroundShader2Pass vertex",
-                                                  "Terrain/GroundShader2Pass vertex",
-                                                  "Terrain/GroundShader2Pass pixel",
-                                                  "Terrain/GroundShader2Pass pixel",
-                                                  "Terrain/GroundShader2Pass pixel shadowed"}));
+    EXPECT_EQ(warmed(),
+              (std::vector<std::string>{
+                  "VertexLit vertex", "VertexLit vertex", "Outlined/Silhouetted Diffuse vertex",
+                  "Particles/Additive pixel", "VertexLit vertex", "VertexLit vertex",
+                  "Outlined/Silhouetted Diffuse vertex", "Particles/Additive pixel", "VertexLit pixel",
+                  "VertexLit pixel", "Outlined/Silhouetted Diffuse pixel", "VertexLit pixel",
+                  "VertexLit pixel", "Outlined/Silhouetted Diffuse pixel", "VertexLit pixel shadowed",
+                  "VertexLit pixel shadowed", "Outlined/Silhouetted Diffuse pixel shadowed",
+                  "Terrain/GroundShader2Pass vertex", "Terrain/GroundShader2Pass vertex"}));
     EXPECT_EQ(null->WarmUpItems()[17].material->GetColor("_Color"), Color::Red())
         << "the switched material keeps its values";
-    EXPECT_TRUE(null->LastWarmUpView().outlines) << "lit per pixel with the outline pass";
+    EXPECT_FALSE(null->LastWarmUpView().outlines) << "lit per vertex, without the outline pass";
     step();
     EXPECT_TRUE(null->WarmUpItems().empty()) << "each program once";
 
@@ -467,6 +455,58 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
     AddPrimitive(PrimitiveType::Box, {1, 0.5f, 2})->SharedMaterial()->SetShader("Unlit/Texture");
     step();
     EXPECT_EQ(null->Stats().warmUps, 0);
+    renderer->Detach();
+}
+
+// Materials the level will draw soon are readied before anything drawn
+// with them is in the scene, and before its sun: the shadow map's program
+// first, then each look, shadowed ones included; once ready they are let go
+// and the scene's renderers with them find their programs ready.
+TEST_F(SceneRendererTest, MaterialsHandedAheadAreReadiedBeforeTheSceneHasThem)
+{
+    null->SetSupportsWarmUp(true);
+    Camera* camera = AddCamera({0, 10, -10}, {0, 0, 0});
+    camera->SetEnabled(false);
+    renderer->SetWarmUpCamera(camera);
+    renderer->Attach(world);
+    auto ground = Material::Create("Terrain/GroundShaderAO");
+    ground->SetMainTexture(std::make_shared<Texture>(4, 4));
+    renderer->WarmUpAhead({ground, nullptr});
+    auto step = [&] { world.Step(1.0f / 30); };
+    auto warmed = [&]
+    {
+        std::vector<std::string> names;
+        for (size_t i = 0; i < null->WarmUpItems().size(); ++i)
+            names.push_back(null->WarmUpItems()[i].material->GetShader().Name() +
+                            (null->WarmUpVertexLit()[i] ? " vertex" : " pixel") +
+                            (null->WarmUpShadowed()[i] ? " shadowed" : ""));
+        return names;
+    };
+
+    QualityLevels::Set(QualitySettings::Find("MobileFantastic"), true);
+    step();
+    EXPECT_EQ(null->Stats().shadowCasters, 1) << "the shadow map's program, with no sun yet";
+    EXPECT_TRUE(null->WarmUpItems().empty());
+    step();
+    // The lower levels' each for their offscreen picture and the full one.
+    EXPECT_EQ(warmed(),
+              (std::vector<std::string>{"Terrain/GroundShaderAO pixel shadowed",
+                                        "Terrain/GroundShaderAO vertex", "Terrain/GroundShaderAO vertex",
+                                        "Terrain/GroundShaderAO pixel", "Terrain/GroundShaderAO pixel"}));
+    EXPECT_EQ(null->WarmUpItems()[0].material, ground.get());
+    step();
+    EXPECT_TRUE(null->WarmUpItems().empty()) << "each program once";
+
+    // The build's own renderers with a material like it: nothing new.
+    MeshRenderer* piece = AddPrimitive(PrimitiveType::Box, {0, 0.5f, 0});
+    piece->SetSharedMaterial(std::make_shared<Material>(*ground));
+    GameObject* sun = world.CreateObject("Sun");
+    sun->GetTransform().SetRotation(LookRotation({0.3f, -1, 0.5f}));
+    sun->AddComponent<Light>()->shadows = true;
+    step();
+    EXPECT_TRUE(null->WarmUpItems().empty());
+    EXPECT_EQ(null->Stats().shadowCasters, 0);
+    QualityLevels::Reset();
     renderer->Detach();
 }
 
