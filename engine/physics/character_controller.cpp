@@ -44,7 +44,9 @@ unsigned CharacterController::Move(const Vec3& delta)
     size_t hitCount = 0;
     // Each slide keeps within the move's length of the start; the area ends
     // before this controller's own box moves.
-    std::optional<PhysicsWorld::SweepArea> area(std::in_place, *world, convex, start, glm::length(delta));
+    std::optional<PhysicsWorld::SweepArea> area;
+    if (glm::length(delta) >= MIN_MOVE)
+        area.emplace(*world, convex, start, glm::length(delta));
     for (int i = 0; i < MAX_SLIDES; ++i)
     {
         float length = glm::length(remaining);

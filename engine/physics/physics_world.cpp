@@ -634,7 +634,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vec3& center, const Vec3& 
 namespace
 {
 // Room between a sweep area's box and the boxes of the sweeps it covers.
-constexpr float AREA_SLACK = 0.05f;
+constexpr float AREA_SLACK = 0.01f;
 
 // The tree walk of a sweep from -> to, as the broadphase does it.
 struct SweepRay
