@@ -202,6 +202,16 @@ Mat4 overlayProjection(int width, int height)
     return glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f);
 }
 
+// Whether two overlay quads draw the same pixels (the texture's content too).
+bool samePicture(const OverlayQuad& a, const OverlayQuad& b, uint64_t versionOfB)
+{
+    for (int i = 0; i < 4; ++i)
+        if (a.corners[i] != b.corners[i] || a.uvs[i] != b.uvs[i])
+            return false;
+    return a.texture == b.texture && (!a.texture || a.texture->Version() == versionOfB) &&
+           a.color == b.color && a.clip == b.clip && (!a.clip || a.clipRect == b.clipRect);
+}
+
 } // namespace
 
 struct GlRenderDevice::Impl
@@ -501,7 +511,7 @@ struct GlRenderDevice::Impl
         GLuint fbo = 0, color = 0, depth = 0;
         int width = 0, height = 0;
 
-        void Ensure(int w, int h)
+        void Ensure(int w, int h, bool withDepth = true)
         {
             if (fbo && w == width && h == height)
                 return;
@@ -509,15 +519,20 @@ struct GlRenderDevice::Impl
             {
                 glGenFramebuffers(1, &fbo);
                 glGenRenderbuffers(1, &color);
-                glGenRenderbuffers(1, &depth);
+                if (withDepth)
+                    glGenRenderbuffers(1, &depth);
             }
             glBindRenderbuffer(GL_RENDERBUFFER, color);
             glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-            glBindRenderbuffer(GL_RENDERBUFFER, depth);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
             glBindFramebuffer(GL_FRAMEBUFFER, fbo);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+            if (depth)
+            {
+                glBindRenderbuffer(GL_RENDERBUFFER, depth);
+                glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+                glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                          depth);
+            }
             if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
                 LogError("The offscreen picture of " + std::to_string(w) + " x " + std::to_string(h) +
                          " cannot be made");
@@ -528,13 +543,26 @@ struct GlRenderDevice::Impl
         {
             glDeleteFramebuffers(1, &fbo);
             glDeleteRenderbuffers(1, &color);
-            glDeleteRenderbuffers(1, &depth);
+            if (depth)
+                glDeleteRenderbuffers(1, &depth);
         }
     };
 
     Target full;    // the picture at the window's size (times the screenshot scale)
     Target reduced; // the 3D picture at a quality's lower resolution
     Target warm;    // the hidden picture warm-up draws go to: the same formats, a few pixels
+    // A frame of overlay only (the loading screen) whose first quads repeat
+    // the last two frames' copies their picture back, drawn once and kept,
+    // rather than drawing them again; only the quads after them are drawn.
+    struct KeptOverlay
+    {
+        Target picture;
+        size_t quads = 0;    // the picture holds the first so many; 0: none
+        size_t lastSame = 0; // the last frame's quads that repeated the one before
+        std::vector<OverlayQuad> last;
+        std::vector<uint64_t> lastVersions; // of the last quads' textures
+    };
+    KeptOverlay kept;
 
     void ensureTargets()
     {
@@ -856,6 +884,7 @@ GlRenderDevice::~GlRenderDevice()
     glDeleteFramebuffers(1, &impl->shadowFbo);
     impl->reduced.Delete();
     impl->warm.Delete();
+    impl->kept.picture.Delete();
     glDeleteTextures(1, &impl->shadowTexture);
     glDeleteVertexArrays(1, &impl->overlayVao);
     glDeleteBuffers(1, &impl->overlayVbo);
@@ -895,6 +924,13 @@ void GlRenderDevice::ReadyFramePasses()
     DrawVignette({reduced.viewport, 1.0f, 1.0f, Color::Clear()});
     DrawOverlay({});
     EndFrame();
+    // The kept overlay's picture is made and touched once here, outside any frame.
+    impl->kept.picture.Ensure(impl->fboWidth, impl->fboHeight, false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, impl->kept.picture.fbo);
+    glBlitFramebuffer(0, 0, impl->fboWidth, impl->fboHeight, 0, 0, impl->fboWidth, impl->fboHeight,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, impl->fbo);
     Finish();
     impl->pictureDrawn = false; // none of them is a frame
 }
@@ -1149,8 +1185,61 @@ void GlRenderDevice::DrawOverlay(const std::vector<OverlayQuad>& quads)
     stats.overlayQuads += int(quads.size());
     if (!ready)
         return;
-    impl->resolveScene();
-    impl->drawQuads(impl->program("UI/Default", ""), quads, {});
+    Impl& d = *impl;
+    Impl::KeptOverlay& kept = d.kept;
+    Impl::Program& program = d.program("UI/Default", "");
+    // Nothing drawn into the picture yet: the overlay is all of it.
+    if (!d.fullPending || d.sceneActive)
+    {
+        if (kept.picture.fbo)
+        {
+            kept.picture.Delete(); // a 3D frame: the kept picture's memory goes
+            kept = {};
+        }
+        d.resolveScene();
+        d.drawQuads(program, quads, {});
+        return;
+    }
+    constexpr size_t LEAST_KEPT = 2; // fewer are cheaper drawn than copied
+    size_t same = 0;
+    while (same < quads.size() && same < kept.last.size() &&
+           samePicture(quads[same], kept.last[same], kept.lastVersions[same]))
+        ++same;
+    auto copy = [&](GLuint from, GLuint to)
+    {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glBlitFramebuffer(0, 0, d.fboWidth, d.fboHeight, 0, 0, d.fboWidth, d.fboHeight, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+    };
+    const bool keptFits = kept.picture.width == d.fboWidth && kept.picture.height == d.fboHeight;
+    const std::span<const OverlayQuad> all(quads);
+    if (kept.quads > 0 && same >= kept.quads && keptFits)
+    {
+        copy(kept.picture.fbo, d.fbo);
+        d.fullPending = false;
+        d.fullDepthStale = true;
+        d.drawQuads(program, all.subspan(kept.quads), {});
+    }
+    else if (same >= LEAST_KEPT && same == kept.lastSame)
+    {
+        d.drawQuads(program, all.first(same), {});
+        kept.picture.Ensure(d.fboWidth, d.fboHeight, false);
+        copy(d.fbo, kept.picture.fbo);
+        kept.quads = same;
+        d.drawQuads(program, all.subspan(same), {});
+    }
+    else
+    {
+        kept.quads = 0;
+        d.drawQuads(program, all, {});
+    }
+    kept.lastSame = same;
+    kept.last = quads;
+    kept.lastVersions.resize(quads.size());
+    for (size_t i = 0; i < quads.size(); ++i)
+        kept.lastVersions[i] = quads[i].texture ? quads[i].texture->Version() : 0;
 }
 
 void GlRenderDevice::EndFrame()

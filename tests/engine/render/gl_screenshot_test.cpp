@@ -325,5 +325,44 @@ TEST_F(GlScreenshot, OnlyTheSoleDeviceLetsAnUploadOnlyPicturesPixelsGo)
     renderer->Device().SetSoleDevice(false);
 }
 
+// Frames of overlay only (a loading screen) whose first quads repeat the
+// last frames' draw those from a copy kept of them: every frame still shows
+// just what it asks for, a moving bar over them and a repeated picture
+// whose texture changes included, in the window and offscreen alike.
+TEST_F(GlScreenshot, FramesOfOverlayOnlyShowWhatTheyAskForWhenTheirFirstQuadsRepeat)
+{
+    renderer->SetDrawsScene(false);
+    for (bool inWindow : {false, true})
+    {
+        SCOPED_TRACE(inWindow ? "in the window" : "offscreen");
+        renderer->Device().SetDrawsToWindow(inWindow);
+        auto picture = std::make_shared<Texture>(4, 4, Color(0.2f, 0.4f, 0.8f));
+        auto shootWithBar = [&](float barEnd)
+        {
+            ScreenOverlay::Add(OverlayQuad::Rect({0, 0}, {1280, 720}, picture, Color::White()));
+            ScreenOverlay::Add(OverlayQuad::Rect({100, 100}, {300, 300}, nullptr, Color(1, 0, 0, 0.5f)));
+            ScreenOverlay::Add(OverlayQuad::Rect({0, 600}, {barEnd, 650}, nullptr, Color(0, 1, 0)));
+            return shoot(1, "qg_repeated_overlay.png");
+        };
+        const Rgb blue = toRgb(Color(0.2f, 0.4f, 0.8f)), green{0, 255, 0};
+        for (int frame = 0; frame < 5; ++frame)
+        {
+            SCOPED_TRACE(testing::Message() << "frame " << frame);
+            const int barEnd = 200 + 100 * frame;
+            Image image = shootWithBar(float(barEnd));
+            expectNear(pixelAt(image, 640, 360), blue, 2, "the picture");
+            expectNear(pixelAt(image, 200, 520), toRgb(Color(0.6f, 0.2f, 0.4f)), 3, "the tint over it");
+            expectNear(pixelAt(image, barEnd - 5, 95), green, 2, "the bar's end");
+            expectNear(pixelAt(image, barEnd + 5, 95), blue, 2, "past the bar");
+        }
+        picture->Fill(Color(0.9f, 0.9f, 0.1f));
+        picture->Apply();
+        Image changed = shootWithBar(700.0f);
+        expectNear(pixelAt(changed, 640, 360), toRgb(Color(0.9f, 0.9f, 0.1f)), 2, "the picture changed");
+    }
+    renderer->Device().SetDrawsToWindow(false);
+    renderer->SetDrawsScene(true);
+}
+
 } // namespace
 } // namespace qg::test
