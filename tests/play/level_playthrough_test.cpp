@@ -5,17 +5,21 @@
 #include "core/records/character_stats_manager.h"
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
+#include "engine/core/log.h"
 #include "game/game.h"
 #include "game/main.h"
-#include "engine/core/log.h"
+#include "game/state_dump_source.h"
 #include "tests/play/play_session.h"
 #include "units/combat/attackable.h"
 #include "units/parts/unit_manager.h"
+#include "world/grid/pathfinder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace qg::play
 {
@@ -117,24 +121,61 @@ TEST_P(LevelPlaythrough, IsPlayedToItsEndAndTheSaveHoldsTheWin)
     EXPECT_GT(std::pair(grown.Level(), grown.Experience()), experience) << "experience gained";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryLevel, LevelPlaythrough,
-    ::testing::Values(Playthrough{"Tutorial", 0, 11, 0, 2, "ChestPick"},
-                      Playthrough{"DustyPaths", 2, 31, 2, 3, "ChestPick"},
-                      Playthrough{"DesertCastle", 3, 32, 3, 4, "ChestPick"},
-                      Playthrough{"LibraryOfStones", 4, 33, 4, 5, "Story"},
-                      Playthrough{"ForestOfThorns", 5, 34, 5, 6, "ChestPick"},
-                      Playthrough{"TempleInTheWoods", 6, 35, 6, 7, "ChestPick"},
-                      Playthrough{"TheMagicFountain", 7, 36, 7, 8, "Story"},
-                      Playthrough{"TheCaves", 8, 37, 8, 9, "ChestPick"},
-                      Playthrough{"ForgottenStronghold", 9, 38, 9, 10, "ChestPick"},
-                      Playthrough{"SecretInTheDeep", 10, 39, 10, 11, "Story"},
-                      Playthrough{"IcyAbyss", 11, 40, 11, 12, "ChestPick"},
-                      Playthrough{"FrozenFortress", 12, 41, 12, 13, "ChestPick"},
-                      Playthrough{"TheLich", 13, 42, 13, 14, "Story"},
-                      Playthrough{"Arena", 100, 43, -1, 13, "ChestPick"},
-                      Playthrough{"RandomLevel", 15, 44, 15, 13, "ChestPick"}),
-    [](const ::testing::TestParamInfo<Playthrough>& info) { return std::string(info.param.name); });
+// A level played with the path worker in time and again with a worker so
+// slow that the main thread searches every answer itself: the units walk the
+// same paths, so every unit stands in the same place frame by frame.
+TEST(PlayedLevel, IsTheSameHoweverLateThePathWorker)
+{
+    LogCapture quiet;
+    const std::regex unitId(R"(\nunit \d+ )"); // ids run on from the first play
+    std::vector<std::string> dumps[2];
+    uint64_t late[2] = {};
+    for (int slowed : {0, 1})
+    {
+        SCOPED_TRACE(slowed ? "slowed worker" : "worker in time");
+        PlaySession session(std::filesystem::temp_directory_path() /
+                            ("qg_play_pace" + std::to_string(slowed)));
+        ASSERT_TRUE(session.Boot());
+        PrepareSave(9);
+        ASSERT_TRUE(session.Boot());
+        ASSERT_TRUE(session.StartLevel(9, 38));
+        Pathfinder::workerDelayMicros = slowed ? 200000 : 0; // after the boot, which sets it
+        for (int i = 0; i < 1200 && Game::IsRunning(); ++i)
+        {
+            session.Player().Step(session.GetWorld());
+            session.Frames(1);
+            if (i % 100 == 99)
+                dumps[slowed].push_back(std::regex_replace(CurrentStateDump(), unitId, "\nunit "));
+            if (const Pathfinder* finder = Game::Pathfinder())
+                late[slowed] = finder->LateSearchCount();
+        }
+        session.Player().Release();
+    }
+    Pathfinder::workerDelayMicros = 0;
+    EXPECT_GT(late[1], 10u) << "the units asked for paths; in time: " << late[0];
+    ASSERT_EQ(dumps[0].size(), dumps[1].size());
+    for (size_t i = 0; i < dumps[0].size(); ++i)
+        EXPECT_EQ(dumps[0][i], dumps[1][i]) << "after " << (i + 1) * 100 << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelPlaythrough,
+                         ::testing::Values(Playthrough{"Tutorial", 0, 11, 0, 2, "ChestPick"},
+                                           Playthrough{"DustyPaths", 2, 31, 2, 3, "ChestPick"},
+                                           Playthrough{"DesertCastle", 3, 32, 3, 4, "ChestPick"},
+                                           Playthrough{"LibraryOfStones", 4, 33, 4, 5, "Story"},
+                                           Playthrough{"ForestOfThorns", 5, 34, 5, 6, "ChestPick"},
+                                           Playthrough{"TempleInTheWoods", 6, 35, 6, 7, "ChestPick"},
+                                           Playthrough{"TheMagicFountain", 7, 36, 7, 8, "Story"},
+                                           Playthrough{"TheCaves", 8, 37, 8, 9, "ChestPick"},
+                                           Playthrough{"ForgottenStronghold", 9, 38, 9, 10, "ChestPick"},
+                                           Playthrough{"SecretInTheDeep", 10, 39, 10, 11, "Story"},
+                                           Playthrough{"IcyAbyss", 11, 40, 11, 12, "ChestPick"},
+                                           Playthrough{"FrozenFortress", 12, 41, 12, 13, "ChestPick"},
+                                           Playthrough{"TheLich", 13, 42, 13, 14, "Story"},
+                                           Playthrough{"Arena", 100, 43, -1, 13, "ChestPick"},
+                                           Playthrough{"RandomLevel", 15, 44, 15, 13, "ChestPick"}),
+                         [](const ::testing::TestParamInfo<Playthrough>& info)
+                         { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qg::play
