@@ -417,8 +417,14 @@ struct GlRenderDevice::Impl
         if (t.HasPixels() || fresh)
         {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.Width(), t.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+            const bool whiteAlpha = t.Format() == TextureFormat::WhiteAlpha8;
+            glTexImage2D(GL_TEXTURE_2D, 0, whiteAlpha ? GL_R8 : GL_RGBA8, t.Width(), t.Height(), 0,
+                         whiteAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                          t.HasPixels() ? t.Pixels().data() : nullptr);
+            // One channel in memory, read as white with that channel's alpha.
+            const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+            const GLint identity[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteAlpha ? swizzle : identity);
             if (soleDevice)
                 t.Uploaded();
         }

@@ -7,9 +7,12 @@
 namespace qg
 {
 
-Texture::Texture(int w, int h, const Color& fill) : width(std::max(1, w)), height(std::max(1, h))
+Texture::Texture(int w, int h, const Color& fill) : Texture(w, h, TextureFormat::Rgba8, fill) {}
+
+Texture::Texture(int w, int h, TextureFormat format, const Color& fill)
+    : width(std::max(1, w)), height(std::max(1, h)), format(format)
 {
-    pixels.resize(size_t(width) * size_t(height) * 4);
+    pixels.resize(size_t(width) * size_t(height) * size_t(BytesPerPixel()));
     Fill(fill);
 }
 
@@ -39,7 +42,7 @@ size_t Texture::index(int x, int y) const
         x = std::clamp(x, 0, width - 1);
         y = std::clamp(y, 0, height - 1);
     }
-    return (size_t(y) * size_t(width) + size_t(x)) * 4;
+    return (size_t(y) * size_t(width) + size_t(x)) * size_t(BytesPerPixel());
 }
 
 Color Texture::GetPixel(int x, int y) const
@@ -47,6 +50,8 @@ Color Texture::GetPixel(int x, int y) const
     if (!HasPixels())
         return Color::Clear();
     size_t i = index(x, y);
+    if (format == TextureFormat::WhiteAlpha8)
+        return Color::FromBytes(255, 255, 255, pixels[i]);
     return Color::FromBytes(pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]);
 }
 
@@ -55,6 +60,11 @@ void Texture::SetPixel(int x, int y, const Color& color)
     if (!HasPixels())
         return;
     size_t i = index(x, y);
+    if (format == TextureFormat::WhiteAlpha8)
+    {
+        pixels[i] = color.A8();
+        return;
+    }
     pixels[i] = color.R8();
     pixels[i + 1] = color.G8();
     pixels[i + 2] = color.B8();
@@ -72,17 +82,19 @@ void Texture::FillRect(int x, int y, int w, int h, const Color& color)
         return;
     int x0 = std::max(0, x), y0 = std::max(0, y);
     int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
-    const uint8_t px[4] = {color.R8(), color.G8(), color.B8(), color.A8()};
+    const size_t bytes = size_t(BytesPerPixel());
+    const uint8_t rgba[4] = {color.R8(), color.G8(), color.B8(), color.A8()};
+    const uint8_t* px = format == TextureFormat::WhiteAlpha8 ? rgba + 3 : rgba;
     for (int yy = y0; yy < y1; ++yy)
         for (int xx = x0; xx < x1; ++xx)
-            std::copy_n(px, 4, pixels.data() + (size_t(yy) * size_t(width) + size_t(xx)) * 4);
+            std::copy_n(px, bytes, pixels.data() + (size_t(yy) * size_t(width) + size_t(xx)) * bytes);
 }
 
-void Texture::SetPixels(std::vector<uint8_t> rgba)
+void Texture::SetPixels(std::vector<uint8_t> bytes)
 {
-    if (rgba.size() != size_t(width) * size_t(height) * 4)
+    if (bytes.size() != size_t(width) * size_t(height) * size_t(BytesPerPixel()))
         return;
-    pixels = std::move(rgba);
+    pixels = std::move(bytes);
 }
 
 void Texture::Uploaded()

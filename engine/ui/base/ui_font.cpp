@@ -49,7 +49,8 @@ const std::shared_ptr<Texture>& UiFont::GetTexture()
     UiFont& f = Resolved();
     if (!f.texture)
     {
-        f.texture = std::make_shared<Texture>(TEXTURE_SIZE, TEXTURE_SIZE, Color(1, 1, 1, 0));
+        f.texture = std::make_shared<Texture>(TEXTURE_SIZE, TEXTURE_SIZE, TextureFormat::WhiteAlpha8,
+                                              Color(1, 1, 1, 0));
         f.texture->SetName("Font " + f.name);
         f.texture->SetWrap(TextureWrap::Clamp);
     }

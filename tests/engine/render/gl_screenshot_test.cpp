@@ -364,5 +364,31 @@ TEST_F(GlScreenshot, FramesOfOverlayOnlyShowWhatTheyAskForWhenTheirFirstQuadsRep
     renderer->SetDrawsScene(true);
 }
 
+// A white-alpha texture (glyph coverage) stores one byte a pixel and draws
+// exactly as the RGBA picture of white with that alpha does.
+TEST_F(GlScreenshot, AWhiteAlphaTextureDrawsAsWhiteWithItsAlpha)
+{
+    struct Case
+    {
+        TextureFormat format;
+        Color fill;
+    };
+    // The white-alpha one is filled with a colour it keeps only the alpha of.
+    const Case cases[] = {{TextureFormat::Rgba8, Color(1.0f, 1.0f, 1.0f, 0.5f)},
+                          {TextureFormat::WhiteAlpha8, Color(0.3f, 0.6f, 0.9f, 0.5f)}};
+    Rgb drawn[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        auto picture = std::make_shared<Texture>(4, 4, cases[i].format, cases[i].fill);
+        ScreenOverlay::AddFullScreen(picture, Color(1.0f, 0.5f, 0.25f));
+        drawn[i] = pixelAt(shoot(1, "qg_white_alpha.png"), 640, 360);
+    }
+    EXPECT_EQ(drawn[1].r, drawn[0].r);
+    EXPECT_EQ(drawn[1].g, drawn[0].g);
+    EXPECT_EQ(drawn[1].b, drawn[0].b);
+    // Tinted white at half alpha over the scene: red leads, blue trails.
+    EXPECT_GT(drawn[1].r, drawn[1].b);
+}
+
 } // namespace
 } // namespace qg::test

@@ -77,5 +77,25 @@ TEST(Texture, AnUploadedUploadOnlyPictureReadsClearUntilItsPixelsComeBack)
     EXPECT_EQ(t.GetPixel(1, 0), Color::White());
 }
 
+// A white-alpha texture keeps one byte a pixel: what is written keeps only
+// its alpha, and every pixel reads white.
+TEST(Texture, AWhiteAlphaTextureKeepsOnlyTheAlphaOfWhatIsWritten)
+{
+    Texture t(4, 2, TextureFormat::WhiteAlpha8, Color(0.2f, 0.4f, 0.6f, 0.0f));
+    EXPECT_EQ(t.BytesPerPixel(), 1);
+    EXPECT_EQ(t.Pixels().size(), 8u);
+    EXPECT_EQ(t.GetPixel(1, 1), Color(1, 1, 1, 0));
+    t.SetPixel(1, 0, Color(1, 0, 0, 1));
+    t.FillRect(3, 1, 5, 5, Color::FromBytes(0, 0, 0, 128));
+    EXPECT_EQ(t.GetPixel(1, 0), Color::White());
+    EXPECT_EQ(t.GetPixel(3, 1), Color::FromBytes(255, 255, 255, 128));
+    EXPECT_EQ(t.GetPixel(5, 0), Color::White()) << "wraps as an RGBA texture does";
+    EXPECT_EQ(t.GetPixel(2, 1), Color(1, 1, 1, 0)) << "the writes stay in their pixels";
+    t.SetPixels(std::vector<uint8_t>(32, 255));
+    EXPECT_EQ(t.GetPixel(0, 0), Color(1, 1, 1, 0)) << "RGBA-sized bytes are refused";
+    t.SetPixels(std::vector<uint8_t>(8, 51));
+    EXPECT_EQ(t.GetPixel(0, 0), Color::FromBytes(255, 255, 255, 51));
+}
+
 } // namespace
 } // namespace qg
