@@ -385,6 +385,14 @@ struct GlRenderDevice::Impl
         auto it = meshes.find(m.Id());
         return it != meshes.end() && it->second.vao && it->second.version == m.Version();
     }
+    // A mesh whose arrays went keeps its count of indices here.
+    size_t indexCount(const Mesh& m) const
+    {
+        if (!m.GeometryReleased())
+            return m.IndexCount();
+        auto it = meshes.find(m.Id());
+        return it != meshes.end() ? size_t(it->second.indexCount) : 0;
+    }
     bool textureReady(const Texture& t) const
     {
         auto it = textures.find(t.Id());
@@ -951,6 +959,13 @@ void GlRenderDevice::SetSoleDevice(bool sole)
     impl->soleDevice = sole;
 }
 
+bool GlRenderDevice::HoldsMesh(const Mesh& mesh) const
+{
+    if (!impl->soleDevice || !impl->meshReady(mesh))
+        return false;
+    return !impl->meshes.at(mesh.Id()).broken;
+}
+
 void GlRenderDevice::SetRenderScale(int scale)
 {
     impl->scale = std::clamp(scale, 1, 8);
@@ -1100,11 +1115,11 @@ void GlRenderDevice::BeginWarmUp(const ViewState& view)
 void GlRenderDevice::Draw(const DrawItem& item)
 {
     ++stats.drawCalls;
+    Impl& d = *impl;
     if (item.mesh)
-        stats.triangles += int(item.mesh->IndexCount() / 3);
+        stats.triangles += int(d.indexCount(*item.mesh) / 3);
     if (!ready || !item.mesh || !item.material)
         return;
-    Impl& d = *impl;
     const Shader& shader = item.material->GetShader();
     // Unlit programs never light, so never take the lit variants.
     const std::string& body = bodyVariant(d.view.vertexLighting && shader.lit,

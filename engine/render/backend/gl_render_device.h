@@ -37,6 +37,7 @@ public:
     void SetDrawsToWindow(bool on) override;
     void SetKeepsPicture(bool on) override;
     void SetSoleDevice(bool sole) override;
+    bool HoldsMesh(const Mesh& mesh) const override;
     // Waits until the GPU has done everything asked of it.
     void Finish();
     // Unseen pictures that ready what frames draw besides the scene's own

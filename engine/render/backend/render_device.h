@@ -113,6 +113,10 @@ public:
     // The only device the process will ever have: upload-only textures may
     // then let their pixels go once it holds them (see Texture).
     virtual void SetSoleDevice(bool) {}
+    // Whether the mesh's geometry, as it is now, is in the device's memory
+    // and the device is its process's only one: the mesh may then let its
+    // arrays go (see Mesh::ReleaseGeometry).
+    virtual bool HoldsMesh(const Mesh&) const { return false; }
     virtual void BeginFrame(int width, int height) = 0;
     virtual void RenderShadowMap(const Mat4& lightViewProjection, int resolution,
                                  const std::vector<DrawItem>& casters) = 0;

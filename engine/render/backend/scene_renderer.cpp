@@ -262,6 +262,7 @@ void SceneRenderer::RenderFrame(World& world)
     device->DrawOverlay(overlay);
     overlay.clear();
     device->EndFrame();
+    batcher.ReleaseHeld([this](const Mesh& mesh) { return device->HoldsMesh(mesh); });
     ++framesRendered;
     if (shot)
         screenshotWritten = SaveScreenshot(screenshotPath);

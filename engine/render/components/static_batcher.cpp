@@ -54,6 +54,7 @@ bool StaticBatcher::Update(const World& world, size_t vertexBudget)
 void StaticBatcher::rebuild(const World& world, size_t vertexBudget)
 {
     batches.clear();
+    releasedCount = 0;
     sources.clear();
     index.clear();
     covered.clear();
@@ -102,6 +103,12 @@ void StaticBatcher::add(const Renderer& r)
     Key key{
         r.SharedMaterial().get(), r.GetGameObject()->Layer(), r.CastShadows(), r.ReceiveShadows(), cx, cz};
     auto [it, added] = index.try_emplace(key, batches.size());
+    // A batch whose geometry went cannot grow: the key starts a new one.
+    if (!added && batches[it->second].mesh->GeometryReleased())
+    {
+        it->second = batches.size();
+        added = true;
+    }
     if (added)
     {
         Batch batch;
@@ -114,6 +121,7 @@ void StaticBatcher::add(const Renderer& r)
     }
     Batch& batch = batches[it->second];
     batch.mesh->Append(*mesh, r.DrawMatrix());
+    batch.unchangedCalls = 0;
     ++batch.sourceCount;
 }
 

@@ -37,6 +37,7 @@ public:
         bool castShadows = false;
         bool receiveShadows = false;
         size_t sourceCount = 0;
+        int unchangedCalls = 0; // of ReleaseHeld since it last grew
     };
 
     // Side of the square ground cells batches are split into (world units).
@@ -53,6 +54,13 @@ public:
     bool Pending() const { return pending; }
     // Vertices the last update merged.
     size_t LastMerged() const { return lastMerged; }
+
+    // Called once a frame: a batch that has stayed as it is for settleCalls
+    // calls, with nothing pending, lets its geometry go from memory once
+    // held(mesh) says a device holds it. A static renderer that comes later
+    // starts a batch of its own.
+    template <class Held> void ReleaseHeld(Held&& held);
+    int settleCalls = 30;
 
 private:
     using Key = std::tuple<const Material*, int, bool, bool, int, int>;
@@ -78,6 +86,19 @@ private:
     const World* builtWorld = nullptr;
     bool pending = false;
     size_t lastMerged = 0;
+    size_t releasedCount = 0; // batches whose geometry went
 };
+
+template <class Held> void StaticBatcher::ReleaseHeld(Held&& held)
+{
+    if (pending || releasedCount == batches.size())
+        return;
+    for (Batch& b : batches)
+        if (!b.mesh->GeometryReleased() && ++b.unchangedCalls > settleCalls && held(*b.mesh))
+        {
+            b.mesh->ReleaseGeometry();
+            ++releasedCount;
+        }
+}
 
 } // namespace qg

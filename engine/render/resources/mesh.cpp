@@ -95,6 +95,18 @@ void Mesh::Clear()
     MarkChanged();
 }
 
+void Mesh::ReleaseGeometry()
+{
+    std::vector<Vec3>().swap(vertices);
+    std::vector<Vec3>().swap(normals);
+    std::vector<Color>().swap(colors);
+    for (auto& uv : uvs)
+        std::vector<Vec2>().swap(uv);
+    std::vector<uint32_t>().swap(triangles);
+    std::vector<uint16_t>().swap(boneIndices);
+    released = true;
+}
+
 const std::vector<Vec2>& Mesh::Uv(int channel) const
 {
     static const std::vector<Vec2> none;

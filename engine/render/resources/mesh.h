@@ -65,6 +65,11 @@ public:
     // (no normals, one coordinate set, no bones).
     void Assign(const DynamicGeometry& geometry);
     void Clear();
+    // Lets the arrays go from memory, bounds and version kept, once a device
+    // that is the only one of its process holds the mesh: it is drawn but
+    // never read or changed again.
+    void ReleaseGeometry();
+    bool GeometryReleased() const { return released; }
 
     const std::vector<Vec3>& Vertices() const { return vertices; }
     const std::vector<Vec3>& Normals() const { return normals; }
@@ -98,6 +103,7 @@ private:
     std::vector<uint32_t> triangles;
     std::vector<uint16_t> boneIndices;
     Bounds bounds;
+    bool released = false;
 };
 
 } // namespace qg

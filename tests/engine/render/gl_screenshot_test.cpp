@@ -390,5 +390,27 @@ TEST_F(GlScreenshot, AWhiteAlphaTextureDrawsAsWhiteWithItsAlpha)
     EXPECT_GT(drawn[1].r, drawn[1].b);
 }
 
+// The sole device holds a settled static batch: the batch lets its geometry
+// go and is drawn as before from the device's copy.
+TEST_F(GlScreenshot, ABatchTheSoleDeviceHoldsIsDrawnOnceItsGeometryWent)
+{
+    renderer->Device().SetSoleDevice(true);
+    renderer->Batcher().settleCalls = 1;
+    addShape(PrimitiveType::Box, {0, 2.5f, 0}, Vec3(1.0f), "Unlit/Color", Color(0.9f, 0.8f, 0.1f))
+        ->SetStatic(true);
+    auto [x, y] = at({0, 2.5f, 0});
+    const Rgb before = pixelAt(shoot(1, "qg_batch_kept.png"), x, y);
+    const int triangles = renderer->Device().Stats().triangles;
+    ASSERT_EQ(renderer->Batcher().Batches().size(), 1u);
+    EXPECT_FALSE(renderer->Batcher().Batches()[0].mesh->GeometryReleased());
+    Frame();
+    const Rgb after = pixelAt(shoot(1, "qg_batch_released.png"), x, y);
+    EXPECT_TRUE(renderer->Batcher().Batches()[0].mesh->GeometryReleased());
+    expectNear(before, toRgb(Color(0.9f, 0.8f, 0.1f)), 2, "the box, batched");
+    expectNear(after, before, 0, "the box, drawn from the device's copy");
+    EXPECT_EQ(renderer->Device().Stats().triangles, triangles) << "the box's triangles still counted";
+    renderer->Device().SetSoleDevice(false);
+}
+
 } // namespace
 } // namespace qg::test

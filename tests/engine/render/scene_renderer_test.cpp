@@ -138,6 +138,51 @@ TEST_F(SceneRendererTest, NewStaticPiecesJoinTheirBatchesWithoutARebuild)
     EXPECT_EQ(renderer->Batcher().Batches()[0].mesh->VertexCount(), vertices * 3 - vertices / 8);
 }
 
+// Batches a device holds let their geometry go once they have stayed as
+// they are for a while with nothing pending; a static piece that comes later
+// starts a batch of its own beside the one that went, so all stays drawn.
+TEST_F(SceneRendererTest, SettledBatchesTheDeviceHoldsLetTheirGeometryGo)
+{
+    AddCamera({10, 30, -20}, {10, 0, 10});
+    auto mat = Material::Create("VertexLit");
+    buildTerrain(world, 2, 4, mat, mat);
+    StaticBatcher& batcher = renderer->Batcher();
+    batcher.settleCalls = 2;
+    Frame();
+    ASSERT_EQ(batcher.Batches().size(), 1u);
+    const Mesh& first = *batcher.Batches()[0].mesh;
+    const Bounds bounds = first.GetBounds();
+    const uint64_t version = first.Version();
+
+    struct Case
+    {
+        bool held;
+        int calls;
+        bool released;
+    };
+    // The null device the frames draw with holds nothing; calls add up.
+    const Case cases[] = {{false, 5, false}, {true, 1, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "held " << c.held << ", calls " << c.calls);
+        for (int i = 0; i < c.calls; ++i)
+            batcher.ReleaseHeld([&c](const Mesh&) { return c.held; });
+        EXPECT_EQ(first.GeometryReleased(), c.released);
+    }
+    EXPECT_EQ(first.VertexCount(), 0u);
+    EXPECT_EQ(first.Version(), version) << "what the device holds stays current";
+    EXPECT_EQ(first.GetBounds().Center(), bounds.Center());
+
+    buildTerrain(world, 4, 4, mat, mat); // a second strip, the first strip again among it
+    Frame();
+    ASSERT_EQ(batcher.Batches().size(), 2u);
+    EXPECT_EQ(batcher.Batches()[0].mesh.get(), &first) << "kept, not remade";
+    EXPECT_EQ(batcher.Batches()[1].sourceCount, 16u);
+    EXPECT_EQ(batcher.Batches()[1].mesh->VertexCount(), 16u * 4u);
+    batcher.ReleaseHeld([](const Mesh&) { return true; });
+    EXPECT_FALSE(batcher.Batches()[1].mesh->GeometryReleased()) << "grown a call ago";
+}
+
 TEST_F(SceneRendererTest, OnlyWhatTheCameraSeesAndItsLayersAreDrawn)
 {
     Camera* cam = AddCamera({0, 0, -10}, {0, 0, 0});
