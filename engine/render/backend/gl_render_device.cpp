@@ -447,20 +447,54 @@ struct GlRenderDevice::Impl
         return g.id;
     }
 
-    static void setupVertexLayout()
+    // The attributes a vertex buffer holds, in this order: position, then
+    // normal, colour and each coordinate set where present. An absent one
+    // reads the default the constructor sets (normal up, white, zero).
+    struct VertexLayout
     {
-        const GLsizei stride = FloatsPerVertex * sizeof(float);
-        auto attribute = [stride](GLuint loc, GLint size, size_t offsetFloats)
+        bool normals = true;
+        bool colors = true;
+        bool uvs[Mesh::MaxUvSets] = {true, true, true, true};
+
+        int Floats() const
         {
+            int floats = 3 + (normals ? 3 : 0) + (colors ? 4 : 0);
+            for (bool uv : uvs)
+                floats += uv ? 2 : 0;
+            return floats;
+        }
+    };
+    static VertexLayout layoutOf(const Mesh& m)
+    {
+        VertexLayout l;
+        l.normals = !m.Normals().empty();
+        l.colors = !m.Colors().empty();
+        for (int c = 0; c < Mesh::MaxUvSets; ++c)
+            l.uvs[c] = !m.Uv(c).empty();
+        return l;
+    }
+
+    static void setupVertexLayout(const VertexLayout& l)
+    {
+        const GLsizei stride = GLsizei(l.Floats() * sizeof(float));
+        size_t offset = 0;
+        auto attribute = [stride, &offset](GLuint loc, GLint size, bool present)
+        {
+            if (!present)
+            {
+                glDisableVertexAttribArray(loc);
+                return;
+            }
             glEnableVertexAttribArray(loc);
             glVertexAttribPointer(loc, size, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<const void*>(offsetFloats * sizeof(float)));
+                                  reinterpret_cast<const void*>(offset * sizeof(float)));
+            offset += size_t(size);
         };
-        attribute(0, 3, 0);
-        attribute(1, 3, 3);
-        attribute(2, 4, 6);
+        attribute(0, 3, true);
+        attribute(1, 3, l.normals);
+        attribute(2, 4, l.colors);
         for (int c = 0; c < Mesh::MaxUvSets; ++c)
-            attribute(GLuint(3 + c), 2, size_t(10 + 2 * c));
+            attribute(GLuint(3 + c), 2, l.uvs[c]);
     }
 
     GpuMesh* mesh(const Mesh& m)
@@ -484,33 +518,38 @@ struct GlRenderDevice::Impl
             glGenBuffers(1, &g.vbo);
             glGenBuffers(1, &g.ibo);
             glBindVertexArray(g.vao);
-            glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-            setupVertexLayout();
         }
-        size_t n = m.VertexCount();
-        std::vector<float> data(n * FloatsPerVertex);
-        const auto& normals = m.Normals();
-        const auto& colors = m.Colors();
+        // Only the arrays the mesh has go to the GPU.
+        const VertexLayout layout = layoutOf(m);
+        const size_t floats = size_t(layout.Floats());
+        const size_t n = m.VertexCount();
+        std::vector<float> data(n * floats);
+        float* v = data.data();
         for (size_t i = 0; i < n; ++i)
         {
-            float* v = &data[i * FloatsPerVertex];
             const Vec3& p = m.Vertices()[i];
-            Vec3 nrm = i < normals.size() ? normals[i] : Vec3(0, 1, 0);
-            Color c = i < colors.size() ? colors[i] : Color::White();
-            v[0] = p.x, v[1] = p.y, v[2] = p.z;
-            v[3] = nrm.x, v[4] = nrm.y, v[5] = nrm.z;
-            v[6] = c.r, v[7] = c.g, v[8] = c.b, v[9] = c.a;
-            for (int ch = 0; ch < Mesh::MaxUvSets; ++ch)
+            *v++ = p.x, *v++ = p.y, *v++ = p.z;
+            if (layout.normals)
             {
-                const auto& uv = m.Uv(ch);
-                Vec2 t = i < uv.size() ? uv[i] : Vec2(0.0f);
-                v[10 + 2 * ch] = t.x;
-                v[11 + 2 * ch] = t.y;
+                const Vec3& nrm = m.Normals()[i];
+                *v++ = nrm.x, *v++ = nrm.y, *v++ = nrm.z;
             }
+            if (layout.colors)
+            {
+                const Color& c = m.Colors()[i];
+                *v++ = c.r, *v++ = c.g, *v++ = c.b, *v++ = c.a;
+            }
+            for (int ch = 0; ch < Mesh::MaxUvSets; ++ch)
+                if (layout.uvs[ch])
+                {
+                    const Vec2& t = m.Uv(ch)[i];
+                    *v++ = t.x, *v++ = t.y;
+                }
         }
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        setupVertexLayout(layout);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_DYNAMIC_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.IndexCount() * sizeof(uint32_t)),
                      m.Triangles().data(), GL_DYNAMIC_DRAW);
@@ -786,7 +825,7 @@ struct GlRenderDevice::Impl
             glGenBuffers(1, &overlayVbo);
             glBindVertexArray(overlayVao);
             glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
-            setupVertexLayout();
+            setupVertexLayout(VertexLayout{}); // every attribute
         }
         if (!sceneActive)
             readyFull();
@@ -879,6 +918,11 @@ GlRenderDevice::GlRenderDevice() : impl(std::make_unique<Impl>())
         return;
     }
     ready = true;
+    // What a mesh without normals, colours or coordinates reads instead.
+    glVertexAttrib3f(1, 0.0f, 1.0f, 0.0f);
+    glVertexAttrib4f(2, 1.0f, 1.0f, 1.0f, 1.0f);
+    for (GLuint c = 0; c < GLuint(Mesh::MaxUvSets); ++c)
+        glVertexAttrib2f(3 + c, 0.0f, 0.0f);
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     impl->ensureShadowMap(1);

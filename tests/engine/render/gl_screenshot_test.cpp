@@ -412,5 +412,36 @@ TEST_F(GlScreenshot, ABatchTheSoleDeviceHoldsIsDrawnOnceItsGeometryWent)
     renderer->Device().SetSoleDevice(false);
 }
 
+// Only the arrays a mesh has go to the GPU: a box of bare positions draws as
+// the same box with white colours, upward normals and zero coordinates does.
+TEST_F(GlScreenshot, AMeshWithoutOptionalArraysDrawsWithTheirDefaults)
+{
+    auto box = BuildPrimitiveMesh(PrimitiveType::Box);
+    auto bare = std::make_shared<Mesh>("Bare");
+    bare->SetVertices(box->Vertices());
+    bare->SetTriangles(box->Triangles());
+    auto full = std::make_shared<Mesh>("Full");
+    full->SetVertices(box->Vertices());
+    full->SetTriangles(box->Triangles());
+    full->SetNormals(std::vector<Vec3>(box->VertexCount(), Vec3(0, 1, 0)));
+    full->SetColors(std::vector<Color>(box->VertexCount(), Color::White()));
+    for (int c = 0; c < Mesh::MaxUvSets; ++c)
+        full->SetUv(c, std::vector<Vec2>(box->VertexCount(), Vec2(0.0f)));
+    const Vec3 places[] = {{-1.5f, 3.0f, 0.0f}, {1.5f, 3.0f, 0.0f}};
+    const std::shared_ptr<Mesh> meshes[] = {full, bare};
+    for (int i = 0; i < 2; ++i)
+    {
+        MeshRenderer* r =
+            addShape(PrimitiveType::Box, places[i], Vec3(1.0f), "VertexLit", Color(0.2f, 0.6f, 0.9f));
+        r->SetMesh(meshes[i]);
+    }
+    Image image = shoot(1, "qg_bare_mesh.png");
+    auto [fx, fy] = at(places[0]);
+    auto [bx, by] = at(places[1]);
+    const Rgb drawnFull = pixelAt(image, fx, fy), drawnBare = pixelAt(image, bx, by);
+    expectNear(drawnBare, drawnFull, 1, "the bare box beside the full one");
+    EXPECT_GT(drawnBare.b, drawnBare.r) << "its material's colour, lit";
+}
+
 } // namespace
 } // namespace qg::test
