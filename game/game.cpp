@@ -2,6 +2,7 @@
 
 #include "core/context/level_context.h"
 #include "core/context/scope.h"
+#include "core/data/props.h"
 #include "core/devtools/checkpoint_logger.h"
 #include "core/helpers/asset_library.h"
 #include "core/helpers/custom_time.h"
@@ -456,18 +457,22 @@ void Game::SetupLevel()
     bool haveMain = Main::Instance() != nullptr;
     // Definition and seed.
     levelId = haveMain ? Main::ScreenManager().SelectedLevel() : levelId;
+    // The random level's pick is a draw of its seed, so that a seed gives
+    // the same level whatever was drawn before it in this process.
+    const bool randomLevel = levelId == Props::LEVEL_RANDOM;
+    if (randomLevel)
+    {
+        seed = overwriteSeed ? *overwriteSeed : clockSeed();
+        Random::Global().Seed(uint64_t(int64_t(seed)));
+    }
     level = LevelAbstract::GetLevel(levelId);
     if (!level)
     {
         LogError("No level definition for level " + std::to_string(levelId));
         level = LevelAbstract::GetLevel(0);
     }
-    if (overwriteSeed)
-        seed = *overwriteSeed;
-    else if (level && level->seed)
-        seed = *level->seed;
-    else
-        seed = clockSeed();
+    if (!randomLevel)
+        seed = overwriteSeed ? *overwriteSeed : level && level->seed ? *level->seed : clockSeed();
     Random::Global().Seed(uint64_t(int64_t(seed)));
     LogMessage("LEVEL SEED: " + std::to_string(seed));
     if (haveMain)

@@ -4,8 +4,10 @@
 #include "tests/support/booted_game.h"
 
 #include "core/context/scope.h"
+#include "core/data/props.h"
 #include "core/devtools/developer_links.h"
 #include "engine/assets/template.h"
+#include "engine/core/random.h"
 #include "world/definition/level_abstract.h"
 #include "world/scenery/ao_baker.h"
 #include "world/scenery/doodad_manager.h"
@@ -17,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <typeinfo>
 
 namespace qg
 {
@@ -114,6 +118,28 @@ TEST_F(TwoLevels, NothingOfTheFirstLevelIsReachableFromTheSecond)
     EXPECT_TRUE(madeAnew) << "the second level's stand-ins start empty";
     LevelTrace secondTrace = traceRunningLevel();
     EXPECT_NE(secondTrace.driver.Get(), nullptr);
+}
+
+// The random level with one seed is one level, whatever the game drew
+// before it: a seed noted from a play brings that play's level back.
+TEST_F(TwoLevels, TheRandomLevelOfOneSeedIsTheSameLevelEachTime)
+{
+    Boot();
+    std::string first;
+    for (int drawsBetween : {0, 1, 2, 3})
+    {
+        SCOPED_TRACE(drawsBetween);
+        GoTo(S::LevelMenu);
+        for (int i = 0; i < drawsBetween; ++i)
+            Random::Global().Range(0, 8);
+        StartLevel(Props::LEVEL_RANDOM, 44);
+        ASSERT_NE(Game::Instance()->Level(), nullptr);
+        const std::string picked = typeid(*Game::Instance()->Level()).name();
+        if (first.empty())
+            first = picked;
+        EXPECT_EQ(picked, first);
+        EXPECT_EQ(Game::Instance()->Seed(), 44);
+    }
 }
 
 } // namespace
