@@ -80,7 +80,9 @@ inline int checkQuestItems(const LevelAbstract& level, const DoodadManager& grid
                     continue;
                 EXPECT_TRUE((*level.nodes)(r, c).denyPerforate);
                 if (!underLaterGate(item, r, c))
+                {
                     EXPECT_FLOAT_EQ((*level.nodes)(r, c).position.y, height) << "node " << c << "," << r;
+                }
             }
     };
     const std::pair<const std::vector<QuestItemTemplate>*, int> lists[] = {

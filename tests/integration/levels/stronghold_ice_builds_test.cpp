@@ -64,7 +64,9 @@ TEST_P(LateActsBuilds, InvariantsHoldForFiftySeedsWithoutErrors)
     const int questItems = test::checkFiftySeeds(GetParam());
     // The caves and the stronghold halls place their shrine on every seed.
     if (GetParam().levelId == 8 || GetParam().levelId == 9)
+    {
         EXPECT_GE(questItems, 50);
+    }
 }
 
 // The arena is checked on its own below.
