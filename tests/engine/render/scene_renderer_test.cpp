@@ -5,6 +5,8 @@
 #include "render_fixture.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace qg::test
 {
@@ -12,6 +14,18 @@ namespace
 {
 
 using SceneRendererTest = RenderFixture;
+
+// Each program the last warm-up drew, its lighting marked "pixel" (with the
+// outline pass) or "vertex", and "shadowed" with the shadow map.
+std::vector<std::string> warmedPrograms(const NullRenderDevice& device)
+{
+    std::vector<std::string> names;
+    for (size_t i = 0; i < device.WarmUpItems().size(); ++i)
+        names.push_back(device.WarmUpItems()[i].material->GetShader().Name() +
+                        (device.WarmUpVertexLit()[i] ? " vertex" : " pixel") +
+                        (device.WarmUpShadowed()[i] ? " shadowed" : ""));
+    return names;
+}
 
 // A level's worth of terrain: rows x columns tiles of 4 units, every piece
 // its own object with one of two shared materials, marked static.
@@ -437,17 +451,6 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
     }
     renderer->Attach(world);
     auto step = [&] { world.Step(1.0f / 30); };
-    // Each program drawn, its lighting marked "pixel" (with the outline pass)
-    // or "vertex", and "shadowed" with the shadow map.
-    auto warmed = [&]
-    {
-        std::vector<std::string> names;
-        for (size_t i = 0; i < null->WarmUpItems().size(); ++i)
-            names.push_back(null->WarmUpItems()[i].material->GetShader().Name() +
-                            (null->WarmUpVertexLit()[i] ? " vertex" : " pixel") +
-                            (null->WarmUpShadowed()[i] ? " shadowed" : ""));
-        return names;
-    };
 
     // The shadow map's program in a frame of its own even where the quality
     // draws no shadows, then the programs of the level's materials at the
@@ -466,7 +469,7 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
     EXPECT_TRUE(null->WarmUpItems().empty());
     step();
     EXPECT_EQ(null->Stats().shadowCasters, 0);
-    EXPECT_EQ(warmed(),
+    EXPECT_EQ(warmedPrograms(*null),
               (std::vector<std::string>{
                   "VertexLit vertex", "VertexLit vertex", "Outlined/Silhouetted Diffuse vertex",
                   "Particles/Additive pixel", "VertexLit vertex", "VertexLit vertex",
@@ -483,7 +486,8 @@ TEST_F(SceneRendererTest, ACoveredCameraReadiesEachProgramOnceAndShowsNothing)
 
     AddPrimitive(PrimitiveType::Box, {1, 0.5f, 1})->SharedMaterial()->SetShader("Custom/SimpleTint");
     step();
-    EXPECT_EQ(warmed(), (std::vector<std::string>{"Custom/SimpleTint pixel", "Custom/SimpleTint pixel"}))
+    EXPECT_EQ(warmedPrograms(*null),
+              (std::vector<std::string>{"Custom/SimpleTint pixel", "Custom/SimpleTint pixel"}))
         << "a program new to the level, unlit";
     QualityLevels::Reset();
 
@@ -518,15 +522,6 @@ TEST_F(SceneRendererTest, MaterialsHandedAheadAreReadiedBeforeTheSceneHasThem)
     ground->SetMainTexture(std::make_shared<Texture>(4, 4));
     renderer->WarmUpAhead({ground, nullptr});
     auto step = [&] { world.Step(1.0f / 30); };
-    auto warmed = [&]
-    {
-        std::vector<std::string> names;
-        for (size_t i = 0; i < null->WarmUpItems().size(); ++i)
-            names.push_back(null->WarmUpItems()[i].material->GetShader().Name() +
-                            (null->WarmUpVertexLit()[i] ? " vertex" : " pixel") +
-                            (null->WarmUpShadowed()[i] ? " shadowed" : ""));
-        return names;
-    };
 
     QualityLevels::Set(QualitySettings::Find("MobileFantastic"), true);
     step();
@@ -534,7 +529,7 @@ TEST_F(SceneRendererTest, MaterialsHandedAheadAreReadiedBeforeTheSceneHasThem)
     EXPECT_TRUE(null->WarmUpItems().empty());
     step();
     // The lower levels' each for their offscreen picture and the full one.
-    EXPECT_EQ(warmed(),
+    EXPECT_EQ(warmedPrograms(*null),
               (std::vector<std::string>{"Terrain/GroundShaderAO pixel shadowed",
                                         "Terrain/GroundShaderAO vertex", "Terrain/GroundShaderAO vertex",
                                         "Terrain/GroundShaderAO pixel", "Terrain/GroundShaderAO pixel"}));
