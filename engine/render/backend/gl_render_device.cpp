@@ -668,6 +668,16 @@ struct GlRenderDevice::Impl
     }
 
     // Stretches the lower-resolution 3D picture onto the full one.
+    // Copies one picture of the full picture's size into another.
+    void copyFullSize(GLuint from, GLuint to) const
+    {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glBlitFramebuffer(0, 0, fboWidth, fboHeight, 0, 0, fboWidth, fboHeight, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    }
+
     void resolveScene()
     {
         if (!sceneActive)
@@ -984,11 +994,7 @@ void GlRenderDevice::ReadyFramePasses()
     EndFrame();
     // The kept overlay's picture is made and touched once here, outside any frame.
     impl->kept.picture.Ensure(impl->fboWidth, impl->fboHeight, false);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, impl->kept.picture.fbo);
-    glBlitFramebuffer(0, 0, impl->fboWidth, impl->fboHeight, 0, 0, impl->fboWidth, impl->fboHeight,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, impl->fbo);
+    impl->copyFullSize(impl->fbo, impl->kept.picture.fbo);
     Finish();
     impl->pictureDrawn = false; // none of them is a frame
 }
@@ -1270,19 +1276,11 @@ void GlRenderDevice::DrawOverlay(const std::vector<OverlayQuad>& quads)
     while (same < quads.size() && same < kept.last.size() &&
            samePicture(quads[same], kept.last[same], kept.lastVersions[same]))
         ++same;
-    auto copy = [&](GLuint from, GLuint to)
-    {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-        glBlitFramebuffer(0, 0, d.fboWidth, d.fboHeight, 0, 0, d.fboWidth, d.fboHeight, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
-    };
     const bool keptFits = kept.picture.width == d.fboWidth && kept.picture.height == d.fboHeight;
     const std::span<const OverlayQuad> all(quads);
     if (kept.quads > 0 && same >= kept.quads && keptFits)
     {
-        copy(kept.picture.fbo, d.fbo);
+        d.copyFullSize(kept.picture.fbo, d.fbo);
         d.fullPending = false;
         d.fullDepthStale = true;
         d.drawQuads(program, all.subspan(kept.quads), {});
@@ -1291,7 +1289,7 @@ void GlRenderDevice::DrawOverlay(const std::vector<OverlayQuad>& quads)
     {
         d.drawQuads(program, all.first(same), {});
         kept.picture.Ensure(d.fboWidth, d.fboHeight, false);
-        copy(d.fbo, kept.picture.fbo);
+        d.copyFullSize(d.fbo, kept.picture.fbo);
         kept.quads = same;
         d.drawQuads(program, all.subspan(same), {});
     }

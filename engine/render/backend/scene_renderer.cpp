@@ -608,6 +608,8 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
     opaque.clear();
     transparent.clear();
     coverage.Clear();
+    // Only a quality of a lower resolution asks how much the scene fills.
+    const bool countsCoverage = cull && quality.resolutionScale < 1.0f;
     auto add = [&](const Mesh* mesh, const Material* material, const Mat4& model, const Bounds& bounds,
                    bool cast, bool receive)
     {
@@ -620,7 +622,8 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
         item.bounds = bounds;
         item.distance = glm::length(bounds.Center() - view.cameraPosition);
         item.sequence = uint32_t(opaque.size() + transparent.size());
-        coverage.Add(bounds, viewProjection);
+        if (countsCoverage)
+            coverage.Add(bounds, viewProjection);
         if (material->GetShader().lit)
             pickPointLights(item, bounds, view.pointLights, quality.pixelLightCount);
         (material->RenderQueueValue() >= RenderQueue::Transparent ? transparent : opaque).push_back(item);

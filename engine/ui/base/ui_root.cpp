@@ -1,7 +1,6 @@
 #include "engine/ui/base/ui_root.h"
 
 #include "engine/render/backend/scene_renderer.h"
-
 #include "engine/render/components/camera.h"
 #include "engine/render/components/screen_overlay.h"
 #include "engine/render/gpu/texture.h"
