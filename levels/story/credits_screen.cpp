@@ -9,7 +9,9 @@
 #include "engine/input/gamepad.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/base/ui_atlas.h"
 #include "engine/ui/base/ui_event_listener.h"
+#include "engine/ui/base/ui_picture.h"
 #include "engine/ui/base/ui_widget.h"
 #include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/widgets/ui_sprite.h"
@@ -70,6 +72,17 @@ std::vector<CreditsScreen::CreditEntry> CreditsScreen::ReadCredits() const
 void CreditsScreen::Start()
 {
     credits = ReadCredits();
+    // Every page's picture is painted now, so that none waits for its page.
+    if (UiSprite* illustration = backgroundIllu.Get(); illustration && illustration->atlas)
+    {
+        std::vector<UiPicture*> pictures;
+        for (const Category& c : CATEGORIES)
+            if (illustration->atlas->HasSprite(c.sprite))
+                if (const std::shared_ptr<UiPicture>& picture =
+                        illustration->atlas->GetSprite(c.sprite)->picture)
+                    pictures.push_back(picture.get());
+        pagePictures = UiPicture::Textures(pictures);
+    }
     if (GameObject* container = labelContainer.Get())
         containerPos = container->GetTransform().LocalPosition();
     if (GameObject* button = skipButton.Get())

@@ -7,6 +7,7 @@
 #include "engine/scene/object_map.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace qg
 {
 
 class GameObject;
+class Texture;
 class UiLabel;
 class UiSprite;
 class UiWidget;
@@ -74,6 +76,8 @@ private:
     void showCategory(const CreditEntry& entry, float y);
 
     bool leaving = false;
+    // The pages' pictures, held while the credits show.
+    std::vector<std::shared_ptr<Texture>> pagePictures;
 };
 
 } // namespace qg

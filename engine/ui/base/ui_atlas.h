@@ -12,6 +12,7 @@ namespace qg
 {
 
 class Texture;
+class UiPicture;
 
 struct UiSpriteData
 {
@@ -24,6 +25,9 @@ struct UiSpriteData
     // Painted at this many pixels per interface unit: borders and the
     // pixel-perfect size are rect and border divided by it.
     float pixelsPerUnit = 1.0f;
+    // A large picture with a texture of its own, which rect then lies in;
+    // null for a sprite on the atlas's texture.
+    std::shared_ptr<UiPicture> picture = nullptr;
 };
 
 // One cell of a stand-in atlas; a size of 0 takes the atlas's cell size.

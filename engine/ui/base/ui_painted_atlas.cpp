@@ -6,9 +6,12 @@
 #include "engine/paint/paint_kit.h"
 #include "engine/platform/process_memory.h"
 #include "engine/render/gpu/texture.h"
+#include "engine/ui/base/ui_picture.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -56,24 +59,61 @@ void extrude(Image& image, int x0, int y0, int w, int h)
         }
 }
 
-std::shared_ptr<Sheet> paintSheet(const std::vector<UiStandInCell>& cells, const PaintTable& table,
-                                  const IconSet& icons)
+// Pictures this large get a texture of their own, painted while shown,
+// rather than a place on the sheet held for the whole run.
+constexpr int OWN_TEXTURE_PIXELS = 256 * 256;
+
+bool paintsAlone(const PaintStyle* style)
+{
+    return style && style->kind == "picture" &&
+           std::lround(style->width * style->scale) * std::lround(style->height * style->scale) >=
+               OWN_TEXTURE_PIXELS;
+}
+
+// The painter of one cell; table and icons are kept by the caller.
+PaintedSprite paintCell(const UiStandInCell& c, const PaintTable& table, const IconSet& icons)
 {
     KitPainter painter(table, icons);
+    if (const PaintStyle* style = table.Sprite(c.name))
+        return painter.Paint(c.name, *style);
+    return painter.PaintPlain(c.name, c.width > 0 ? c.width : 64, c.height > 0 ? c.height : 64);
+}
+
+UiSpriteData pictureSprite(const std::string& name, const PaintStyle& style, UiPicture::Painter painter)
+{
+    const int w = std::max(1, int(std::lround(style.width * style.scale)));
+    const int h = std::max(1, int(std::lround(style.height * style.scale)));
+    UiSpriteData d;
+    d.name = name;
+    d.rect = {0.0f, 0.0f, float(w), float(h)};
+    d.pixelsPerUnit = style.scale;
+    d.picture = std::make_shared<UiPicture>(name, w, h, std::move(painter));
+    return d;
+}
+
+// How a picture of the sheet's cells is painted when asked for.
+using PainterOf = std::function<UiPicture::Painter(const UiStandInCell&)>;
+
+std::shared_ptr<Sheet> paintSheet(const std::vector<UiStandInCell>& allCells, const PaintTable& table,
+                                  const IconSet& icons, const PainterOf& painterOf)
+{
+    auto sheet = std::make_shared<Sheet>();
+    std::vector<UiStandInCell> cells;
+    for (const UiStandInCell& c : allCells)
+    {
+        const PaintStyle* style = table.Sprite(c.name);
+        if (paintsAlone(style))
+            sheet->sprites.push_back(pictureSprite(c.name, *style, painterOf(c)));
+        else
+            cells.push_back(c);
+    }
     std::vector<PaintedSprite> painted(cells.size());
     // Cells are independent: paint them side by side.
     std::atomic<size_t> next{0};
     auto work = [&]
     {
         for (size_t i = next++; i < cells.size(); i = next++)
-        {
-            const UiStandInCell& c = cells[i];
-            if (const PaintStyle* style = table.Sprite(c.name))
-                painted[i] = painter.Paint(c.name, *style);
-            else
-                painted[i] =
-                    painter.PaintPlain(c.name, c.width > 0 ? c.width : 64, c.height > 0 ? c.height : 64);
-        }
+            painted[i] = paintCell(cells[i], table, icons);
     };
     unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     std::vector<std::thread> pool;
@@ -110,7 +150,6 @@ std::shared_ptr<Sheet> paintSheet(const std::vector<UiStandInCell>& cells, const
     }
     int height = std::max(1, y + shelf + 2 * PADDING);
     Image image(std::max(1, width), height, Color::Clear());
-    auto sheet = std::make_shared<Sheet>();
     for (size_t i = 0; i < cells.size(); ++i)
     {
         const Image& p = painted[i].image;
@@ -165,7 +204,9 @@ std::shared_ptr<UiAtlas> atlasOf(const std::string& name, const Sheet& sheet)
 std::shared_ptr<UiAtlas> CreatePaintedAtlas(const std::string& name, const std::vector<UiStandInCell>& cells,
                                             const PaintTable& table, const IconSet& icons)
 {
-    return atlasOf(name, *paintSheet(uniqueCells(cells), table, icons));
+    PainterOf painterOf = [&table, &icons](const UiStandInCell& c)
+    { return [c, &table, &icons] { return paintCell(c, table, icons).image; }; };
+    return atlasOf(name, *paintSheet(uniqueCells(cells), table, icons, painterOf));
 }
 
 std::shared_ptr<UiAtlas> CreateStandInAtlas(const std::string& name, const std::vector<UiStandInCell>& cells)
@@ -182,7 +223,11 @@ std::shared_ptr<UiAtlas> CreateStandInAtlas(const std::string& name, const std::
     for (const CachedSheet& cached : cache)
         if (cached.table == table && cached.key == key)
             return atlasOf(name, *cached.sheet);
-    cache.push_back({table, key, paintSheet(unique, *table, *IconSet::ForTable(table))});
+    std::shared_ptr<const IconSet> icons = IconSet::ForTable(table);
+    // A picture painted later keeps the table and icons it is painted from.
+    PainterOf painterOf = [table, icons](const UiStandInCell& c)
+    { return [c, table, icons] { return paintCell(c, *table, *icons).image; }; };
+    cache.push_back({table, key, paintSheet(unique, *table, *icons, painterOf)});
     // The painters' sprites are gone, from arenas of threads that paint no more.
     ReturnFreeMemory();
     return atlasOf(name, *cache.back().sheet);

@@ -201,7 +201,7 @@ Color colourAt(const Shown& s, const Vec2& screen)
     if (auto* sprite = dynamic_cast<UiSprite*>(s.widget))
     {
         const UiSpriteData* d = sprite->Data();
-        const std::shared_ptr<Texture>& texture = d && sprite->atlas ? sprite->atlas->GetTexture() : nullptr;
+        const std::shared_ptr<Texture> texture = sprite->ShownTexture();
         if (!d || !texture)
             picture = UiSprite::PLACEHOLDER_COLOR;
         else if (d->rect.z < 1.0f || d->rect.w < 1.0f)

@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/base/ui_atlas.h"
+#include "engine/ui/base/ui_picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +17,32 @@ const UiSpriteData* UiSprite::Data() const
     return atlas ? atlas->GetSprite(spriteName) : nullptr;
 }
 
+std::shared_ptr<Texture> UiSprite::ShownTexture()
+{
+    return textureOf(Data());
+}
+
+std::shared_ptr<Texture> UiSprite::textureOf(const UiSpriteData* d)
+{
+    if (!d || !d->picture)
+    {
+        picture.reset();
+        return d ? atlas->GetTexture() : nullptr;
+    }
+    picture = d->picture->GetTexture();
+    return picture;
+}
+
+void UiSprite::OnDisable()
+{
+    picture.reset();
+}
+
 void UiSprite::Fill(UiGeometry& out)
 {
     Color c = FinalColor();
     const UiSpriteData* d = Data();
-    std::shared_ptr<Texture> texture = d ? atlas->GetTexture() : nullptr;
+    std::shared_ptr<Texture> texture = textureOf(d);
     if (!d || !texture)
     {
         out.texture = Texture::White();
@@ -30,7 +52,9 @@ void UiSprite::Fill(UiGeometry& out)
         return;
     }
     out.texture = texture;
-    Vec2 texSize(float(texture->Width()), float(texture->Height()));
+    // A picture's rect is in its nominal size, whatever size it was painted at.
+    Vec2 texSize = d->picture ? Vec2(float(d->picture->Width()), float(d->picture->Height()))
+                              : Vec2(float(texture->Width()), float(texture->Height()));
     Vec2 uvMin = Vec2(d->rect.x, d->rect.y) / texSize;
     Vec2 uvMax = Vec2(d->rect.x + d->rect.z, d->rect.y + d->rect.w) / texSize;
     switch (type)

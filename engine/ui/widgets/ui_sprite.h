@@ -8,6 +8,7 @@
 namespace qg
 {
 
+class Texture;
 class UiAtlas;
 struct UiSpriteData;
 
@@ -43,13 +44,22 @@ public:
 
     // Null when the atlas lacks the name.
     const UiSpriteData* Data() const;
+    // The texture the sprite's rect lies in: the atlas's, or the picture's
+    // own, painted now unless it is held already; null without a sprite.
+    std::shared_ptr<Texture> ShownTexture();
     void Fill(UiGeometry& out) override;
+    // A hidden sprite lets its picture go.
+    void OnDisable() override;
     void MakePixelPerfect() override;
 
     // A new sprite object under parent (pixel-perfect when the name is known).
     static UiSprite* Add(Transform& parent, std::shared_ptr<UiAtlas> atlas, const std::string& spriteName);
 
 private:
+    // The own texture of the picture shown, held while the sprite shows it.
+    std::shared_ptr<Texture> picture;
+
+    std::shared_ptr<Texture> textureOf(const UiSpriteData* d);
     void fillSimple(UiGeometry& out, const Vec2& uvMin, const Vec2& uvMax, const Color& c) const;
     void fillSliced(UiGeometry& out, const UiSpriteData& d, const Vec2& texSize, const Color& c) const;
     void fillTiled(UiGeometry& out, const UiSpriteData& d, const Vec2& uvMin, const Vec2& uvMax,

@@ -1,6 +1,7 @@
 #include "engine/assets/resource_store.h"
 #include "engine/core/log.h"
 #include "engine/paint/icon_set.h"
+#include "engine/paint/kit_painter.h"
 #include "engine/paint/paint_kit.h"
 #include "engine/paint/paint_table.h"
 #include "engine/render/gpu/screenshot.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/base/ui_atlas.h"
 #include "engine/ui/base/ui_painted_atlas.h"
+#include "engine/ui/base/ui_picture.h"
 #include "engine/ui/base/ui_resources.h"
 #include "engine/ui/widgets/ui_sprite.h"
 #include "test_paths.h"
@@ -17,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace qg::test
 {
@@ -38,18 +41,43 @@ TEST(UiPaintedAtlas, EveryListedSpriteIsPaintedFromTheTableWithinTheMemoryBudget
     LogCapture log;
     auto atlas = CreatePaintedAtlas("Menu", cells, *table, IconSet::Default());
     const Texture& texture = *atlas->GetTexture();
-    EXPECT_LE(size_t(texture.Width()) * size_t(texture.Height()) * 4, size_t(32) << 20);
+    // The sheet holds the small sprites for the whole run; the large
+    // pictures of the loading screen and the credits are painted when shown.
+    EXPECT_LE(size_t(texture.Width()) * size_t(texture.Height()) * 4, size_t(18) << 20);
+    const std::set<std::string> alone = {
+        "loading_desert", "loading_forest", "loading_stronghold", "loading_ice", "game", "shaman",
+        "satyr",          "oger",           "dragonqueen",        "rune"};
     for (const UiStandInCell& c : cells)
     {
         const UiSpriteData* d = atlas->GetSprite(c.name);
         ASSERT_NE(d, nullptr) << c.name;
         const PaintStyle& style = *table->Sprite(c.name);
         EXPECT_EQ(d->rect.z, std::round(style.width * style.scale)) << c.name;
+        EXPECT_EQ(d->rect.w, std::round(style.height * style.scale)) << c.name;
         EXPECT_EQ(d->pixelsPerUnit, style.scale) << c.name;
         EXPECT_EQ(d->label, Vec4(0.0f)) << c.name << " carries no label";
+        EXPECT_EQ(d->picture != nullptr, alone.count(c.name) == 1) << c.name;
+        if (d->picture)
+        {
+            EXPECT_EQ(Vec2(d->rect.x, d->rect.y), Vec2(0.0f)) << c.name << " fills its own texture";
+            EXPECT_FALSE(d->picture->Painted()) << c.name << " waits until it is shown";
+        }
     }
+    // A picture is painted as the painter paints it alone.
+    std::shared_ptr<Texture> ice = atlas->GetSprite("loading_ice")->picture->GetTexture();
+    PaintedSprite direct =
+        KitPainter(*table, IconSet::Default()).Paint("loading_ice", *table->Sprite("loading_ice"));
+    ASSERT_EQ(ice->Width(), direct.image.Width());
+    ASSERT_EQ(ice->Height(), direct.image.Height());
+    for (int y : {0, direct.image.Height() / 2, direct.image.Height() - 1})
+        for (int x : {0, direct.image.Width() / 3, direct.image.Width() - 1})
+        {
+            EXPECT_EQ(ice->GetPixel(x, ice->Height() - 1 - y), direct.image.GetPixel(x, y)) << x << ", " << y;
+        }
     if (!IconSet::Default().Empty())
+    {
         EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "every icon of the table is in the set";
+    }
 }
 
 // A sprite painted at two pixels a unit comes out at its size in units.

@@ -1,4 +1,7 @@
 #include "core/screens/fading_sequence.h"
+#include "engine/render/components/screen_overlay.h"
+#include "engine/ui/base/ui_atlas.h"
+#include "engine/ui/base/ui_picture.h"
 #include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/widgets/ui_sprite.h"
 #include "levels/story/credits_screen.h"
@@ -94,7 +97,9 @@ TEST_F(CreditsScreenTest, EachCategoryPlacesThePageAndItsIllustration)
         UiSprite* illustration = screen->backgroundIllu.Get();
         EXPECT_EQ(illustration->GetGameObject()->ActiveSelf(), *c.sprite != '\0');
         if (*c.sprite)
+        {
             EXPECT_EQ(illustration->spriteName, c.sprite);
+        }
         EXPECT_FLOAT_EQ(containerPosition().x, c.x);
         if (page.type == "game")
         {
@@ -114,6 +119,35 @@ TEST_F(CreditsScreenTest, EachCategoryPlacesThePageAndItsIllustration)
         screen->ClickedSkip();
         Frames(1);
     }
+}
+
+// The pages' pictures have textures of their own: every one is painted as
+// the credits open, so that none waits for its page, and let go after.
+TEST_F(CreditsScreenTest, ThePagesPicturesArePaintedAsTheCreditsOpenAndLetGoAfter)
+{
+    open();
+    Frames(1);
+    std::shared_ptr<UiAtlas> atlas = screen->backgroundIllu->atlas;
+    ASSERT_TRUE(atlas);
+    std::vector<std::shared_ptr<UiPicture>> pictures;
+    for (const char* name : {"game", "shaman", "satyr", "oger", "dragonqueen", "rune"})
+    {
+        const UiSpriteData* d = atlas->GetSprite(name);
+        ASSERT_TRUE(d && d->picture) << name;
+        EXPECT_TRUE(d->picture->Painted()) << name;
+        pictures.push_back(d->picture);
+    }
+    while (screen && screen->currentCreditsIndex < int(screen->credits.size()))
+    {
+        screen->ClickedSkip();
+        Frames(1);
+    }
+    screen->ClickedSkip();
+    RunUntilScene("MainMenu", 90);
+    Frames(2);
+    ScreenOverlay::Take(); // the frames' quads, as a renderer takes them
+    for (const std::shared_ptr<UiPicture>& picture : pictures)
+        EXPECT_FALSE(picture->Painted()) << picture->Name();
 }
 
 TEST_F(CreditsScreenTest, ASkipShowsTheNextPageFadingInFromHidden)

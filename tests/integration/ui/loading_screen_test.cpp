@@ -1,14 +1,18 @@
-#include "test_paths.h"
-#include "game/game.h"
-#include "game/game_boot.h"
+#include "core/data/xpath_helper.h"
 #include "core/records/player_stats.h"
 #include "core/records/save_game.h"
-#include "core/data/xpath_helper.h"
-#include "engine/platform/data_folder.h"
-#include "engine/ui/widgets/ui_label.h"
 #include "engine/app/command_line.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/scene_file.h"
+#include "engine/platform/data_folder.h"
+#include "engine/render/components/screen_overlay.h"
+#include "engine/ui/base/ui_atlas.h"
+#include "engine/ui/base/ui_picture.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "engine/ui/widgets/ui_sprite.h"
+#include "game/game.h"
+#include "game/game_boot.h"
+#include "test_paths.h"
 #include "ui/loading_screen.h"
 #include "ui/ui_test_fixture.h"
 
@@ -75,8 +79,8 @@ TEST_F(LoadingScreenTest, BarFollowsTheClampedProgress)
 {
     screen->AwakeUnit();
     EXPECT_EQ(barLength(), 0.0f);
-    const std::pair<float, float> cases[] = {{0.0f, 0.0f}, {0.5f, 148.0f}, {1.0f, 296.0f},
-                                             {1.4f, 296.0f}, {-0.3f, 0.0f}};
+    const std::pair<float, float> cases[] = {
+        {0.0f, 0.0f}, {0.5f, 148.0f}, {1.0f, 296.0f}, {1.4f, 296.0f}, {-0.3f, 0.0f}};
     for (auto [progress, length] : cases)
     {
         screen->showProcess(progress, 7);
@@ -155,6 +159,7 @@ TEST(LoadingScreenLevel, CoversTheBuildAndLeavesWhenPlayBegins)
         BootGame(world, options);
         LoadingScreen* screen = nullptr;
         float longest = 0.0f;
+        bool paintedWhileShown = true;
         for (int i = 0; i < 200 && !Game::IsRunning(); ++i)
         {
             world.Step(1.0f / 30.0f);
@@ -162,12 +167,21 @@ TEST(LoadingScreenLevel, CoversTheBuildAndLeavesWhenPlayBegins)
                 screen = world.FindObjectOfType<LoadingScreen>(true);
             if (screen && screen->loadingBar)
                 longest = std::max(longest, screen->loadingBar->GetTransform()->LocalScale().x);
+            if (screen && screen->GetGameObject()->ActiveSelf())
+                paintedWhileShown = paintedWhileShown && screen->background->Data() &&
+                                    screen->background->Data()->picture &&
+                                    screen->background->Data()->picture->Painted();
         }
         ASSERT_TRUE(Game::IsRunning());
         ASSERT_NE(screen, nullptr);
         EXPECT_FALSE(screen->GetGameObject()->ActiveSelf());
         EXPECT_FALSE(screen->labelActName->Text().empty());
         EXPECT_EQ(screen->background->spriteName, "loading_desert");
+        // The picture has a texture of its own, held only while it shows.
+        EXPECT_TRUE(paintedWhileShown);
+        world.Step(1.0f / 30.0f);
+        ScreenOverlay::Take(); // the frames' quads, as a renderer takes them
+        EXPECT_FALSE(screen->background->Data()->picture->Painted());
         EXPECT_GT(longest, 0.5f * screen->OriginalLength());
         EXPECT_LE(longest, screen->OriginalLength());
     }
