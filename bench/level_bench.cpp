@@ -13,8 +13,12 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/quality_levels.h"
+#include "engine/render/backend/frustum.h"
 #include "engine/render/backend/render_types.h"
 #include "engine/render/backend/scene_renderer.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/components/renderer.h"
+#include "engine/render/resources/mesh.h"
 #include "engine/scene/world.h"
 #include "game/game.h"
 #include "game/game_boot.h"
@@ -245,6 +249,65 @@ BENCHMARK(BM_LevelFrameOpenGL)
     ->Arg(0)
     ->Arg(15)
     ->Arg(100)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// What a frame of the level sends the GPU at each quality level (MobileLow,
+// MobileHigh, MobileFantastic: the l_, h_ and f_ counters), no timing: draw
+// calls, vertices and triangles of the view and of the shadow map, and of
+// the static pieces merged into the batches drawn, the triangles of those
+// pieces whose own box is in the view (static_in_view): the rest is sent
+// only to be clipped.
+void BM_LevelFrameGeometry(benchmark::State& state)
+{
+    static const char* const prefixes[] = {"l_", "h_", "f_"};
+    test::HiddenGlWindow window;
+    if (!window.Ok())
+    {
+        state.SkipWithError("no display");
+        return;
+    }
+    LevelRun run(true, int(state.range(0)));
+    if (!run.BuildAndSettle())
+    {
+        state.SkipWithError("the level never started");
+        return;
+    }
+    for (auto _ : state)
+        for (int quality = 0; quality < 3; ++quality)
+        {
+            QualityLevels::Set(quality, true);
+            for (int i = 0; i < 3; ++i)
+                run.Frame();
+            const RenderStats& stats = run.renderer->Device().Stats();
+            const std::string prefix = prefixes[quality];
+            state.counters[prefix + "draw_calls"] = stats.drawCalls;
+            state.counters[prefix + "vertices"] = stats.vertices;
+            state.counters[prefix + "triangles"] = stats.triangles;
+            state.counters[prefix + "shadow_casters"] = stats.shadowCasters;
+            state.counters[prefix + "shadow_vertices"] = stats.shadowVertices;
+            state.counters[prefix + "shadow_triangles"] = stats.shadowTriangles;
+        }
+    // What lies in view, as the game's camera sees it: static pieces one by
+    // one, and what is drawn on its own.
+    size_t staticInView = 0, othersInView = 0;
+    for (const Camera* camera : Camera::AllCameras())
+    {
+        if (!camera->Enabled() || camera->GetGameObject()->GetWorld() != run.world.get())
+            continue;
+        const Frustum frustum(camera->ViewProjectionMatrix());
+        for (const Renderer* r : Renderer::Active())
+            if (r->IsDrawable() && frustum.Intersects(r->WorldBounds()))
+                (r->IsStatic() ? staticInView : othersInView) += r->DrawMesh()->IndexCount() / 3;
+    }
+    state.counters["static_in_view"] = double(staticInView);
+    state.counters["others_in_view"] = double(othersInView);
+    QualityLevels::Reset();
+}
+BENCHMARK(BM_LevelFrameGeometry)
+    ->ArgName("level")
+    ->DenseRange(2, 13)
+    ->Arg(0)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

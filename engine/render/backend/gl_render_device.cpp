@@ -252,6 +252,7 @@ struct GlRenderDevice::Impl
         GLuint vao = 0, vbo = 0, ibo = 0;
         uint64_t version = 0;
         GLsizei indexCount = 0;
+        GLsizei vertexCount = 0;
         bool broken = false;
     };
     struct GpuTexture
@@ -554,6 +555,7 @@ struct GlRenderDevice::Impl
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.IndexCount() * sizeof(uint32_t)),
                      m.Triangles().data(), GL_DYNAMIC_DRAW);
         g.indexCount = GLsizei(m.IndexCount());
+        g.vertexCount = GLsizei(m.VertexCount());
         ++stats->meshUploads;
         return &g;
     }
@@ -1066,6 +1068,8 @@ void GlRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int resolu
         glUniformMatrix4fv(p.Location("qg_Model"), 1, GL_FALSE, glm::value_ptr(item.model));
         glBindVertexArray(g->vao);
         glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+        stats.shadowTriangles += int(g->indexCount / 3);
+        stats.shadowVertices += int(g->vertexCount);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
@@ -1207,6 +1211,7 @@ void GlRenderDevice::Draw(const DrawItem& item)
         Impl::applyState(blend, cull, zWrite, true);
         glBindVertexArray(g->vao);
         glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+        stats.vertices += int(g->vertexCount);
     };
     pass(body, shader.blend, shader.cull, shader.zWrite);
     if (shader.outlinePass && d.view.outlines && item.material->GetColor("_OutlineColor").a > 0.0f)

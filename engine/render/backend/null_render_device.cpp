@@ -24,6 +24,12 @@ void NullRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int reso
                                        const std::vector<DrawItem>& casters)
 {
     stats.shadowCasters += int(casters.size());
+    for (const DrawItem& item : casters)
+        if (item.mesh)
+        {
+            stats.shadowTriangles += int(item.mesh->IndexCount() / 3);
+            stats.shadowVertices += int(item.mesh->VertexCount());
+        }
     shadowMatrix = lightViewProjection;
     shadowResolution = resolution;
 }
@@ -57,7 +63,10 @@ void NullRenderDevice::Draw(const DrawItem& item)
     }
     ++stats.drawCalls;
     if (item.mesh)
+    {
         stats.triangles += int(item.mesh->IndexCount() / 3);
+        stats.vertices += int(item.mesh->VertexCount());
+    }
 }
 
 void NullRenderDevice::DrawVignette(const VignetteState& vignette)

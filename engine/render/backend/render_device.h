@@ -76,13 +76,16 @@ struct VignetteState
 struct RenderStats
 {
     int drawCalls = 0;
-    int triangles = 0;
+    int triangles = 0; // of the views' draws, an outline pass not counted again
+    int vertices = 0;  // of the views' draws, each pass's
     int meshUploads = 0;
     int textureUploads = 0;
     int views = 0;
     int overlayQuads = 0;
     int vignettes = 0;
     int shadowCasters = 0;
+    int shadowTriangles = 0;
+    int shadowVertices = 0;
     int deferredDraws = 0; // left for a later frame: their uploads would pass the budget
     int warmUps = 0;       // hidden passes that ready programs for a later view
 };

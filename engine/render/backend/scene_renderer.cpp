@@ -3,6 +3,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/resource_store.h"
 #include "engine/core/log.h"
+#include "engine/render/backend/frustum.h"
 #include "engine/render/backend/gl_render_device.h"
 #include "engine/render/backend/null_render_device.h"
 #include "engine/render/backend/render_types.h"
@@ -35,30 +36,6 @@ namespace qg
 
 namespace
 {
-
-// The six planes of a view-projection matrix, pointing inwards.
-struct Frustum
-{
-    std::array<Vec4, 6> planes;
-
-    explicit Frustum(const Mat4& m)
-    {
-        Mat4 t = glm::transpose(m);
-        planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-    }
-    bool Intersects(const Bounds& b) const
-    {
-        for (const Vec4& p : planes)
-        {
-            Vec3 n(p);
-            Vec3 farthest(n.x >= 0 ? b.max.x : b.min.x, n.y >= 0 ? b.max.y : b.min.y,
-                          n.z >= 0 ? b.max.z : b.min.z);
-            if (glm::dot(n, farthest) + p.w < 0.0f)
-                return false;
-        }
-        return true;
-    }
-};
 
 bool inWorld(const Component* c, const World& world)
 {
