@@ -19,7 +19,7 @@ class World;
 
 // Renderers marked static merged, in world space, into one mesh per
 // material, shadow switches, layer and ground cell, so that thousands of
-// terrain pieces draw in a few tens of calls. New static renderers are added
+// terrain pieces draw in a few hundred calls. New static renderers are added
 // to their batches; the merge is redone when a batched renderer goes,
 // changes mesh or material, or its mesh changes. Static objects are
 // expected not to move. One update merges about verticesPerUpdate
@@ -40,8 +40,11 @@ public:
         int unchangedCalls = 0; // of ReleaseHeld since it last grew
     };
 
-    // Side of the square ground cells batches are split into (world units).
-    static constexpr float CellSize = 32.0f;
+    // Side of the square ground cells batches are split into (world units):
+    // small beside the game's view, so that little of a batch drawn lies
+    // outside it (a GPU shades every vertex it is sent, seen or not), at the
+    // price of more calls where much of the level is in view.
+    static constexpr float CellSize = 8.0f;
     size_t verticesPerUpdate = 60000;
 
     // Rebuilds when anything static of world changed, merging at most

@@ -27,19 +27,19 @@ std::vector<std::string> warmedPrograms(const NullRenderDevice& device)
     return names;
 }
 
-// A level's worth of terrain: rows x columns tiles of 4 units, every piece
-// its own object with one of two shared materials, marked static.
+// A level's worth of terrain: rows x columns tiles of side units, every
+// piece its own object with one of two shared materials, marked static.
 void buildTerrain(World& world, int rows, int columns, std::shared_ptr<Material> a,
-                  std::shared_ptr<Material> b)
+                  std::shared_ptr<Material> b, float side = 4.0f)
 {
     auto quad = BuildPrimitiveMesh(PrimitiveType::Quad);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
         {
             GameObject* o = world.CreateObject("TerrainPiece");
-            o->GetTransform().SetPosition({4.0f * float(c), 0, 4.0f * float(r)});
+            o->GetTransform().SetPosition({side * float(c), 0, side * float(r)});
             o->GetTransform().SetLocalEulerAngles({90, 0, 0});
-            o->GetTransform().SetLocalScale(Vec3(4.0f));
+            o->GetTransform().SetLocalScale(Vec3(side));
             auto* mr = o->AddComponent<MeshRenderer>();
             mr->SetMesh(quad);
             mr->SetSharedMaterial((r + c) % 3 ? a : b);
@@ -50,14 +50,14 @@ void buildTerrain(World& world, int rows, int columns, std::shared_ptr<Material>
 
 TEST_F(SceneRendererTest, StaticPiecesDrawInTensOfCallsNotThousands)
 {
-    AddCamera({100, 300, -200}, {100, 0, 100});
+    AddCamera({50, 150, -100}, {50, 0, 25});
     buildTerrain(world, 50, 100, Material::Create("Terrain/GroundShaderAO"),
-                 Material::Create("Terrain/GroundShaderAO3Pass"));
+                 Material::Create("Terrain/GroundShaderAO3Pass"), 1.0f);
     Frame();
     const int pieces = 5000;
     // The whole level in view: one call per material and ground cell.
     auto cells = [](float length) { return int(std::ceil(length / StaticBatcher::CellSize)) + 1; };
-    EXPECT_LE(null->Stats().drawCalls, 2 * cells(400.0f) * cells(200.0f));
+    EXPECT_LE(null->Stats().drawCalls, 2 * cells(100.0f) * cells(50.0f));
     EXPECT_LT(null->Stats().drawCalls, pieces / 20);
     EXPECT_GT(renderer->LastFrame().staticBatches, 1);
     size_t batched = 0;
@@ -77,19 +77,20 @@ TEST_F(SceneRendererTest, TheGamesViewDrawsOnlyTheCellsAroundIt)
     buildTerrain(world, 50, 100, mat, mat);
     Frame();
     EXPECT_GT(null->Stats().triangles, 0);
-    EXPECT_LT(null->Stats().triangles, pieces * 2 / 4);
-    EXPECT_LE(null->Stats().drawCalls, 50);
+    // Cells small beside the view: under a tenth of the level.
+    EXPECT_LT(null->Stats().triangles, pieces * 2 / 10);
+    EXPECT_LE(null->Stats().drawCalls, 100);
 }
 
 // A batch larger than one update's share fills over a few frames; the
 // pieces still waiting are drawn on their own meanwhile, so none is missing.
 TEST_F(SceneRendererTest, ALargeBatchFillsOverFramesAndNothingGoesMissing)
 {
-    AddCamera({100, 300, -200}, {100, 0, 100});
+    AddCamera({50, 150, -100}, {50, 0, 25});
     auto mat = Material::Create("VertexLit");
     const int pieces = 50 * 100;
     renderer->Batcher().verticesPerUpdate = 4 * pieces / 3;
-    buildTerrain(world, 50, 100, mat, mat);
+    buildTerrain(world, 50, 100, mat, mat, 1.0f);
     int frames = 0;
     do
     {
@@ -110,7 +111,7 @@ TEST_F(SceneRendererTest, BatchesAreRemadeWhenStaticGeometryChanges)
 {
     AddCamera({10, 30, -20}, {10, 0, 10});
     auto mat = Material::Create("VertexLit");
-    buildTerrain(world, 4, 4, mat, mat);
+    buildTerrain(world, 4, 4, mat, mat, 1.0f); // in one ground cell
     Frame();
     ASSERT_EQ(renderer->Batcher().Batches().size(), 1u);
     EXPECT_EQ(renderer->Batcher().Batches()[0].sourceCount, 16u);
@@ -129,14 +130,14 @@ TEST_F(SceneRendererTest, NewStaticPiecesJoinTheirBatchesWithoutARebuild)
 {
     AddCamera({10, 30, -20}, {10, 0, 10});
     auto mat = Material::Create("VertexLit");
-    buildTerrain(world, 2, 4, mat, mat);
+    buildTerrain(world, 2, 4, mat, mat, 1.0f); // in one ground cell
     Frame();
     ASSERT_EQ(renderer->Batcher().Batches().size(), 1u);
     const Mesh* batchMesh = renderer->Batcher().Batches()[0].mesh.get();
     size_t vertices = batchMesh->VertexCount();
 
     // A second strip of pieces, set up over several calls as a level build does.
-    buildTerrain(world, 4, 4, mat, mat);
+    buildTerrain(world, 4, 4, mat, mat, 1.0f);
     Frame();
     ASSERT_EQ(renderer->Batcher().Batches().size(), 1u);
     EXPECT_EQ(renderer->Batcher().Batches()[0].mesh.get(), batchMesh) << "the same batch, grown";
@@ -159,7 +160,7 @@ TEST_F(SceneRendererTest, SettledBatchesTheDeviceHoldsLetTheirGeometryGo)
 {
     AddCamera({10, 30, -20}, {10, 0, 10});
     auto mat = Material::Create("VertexLit");
-    buildTerrain(world, 2, 4, mat, mat);
+    buildTerrain(world, 2, 4, mat, mat, 1.0f); // in one ground cell
     StaticBatcher& batcher = renderer->Batcher();
     batcher.settleCalls = 2;
     Frame();
@@ -187,7 +188,7 @@ TEST_F(SceneRendererTest, SettledBatchesTheDeviceHoldsLetTheirGeometryGo)
     EXPECT_EQ(first.Version(), version) << "what the device holds stays current";
     EXPECT_EQ(first.GetBounds().Center(), bounds.Center());
 
-    buildTerrain(world, 4, 4, mat, mat); // a second strip, the first strip again among it
+    buildTerrain(world, 4, 4, mat, mat, 1.0f); // a second strip, the first strip again among it
     Frame();
     ASSERT_EQ(batcher.Batches().size(), 2u);
     EXPECT_EQ(batcher.Batches()[0].mesh.get(), &first) << "kept, not remade";
