@@ -615,7 +615,8 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
             ++frame.culled;
             continue;
         }
-        add(b.mesh.get(), b.material.get(), Mat4(1.0f), b.bounds, b.castShadows, b.receiveShadows);
+        const Mesh* mesh = quality.lowDetailMeshes && b.lowDetail ? b.lowDetail.get() : b.mesh.get();
+        add(mesh, b.material.get(), Mat4(1.0f), b.bounds, b.castShadows, b.receiveShadows);
         ++frame.staticBatches;
     }
     for (Renderer* r : Renderer::Active())
@@ -630,8 +631,10 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
             ++frame.culled;
             continue;
         }
-        add(r->DrawMesh(), r->SharedMaterial().get(), r->DrawMatrix(), bounds, r->CastShadows(),
-            r->ReceiveShadows());
+        const Mesh* mesh = r->DrawMesh();
+        if (quality.lowDetailMeshes && mesh && mesh->LowDetail())
+            mesh = mesh->LowDetail().get();
+        add(mesh, r->SharedMaterial().get(), r->DrawMatrix(), bounds, r->CastShadows(), r->ReceiveShadows());
         ++frame.renderers;
     }
 

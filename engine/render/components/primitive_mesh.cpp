@@ -104,11 +104,16 @@ struct Builder
     }
 };
 
-constexpr int Segments = 16;
-
-void hemisphere(std::vector<Builder::ProfilePoint>& profile, float centreY, float radius, bool top)
+// Segments around and rings along a round primitive, and those of its
+// simpler shape.
+struct Detail
 {
-    const int rings = 5;
+    int segments, rings;
+};
+constexpr Detail Full{16, 10}, Low{8, 6};
+
+void hemisphere(std::vector<Builder::ProfilePoint>& profile, float centreY, float radius, bool top, int rings)
+{
     for (int i = 0; i <= rings; ++i)
     {
         float t = float(i) / float(rings); // 0 at the equator
@@ -124,7 +129,7 @@ void hemisphere(std::vector<Builder::ProfilePoint>& profile, float centreY, floa
     }
 }
 
-std::shared_ptr<Mesh> build(PrimitiveType type)
+std::shared_ptr<Mesh> build(PrimitiveType type, Detail detail = Full)
 {
     Builder b;
     switch (type)
@@ -149,34 +154,34 @@ std::shared_ptr<Mesh> build(PrimitiveType type)
     case PrimitiveType::Sphere:
     {
         std::vector<Builder::ProfilePoint> profile;
-        const int rings = 10;
+        const int rings = detail.rings;
         for (int i = 0; i <= rings; ++i)
         {
             float phi = -Pi * 0.5f + Pi * float(i) / float(rings);
             profile.push_back({std::cos(phi) * 0.5f, std::sin(phi) * 0.5f, {std::cos(phi), std::sin(phi)}});
         }
-        b.Lathe(profile, Segments);
+        b.Lathe(profile, detail.segments);
         return b.Build("Sphere");
     }
     case PrimitiveType::Capsule:
     {
         std::vector<Builder::ProfilePoint> profile;
-        hemisphere(profile, -0.5f, 0.5f, false);
-        hemisphere(profile, 0.5f, 0.5f, true);
-        b.Lathe(profile, Segments);
+        hemisphere(profile, -0.5f, 0.5f, false, detail.rings / 2);
+        hemisphere(profile, 0.5f, 0.5f, true, detail.rings / 2);
+        b.Lathe(profile, detail.segments);
         return b.Build("Capsule");
     }
     case PrimitiveType::Cylinder:
-        b.Lathe({{0.5f, -1.0f, {1, 0}}, {0.5f, 1.0f, {1, 0}}}, Segments);
-        b.Disc(1.0f, 0.5f, 1.0f, Segments);
-        b.Disc(-1.0f, 0.5f, -1.0f, Segments);
+        b.Lathe({{0.5f, -1.0f, {1, 0}}, {0.5f, 1.0f, {1, 0}}}, detail.segments);
+        b.Disc(1.0f, 0.5f, 1.0f, detail.segments);
+        b.Disc(-1.0f, 0.5f, -1.0f, detail.segments);
         return b.Build("Cylinder");
     case PrimitiveType::Cone:
     {
         // Side normals lean up by the slope of the side.
         Vec2 n = glm::normalize(Vec2(1.0f, 0.5f));
-        b.Lathe({{0.5f, -0.5f, n}, {0.0f, 0.5f, n}}, Segments);
-        b.Disc(-0.5f, 0.5f, -1.0f, Segments);
+        b.Lathe({{0.5f, -0.5f, n}, {0.0f, 0.5f, n}}, detail.segments);
+        b.Disc(-0.5f, 0.5f, -1.0f, detail.segments);
         return b.Build("Cone");
     }
     case PrimitiveType::Quad:
@@ -241,7 +246,14 @@ std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type)
     static std::shared_ptr<Mesh> cache[7];
     auto& slot = cache[int(type)];
     if (!slot)
+    {
         slot = build(type);
+        // Round ones have a simpler shape, with half the segments and fewer
+        // rings.
+        if (type == PrimitiveType::Sphere || type == PrimitiveType::Capsule || type == PrimitiveType::Cylinder ||
+            type == PrimitiveType::Cone)
+            slot->SetLowDetail(build(type, Low));
+    }
     return slot;
 }
 

@@ -31,7 +31,8 @@ enum class PrimitiveType
 std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name); // "box", "sphere", ...
 const char* PrimitiveTypeName(PrimitiveType type);
 
-// One shared mesh per type (do not modify; copy it first).
+// One shared mesh per type (do not modify; copy it first); the round ones
+// have a simpler shape of their own (Mesh::LowDetail).
 std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type);
 // A new mesh of the type, free to change.
 std::shared_ptr<Mesh> BuildPrimitiveMesh(PrimitiveType type);

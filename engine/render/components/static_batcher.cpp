@@ -100,11 +100,14 @@ void StaticBatcher::add(const Renderer& r)
     Bounds b = r.WorldBounds();
     Vec3 c = b.Center();
     int cx = int(std::floor(c.x / CellSize)), cz = int(std::floor(c.z / CellSize));
-    Key key{
-        r.SharedMaterial().get(), r.GetGameObject()->Layer(), r.CastShadows(), r.ReceiveShadows(), cx, cz};
+    const Mesh* lowDetail = mesh->LowDetail().get();
+    Key key{r.SharedMaterial().get(), r.GetGameObject()->Layer(), r.CastShadows(), r.ReceiveShadows(),
+            lowDetail != nullptr, cx, cz};
     auto [it, added] = index.try_emplace(key, batches.size());
     // A batch whose geometry went cannot grow: the key starts a new one.
-    if (!added && batches[it->second].mesh->GeometryReleased())
+    auto went = [](const Batch& b)
+    { return b.mesh->GeometryReleased() || (b.lowDetail && b.lowDetail->GeometryReleased()); };
+    if (!added && went(batches[it->second]))
     {
         it->second = batches.size();
         added = true;
@@ -114,13 +117,18 @@ void StaticBatcher::add(const Renderer& r)
         Batch batch;
         batch.material = r.SharedMaterial();
         batch.mesh = std::make_unique<Mesh>("StaticBatch");
+        if (lowDetail)
+            batch.lowDetail = std::make_unique<Mesh>("StaticBatchLowDetail");
         batch.layer = r.GetGameObject()->Layer();
         batch.castShadows = r.CastShadows();
         batch.receiveShadows = r.ReceiveShadows();
         batches.push_back(std::move(batch));
     }
     Batch& batch = batches[it->second];
-    batch.mesh->Append(*mesh, r.DrawMatrix());
+    const Mat4 matrix = r.DrawMatrix();
+    batch.mesh->Append(*mesh, matrix);
+    if (lowDetail)
+        batch.lowDetail->Append(*lowDetail, matrix);
     batch.unchangedCalls = 0;
     ++batch.sourceCount;
 }

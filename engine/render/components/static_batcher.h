@@ -32,12 +32,16 @@ public:
     {
         std::shared_ptr<Material> material;
         std::unique_ptr<Mesh> mesh;
+        // The pieces' simpler shapes (Mesh::LowDetail) merged alike; only
+        // in batches of pieces that all have one, null in the others.
+        std::unique_ptr<Mesh> lowDetail;
         Bounds bounds;
         int layer = 0;
         bool castShadows = false;
         bool receiveShadows = false;
         size_t sourceCount = 0;
         int unchangedCalls = 0; // of ReleaseHeld since it last grew
+        bool released = false;  // whatever of its geometry a device held went
     };
 
     // Side of the square ground cells batches are split into (world units):
@@ -60,13 +64,14 @@ public:
 
     // Called once a frame: a batch that has stayed as it is for settleCalls
     // calls, with nothing pending, lets its geometry go from memory once
-    // held(mesh) says a device holds it. A static renderer that comes later
-    // starts a batch of its own.
+    // held(mesh) says a device holds it (its simpler shape once that is held
+    // too). A static renderer that comes later starts a batch of its own.
     template <class Held> void ReleaseHeld(Held&& held);
     int settleCalls = 30;
 
 private:
-    using Key = std::tuple<const Material*, int, bool, bool, int, int>;
+    // Material, layer, casts and receives shadows, has a simpler shape, cell.
+    using Key = std::tuple<const Material*, int, bool, bool, bool, int, int>;
     bool upToDate(const World& world) const;
     bool sourcesUnchanged() const;
     void rebuild(const World& world, size_t vertexBudget);
@@ -89,7 +94,7 @@ private:
     const World* builtWorld = nullptr;
     bool pending = false;
     size_t lastMerged = 0;
-    size_t releasedCount = 0; // batches whose geometry went
+    size_t releasedCount = 0; // batches whose geometry went, all of it a device held
 };
 
 template <class Held> void StaticBatcher::ReleaseHeld(Held&& held)
@@ -97,11 +102,18 @@ template <class Held> void StaticBatcher::ReleaseHeld(Held&& held)
     if (pending || releasedCount == batches.size())
         return;
     for (Batch& b : batches)
-        if (!b.mesh->GeometryReleased() && ++b.unchangedCalls > settleCalls && held(*b.mesh))
+    {
+        if (b.released || ++b.unchangedCalls <= settleCalls)
+            continue;
+        for (Mesh* mesh : {b.mesh.get(), b.lowDetail.get()})
+            if (mesh && !mesh->GeometryReleased() && held(*mesh))
+                mesh->ReleaseGeometry();
+        if (b.mesh->GeometryReleased() && (!b.lowDetail || b.lowDetail->GeometryReleased()))
         {
-            b.mesh->ReleaseGeometry();
+            b.released = true;
             ++releasedCount;
         }
+    }
 }
 
 } // namespace qg

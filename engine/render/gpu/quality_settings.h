@@ -18,6 +18,7 @@ struct QualityLevel
     float resolutionScale; // of the 3D picture (the interface stays sharp)
     bool outlines;         // the outline pass of outlined models
     bool vertexLighting;   // lit models are lit per vertex, not per pixel
+    bool lowDetailMeshes;  // meshes with a simpler shape are drawn with it
 };
 
 // The named quality levels "MobileLow", "MobileHigh" and "MobileFantastic",

@@ -5,36 +5,42 @@
 namespace qg
 {
 
+void Mesh::changed()
+{
+    lowDetail.reset();
+    MarkChanged();
+}
+
 void Mesh::SetVertices(std::vector<Vec3> positions)
 {
     vertices = std::move(positions);
     RecalculateBounds();
-    MarkChanged();
+    changed();
 }
 
 void Mesh::SwapVertices(std::vector<Vec3>& positions)
 {
     vertices.swap(positions);
     RecalculateBounds();
-    MarkChanged();
+    changed();
 }
 
 void Mesh::SwapNormals(std::vector<Vec3>& values)
 {
     normals.swap(values);
-    MarkChanged();
+    changed();
 }
 
 void Mesh::SetNormals(std::vector<Vec3> values)
 {
     normals = std::move(values);
-    MarkChanged();
+    changed();
 }
 
 void Mesh::SetColors(std::vector<Color> values)
 {
     colors = std::move(values);
-    MarkChanged();
+    changed();
 }
 
 void Mesh::SetUv(int channel, std::vector<Vec2> values)
@@ -42,19 +48,19 @@ void Mesh::SetUv(int channel, std::vector<Vec2> values)
     if (channel < 0 || channel >= MaxUvSets)
         return;
     uvs[channel] = std::move(values);
-    MarkChanged();
+    changed();
 }
 
 void Mesh::SetTriangles(std::vector<uint32_t> indices)
 {
     triangles = std::move(indices);
-    MarkChanged();
+    changed();
 }
 
 void Mesh::SetBoneIndices(std::vector<uint16_t> values)
 {
     boneIndices = std::move(values);
-    MarkChanged();
+    changed();
 }
 
 void DynamicGeometry::AddQuad(const Vec3& center, const Vec3& halfRight, const Vec3& halfUp,
@@ -79,7 +85,7 @@ void Mesh::Assign(const DynamicGeometry& geometry)
     triangles.assign(geometry.indices.begin(), geometry.indices.end());
     boneIndices.clear();
     RecalculateBounds();
-    MarkChanged();
+    changed();
 }
 
 void Mesh::Clear()
@@ -92,7 +98,7 @@ void Mesh::Clear()
     triangles.clear();
     boneIndices.clear();
     bounds = {};
-    MarkChanged();
+    changed();
 }
 
 void Mesh::ReleaseGeometry()
@@ -132,7 +138,7 @@ void Mesh::RecalculateNormals()
         n = len > 1e-12f ? n / len : Vec3(0.0f, 1.0f, 0.0f);
     }
     normals = std::move(sum);
-    MarkChanged();
+    changed();
 }
 
 void Mesh::RecalculateBounds()
@@ -220,7 +226,7 @@ void Mesh::Append(const Mesh& other, const Mat4& matrix)
     growFor(triangles, other.triangles.size());
     for (uint32_t index : other.triangles)
         triangles.push_back(uint32_t(base) + index);
-    MarkChanged();
+    changed();
 }
 
 } // namespace qg

@@ -6,6 +6,7 @@
 #include "engine/render/gpu/gpu_resource.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,12 @@ public:
     size_t VertexCount() const { return vertices.size(); }
     size_t IndexCount() const { return triangles.size(); }
 
+    // A simpler shape of the same (fewer vertices and triangles, the same
+    // bounds) that the lowest quality draws instead; null when there is none.
+    // Any change to this mesh lets it go.
+    const std::shared_ptr<const Mesh>& LowDetail() const { return lowDetail; }
+    void SetLowDetail(std::shared_ptr<const Mesh> mesh) { lowDetail = std::move(mesh); }
+
     // Area-weighted face normals summed per vertex.
     void RecalculateNormals();
     void RecalculateBounds();
@@ -95,6 +102,8 @@ public:
     void Append(const Mesh& other, const Mat4& matrix);
 
 private:
+    void changed();
+
     std::string name;
     std::vector<Vec3> vertices;
     std::vector<Vec3> normals;
@@ -104,6 +113,7 @@ private:
     std::vector<uint16_t> boneIndices;
     Bounds bounds;
     bool released = false;
+    std::shared_ptr<const Mesh> lowDetail;
 };
 
 } // namespace qg

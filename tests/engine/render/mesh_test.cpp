@@ -4,6 +4,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace qg
 {
 namespace
@@ -102,28 +104,70 @@ TEST(Mesh, AppendPlacesGeometryAndKeepsChannelsAligned)
     EXPECT_EQ(merged.GetBounds().max.x, 14.0f);
 }
 
-// Every face of the closed primitives winds clockwise seen from outside:
-// its face normal points away from the centre, and agrees with the vertex
-// normals.
+// Every face of the closed primitives and of their simpler shapes winds
+// clockwise seen from outside: its face normal points away from the centre,
+// and agrees with the vertex normals.
 TEST(PrimitiveMesh, ClosedPrimitivesFaceOutwards)
 {
     for (PrimitiveType type : {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule,
                                PrimitiveType::Cylinder, PrimitiveType::Cone})
     {
-        auto mesh = BuildPrimitiveMesh(type);
-        ASSERT_TRUE(mesh->IsConsistent()) << PrimitiveTypeName(type);
-        ASSERT_GT(mesh->IndexCount(), 0u);
-        const auto& v = mesh->Vertices();
-        const auto& t = mesh->Triangles();
-        int inward = 0;
-        for (size_t i = 0; i < t.size(); i += 3)
+        const auto built = BuildPrimitiveMesh(type);
+        for (const Mesh* mesh : {static_cast<const Mesh*>(built.get()), PrimitiveMesh(type)->LowDetail().get()})
         {
-            Vec3 face = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
-            Vec3 centre = (v[t[i]] + v[t[i + 1]] + v[t[i + 2]]) / 3.0f;
-            if (glm::dot(face, centre) <= 0.0f || glm::dot(face, mesh->Normals()[t[i]]) <= 0.0f)
-                ++inward;
+            if (!mesh)
+                continue;
+            SCOPED_TRACE(std::string(PrimitiveTypeName(type)) + " " + mesh->Name());
+            ASSERT_TRUE(mesh->IsConsistent());
+            ASSERT_GT(mesh->IndexCount(), 0u);
+            const auto& v = mesh->Vertices();
+            const auto& t = mesh->Triangles();
+            int inward = 0;
+            for (size_t i = 0; i < t.size(); i += 3)
+            {
+                Vec3 face = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+                Vec3 centre = (v[t[i]] + v[t[i + 1]] + v[t[i + 2]]) / 3.0f;
+                if (glm::dot(face, centre) <= 0.0f || glm::dot(face, mesh->Normals()[t[i]]) <= 0.0f)
+                    ++inward;
+            }
+            EXPECT_EQ(inward, 0);
         }
-        EXPECT_EQ(inward, 0) << PrimitiveTypeName(type);
+    }
+}
+
+// The round primitives have a simpler shape of the same size for the lowest
+// quality: under three fifths of the vertices and triangles. A copy that is
+// changed lets it go, since it no longer shows the same.
+TEST(PrimitiveMesh, RoundOnesHaveASimplerShapeOfTheSameSize)
+{
+    struct Case
+    {
+        PrimitiveType type;
+        bool simpler;
+    };
+    const Case cases[] = {{PrimitiveType::Sphere, true},   {PrimitiveType::Capsule, true},
+                          {PrimitiveType::Cylinder, true}, {PrimitiveType::Cone, true},
+                          {PrimitiveType::Box, false},     {PrimitiveType::Quad, false},
+                          {PrimitiveType::Plane, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(PrimitiveTypeName(c.type));
+        const auto mesh = PrimitiveMesh(c.type);
+        const Mesh* low = mesh->LowDetail().get();
+        ASSERT_EQ(low != nullptr, c.simpler);
+        if (!low)
+            continue;
+        EXPECT_LT(low->VertexCount() * 5, mesh->VertexCount() * 3);
+        EXPECT_LT(low->IndexCount() * 5, mesh->IndexCount() * 3);
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            EXPECT_NEAR(low->GetBounds().min[axis], mesh->GetBounds().min[axis], 1e-5f);
+            EXPECT_NEAR(low->GetBounds().max[axis], mesh->GetBounds().max[axis], 1e-5f);
+        }
+        Mesh copy = *mesh;
+        EXPECT_EQ(copy.LowDetail().get(), low);
+        copy.SetVertices(copy.Vertices());
+        EXPECT_EQ(copy.LowDetail(), nullptr);
     }
 }
 

@@ -572,6 +572,39 @@ TEST(QualitySettings, NamedLevelsInIndexOrder)
     QualitySettings::SetQualityLevel(2);
 }
 
+// The lowest quality draws the simpler shape of what has one, static pieces
+// merged and things drawn on their own alike; the others draw the full shape.
+TEST_F(SceneRendererTest, TheLowestQualityDrawsTheSimplerShapes)
+{
+    AddCamera({2, 10, -10}, {2, 0, 0});
+    auto material = Material::Create("VertexLit");
+    for (auto [type, x] : {std::pair{PrimitiveType::Sphere, 1.0f}, {PrimitiveType::Sphere, 3.0f},
+                           {PrimitiveType::Box, 2.0f}})
+    {
+        MeshRenderer* piece = AddPrimitive(type, {x, 0, 1});
+        piece->SetSharedMaterial(material);
+        piece->SetStatic(true);
+    }
+    AddPrimitive(PrimitiveType::Sphere, {2, 0, -1});
+    auto triangles = [](PrimitiveType type, bool low)
+    {
+        const Mesh& mesh = *PrimitiveMesh(type);
+        return int((low && mesh.LowDetail() ? *mesh.LowDetail() : mesh).IndexCount() / 3);
+    };
+    for (const char* level : {"MobileFantastic", "MobileHigh", "MobileLow"})
+    {
+        SCOPED_TRACE(level);
+        QualityLevels::Set(QualitySettings::Find(level), true);
+        Frame();
+        const bool low = QualitySettings::Current().lowDetailMeshes;
+        EXPECT_EQ(low, std::string(level) == "MobileLow");
+        EXPECT_EQ(null->Stats().triangles,
+                  3 * triangles(PrimitiveType::Sphere, low) + triangles(PrimitiveType::Box, low));
+        EXPECT_EQ(renderer->LastFrame().staticBatches, 2) << "the spheres and the box";
+    }
+    QualityLevels::Reset();
+}
+
 // The game picks its level through the platform's quality levels; the
 // renderer spends what that level allows, and less the lower it is.
 TEST_F(SceneRendererTest, TheGamesQualityChoiceReachesTheRenderer)
