@@ -1,7 +1,7 @@
 #include "engine/render/components/primitive_mesh.h"
 
-#include "engine/render/resources/material.h"
 #include "engine/render/components/mesh_renderer.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/game_object.h"
 
 #include <array>
@@ -250,8 +250,8 @@ std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type)
         slot = build(type);
         // Round ones have a simpler shape, with half the segments and fewer
         // rings.
-        if (type == PrimitiveType::Sphere || type == PrimitiveType::Capsule || type == PrimitiveType::Cylinder ||
-            type == PrimitiveType::Cone)
+        if (type == PrimitiveType::Sphere || type == PrimitiveType::Capsule ||
+            type == PrimitiveType::Cylinder || type == PrimitiveType::Cone)
             slot->SetLowDetail(build(type, Low));
     }
     return slot;

@@ -101,8 +101,13 @@ void StaticBatcher::add(const Renderer& r)
     Vec3 c = b.Center();
     int cx = int(std::floor(c.x / CellSize)), cz = int(std::floor(c.z / CellSize));
     const Mesh* lowDetail = mesh->LowDetail().get();
-    Key key{r.SharedMaterial().get(), r.GetGameObject()->Layer(), r.CastShadows(), r.ReceiveShadows(),
-            lowDetail != nullptr, cx, cz};
+    Key key{r.SharedMaterial().get(),
+            r.GetGameObject()->Layer(),
+            r.CastShadows(),
+            r.ReceiveShadows(),
+            lowDetail != nullptr,
+            cx,
+            cz};
     auto [it, added] = index.try_emplace(key, batches.size());
     // A batch whose geometry went cannot grow: the key starts a new one.
     auto went = [](const Batch& b)
@@ -130,6 +135,7 @@ void StaticBatcher::add(const Renderer& r)
     if (lowDetail)
         batch.lowDetail->Append(*lowDetail, matrix);
     batch.unchangedCalls = 0;
+    batch.lowDetailSent = false;
     ++batch.sourceCount;
 }
 

@@ -113,7 +113,8 @@ TEST(PrimitiveMesh, ClosedPrimitivesFaceOutwards)
                                PrimitiveType::Cylinder, PrimitiveType::Cone})
     {
         const auto built = BuildPrimitiveMesh(type);
-        for (const Mesh* mesh : {static_cast<const Mesh*>(built.get()), PrimitiveMesh(type)->LowDetail().get()})
+        for (const Mesh* mesh :
+             {static_cast<const Mesh*>(built.get()), PrimitiveMesh(type)->LowDetail().get()})
         {
             if (!mesh)
                 continue;
