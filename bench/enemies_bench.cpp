@@ -26,6 +26,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -118,16 +119,20 @@ struct Horde
 
 // The level's simulation tick of a horde chasing the hero along paths while
 // the path worker sleeps before each search (second argument, in
-// microseconds). Paced (third argument), each tick is followed by the rest
-// of a 30 Hz frame, as in the game, else the ticks follow each other at
-// once. The answers wait the hand-overs of the fourth argument (0, the
-// game's; 1: a frame more); a search the worker has not finished by then
-// runs on the main thread. Reports the tick as a share of the frame, those
-// late searches per tick and how many enemies were following on average.
+// microseconds). The third argument sets what comes between ticks: 0,
+// nothing; 1, the rest of a 30 Hz frame, as in the game; 2, a walk through
+// more memory than the caches hold, so the tick starts as cold as after a
+// frame of other work but without the wait. The answers wait the
+// hand-overs of the fourth argument (0, the game's; 1: a frame more); a
+// search the worker has not finished by then runs on the main thread.
+// Reports the tick as a share of the frame, those late searches per tick and
+// how many enemies were following on average.
 void BM_HordeChasesTheHero(benchmark::State& state)
 {
     Horde horde(int(state.range(0)), int(state.range(1)), int(state.range(3)));
-    const bool paced = state.range(2) != 0;
+    const bool paced = state.range(2) == 1;
+    const bool coldCaches = state.range(2) == 2;
+    std::vector<char> evictor(coldCaches ? 64u << 20 : 0u);
     for (int i = 0; i < 30; ++i) // wake up and start chasing
         horde.tick();
     if (paced) // the last batch gets its frame too
@@ -149,6 +154,9 @@ void BM_HordeChasesTheHero(benchmark::State& state)
             following += enemy->GetComponent<qg::FollowBehaviour>()->IsRunning();
         if (paced)
             std::this_thread::sleep_until(start + std::chrono::microseconds(33333));
+        for (size_t k = 0; k < evictor.size(); k += 64)
+            evictor[k] = char(evictor[k] + 1);
+        benchmark::DoNotOptimize(evictor.data());
         state.ResumeTiming();
     }
     if (state.iterations() > 0)
@@ -170,6 +178,9 @@ BENCHMARK(BM_HordeChasesTheHero)
     ->Args({50, 20, 1, 0})
     ->Args({50, 200, 1, 0})
     ->Args({50, 200, 1, 1})
+    ->Args({50, 0, 1, 0}) // paced, against the same 150 ticks back to back and cold
+    ->Args({50, 0, 0, 0})
+    ->Args({50, 0, 2, 0})
     ->Iterations(150)
     ->Unit(benchmark::kMicrosecond);
 
