@@ -210,7 +210,6 @@ PhysicsWorld::PhysicsWorld(World& world)
     // Room for the boxes along a long cast, so a cast in play allocates nothing.
     castCandidates.reserve(256);
     areaLeaves.reserve(256);
-    walkStack.reserve(64);
     // Moved proxies find their new pairs once a step, tree against tree.
     static_cast<btDbvtBroadphase&>(*broadphase).m_deferedcollide = true;
     system = world.AddSystem(FramePhase::Physics, [this] { Simulate(Time::DeltaTime()); });
@@ -254,8 +253,8 @@ void PhysicsWorld::Remove(Collider& c)
 {
     if (c.physics != this)
         return;
-    if (c.body && c.body->getBroadphaseHandle())
-        collisionWorld->removeCollisionObject(c.body.get());
+    if (c.body)
+        leaveBroadphase(c);
     c.body.reset();
     c.shape.reset();
     c.physics = nullptr;
@@ -301,8 +300,7 @@ void PhysicsWorld::SyncTransform(Collider& c)
     bool rescaled = pose.scale != c.syncedPose.scale;
     if (c.shapeDirty || rescaled)
     {
-        if (c.body->getBroadphaseHandle())
-            collisionWorld->removeCollisionObject(c.body.get());
+        leaveBroadphase(c);
         c.shape = c.makeShape(pose.scale);
         c.shapeDirty = false;
         c.syncedPose = pose;
@@ -314,6 +312,7 @@ void PhysicsWorld::SyncTransform(Collider& c)
                                   btCollisionObject::CF_KINEMATIC_OBJECT);
         c.body->setWorldTransform(toBt(pose.position, pose.rotation));
         collisionWorld->addCollisionObject(c.body.get());
+        fileInGrid(c);
         c.movedAtStep = stepCount;
         return;
     }
@@ -323,7 +322,22 @@ void PhysicsWorld::SyncTransform(Collider& c)
         c.movedAtStep = stepCount;
         c.body->setWorldTransform(toBt(pose.position, pose.rotation));
         collisionWorld->updateSingleAabb(c.body.get());
+        fileInGrid(c);
     }
+}
+
+void PhysicsWorld::fileInGrid(Collider& c)
+{
+    if (const auto* proxy = static_cast<const btDbvtProxy*>(c.body->getBroadphaseHandle()))
+        c.gridSlot = grid.File(*proxy, c.gridSlot);
+}
+
+void PhysicsWorld::leaveBroadphase(Collider& c)
+{
+    grid.Drop(c.gridSlot);
+    c.gridSlot = -1;
+    if (c.body->getBroadphaseHandle())
+        collisionWorld->removeCollisionObject(c.body.get());
 }
 
 void PhysicsWorld::SyncTransforms()
@@ -675,30 +689,13 @@ PhysicsWorld::SweepArea::SweepArea(PhysicsWorld& world, const btConvexShape& sha
     const float grow = reach + AREA_SLACK;
     const btDbvtVolume box =
         btDbvtVolume::FromMM(low - btVector3(grow, grow, grow), high + btVector3(grow, grow, grow));
-    // Depth first, the second child first, as the broadphase walks its trees.
     world.areaLeaves.clear();
-    auto& broadphase = static_cast<btDbvtBroadphase&>(*world.broadphase);
-    for (btDbvt& tree : broadphase.m_sets)
-    {
-        if (!tree.m_root)
-            continue;
-        world.walkStack.clear();
-        world.walkStack.push_back(tree.m_root);
-        while (!world.walkStack.empty())
-        {
-            const btDbvtNode* node = world.walkStack.back();
-            world.walkStack.pop_back();
-            if (!Intersect(node->volume, box))
-                continue;
-            if (node->isinternal())
-            {
-                world.walkStack.push_back(node->childs[0]);
-                world.walkStack.push_back(node->childs[1]);
-            }
-            else
-                world.areaLeaves.push_back(node);
-        }
-    }
+    world.grid.ForEachNear(box.Mins().m_floats, box.Maxs().m_floats,
+                           [&](const btDbvtProxy& proxy)
+                           {
+                               if (Intersect(proxy.leaf->volume, box))
+                                   world.areaLeaves.push_back(proxy.leaf);
+                           });
     world.sweepArea = this;
 }
 
@@ -719,36 +716,40 @@ bool PhysicsWorld::SweepArea::Covers(const btConvexShape& sweptShape, const Vec3
     return glm::all(glm::lessThanEqual(farthest, Vec3(reach)));
 }
 
-bool PhysicsWorld::Sweep(const Collider& moving, const btConvexShape& shape, const Vec3& from, const Vec3& to,
-                         SweepHit& hit)
+void PhysicsWorld::listSweepCandidates(const Collider& moving, const btConvexShape& shape, const Vec3& from,
+                                       const Vec3& to, bool inArea)
 {
-    Vec3 delta = to - from;
-    if (glm::length(delta) <= 0.0f)
-        return false;
-    Vec3 direction = glm::normalize(delta);
-    const btTransform start = toBt(from, Quat(1, 0, 0, 0));
-    const btTransform end = toBt(to, Quat(1, 0, 0, 0));
     SweepCandidateList list;
-    list.from = start.getOrigin();
-    list.to = end.getOrigin();
+    list.from = toBt(from);
+    list.to = toBt(to);
     shape.getAabb(btTransform::getIdentity(), list.shapeLow, list.shapeHigh);
     list.wanted = [this, &moving](const Collider& c)
     { return &c != &moving && !c.IsTrigger() && MayTouch(moving, c); };
     list.out = &castCandidates;
     castCandidates.clear();
-    if (sweepArea && sweepArea->Covers(shape, from, to))
+    if (inArea)
     {
-        // The leaves the broadphase's walk would reach, in its order.
+        // The area's leaves the broadphase's walk would reach.
         SweepRay ray(list.from, list.to);
         for (const btDbvtNode* leaf : areaLeaves)
             if (ray.reaches(*leaf, list.shapeLow, list.shapeHigh))
                 list.needsCollision(static_cast<btBroadphaseProxy*>(leaf->data));
     }
     else
-        collisionWorld->convexSweepTest(&shape, start, end, list, 0.0f);
+        collisionWorld->convexSweepTest(&shape, toBt(from, Quat(1, 0, 0, 0)), toBt(to, Quat(1, 0, 0, 0)),
+                                        list, 0.0f);
     sortByEntry(castCandidates);
+}
+
+SweepHit PhysicsWorld::testSweepCandidates(const btConvexShape& shape, const Vec3& from, const Vec3& to,
+                                           bool& tied)
+{
+    const btTransform start = toBt(from, Quat(1, 0, 0, 0));
+    const btTransform end = toBt(to, Quat(1, 0, 0, 0));
+    const Vec3 direction = glm::normalize(to - from);
     SweepHit best;
     uint32_t bestOrder = 0;
+    tied = false;
     for (const CastCandidate& candidate : castCandidates)
     {
         if (candidate.entry > best.fraction + PRUNE_SLACK)
@@ -762,12 +763,34 @@ bool PhysicsWorld::Sweep(const Collider& moving, const btConvexShape& shape, con
         btCollisionWorld::objectQuerySingle(&shape, start, end, object, object->getCollisionShape(),
                                             object->getWorldTransform(), sweep, 0.0f);
         const SweepHit& found = sweep.hit;
-        if (found.collider && (!best.collider || found.fraction < best.fraction ||
-                               (found.fraction == best.fraction && candidate.order < bestOrder)))
+        if (!found.collider)
+            continue;
+        tied = tied || (best.collider && found.fraction == best.fraction);
+        if (!best.collider || found.fraction < best.fraction ||
+            (found.fraction == best.fraction && candidate.order < bestOrder))
         {
             best = found;
             bestOrder = candidate.order;
         }
+    }
+    return best;
+}
+
+bool PhysicsWorld::Sweep(const Collider& moving, const btConvexShape& shape, const Vec3& from, const Vec3& to,
+                         SweepHit& hit)
+{
+    if (glm::length(to - from) <= 0.0f)
+        return false;
+    const bool inArea = sweepArea && sweepArea->Covers(shape, from, to);
+    listSweepCandidates(moving, shape, from, to, inArea);
+    bool tied = false;
+    SweepHit best = testSweepCandidates(shape, from, to, tied);
+    if (tied && inArea)
+    {
+        // Of equal hits the broadphase's order picks one: the grid keeps
+        // none, so the trees are walked.
+        listSweepCandidates(moving, shape, from, to, false);
+        best = testSweepCandidates(shape, from, to, tied);
     }
     if (!best.collider)
         return false;

@@ -123,13 +123,17 @@ TEST_F(ControllerTest, ASwitchedOffControllerDoesNotMove)
     EXPECT_EQ(cc->GetTransform()->Position(), Vec3(0, 1, 0));
 }
 
-// The slides of a move test the leaves found near its start once: every
+// The slides of a move test the leaves the grid finds near its start: every
 // sweep answers exactly as when it walks the trees itself, among resting
-// and moving boxes and capsules, turned or not.
+// and moving boxes and capsules, turned or not, switched off and on,
+// resized, running far or too long for the grid's cells.
 TEST_F(ControllerTest, SweepsWithinAnAreaAnswerAsTheTreeWalkDoes)
 {
     Random rng(41);
     std::vector<Transform*> movers;
+    std::vector<BoxCollider*> changing;
+    Box("Wall", {6, 0, 3}, {30, 2, 0.4f});
+    Box("Far", {900, 0, -700}, {1, 2, 1});
     for (int i = 0; i < 120; ++i)
     {
         GameObject* o = world->CreateObject("Thing");
@@ -140,7 +144,12 @@ TEST_F(ControllerTest, SweepsWithinAnAreaAnswerAsTheTreeWalkDoes)
         if (i % 2)
             o->AddComponent<CapsuleCollider>()->SetRadius(rng.Range(0.2f, 0.5f));
         else
-            o->AddComponent<BoxCollider>()->SetSize({rng.Range(0.1f, 2.0f), 2.0f, rng.Range(0.1f, 2.0f)});
+        {
+            auto* box = o->AddComponent<BoxCollider>();
+            box->SetSize({rng.Range(0.1f, 2.0f), 2.0f, rng.Range(0.1f, 2.0f)});
+            if (i % 5 == 0)
+                changing.push_back(box);
+        }
         if (i % 3 == 0)
             movers.push_back(&o->GetTransform());
     }
@@ -153,6 +162,15 @@ TEST_F(ControllerTest, SweepsWithinAnAreaAnswerAsTheTreeWalkDoes)
         // Some keep moving: their boxes stay in the moving tree, grown.
         for (Transform* m : movers)
             m->SetPosition(m->Position() + Vec3(rng.Range(-0.2f, 0.2f), 0.0f, rng.Range(-0.2f, 0.2f)));
+        // One runs off and comes back; boxes grow, shrink, go and return.
+        movers.front()->SetPosition(frame % 10 == 5 ? Vec3(400, 0, 400) : Vec3(6, 0, 7));
+        for (BoxCollider* box : changing)
+        {
+            if (rng.Range(0.0f, 1.0f) < 0.2f)
+                box->SetSize({rng.Range(0.1f, 3.0f), 2.0f, rng.Range(0.1f, 3.0f)});
+            if (rng.Range(0.0f, 1.0f) < 0.1f)
+                box->SetEnabled(!box->Enabled());
+        }
         Frames(1);
         physics.SyncTransforms();
         for (int s = 0; s < 10; ++s)
@@ -196,6 +214,26 @@ TEST_F(ControllerTest, SweepsWithinAnAreaAnswerAsTheTreeWalkDoes)
         }
     }
     EXPECT_GT(hits, 100);
+
+    // Of boxes in one place the walk picks one by the trees' order: so does a
+    // move's area, which keeps no order of its own.
+    for (int i = 0; i < 5; ++i)
+        Box("Twin", {16, 0, 16}, {1, 2, 1});
+    Frames(3); // some come to rest
+    Box("Twin", {16, 0, 16}, {1, 2, 1});
+    physics.SyncTransforms();
+    for (const Vec3& start : {Vec3(14.5f, 0, 16), Vec3(17.5f, 0, 16), Vec3(16, 0, 14.5f), Vec3(15, 0, 15)})
+    {
+        Vec3 end = start + glm::normalize(Vec3(16, 0, 16) - start);
+        SweepHit inArea, walked;
+        {
+            PhysicsWorld::SweepArea area(physics, shape, start, 1.0f);
+            ASSERT_TRUE(physics.Sweep(*cc, shape, start, end, inArea));
+        }
+        ASSERT_TRUE(physics.Sweep(*cc, shape, start, end, walked));
+        EXPECT_EQ(inArea.collider, walked.collider);
+        EXPECT_EQ(inArea.fraction, walked.fraction);
+    }
 
     PhysicsWorld::SweepArea outer(physics, shape, {6, 0, 6}, 1.0f);
     EXPECT_FALSE(outer.Covers(shape, {6, 0, 6}, {7.5f, 0, 6})) << "beyond its reach";
