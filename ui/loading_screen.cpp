@@ -40,8 +40,25 @@ void setShown(UiWidget* widget, bool shown)
 }
 } // namespace
 
+// Set up as the scene loads, so that the level's picture is painted with
+// it and not in the screen's first frame.
+void LoadingScreen::Awake()
+{
+    const Context& scope = ScopeOf(*this);
+    const ScreenFlow* screens = scope.Find<ScreenFlow>().Get();
+    XpathHelper* xpath = scope.Find<XpathHelper>().Get();
+    PlayerStats* stats = scope.Find<PlayerStats>().Get();
+    if (screens && xpath && stats && background)
+    {
+        Setup(screens->SelectedLevel(), *xpath, *stats);
+        setUp = true;
+    }
+}
+
 void LoadingScreen::Start()
 {
+    if (setUp)
+        return;
     const Context& scope = ScopeOf(*this);
     const ScreenFlow* screens = scope.Get<ScreenFlow>();
     XpathHelper* xpath = scope.Get<XpathHelper>();
@@ -88,6 +105,8 @@ void LoadingScreen::Setup(int level, XpathHelper& xpath, const PlayerStats& stat
         }
         else
             picture->spriteName = std::string("loading_") + actWord(level);
+        // A picture of its own is painted now, before the screen shows.
+        picture->ShownTexture();
     }
     setText(labelActName, Props::LEVEL_GetActName(level, xpath));
     setText(labelLevelName, Props::LEVEL_GetLevelName(level, xpath, stats));

@@ -35,6 +35,7 @@ public:
     std::shared_ptr<UiAtlas> levelBonusAtlas;
     bool panelEnabled = false;
 
+    void Awake() override;
     void Start() override;
 
     // Remembers the bar's full length and empties the bar.
@@ -51,6 +52,7 @@ public:
 private:
     float originalLength = 1.0f;
     bool lengthKnown = false;
+    bool setUp = false; // by Awake, with the scene
 };
 
 } // namespace qg

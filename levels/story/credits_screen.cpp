@@ -69,10 +69,10 @@ std::vector<CreditsScreen::CreditEntry> CreditsScreen::ReadCredits() const
     return entries;
 }
 
-void CreditsScreen::Start()
+void CreditsScreen::Awake()
 {
-    credits = ReadCredits();
-    // Every page's picture is painted now, so that none waits for its page.
+    // Every page's picture is painted as the scene loads, so that none waits
+    // for its page.
     if (UiSprite* illustration = backgroundIllu.Get(); illustration && illustration->atlas)
     {
         std::vector<UiPicture*> pictures;
@@ -83,6 +83,11 @@ void CreditsScreen::Start()
                     pictures.push_back(picture.get());
         pagePictures = UiPicture::Textures(pictures);
     }
+}
+
+void CreditsScreen::Start()
+{
+    credits = ReadCredits();
     if (GameObject* container = labelContainer.Get())
         containerPos = container->GetTransform().LocalPosition();
     if (GameObject* button = skipButton.Get())

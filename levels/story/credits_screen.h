@@ -56,6 +56,7 @@ public:
     float fadeVal = 1.0f;
     bool skipEnabled = true;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -122,11 +122,10 @@ TEST_F(CreditsScreenTest, EachCategoryPlacesThePageAndItsIllustration)
 }
 
 // The pages' pictures have textures of their own: every one is painted as
-// the credits open, so that none waits for its page, and let go after.
+// the credits scene loads, so that none waits for its page, and let go after.
 TEST_F(CreditsScreenTest, ThePagesPicturesArePaintedAsTheCreditsOpenAndLetGoAfter)
 {
     open();
-    Frames(1);
     std::shared_ptr<UiAtlas> atlas = screen->backgroundIllu->atlas;
     ASSERT_TRUE(atlas);
     std::vector<std::shared_ptr<UiPicture>> pictures;

@@ -140,54 +140,62 @@ TEST_F(LoadingScreenTest, CaptionsOfTutorialBossAndRandomLevels)
     EXPECT_FALSE(log.Contains(LogLevel::Error, "doesn't exist"));
 }
 
-// The level scene's own loading screen, from the level's start until play begins.
+// The level scene's own loading screen, from the level's start until play
+// begins. Its picture has a texture of its own: painted as the scene loads,
+// before the screen's first frame, held while it shows and let go after.
 TEST(LoadingScreenLevel, CoversTheBuildAndLeavesWhenPlayBegins)
 {
-    Time::Reset();
-    Input::Global().Reset();
-    auto dataDir = std::filesystem::temp_directory_path() / "qg_loading_level";
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
+    const std::pair<int, const char*> cases[] = {{3, "loading_desert"}, {8, "loading_stronghold"}};
+    for (const auto& [level, picture] : cases)
     {
-        World world;
-        world.SetSceneLoader(SceneFileLoader(ResourceStore::Instance()));
-        CommandLine options;
-        options.headless = true;
-        options.dataDir = dataDir.string();
-        options.level = 3;
-        options.seed = 777;
-        BootGame(world, options);
-        LoadingScreen* screen = nullptr;
-        float longest = 0.0f;
-        bool paintedWhileShown = true;
-        for (int i = 0; i < 200 && !Game::IsRunning(); ++i)
+        SCOPED_TRACE(level);
+        Time::Reset();
+        Input::Global().Reset();
+        auto dataDir = std::filesystem::temp_directory_path() / "qg_loading_level";
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
         {
+            World world;
+            world.SetSceneLoader(SceneFileLoader(ResourceStore::Instance()));
+            CommandLine options;
+            options.headless = true;
+            options.dataDir = dataDir.string();
+            options.level = level;
+            options.seed = 777;
+            BootGame(world, options);
+            LoadingScreen* screen = world.FindObjectOfType<LoadingScreen>(true);
+            ASSERT_NE(screen, nullptr);
+            ASSERT_TRUE(screen->background);
+            EXPECT_EQ(screen->background->spriteName, picture) << "set up as the scene loads";
+            std::shared_ptr<UiAtlas> atlas = screen->background->atlas;
+            ASSERT_TRUE(atlas);
+            for (const char* act : {"loading_desert", "loading_forest", "loading_stronghold", "loading_ice"})
+                EXPECT_EQ(atlas->GetSprite(act)->picture->Painted(), act == std::string(picture)) << act;
+            float longest = 0.0f;
+            bool paintedWhileShown = true;
+            for (int i = 0; i < 300 && !Game::IsRunning(); ++i)
+            {
+                world.Step(1.0f / 30.0f);
+                if (screen->loadingBar)
+                    longest = std::max(longest, screen->loadingBar->GetTransform()->LocalScale().x);
+                if (screen->GetGameObject()->ActiveSelf())
+                    paintedWhileShown = paintedWhileShown && screen->background->Data()->picture->Painted();
+            }
+            ASSERT_TRUE(Game::IsRunning());
+            EXPECT_FALSE(screen->GetGameObject()->ActiveSelf());
+            EXPECT_FALSE(screen->labelActName->Text().empty());
+            EXPECT_EQ(screen->background->spriteName, picture);
+            EXPECT_TRUE(paintedWhileShown);
             world.Step(1.0f / 30.0f);
-            if (!screen)
-                screen = world.FindObjectOfType<LoadingScreen>(true);
-            if (screen && screen->loadingBar)
-                longest = std::max(longest, screen->loadingBar->GetTransform()->LocalScale().x);
-            if (screen && screen->GetGameObject()->ActiveSelf())
-                paintedWhileShown = paintedWhileShown && screen->background->Data() &&
-                                    screen->background->Data()->picture &&
-                                    screen->background->Data()->picture->Painted();
+            ScreenOverlay::Take(); // the frames' quads, as a renderer takes them
+            EXPECT_FALSE(screen->background->Data()->picture->Painted());
+            EXPECT_GT(longest, 0.5f * screen->OriginalLength());
+            EXPECT_LE(longest, screen->OriginalLength());
         }
-        ASSERT_TRUE(Game::IsRunning());
-        ASSERT_NE(screen, nullptr);
-        EXPECT_FALSE(screen->GetGameObject()->ActiveSelf());
-        EXPECT_FALSE(screen->labelActName->Text().empty());
-        EXPECT_EQ(screen->background->spriteName, "loading_desert");
-        // The picture has a texture of its own, held only while it shows.
-        EXPECT_TRUE(paintedWhileShown);
-        world.Step(1.0f / 30.0f);
-        ScreenOverlay::Take(); // the frames' quads, as a renderer takes them
-        EXPECT_FALSE(screen->background->Data()->picture->Painted());
-        EXPECT_GT(longest, 0.5f * screen->OriginalLength());
-        EXPECT_LE(longest, screen->OriginalLength());
+        // The data folder the boot chose must not reach the tests after this one.
+        DataFolder::ClearOverride();
+        std::filesystem::remove_all(dataDir);
     }
-    // The data folder the boot chose must not reach the tests after this one.
-    DataFolder::ClearOverride();
-    std::filesystem::remove_all(dataDir);
 }
 
 } // namespace
