@@ -32,21 +32,22 @@ struct BenchOwner : qg::Component
         // The field's edges turn a unit back, as a level's walls would.
         qg::Vec3 p = GetTransform()->Position();
         qg::Vec3 dir = body->CurrentDirection();
-        if ((p.x < 0.0f && dir.x < 0.0f) || (p.x > FIELD && dir.x > 0.0f))
+        if ((p.x < 0.0f && dir.x < 0.0f) || (p.x > field && dir.x > 0.0f))
             dir.x = -dir.x;
-        if ((p.z < 0.0f && dir.z < 0.0f) || (p.z > FIELD && dir.z > 0.0f))
+        if ((p.z < 0.0f && dir.z < 0.0f) || (p.z > field && dir.z > 0.0f))
             dir.z = -dir.z;
         body->setRunningDirection(dir);
         body->UpdateUnit();
     }
-    static constexpr float FIELD = 60.0f;
+    float field = 60.0f;
 };
 
-// A level's crowd: units with controllers, bodies and life, spread over
-// 60 by 60 around a walkability window at the centre.
+// A level's crowd: units with controllers, bodies and life, spread over a
+// field of 60 by 60 (or the side given) around a walkability window at the
+// centre.
 struct Crowd
 {
-    explicit Crowd(int count, int staticColliders = 0)
+    explicit Crowd(int count, int staticColliders = 0, float field = 60.0f)
     {
         qg::Pathfinder::useThreading = false;
         grid.CreateNewGrid(qg::Vec2(75, 75));
@@ -71,8 +72,7 @@ struct Crowd
         for (int i = 0; i < count; ++i)
         {
             qg::GameObject* o = world->CreateObject("Unit");
-            o->GetTransform().SetPosition(
-                qg::Vec3(rng.Range(0.0f, BenchOwner::FIELD), 0.0f, rng.Range(0.0f, BenchOwner::FIELD)));
+            o->GetTransform().SetPosition(qg::Vec3(rng.Range(0.0f, field), 0.0f, rng.Range(0.0f, field)));
             qg::GameObject* model = world->CreateObject("Model", &o->GetTransform());
             model->SetTag("Model");
             o->AddComponent<qg::MonoHolder>();
@@ -81,7 +81,7 @@ struct Crowd
             o->AddComponent<qg::InteractiveObject>();
             o->AddComponent<qg::Attackable>();
             o->GetComponent<qg::MonoHolder>()->Fill();
-            o->AddComponent<BenchOwner>();
+            o->AddComponent<BenchOwner>()->field = field;
             movers.push_back(body);
         }
         world->Step(1.0f / 30.0f);
@@ -104,9 +104,9 @@ struct Crowd
 
 // One frame of a crowd of running units; reports the share of the frame
 // budget it takes.
-void BM_CrowdFrame(benchmark::State& state)
+void runCrowd(benchmark::State& state, int units, int staticColliders, float field)
 {
-    Crowd crowd(int(state.range(0)), int(state.range(1)));
+    Crowd crowd(units, staticColliders, field);
     qg::Random rng(11);
     for (qg::MovingObject* m : crowd.movers)
     {
@@ -124,8 +124,12 @@ void BM_CrowdFrame(benchmark::State& state)
     {
         state.counters["frame_ratio"] = total / double(state.iterations()) / 33333.0;
         // Flat when the frame grows linearly with the crowd.
-        state.counters["us_per_unit"] = total / double(state.iterations()) / double(state.range(0));
+        state.counters["us_per_unit"] = total / double(state.iterations()) / double(units);
     }
+}
+void BM_CrowdFrame(benchmark::State& state)
+{
+    runCrowd(state, int(state.range(0)), int(state.range(1)), 60.0f);
 }
 // Units, then static colliders around them.
 BENCHMARK(BM_CrowdFrame)
@@ -137,6 +141,15 @@ BENCHMARK(BM_CrowdFrame)
     ->Args({200, 3000})
     ->Args({400, 3000})
     ->Args({600, 3000});
+
+// The same crowds among the same colliders over a field of 150 by 150, where
+// 600 units stand as far apart as 96 in the small field: what the cost per
+// unit owes to their number rather than to how closely they stand.
+void BM_CrowdFrameInAWideField(benchmark::State& state)
+{
+    runCrowd(state, int(state.range(0)), 3000, 150.0f);
+}
+BENCHMARK(BM_CrowdFrameInAWideField)->Arg(25)->Arg(600);
 
 // The queries an attack asks of the registry over a full level's attackables.
 void BM_RegistryQueries(benchmark::State& state)
