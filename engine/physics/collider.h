@@ -85,7 +85,6 @@ private:
     uint32_t movedAtStep = 0; // the physics step it last moved in
     bool shapeDirty = true;
     bool syncQueued = false; // waits in the world's list of colliders to sync
-    int gridSlot = -1;       // where the world's collider grid files it
     uint64_t serial;
 };
 

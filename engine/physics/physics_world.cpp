@@ -210,6 +210,7 @@ PhysicsWorld::PhysicsWorld(World& world)
     // Room for the boxes along a long cast, so a cast in play allocates nothing.
     castCandidates.reserve(256);
     areaLeaves.reserve(256);
+    walkStack.reserve(64);
     // Moved proxies find their new pairs once a step, tree against tree.
     static_cast<btDbvtBroadphase&>(*broadphase).m_deferedcollide = true;
     system = world.AddSystem(FramePhase::Physics, [this] { Simulate(Time::DeltaTime()); });
@@ -253,8 +254,8 @@ void PhysicsWorld::Remove(Collider& c)
 {
     if (c.physics != this)
         return;
-    if (c.body)
-        leaveBroadphase(c);
+    if (c.body && c.body->getBroadphaseHandle())
+        collisionWorld->removeCollisionObject(c.body.get());
     c.body.reset();
     c.shape.reset();
     c.physics = nullptr;
@@ -300,7 +301,8 @@ void PhysicsWorld::SyncTransform(Collider& c)
     bool rescaled = pose.scale != c.syncedPose.scale;
     if (c.shapeDirty || rescaled)
     {
-        leaveBroadphase(c);
+        if (c.body->getBroadphaseHandle())
+            collisionWorld->removeCollisionObject(c.body.get());
         c.shape = c.makeShape(pose.scale);
         c.shapeDirty = false;
         c.syncedPose = pose;
@@ -312,7 +314,6 @@ void PhysicsWorld::SyncTransform(Collider& c)
                                   btCollisionObject::CF_KINEMATIC_OBJECT);
         c.body->setWorldTransform(toBt(pose.position, pose.rotation));
         collisionWorld->addCollisionObject(c.body.get());
-        fileInGrid(c);
         c.movedAtStep = stepCount;
         return;
     }
@@ -322,22 +323,7 @@ void PhysicsWorld::SyncTransform(Collider& c)
         c.movedAtStep = stepCount;
         c.body->setWorldTransform(toBt(pose.position, pose.rotation));
         collisionWorld->updateSingleAabb(c.body.get());
-        fileInGrid(c);
     }
-}
-
-void PhysicsWorld::fileInGrid(Collider& c)
-{
-    if (const auto* proxy = static_cast<const btDbvtProxy*>(c.body->getBroadphaseHandle()))
-        c.gridSlot = grid.File(*proxy, c.gridSlot);
-}
-
-void PhysicsWorld::leaveBroadphase(Collider& c)
-{
-    grid.Drop(c.gridSlot);
-    c.gridSlot = -1;
-    if (c.body->getBroadphaseHandle())
-        collisionWorld->removeCollisionObject(c.body.get());
 }
 
 void PhysicsWorld::SyncTransforms()
@@ -689,13 +675,30 @@ PhysicsWorld::SweepArea::SweepArea(PhysicsWorld& world, const btConvexShape& sha
     const float grow = reach + AREA_SLACK;
     const btDbvtVolume box =
         btDbvtVolume::FromMM(low - btVector3(grow, grow, grow), high + btVector3(grow, grow, grow));
+    // Depth first, the second child first, as the broadphase walks its trees.
     world.areaLeaves.clear();
-    world.grid.ForEachNear(box.Mins().m_floats, box.Maxs().m_floats,
-                           [&](const btDbvtProxy& proxy)
-                           {
-                               if (Intersect(proxy.leaf->volume, box))
-                                   world.areaLeaves.push_back(proxy.leaf);
-                           });
+    auto& broadphase = static_cast<btDbvtBroadphase&>(*world.broadphase);
+    for (btDbvt& tree : broadphase.m_sets)
+    {
+        if (!tree.m_root)
+            continue;
+        world.walkStack.clear();
+        world.walkStack.push_back(tree.m_root);
+        while (!world.walkStack.empty())
+        {
+            const btDbvtNode* node = world.walkStack.back();
+            world.walkStack.pop_back();
+            if (!Intersect(node->volume, box))
+                continue;
+            if (node->isinternal())
+            {
+                world.walkStack.push_back(node->childs[0]);
+                world.walkStack.push_back(node->childs[1]);
+            }
+            else
+                world.areaLeaves.push_back(node);
+        }
+    }
     world.sweepArea = this;
 }
 
@@ -716,40 +719,36 @@ bool PhysicsWorld::SweepArea::Covers(const btConvexShape& sweptShape, const Vec3
     return glm::all(glm::lessThanEqual(farthest, Vec3(reach)));
 }
 
-void PhysicsWorld::listSweepCandidates(const Collider& moving, const btConvexShape& shape, const Vec3& from,
-                                       const Vec3& to, bool inArea)
+bool PhysicsWorld::Sweep(const Collider& moving, const btConvexShape& shape, const Vec3& from, const Vec3& to,
+                         SweepHit& hit)
 {
+    Vec3 delta = to - from;
+    if (glm::length(delta) <= 0.0f)
+        return false;
+    Vec3 direction = glm::normalize(delta);
+    const btTransform start = toBt(from, Quat(1, 0, 0, 0));
+    const btTransform end = toBt(to, Quat(1, 0, 0, 0));
     SweepCandidateList list;
-    list.from = toBt(from);
-    list.to = toBt(to);
+    list.from = start.getOrigin();
+    list.to = end.getOrigin();
     shape.getAabb(btTransform::getIdentity(), list.shapeLow, list.shapeHigh);
     list.wanted = [this, &moving](const Collider& c)
     { return &c != &moving && !c.IsTrigger() && MayTouch(moving, c); };
     list.out = &castCandidates;
     castCandidates.clear();
-    if (inArea)
+    if (sweepArea && sweepArea->Covers(shape, from, to))
     {
-        // The area's leaves the broadphase's walk would reach.
+        // The leaves the broadphase's walk would reach, in its order.
         SweepRay ray(list.from, list.to);
         for (const btDbvtNode* leaf : areaLeaves)
             if (ray.reaches(*leaf, list.shapeLow, list.shapeHigh))
                 list.needsCollision(static_cast<btBroadphaseProxy*>(leaf->data));
     }
     else
-        collisionWorld->convexSweepTest(&shape, toBt(from, Quat(1, 0, 0, 0)), toBt(to, Quat(1, 0, 0, 0)),
-                                        list, 0.0f);
+        collisionWorld->convexSweepTest(&shape, start, end, list, 0.0f);
     sortByEntry(castCandidates);
-}
-
-SweepHit PhysicsWorld::testSweepCandidates(const btConvexShape& shape, const Vec3& from, const Vec3& to,
-                                           bool& tied)
-{
-    const btTransform start = toBt(from, Quat(1, 0, 0, 0));
-    const btTransform end = toBt(to, Quat(1, 0, 0, 0));
-    const Vec3 direction = glm::normalize(to - from);
     SweepHit best;
     uint32_t bestOrder = 0;
-    tied = false;
     for (const CastCandidate& candidate : castCandidates)
     {
         if (candidate.entry > best.fraction + PRUNE_SLACK)
@@ -763,34 +762,12 @@ SweepHit PhysicsWorld::testSweepCandidates(const btConvexShape& shape, const Vec
         btCollisionWorld::objectQuerySingle(&shape, start, end, object, object->getCollisionShape(),
                                             object->getWorldTransform(), sweep, 0.0f);
         const SweepHit& found = sweep.hit;
-        if (!found.collider)
-            continue;
-        tied = tied || (best.collider && found.fraction == best.fraction);
-        if (!best.collider || found.fraction < best.fraction ||
-            (found.fraction == best.fraction && candidate.order < bestOrder))
+        if (found.collider && (!best.collider || found.fraction < best.fraction ||
+                               (found.fraction == best.fraction && candidate.order < bestOrder)))
         {
             best = found;
             bestOrder = candidate.order;
         }
-    }
-    return best;
-}
-
-bool PhysicsWorld::Sweep(const Collider& moving, const btConvexShape& shape, const Vec3& from, const Vec3& to,
-                         SweepHit& hit)
-{
-    if (glm::length(to - from) <= 0.0f)
-        return false;
-    const bool inArea = sweepArea && sweepArea->Covers(shape, from, to);
-    listSweepCandidates(moving, shape, from, to, inArea);
-    bool tied = false;
-    SweepHit best = testSweepCandidates(shape, from, to, tied);
-    if (tied && inArea)
-    {
-        // Of equal hits the broadphase's order picks one: the grid keeps
-        // none, so the trees are walked.
-        listSweepCandidates(moving, shape, from, to, false);
-        best = testSweepCandidates(shape, from, to, tied);
     }
     if (!best.collider)
         return false;

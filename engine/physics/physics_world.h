@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/physics/collider_grid.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 
@@ -79,8 +78,8 @@ public:
                SweepHit& hit);
 
     // While one lives, the sweeps of its shape that stay within reach of its
-    // start test only the tree leaves the collider grid finds near that
-    // start instead of walking the trees at each sweep. Nothing may move
+    // start test only the tree leaves found near that start, in the trees'
+    // order, instead of walking the trees at each sweep. Nothing may move
     // meanwhile: the slides of one move.
     class SweepArea
     {
@@ -131,11 +130,6 @@ private:
     bool touches(btBroadphasePair& pair, Collider& a, Collider& b);
     void dispatch(const std::vector<TriggerPair>& pairs, int kind, float stepSeconds);
     void dropPairs(const Collider& collider);
-    void fileInGrid(Collider& collider);
-    void leaveBroadphase(Collider& collider);
-    void listSweepCandidates(const Collider& moving, const btConvexShape& shape, const Vec3& from,
-                             const Vec3& to, bool inArea);
-    SweepHit testSweepCandidates(const btConvexShape& shape, const Vec3& from, const Vec3& to, bool& tied);
 
     World& world;
     World::SystemId system = 0;
@@ -158,11 +152,10 @@ private:
     std::vector<TriggerPair> exits, enters, stays;
     std::vector<const btCollisionObject*> overlapCandidates;
     std::vector<CastCandidate> castCandidates;
-    // Every collider in the broadphase, by where its leaf lies; the leaves
-    // it finds near the live sweep area.
-    ColliderGrid grid;
+    // The leaves near the live sweep area, and the walk that finds them.
     SweepArea* sweepArea = nullptr;
     std::vector<const btDbvtNode*> areaLeaves;
+    std::vector<const btDbvtNode*> walkStack;
     std::set<PairKey> ignoredPairs;
     double accumulated = 0.0;
 };

@@ -123,7 +123,7 @@ TEST_F(ControllerTest, ASwitchedOffControllerDoesNotMove)
     EXPECT_EQ(cc->GetTransform()->Position(), Vec3(0, 1, 0));
 }
 
-// The slides of a move test the leaves the grid finds near its start: every
+// The slides of a move test the leaves found near its start once: every
 // sweep answers exactly as when it walks the trees itself, among resting
 // and moving boxes and capsules, turned or not, switched off and on,
 // resized, running far or too long for the grid's cells.
@@ -216,7 +216,7 @@ TEST_F(ControllerTest, SweepsWithinAnAreaAnswerAsTheTreeWalkDoes)
     EXPECT_GT(hits, 100);
 
     // Of boxes in one place the walk picks one by the trees' order: so does a
-    // move's area, which keeps no order of its own.
+    // move's area.
     for (int i = 0; i < 5; ++i)
         Box("Twin", {16, 0, 16}, {1, 2, 1});
     Frames(3); // some come to rest
