@@ -1,6 +1,7 @@
 #include "engine/ui/base/ui_painted_atlas.h"
 
 #include "engine/core/log.h"
+#include "engine/core/parallel_for.h"
 #include "engine/paint/icon_set.h"
 #include "engine/paint/kit_painter.h"
 #include "engine/paint/paint_kit.h"
@@ -9,12 +10,10 @@
 #include "engine/ui/base/ui_picture.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <mutex>
-#include <thread>
 
 namespace qg
 {
@@ -109,19 +108,7 @@ std::shared_ptr<Sheet> paintSheet(const std::vector<UiStandInCell>& allCells, co
     }
     std::vector<PaintedSprite> painted(cells.size());
     // Cells are independent: paint them side by side.
-    std::atomic<size_t> next{0};
-    auto work = [&]
-    {
-        for (size_t i = next++; i < cells.size(); i = next++)
-            painted[i] = paintCell(cells[i], table, icons);
-    };
-    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool)
-        t.join();
+    ParallelFor(cells.size(), [&](size_t i) { painted[i] = paintCell(cells[i], table, icons); });
 
     // Shelves of the tallest first.
     std::vector<size_t> order(cells.size());

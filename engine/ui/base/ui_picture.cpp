@@ -2,11 +2,10 @@
 
 #include "engine/assets/image.h"
 #include "engine/core/log.h"
+#include "engine/core/parallel_for.h"
 #include "engine/render/gpu/texture.h"
 
-#include <algorithm>
-#include <atomic>
-#include <thread>
+#include <utility>
 
 namespace qg
 {
@@ -48,19 +47,7 @@ std::vector<std::shared_ptr<Texture>> UiPicture::Textures(const std::vector<UiPi
     // Painters only read their table and icons: paint on workers, and make
     // the textures here, as the device expects.
     std::vector<Image> images(missing.size());
-    std::atomic<size_t> next{0};
-    auto work = [&]
-    {
-        for (size_t k = next++; k < missing.size(); k = next++)
-            images[k] = pictures[missing[k]]->painter();
-    };
-    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < std::min<size_t>(threads, missing.size()); ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool)
-        t.join();
+    ParallelFor(missing.size(), [&](size_t k) { images[k] = pictures[missing[k]]->painter(); });
     for (size_t k = 0; k < missing.size(); ++k)
         out[missing[k]] = pictures[missing[k]]->adopt(images[k]);
     return out;
