@@ -254,10 +254,11 @@ BENCHMARK(BM_LevelFrameOpenGL)
 
 // What a frame of the level sends the GPU at each quality level (MobileLow,
 // MobileHigh, MobileFantastic: the l_, h_ and f_ counters), no timing: draw
-// calls, vertices and triangles of the view and of the shadow map, and of
-// the static pieces merged into the batches drawn, the triangles of those
-// pieces whose own box is in the view (static_in_view): the rest is sent
-// only to be clipped.
+// calls, vertices and triangles of the view and of the shadow map. Apart
+// from them, the triangles in view as the game's camera sees it: of the
+// static pieces whose own box is in it (static_in_view) and of what is drawn
+// on its own (others_in_view). What the view's triangles count beyond those
+// two is sent only to be clipped.
 void BM_LevelFrameGeometry(benchmark::State& state)
 {
     static const char* const prefixes[] = {"l_", "h_", "f_"};
