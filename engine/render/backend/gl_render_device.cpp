@@ -1358,12 +1358,6 @@ void GlRenderDevice::Prepare(Texture& texture)
         impl->texture(texture);
 }
 
-void GlRenderDevice::Prepare(const Mesh& mesh)
-{
-    if (ready)
-        impl->mesh(mesh);
-}
-
 void GlRenderDevice::Release(const std::vector<uint64_t>& ids)
 {
     if (!ready)

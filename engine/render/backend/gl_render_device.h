@@ -59,7 +59,6 @@ public:
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
     void Release(const std::vector<uint64_t>& ids) override;
     void Prepare(Texture& texture) override;
-    void Prepare(const Mesh& mesh) override;
 
 private:
     struct Impl;

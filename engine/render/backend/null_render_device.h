@@ -26,8 +26,6 @@ public:
     void EndFrame() override;
     bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
     void Release(const std::vector<uint64_t>&) override {}
-    using RenderDevice::Prepare;
-    void Prepare(const Mesh& mesh) override { prepared.push_back(&mesh); }
 
     int FrameCount() const { return frames; }
     int Width() const { return width; }
@@ -43,8 +41,6 @@ public:
     const std::vector<bool>& WarmUpShadowed() const { return warmUpShadowed; }
     void SetSupportsWarmUp(bool on) { warmsUp = on; }
     const ViewState& LastWarmUpView() const { return warmUpView; }
-    // Every mesh sent ahead (Prepare), in order, over all frames.
-    const std::vector<const Mesh*>& PreparedMeshes() const { return prepared; }
     // The last shadow map asked for: world to its clip space, texels a side.
     const Mat4& ShadowMatrix() const { return shadowMatrix; }
     int ShadowResolution() const { return shadowResolution; }
@@ -68,7 +64,6 @@ private:
     bool warming = false;
     std::vector<VignetteState> vignettes;
     std::vector<OverlayQuad> overlay;
-    std::vector<const Mesh*> prepared;
 };
 
 } // namespace qg

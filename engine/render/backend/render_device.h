@@ -138,10 +138,9 @@ public:
     virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
     // GPU copies of destroyed meshes and textures may go.
     virtual void Release(const std::vector<uint64_t>& ids) = 0;
-    // Sends a texture or mesh to the GPU ahead of its first draw; worth it
-    // where SupportsWarmUp says so.
+    // Sends a texture to the GPU ahead of its first draw (between frames);
+    // worth it where SupportsWarmUp says so.
     virtual void Prepare(Texture&) {}
-    virtual void Prepare(const Mesh&) {}
 
     const RenderStats& Stats() const { return stats; } // of the frame being drawn or last drawn
 

@@ -234,7 +234,6 @@ void SceneRenderer::RenderFrame(World& world)
         for (Camera* c : cameras)
             renderCamera(world, *c);
         frame.cameras = int(cameras.size());
-        sendLowDetail();
     }
     ScreenOverlay::TakeInto(overlay);
     device->DrawOverlay(overlay);
@@ -350,21 +349,6 @@ void SceneRenderer::updateBatches(World& world)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (seconds > 0.0)
         mergeRate = double(batcher.LastMerged()) / seconds;
-}
-
-void SceneRenderer::sendLowDetail()
-{
-    constexpr double SECONDS_A_FRAME = 0.001;
-    if (!device->SupportsWarmUp() || QualitySettings::Current().lowDetailMeshes)
-        return; // drawn where they are needed
-    const auto start = std::chrono::steady_clock::now();
-    batcher.SendLowDetail(
-        [&](const Mesh& mesh)
-        {
-            device->Prepare(mesh);
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() <
-                   SECONDS_A_FRAME;
-        });
 }
 
 double SceneRenderer::frameSeconds(const World& world, std::chrono::steady_clock::time_point orElse) const

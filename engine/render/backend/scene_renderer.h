@@ -117,9 +117,6 @@ private:
     float chooseScale(float qualityScale);
     // Merges what of the world's static renderers the frame has room for.
     void updateBatches(World& world);
-    // Sends the device a few of the batches' simpler shapes a frame, so that
-    // a drop to the lowest quality finds them there.
-    void sendLowDetail();
     // Since the world's frame began; since orElse for a world not attached.
     double frameSeconds(const World& world, std::chrono::steady_clock::time_point orElse) const;
     Mesh& scratchMesh();

@@ -135,7 +135,6 @@ void StaticBatcher::add(const Renderer& r)
     if (lowDetail)
         batch.lowDetail->Append(*lowDetail, matrix);
     batch.unchangedCalls = 0;
-    batch.lowDetailSent = false;
     ++batch.sourceCount;
 }
 

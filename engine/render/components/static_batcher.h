@@ -40,9 +40,8 @@ public:
         bool castShadows = false;
         bool receiveShadows = false;
         size_t sourceCount = 0;
-        int unchangedCalls = 0;     // of ReleaseHeld since it last grew
-        bool released = false;      // whatever of its geometry a device held went
-        bool lowDetailSent = false; // as it is now, to SendLowDetail's send
+        int unchangedCalls = 0; // of ReleaseHeld since it last grew
+        bool released = false;  // whatever of its geometry a device held went
     };
 
     // Side of the square ground cells batches are split into (world units):
@@ -69,10 +68,6 @@ public:
     // too). A static renderer that comes later starts a batch of its own.
     template <class Held> void ReleaseHeld(Held&& held);
     int settleCalls = 30;
-    // Hands the simpler shape of each batch not pending and not handed yet
-    // as it is to send(mesh), while send says there is room for more (a
-    // device readies them ahead of a drop to the lowest quality).
-    template <class Send> void SendLowDetail(Send&& send);
 
 private:
     // Material, layer, casts and receives shadows, has a simpler shape, cell.
@@ -119,19 +114,6 @@ template <class Held> void StaticBatcher::ReleaseHeld(Held&& held)
             ++releasedCount;
         }
     }
-}
-
-template <class Send> void StaticBatcher::SendLowDetail(Send&& send)
-{
-    if (pending)
-        return;
-    for (Batch& b : batches)
-        if (b.lowDetail && !b.lowDetailSent && !b.lowDetail->GeometryReleased())
-        {
-            b.lowDetailSent = true;
-            if (!send(*b.lowDetail))
-                return;
-        }
 }
 
 } // namespace qg

@@ -605,47 +605,6 @@ TEST_F(SceneRendererTest, TheLowestQualityDrawsTheSimplerShapes)
     QualityLevels::Reset();
 }
 
-// Above the lowest quality, a device that readies things ahead is sent each
-// batch's simpler shape once, and again once the batch has grown, so that a
-// drop to the lowest quality need not send them all in one frame.
-TEST_F(SceneRendererTest, SimplerShapesAreSentAheadOfADropToTheLowest)
-{
-    null->SetSupportsWarmUp(true);
-    AddCamera({2, 10, -10}, {2, 0, 0});
-    auto material = Material::Create("VertexLit");
-    auto addPiece = [&](PrimitiveType type, float x)
-    {
-        MeshRenderer* piece = AddPrimitive(type, {x, 0, 1});
-        piece->SetSharedMaterial(material);
-        piece->SetStatic(true);
-    };
-    addPiece(PrimitiveType::Sphere, 1.0f);
-    addPiece(PrimitiveType::Box, 2.0f);
-    for (int i = 0; i < 3; ++i)
-        Frame();
-    auto lowDetailOfTheBatches = [&]
-    {
-        std::vector<const Mesh*> meshes;
-        for (const StaticBatcher::Batch& b : renderer->Batcher().Batches())
-            if (b.lowDetail)
-                meshes.push_back(b.lowDetail.get());
-        return meshes;
-    };
-    ASSERT_EQ(lowDetailOfTheBatches().size(), 1u) << "the sphere's batch alone";
-    EXPECT_EQ(null->PreparedMeshes(), lowDetailOfTheBatches());
-
-    addPiece(PrimitiveType::Sphere, 3.0f); // the batch grows
-    Frame();
-    EXPECT_EQ(null->PreparedMeshes().size(), 2u);
-
-    QualityLevels::Set(QualitySettings::Find("MobileLow"), true);
-    addPiece(PrimitiveType::Sphere, 4.0f);
-    Frame();
-    Frame();
-    EXPECT_EQ(null->PreparedMeshes().size(), 2u) << "drawn at the lowest, not sent ahead";
-    QualityLevels::Reset();
-}
-
 // The game picks its level through the platform's quality levels; the
 // renderer spends what that level allows, and less the lower it is.
 TEST_F(SceneRendererTest, TheGamesQualityChoiceReachesTheRenderer)
