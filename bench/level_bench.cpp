@@ -109,6 +109,25 @@ struct LevelRun
     }
 };
 
+// The level started windowed and played until it runs; null, with the
+// benchmark skipped, when there is no display or the level never starts.
+std::unique_ptr<LevelRun> startWindowed(benchmark::State& state, const test::HiddenGlWindow& window,
+                                        int level)
+{
+    if (!window.Ok())
+    {
+        state.SkipWithError("no display");
+        return nullptr;
+    }
+    auto run = std::make_unique<LevelRun>(true, level);
+    if (!run->BuildAndSettle())
+    {
+        state.SkipWithError("the level never started");
+        return nullptr;
+    }
+    return run;
+}
+
 // Every frame of a windowed build of the level given, the loading screen
 // drawn included: the worst one against the frame with the build step it ran
 // (-1 before the builder exists, -2 for an idle frame), and apart from them
@@ -182,18 +201,11 @@ void BM_LevelFrameOpenGL(benchmark::State& state)
     constexpr int ROUNDS = 3, FRAMES = 20;
     static const char* const names[] = {"low", "high", "fantastic"};
     test::HiddenGlWindow window;
-    if (!window.Ok())
     {
-        state.SkipWithError("no display");
-        return;
-    }
-    {
-        LevelRun run(true, int(state.range(0)));
-        if (!run.BuildAndSettle())
-        {
-            state.SkipWithError("the level never started");
+        std::unique_ptr<LevelRun> level = startWindowed(state, window, int(state.range(0)));
+        if (!level)
             return;
-        }
+        LevelRun& run = *level;
         std::array<std::array<double, ROUNDS>, 4> ratios{}; // the three levels, then the rest
         std::array<double, 4> cpu{};                        // the rounds' mean
         auto timed = [&](size_t slot)
@@ -263,17 +275,10 @@ void BM_LevelFrameGeometry(benchmark::State& state)
 {
     static const char* const prefixes[] = {"l_", "h_", "f_"};
     test::HiddenGlWindow window;
-    if (!window.Ok())
-    {
-        state.SkipWithError("no display");
+    std::unique_ptr<LevelRun> level = startWindowed(state, window, int(state.range(0)));
+    if (!level)
         return;
-    }
-    LevelRun run(true, int(state.range(0)));
-    if (!run.BuildAndSettle())
-    {
-        state.SkipWithError("the level never started");
-        return;
-    }
+    LevelRun& run = *level;
     for (auto _ : state)
         for (int quality = 0; quality < 3; ++quality)
         {
