@@ -134,8 +134,10 @@ TEST_F(OgerLordArena, TheRolesDoNotDependOnTheOrderTheSceneListsItsParts)
         }
         for (FakeGate* other : doors)
             if (other != nearest)
+            {
                 EXPECT_EQ(other->GetGameObject()->Name(), "StoneGate")
                     << "the doors along the way are not the arena's";
+            }
         for (size_t i = 0; i < switches.size(); ++i)
             EXPECT_EQ(switches[i]->GetGameObject()->Name(), "Button Group " + std::to_string(i / 2 + 1));
         ASSERT_EQ(director->buttonGroups.size(), 3u);

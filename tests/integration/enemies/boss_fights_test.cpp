@@ -179,7 +179,9 @@ TEST_F(BossFights, TheShamanSummonsAfterTwentySecondsOfFightDropsTheLetterAndThe
     for (const Ref<GameObject>& mob : minions)
         if (mob)
             if (Attackable* life = mob->GetComponent<Attackable>())
+            {
                 EXPECT_FALSE(life->HasHealth()) << "the minions die with the boss";
+            }
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0.25f) << "the boss falls in slow motion";
 
     CollectableQuestItem* letter = nullptr;
@@ -408,7 +410,9 @@ TEST_F(OgreLordFight, TheArenaOpensItsGatesByGrowingButtonSetsAndTheKeyFreesTheE
             EXPECT_FALSE(Open(int(k) + 1));
             Strike(step.buttons[b]);
             if (b + 1 < step.buttons.size())
+            {
                 EXPECT_EQ(Notice(), step.notices[b]) << step.buttons[b];
+            }
         }
         EXPECT_TRUE(Open(int(k) + 1));
         EXPECT_EQ(Notice(), step.opened);

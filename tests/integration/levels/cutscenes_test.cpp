@@ -225,7 +225,9 @@ TEST_F(Cutscenes, ASkipAtAnyMomentLeavesTheGamePlayableAndRunsNoLaterStep)
             seconds(c.length);
             EXPECT_EQ(finished, 1);
             if (auto* outro = dynamic_cast<CutsceneActII_Outro*>(scene); outro && !beforePlay && at < 4.0f)
+            {
                 EXPECT_FLOAT_EQ(outro->fountain->Progress(), 0.0f);
+            }
             RemovePlaced();
         }
 }

@@ -78,7 +78,9 @@ TEST(DesertResources, EveryNamedPathIsServedByAShippedTemplate)
         EXPECT_NE(library->Get("ReverbZones/" + level->reverbZonePath, ""), nullptr);
         for (const LogLine& line : log.Lines())
             if (line.text.find(forestWater) == std::string::npos)
+            {
                 EXPECT_LT(int(line.level), int(LogLevel::Warning)) << line.text;
+            }
     }
 }
 

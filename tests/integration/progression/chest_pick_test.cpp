@@ -70,7 +70,9 @@ TEST(ChestPickDeck, NormalDecksOverManySeeds)
             EXPECT_EQ(deck.picksLeft, 3);
             EXPECT_LE(count(cards, Kind::RuneFragment), c.runeFragments < 36 ? 1 : 0);
             if (c.runeFragments < 36)
+            {
                 EXPECT_EQ(count(cards, Kind::RuneFragment), 1) << "the cycle starts with the rune";
+            }
             EXPECT_LE(count(cards, Kind::SetItem), c.pool);
             EXPECT_GE(count(cards, Kind::Gold), 1);
             int cycle = 6 - count(cards, Kind::Gold) - count(cards, Kind::Trash);
@@ -91,7 +93,9 @@ TEST(ChestPickDeck, NormalDecksOverManySeeds)
         EXPECT_GT(locksSeen[0], 0) << c.name;
         EXPECT_GT(locksSeen[1], 0) << c.name;
         if (c.keys > 1)
+        {
             EXPECT_GT(locksSeen[2], 0) << c.name;
+        }
     }
 }
 
@@ -254,7 +258,9 @@ TEST_F(ChestPickScreen, TutorialDeckTakesTheRuneFirstThenLeadsToTheLegend)
     // Every other card can be taken now, but the lock wants a key.
     for (const Ref<ChestPickItem>& card : pick->items)
         if (card.Get() != rune)
+        {
             EXPECT_EQ(Enabled(*card), card.Get() != locked);
+        }
     EXPECT_EQ(locked->nameLabel->color, (Color{1.0f, 0.0f, 0.0f, 1.0f}));
 
     for (const Ref<ChestPickItem>& card : pick->items)
@@ -455,7 +461,9 @@ TEST_F(ChestPickScreen, CardLooksByState)
         EXPECT_EQ(card.iconFrame->color, c.look.frame);
         EXPECT_EQ(card.nameLabel->color, c.look.name);
         if (c.look.enabled)
+        {
             EXPECT_EQ(card.descriptionLabel->color, ChestPickItem::GetDescriptionColor(c.look.name));
+        }
     }
     // The value cards hide the name and show their figure.
     card.InitSkillPoints(3, "skillpoints_tome", false);

@@ -131,7 +131,9 @@ TEST_F(LevelMenuTest, EntriesOpenByWinsAndRuneFragments)
                     << c.name << " level " << id;
             }
             if (want == 'x')
+            {
                 EXPECT_EQ(text, "Locked") << c.name << " level " << id;
+            }
         }
         for (int a = 0; a < 4; ++a)
             EXPECT_EQ(menu->actButtons[size_t(a)]->isEnabled, a < c.actsEnabled) << c.name << " act " << a;
@@ -344,7 +346,9 @@ TEST_F(LevelMenuTest, RandomLevelBarFollowsTheStreakAndAZeroTargetHidesIt)
         ASSERT_NE(random, nullptr);
         EXPECT_EQ(random->progressBar->ActiveSelf(), c.shown) << c.target;
         if (c.shown)
+        {
             EXPECT_FLOAT_EQ(random->progressBar->GetTransform().LocalScale().x, 120.0f * c.share);
+        }
         EXPECT_EQ(random->descriptionLabel->Text(), std::to_string(c.streak));
         EXPECT_EQ(random->progressLevelLabel->Text(), std::to_string(c.target));
     }

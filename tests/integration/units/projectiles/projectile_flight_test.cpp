@@ -40,7 +40,9 @@ TEST_F(ProjectileFlightTest, AnArcPeaksAtHalfItsHeightAndLastsDistanceOverSpeed)
             ++frames;
             highest = std::max(highest, shot->GetTransform()->Position().y - 1.0f);
             if (std::abs(shot->Process() - 0.5f) < 1e-4f)
+            {
                 EXPECT_NEAR(shot->GetTransform()->Position().y - 1.0f, c.peak, 1e-4f);
+            }
         }
         EXPECT_NEAR(highest, c.peak, 1e-3f);
         // 59 frames to the point (give or take the rounding of the steps),
