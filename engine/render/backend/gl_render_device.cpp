@@ -669,7 +669,6 @@ struct GlRenderDevice::Impl
         clearWhole(fboWidth, fboHeight);
     }
 
-    // Stretches the lower-resolution 3D picture onto the full one.
     // Copies one picture of the full picture's size into another.
     void copyFullSize(GLuint from, GLuint to) const
     {
@@ -680,6 +679,7 @@ struct GlRenderDevice::Impl
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     }
 
+    // Stretches the lower-resolution 3D picture onto the full one.
     void resolveScene()
     {
         if (!sceneActive)
