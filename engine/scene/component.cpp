@@ -1,6 +1,7 @@
 #include "engine/scene/component.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 
 namespace qg
 {
@@ -52,7 +53,10 @@ RoutineId Component::StartRoutine(Routine routine)
 {
     if (!owner || !owner->ActiveInHierarchy() || destroyPending)
         return 0; // routines cannot run on an inactive object
-    return routines.Start(std::move(routine));
+    RoutineId id = routines.Start(std::move(routine));
+    if (World* world = owner->GetWorld())
+        world->wake(*this);
+    return id;
 }
 
 void Component::RegisterHandler(std::string name, MessageHandler handler)

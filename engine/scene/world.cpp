@@ -52,6 +52,16 @@ void World::registerComponent(Component* component)
 {
     component->order = nextOrder++;
     components.push_back(component);
+    resting.push_back(0);
+}
+
+void World::wake(const Component& component)
+{
+    // In creation order, so the order finds the part.
+    auto it = std::lower_bound(components.begin(), components.end(), component.order,
+                               [](const Component* c, uint64_t order) { return c->order < order; });
+    if (it != components.end() && *it == &component)
+        resting[size_t(it - components.begin())] = 0;
 }
 
 GameObject* World::CreateObject(std::string name, Transform* parent)
@@ -249,9 +259,16 @@ void World::compact()
     if (!destroyedSinceCompact)
         return;
     destroyedSinceCompact = false;
-    components.erase(
-        std::remove_if(components.begin(), components.end(), [](Component* c) { return c->destroyPending; }),
-        components.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < components.size(); ++i)
+        if (!components[i]->destroyPending)
+        {
+            components[kept] = components[i];
+            resting[kept] = resting[i];
+            ++kept;
+        }
+    components.resize(kept);
+    resting.resize(kept);
     for (auto& o : objects)
     {
         if (o->destroyPending)
@@ -393,10 +410,13 @@ void World::RunFrame()
     runSystems(FramePhase::Input);
 
     // Parts made during this frame wait for the next one. Every pending
-    // Start runs before the first Update of the frame.
+    // Start runs before the first Update of the frame. Resting parts have
+    // nothing to do in any pass.
     size_t n = components.size();
     for (size_t i = 0; i < n; ++i)
     {
+        if (resting[i])
+            continue;
         Component* c = components[i];
         if (!c->started && c->IsActiveAndEnabled())
         {
@@ -406,6 +426,8 @@ void World::RunFrame()
     }
     for (size_t i = 0; i < n; ++i)
     {
+        if (resting[i])
+            continue;
         Component* c = components[i];
         if ((c->started && !c->hasUpdate) || !c->IsActiveAndEnabled())
             continue;
@@ -420,6 +442,8 @@ void World::RunFrame()
     }
     for (size_t i = 0; i < n; ++i)
     {
+        if (resting[i])
+            continue;
         Component* c = components[i];
         if (!c->routines.Empty() && !c->destroyPending && c->owner->ActiveInHierarchy())
             c->routines.Tick(false);
@@ -427,14 +451,21 @@ void World::RunFrame()
     runSystems(FramePhase::Animation);
     for (size_t i = 0; i < n; ++i)
     {
+        if (resting[i])
+            continue;
         Component* c = components[i];
         if (c->hasLateUpdate && c->started && c->IsActiveAndEnabled())
             c->LateUpdate();
+        // Only a new routine brings such a part back (see wake).
+        if (c->started && !c->hasUpdate && !c->hasLateUpdate && c->routines.Empty())
+            resting[i] = 1;
     }
     runSystems(FramePhase::Physics);
     runSystems(FramePhase::Render);
     for (size_t i = 0; i < components.size(); ++i)
     {
+        if (resting[i])
+            continue;
         Component* c = components[i];
         if (!c->routines.Empty() && !c->destroyPending && c->owner->ActiveInHierarchy())
             c->routines.Tick(true);

@@ -132,6 +132,8 @@ private:
     friend class Component;
     void registerObject(GameObject* object);
     void registerComponent(Component* component);
+    // A part that got a routine is read by the frame again.
+    void wake(const Component& component);
     void runSystems(FramePhase phase);
     void dropRemovedSystems();
     void processDestroy(bool all);
@@ -159,6 +161,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;
+    // Parallel to components: set for a started part without Update,
+    // LateUpdate or routines, which the frame passes without reading it.
+    std::vector<uint8_t> resting;
     std::vector<PendingDestroy> pendingDestroy;
     // Held by pointer: a system may add systems while it runs.
     std::vector<std::unique_ptr<System>> systems;

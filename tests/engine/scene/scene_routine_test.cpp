@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qg
@@ -21,6 +23,24 @@ struct Keeper : Component
     void LateUpdate() override { log->push_back("LateUpdate"); }
 };
 
+// No hooks of its own: the frame stops reading it once it has started.
+struct Quiet : Component
+{
+    QG_COMPONENT(Quiet)
+};
+
+// Calls its task from one Update.
+struct Starter : Component
+{
+    QG_COMPONENT(Starter)
+    std::function<void()> task;
+    void Update() override
+    {
+        if (auto run = std::exchange(task, nullptr))
+            run();
+    }
+};
+
 class SceneRoutineTest : public ClockTest
 {
 protected:
@@ -30,6 +50,14 @@ protected:
         Keeper* k = world.CreateObject(name)->AddComponent<Keeper>();
         k->log = &log;
         return k;
+    }
+    Routine logEveryFrame(std::string name)
+    {
+        for (;;)
+        {
+            log.push_back(name);
+            co_await NextFrame{};
+        }
     }
     Routine forever(int& ticks)
     {
@@ -149,6 +177,31 @@ TEST_F(SceneRoutineTest, StopAllFromInsideOneOfThem)
     step();
     EXPECT_EQ(ticks, 2) << "the other routine ran once before the stop";
     EXPECT_EQ(k->Routines().Count(), 0u);
+}
+
+TEST_F(SceneRoutineTest, APartLongQuietRunsARoutineLikeABusyOne)
+{
+    Quiet* gone = world.CreateObject("Gone")->AddComponent<Quiet>();
+    Quiet* quiet = world.CreateObject("Quiet")->AddComponent<Quiet>();
+    Keeper* busy = make("Busy"); // its LateUpdate has the frame read it every time
+    Starter* starter = world.CreateObject("Starter")->AddComponent<Starter>();
+    for (int i = 0; i < 3; ++i)
+        step();
+    world.Destroy(gone->GetGameObject()); // the parts behind it move up
+    step();
+    log.clear();
+    starter->task = [&]
+    {
+        quiet->StartRoutine(logEveryFrame("quiet"));
+        busy->StartRoutine(logEveryFrame("busy"));
+    };
+    for (int i = 0; i < 3; ++i)
+        step();
+    std::erase(log, "LateUpdate");
+    std::vector<std::string> expected;
+    for (int i = 0; i < 3; ++i) // at the start, then in the next two frames' passes
+        expected.insert(expected.end(), {"quiet", "busy"});
+    EXPECT_EQ(log, expected);
 }
 
 TEST_F(SceneRoutineTest, SceneLoadDestroysAllButPersistentObjects)
