@@ -74,54 +74,39 @@ void EnemyBehaviour::AwakeUnit()
 
     cooldownWhenReachingTarget = HasCooldownWhenReachingTarget();
     using E = EnemyBehaviour;
-    addBridge(sleep, idle, &E::ConditionForIdleFromSleep);
-    addBridge(idle, sleep, &E::ConditionForSleep);
-    addBridge(run, sleep, &E::ConditionForSleep);
+    addBridge<&E::ConditionForIdleFromSleep>(sleep, idle);
+    addBridge<&E::ConditionForSleep>(idle, sleep);
+    addBridge<&E::ConditionForSleep>(run, sleep);
     for (const auto& from : {sleep, idle, cooldown, attack, hit, run})
-        addBridge(from, dead, &E::ConditionForDeath);
+        addBridge<&E::ConditionForDeath>(from, dead);
     for (const auto& from : {idle, cooldown, run, attack})
-        addBridge(from, hit, &E::ConditionForHit);
-    addBridge(idle, attack, &E::ConditionForAttack);
-    addBridge(cooldown, attack, &E::ConditionForAttack);
-    addBridge(idle, cooldown, &E::ConditionForCooldown);
+        addBridge<&E::ConditionForHit>(from, hit);
+    addBridge<&E::ConditionForAttack>(idle, attack);
+    addBridge<&E::ConditionForAttack>(cooldown, attack);
+    addBridge<&E::ConditionForCooldown>(idle, cooldown);
     if (cooldownWhenReachingTarget)
-        addBridge(run, cooldown, &E::ConditionForCooldownFromRun, 0.0f,
-                  [this](StateBridge& b) { enterCooldownFromRun(b); });
+        addBridge<&E::ConditionForCooldownFromRun>(run, cooldown, 0.0f,
+                                                   [this](StateBridge& b) { enterCooldownFromRun(b); });
     else
-        addBridge(run, attack, &E::ConditionForAttack);
-    addBridge(attack, cooldown, &E::ConditionForCooldown);
-    addBridge(idle, run, &E::ConditionForRun);
-    addBridge(cooldown, run, &E::ConditionForRun, 0.35f);
-    addBridge(attack, run, &E::ConditionForRunFromAttack, 0.0f,
-              [this](StateBridge& b) { enterRunFromAttack(b); });
-    addBridge(hit, idle, &E::ConditionForIdleFromHit);
-    addBridge(attack, idle, &E::ConditionForIdle);
-    addBridge(run, idle, &E::ConditionForIdle);
+        addBridge<&E::ConditionForAttack>(run, attack);
+    addBridge<&E::ConditionForCooldown>(attack, cooldown);
+    addBridge<&E::ConditionForRun>(idle, run);
+    addBridge<&E::ConditionForRun>(cooldown, run, 0.35f);
+    addBridge<&E::ConditionForRunFromAttack>(attack, run, 0.0f,
+                                             [this](StateBridge& b) { enterRunFromAttack(b); });
+    addBridge<&E::ConditionForIdleFromHit>(hit, idle);
+    addBridge<&E::ConditionForIdle>(attack, idle);
+    addBridge<&E::ConditionForIdle>(run, idle);
     for (const auto& from : {idle, run, cooldown, attack})
-        addBridge(from, panic, &E::ConditionForPanic);
-    addBridge(panic, idle, &E::ConditionForIdleFromPanic);
-    addBridge(panic, hit, &E::ConditionForHit);
-    addBridge(panic, dead, &E::ConditionForDeath);
+        addBridge<&E::ConditionForPanic>(from, panic);
+    addBridge<&E::ConditionForIdleFromPanic>(panic, idle);
+    addBridge<&E::ConditionForHit>(panic, hit);
+    addBridge<&E::ConditionForDeath>(panic, dead);
     for (const auto& from : {idle, run, attack, hit, cooldown, panic})
-        addBridge(from, freeze, &E::ConditionForFreeze);
-    addBridge(freeze, idle, &E::ConditionForIdleFromFreeze);
-    addBridge(freeze, dead, &E::ConditionForDeath, 0.0f,
-              [this](StateBridge& b) { StateChangeFromFreezeToDeath(b); });
-}
-
-std::shared_ptr<StateBridge> EnemyBehaviour::addBridge(const std::shared_ptr<State>& from,
-                                                       const std::shared_ptr<State>& to,
-                                                       bool (EnemyBehaviour::*condition)(StateBridge&),
-                                                       float blockTime,
-                                                       std::function<void(StateBridge&)> trigger)
-{
-    auto bridge = std::make_shared<StateBridge>(from, to, false, blockTime);
-    bridge->AddCondition([this, condition](StateBridge& b) { return (this->*condition)(b); });
-    // Triggers run before the switch the machine adds, so they come first.
-    if (trigger)
-        bridge->Triggers.Add(std::move(trigger));
-    stateMachine->AddBridge(bridge);
-    return bridge;
+        addBridge<&E::ConditionForFreeze>(from, freeze);
+    addBridge<&E::ConditionForIdleFromFreeze>(freeze, idle);
+    addBridge<&E::ConditionForDeath>(freeze, dead, 0.0f,
+                                     [this](StateBridge& b) { StateChangeFromFreezeToDeath(b); });
 }
 
 std::shared_ptr<StateBridge> EnemyBehaviour::addTimedBridge(const std::shared_ptr<State>& from,

@@ -75,12 +75,17 @@ public:
 
 protected:
     void onStateChangeHandler(State& oldState) override;
-    // Adds a transition with a condition of this machine; returns it.
+    // Adds a transition with a condition of this machine; returns it. The
+    // condition is a template argument, so the bridge's call holds only this.
+    template <bool (EnemyBehaviour::*Condition)(StateBridge&)>
     std::shared_ptr<StateBridge> addBridge(const std::shared_ptr<State>& from,
-                                           const std::shared_ptr<State>& to,
-                                           bool (EnemyBehaviour::*condition)(StateBridge&),
-                                           float blockTime = 0.0f,
-                                           std::function<void(StateBridge&)> trigger = nullptr);
+                                           const std::shared_ptr<State>& to, float blockTime = 0.0f,
+                                           std::function<void(StateBridge&)> trigger = nullptr)
+    {
+        return addConditionBridge(
+            from, to, [this](StateBridge& b) { return (this->*Condition)(b); }, blockTime,
+            std::move(trigger));
+    }
     // The same with any condition.
     using UnitBehaviour::addBridge;
     // A transition without a condition that fires once the life time has passed.

@@ -59,22 +59,27 @@ void FollowBehaviour::AwakeUnit()
         });
     forceTarget->OnLeave.Add([this] { forceTargetActive = false; });
 
-    using Condition = std::function<bool()>;
+    // Each condition holds no more than a pointer or two, so the bridge's
+    // call keeps it inside itself.
+    using Condition = std::function<bool(StateBridge&)>;
     auto notWaiting = [this] { return !movingWaits(); };
-    Condition forForce = [this] { return forceTargetActive; };
-    Condition forWait = [=, this] { return notWaiting() && TargetInView() && !shouldFollow; };
-    Condition forDirect = [=, this]
+    Condition forForce = [this](StateBridge&) { return forceTargetActive; };
+    Condition forWait = [=, this](StateBridge&) { return notWaiting() && TargetInView() && !shouldFollow; };
+    Condition forDirect = [=, this](StateBridge&)
     { return notWaiting() && TargetInView() && !insideGrid() && shouldFollow; };
-    Condition forLastPos = [=, this] { return notWaiting() && !TargetInView() && shouldFollow; };
-    Condition forNoneFromLastPos = [this]
+    Condition forLastPos = [=, this](StateBridge&)
+    { return notWaiting() && !TargetInView() && shouldFollow; };
+    Condition forNoneFromLastPos = [this](StateBridge&)
     { return (movingWaits() || distanceTo(lastKnownPosition) < targetPositionTolerance) && shouldFollow; };
-    Condition forPath = [=, this] { return notWaiting() && insideGrid() && shouldFollow; };
-    Condition forBack = [this] { return distanceTo(startPosition) > maxFollowDistance; };
-    Condition forNoneFromBack = [this] { return distanceTo(startPosition) < targetPositionTolerance; };
-    Condition forNoneFromForce = [this] { return distanceTo(forceTargetPosition) < targetPositionTolerance; };
-    Condition forPanic = [this] { return panicActive; };
-    Condition forNoneFromPanic = [this] { return !panicActive; };
-    Condition forNone = [this] { return movingWaits(); };
+    Condition forPath = [=, this](StateBridge&) { return notWaiting() && insideGrid() && shouldFollow; };
+    Condition forBack = [this](StateBridge&) { return distanceTo(startPosition) > maxFollowDistance; };
+    Condition forNoneFromBack = [this](StateBridge&)
+    { return distanceTo(startPosition) < targetPositionTolerance; };
+    Condition forNoneFromForce = [this](StateBridge&)
+    { return distanceTo(forceTargetPosition) < targetPositionTolerance; };
+    Condition forPanic = [this](StateBridge&) { return panicActive; };
+    Condition forNoneFromPanic = [this](StateBridge&) { return !panicActive; };
+    Condition forNone = [this](StateBridge&) { return movingWaits(); };
 
     struct Link
     {
@@ -95,11 +100,7 @@ void FollowBehaviour::AwakeUnit()
         {panic, none, forNoneFromPanic},
     };
     for (const Link& link : links)
-    {
-        auto bridge = std::make_shared<StateBridge>(link.from, link.to, false);
-        bridge->AddCondition([c = link.condition](StateBridge&) { return c(); });
-        stateMachine->AddBridge(bridge);
-    }
+        addConditionBridge(link.from, link.to, link.condition);
     stateMachine->SetState(none, false);
 }
 

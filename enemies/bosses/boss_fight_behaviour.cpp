@@ -67,7 +67,7 @@ void BossFightBehaviour::AwakeUnit()
     add(hello, idle, &B::ConditionForIdleFromHello);
     if (Summons())
     {
-        addBridge(summon, dead, &EnemyBehaviour::ConditionForDeath);
+        addBridge<&EnemyBehaviour::ConditionForDeath>(summon, dead);
         add(cooldown, summon, &B::ConditionForSummon);
         add(run, summon, &B::ConditionForSummon);
         add(summon, idle, &B::ConditionForIdleFromSummon);

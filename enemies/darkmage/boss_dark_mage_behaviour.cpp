@@ -146,7 +146,7 @@ void BossDarkMageBehaviour::BuildMageStateMachine()
     add(vulnerableState, hit, 0.0f, [this] { return wasJustHit; });
     add(vulnerableState, idle, 0.0f, [this] { return !currentPhase || !currentPhase->AllDead(); });
     add(hit, inActiveState, 0.0f, [this] { return isDead; });
-    addBridge(hit, idle, &EnemyBehaviour::ConditionForIdleFromHit);
+    addBridge<&EnemyBehaviour::ConditionForIdleFromHit>(hit, idle);
     stateMachine->SetStartState(sleep);
 }
 

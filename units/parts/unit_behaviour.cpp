@@ -50,12 +50,17 @@ bool UnitBehaviour::publishCurrentState()
     return true;
 }
 
-std::shared_ptr<StateBridge> UnitBehaviour::addBridge(const std::shared_ptr<State>& from,
-                                                      const std::shared_ptr<State>& to,
-                                                      std::function<bool()> condition)
+std::shared_ptr<StateBridge> UnitBehaviour::addConditionBridge(const std::shared_ptr<State>& from,
+                                                               const std::shared_ptr<State>& to,
+                                                               std::function<bool(StateBridge&)> condition,
+                                                               float blockTime,
+                                                               std::function<void(StateBridge&)> trigger)
 {
-    auto bridge = std::make_shared<StateBridge>(from, to, false);
-    bridge->AddCondition([c = std::move(condition)](StateBridge&) { return c(); });
+    auto bridge = std::make_shared<StateBridge>(from, to, false, blockTime);
+    bridge->AddCondition(std::move(condition));
+    // Triggers run before the switch the machine adds, so they come first.
+    if (trigger)
+        bridge->Triggers.Add(std::move(trigger));
     stateMachine->AddBridge(bridge);
     return bridge;
 }

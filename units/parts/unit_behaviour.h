@@ -44,9 +44,23 @@ protected:
     // no action (such behaviours map their names themselves).
     bool publishCurrentState();
     void publish(ActionState action);
-    // Appends a transition that fires when the condition holds; returns it.
+    // Appends a transition that fires when the condition (a call without
+    // arguments) holds; returns it. A condition that holds no more than a
+    // pointer is stored inside the bridge's call, which then needs no memory
+    // of its own to be read through every frame.
+    template <class Condition>
     std::shared_ptr<StateBridge> addBridge(const std::shared_ptr<State>& from,
-                                           const std::shared_ptr<State>& to, std::function<bool()> condition);
+                                           const std::shared_ptr<State>& to, Condition condition)
+    {
+        return addConditionBridge(from, to, [c = std::move(condition)](StateBridge&) { return c(); });
+    }
+    // The same with a condition of the bridge, a block time and a trigger,
+    // which runs before the machine switches.
+    std::shared_ptr<StateBridge> addConditionBridge(const std::shared_ptr<State>& from,
+                                                    const std::shared_ptr<State>& to,
+                                                    std::function<bool(StateBridge&)> condition,
+                                                    float blockTime = 0.0f,
+                                                    std::function<void(StateBridge&)> trigger = nullptr);
 };
 
 } // namespace qg
