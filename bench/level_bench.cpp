@@ -14,10 +14,13 @@
 #include "engine/core/time.h"
 #include "engine/platform/quality_levels.h"
 #include "engine/render/backend/frustum.h"
+#include "engine/render/backend/gl_render_device.h"
 #include "engine/render/backend/render_types.h"
 #include "engine/render/backend/scene_renderer.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/renderer.h"
+#include "engine/render/gpu/shader.h"
+#include "engine/render/resources/material.h"
 #include "engine/render/resources/mesh.h"
 #include "engine/scene/world.h"
 #include "game/game.h"
@@ -54,9 +57,169 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The passes of a frame, in the order the renderer sends them.
+enum class Pass
+{
+    Collect, // from the frame's start to its first view: merging, culling, sorting
+    Shadow,
+    Clear, // a view's start
+    Opaque,
+    Transparent,
+    Particles,
+    Vignette,
+    Stretch, // the lower-resolution picture onto the full one
+    Interface,
+    Present, // the copy to the window, if any
+    Count
+};
+constexpr const char* PASS_NAMES[] = {"collect",   "shadow",   "clear",   "opaque",    "transparent",
+                                      "particles", "vignette", "stretch", "interface", "present"};
+static_assert(std::size(PASS_NAMES) == size_t(Pass::Count));
+
+// The OpenGL device, waiting for the GPU whenever the kind of pass changes
+// and charging the time since the last wait to the pass that ends: what
+// each pass costs, vertex work and pixels alike. A pass split by waits runs
+// a little slower than in one go, so the sum is above a plain frame. With
+// outlines off, views skip their outline shells, whatever the quality.
+class PassClock : public RenderDevice
+{
+public:
+    PassClock() { gl.SetUploadBudget(0.006); }
+    ~PassClock() override
+    {
+        if (query)
+            glDeleteQueries(1, &query);
+    }
+    PassClock(const PassClock&) = delete;
+    PassClock& operator=(const PassClock&) = delete;
+    const char* Name() const override { return gl.Name(); }
+    void SetRenderScale(int scale) override { gl.SetRenderScale(scale); }
+    void SetUploadBudget(double seconds) override { gl.SetUploadBudget(seconds); }
+    void SetDrawsToWindow(bool on) override { gl.SetDrawsToWindow(on); }
+    void SetKeepsPicture(bool on) override { gl.SetKeepsPicture(on); }
+    void SetSoleDevice(bool sole) override { gl.SetSoleDevice(sole); }
+    bool HoldsMesh(const Mesh& mesh) const override { return gl.HoldsMesh(mesh); }
+    bool SupportsWarmUp() const override { return gl.SupportsWarmUp(); }
+    void BeginWarmUp(const ViewState& view) override { gl.BeginWarmUp(view); }
+    bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) override { return gl.ReadPixels(rgba, w, h); }
+    void Release(const std::vector<uint64_t>& ids) override { gl.Release(ids); }
+    void Prepare(Texture& texture) override { gl.Prepare(texture); }
+
+    void BeginFrame(int width, int height) override
+    {
+        gl.Finish();
+        mark = Clock::now();
+        current = Pass::Collect;
+        viewsThisFrame = 0;
+        gl.BeginFrame(width, height);
+        sync();
+    }
+    void RenderShadowMap(const Mat4& lightViewProjection, int resolution,
+                         const std::vector<DrawItem>& casters) override
+    {
+        enter(Pass::Shadow);
+        gl.RenderShadowMap(lightViewProjection, resolution, casters);
+        sync();
+    }
+    void BeginView(const ViewState& view) override
+    {
+        enter(Pass::Clear);
+        ++viewsThisFrame;
+        ViewState drawn = view;
+        drawn.outlines = view.outlines && outlines;
+        gl.BeginView(drawn);
+        sync();
+    }
+    void Draw(const DrawItem& item) override
+    {
+        Pass pass = Pass::Opaque;
+        if (item.material && item.material->RenderQueueValue() >= RenderQueue::Transparent)
+            pass = item.material->GetShader().name.starts_with("Particles/") ? Pass::Particles
+                                                                             : Pass::Transparent;
+        enter(pass);
+        gl.Draw(item);
+        sync();
+    }
+    void DrawVignette(const VignetteState& vignette) override
+    {
+        enter(Pass::Vignette);
+        gl.DrawVignette(vignette);
+        sync();
+    }
+    void DrawOverlay(const std::vector<OverlayQuad>& quads) override
+    {
+        if (viewsThisFrame > 0)
+        {
+            // An empty overlay only stretches the scene, where there is one.
+            enter(Pass::Stretch);
+            gl.DrawOverlay({});
+        }
+        enter(Pass::Interface);
+        gl.DrawOverlay(quads);
+        sync();
+    }
+    void EndFrame() override
+    {
+        enter(Pass::Present);
+        gl.EndFrame();
+        enter(Pass::Count);
+        sync();
+        ++frames;
+    }
+
+    bool Ready() const { return gl.Ready(); }
+    void ReadyFramePasses() { gl.ReadyFramePasses(); }
+    bool outlines = true;
+    // Since the last Reset: seconds in each pass, the frames they span and
+    // the pixels the opaque and the transparent draws shaded (those that
+    // passed the depth test).
+    std::array<double, size_t(Pass::Count)> seconds{};
+    int frames = 0;
+    std::array<double, 2> shaded{};
+    void Reset()
+    {
+        seconds = {};
+        shaded = {};
+        frames = 0;
+    }
+
+private:
+    void enter(Pass pass)
+    {
+        if (pass == current)
+            return;
+        if (current == Pass::Opaque || current == Pass::Transparent)
+        {
+            glEndQuery(GL_SAMPLES_PASSED);
+            GLuint64 samples = 0;
+            glGetQueryObjectui64v(query, GL_QUERY_RESULT, &samples);
+            shaded[current == Pass::Opaque ? 0 : 1] += double(samples);
+        }
+        gl.Finish();
+        const auto now = Clock::now();
+        if (current != Pass::Count)
+            seconds[size_t(current)] += std::chrono::duration<double>(now - mark).count();
+        mark = now;
+        current = pass;
+        if (current == Pass::Opaque || current == Pass::Transparent)
+        {
+            if (!query)
+                glGenQueries(1, &query);
+            glBeginQuery(GL_SAMPLES_PASSED, query);
+        }
+    }
+    void sync() { stats = gl.Stats(); }
+
+    GlRenderDevice gl;
+    Clock::time_point mark;
+    Pass current = Pass::Count;
+    int viewsThisFrame = 0;
+    GLuint query = 0;
+};
+
 // A level (2 unless told) from a fixed seed, started as the command line
-// starts it, with the OpenGL renderer when a window is given; a data folder
-// of its own.
+// starts it, with the OpenGL renderer when a window is given (through the
+// pass clock, when given one); a data folder of its own.
 struct LevelRun
 {
     LogCapture quiet;
@@ -64,14 +227,22 @@ struct LevelRun
     std::unique_ptr<SceneRenderer> renderer;
     std::unique_ptr<World> world;
 
-    explicit LevelRun(bool windowed, int level = 2) : windowed(windowed)
+    explicit LevelRun(bool windowed, int level = 2, std::unique_ptr<PassClock> clock = nullptr)
+        : windowed(windowed)
     {
         Time::Reset();
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         world = std::make_unique<World>();
         world->SetSceneLoader(SceneFileLoader(ResourceStore::Instance()));
-        renderer = SceneRenderer::Create(windowed);
+        if (clock && windowed && clock->Ready())
+        {
+            SceneRenderer::Create(false); // the renderer's resources and components
+            clock->ReadyFramePasses();
+            renderer = std::make_unique<SceneRenderer>(std::move(clock));
+        }
+        else
+            renderer = SceneRenderer::Create(windowed);
         renderer->Device().SetDrawsToWindow(windowed); // the hidden window is the default size, as the game's
         renderer->Attach(*world);
         qg::test::UseRenderParts();
@@ -112,14 +283,14 @@ struct LevelRun
 // The level started windowed and played until it runs; null, with the
 // benchmark skipped, when there is no display or the level never starts.
 std::unique_ptr<LevelRun> startWindowed(benchmark::State& state, const test::HiddenGlWindow& window,
-                                        int level)
+                                        int level, std::unique_ptr<PassClock> clock = nullptr)
 {
     if (!window.Ok())
     {
         state.SkipWithError("no display");
         return nullptr;
     }
-    auto run = std::make_unique<LevelRun>(true, level);
+    auto run = std::make_unique<LevelRun>(true, level, std::move(clock));
     if (!run->BuildAndSettle())
     {
         state.SkipWithError("the level never started");
@@ -261,6 +432,81 @@ BENCHMARK(BM_LevelFrameOpenGL)
     ->Arg(0)
     ->Arg(15)
     ->Arg(100)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Where a frame's time goes at each quality level (MobileLow, MobileHigh,
+// MobileFantastic: the l_, h_ and f_ counters), pass by pass as PassClock
+// splits it, against the frame: three interleaved rounds, the median round's
+// share of each pass ("game" is the rest of the frame), and the frame with
+// the outline shells left out (noline_frame).
+void BM_LevelFramePasses(benchmark::State& state)
+{
+    constexpr int ROUNDS = 3, FRAMES = 20;
+    constexpr double PICTURE_PIXELS = 1280.0 * 720.0;
+    static const char* const prefixes[] = {"l_", "h_", "f_"};
+    test::HiddenGlWindow window;
+    {
+        auto owned = std::make_unique<PassClock>();
+        PassClock& clock = *owned;
+        std::unique_ptr<LevelRun> level = startWindowed(state, window, int(state.range(0)), std::move(owned));
+        if (!level)
+            return;
+        LevelRun& run = *level;
+        constexpr size_t PASSES = size_t(Pass::Count);
+        // Per quality and round: each pass, the game's rest, the whole frame,
+        // without outlines; the opaque and transparent pixels shaded against the
+        // full picture's (a lower resolution has fewer).
+        std::array<std::array<std::array<double, PASSES + 5>, ROUNDS>, 3> shares{};
+        auto timed = [&]
+        {
+            for (int i = 0; i < 5; ++i)
+                run.Frame();
+            clock.Reset();
+            auto start = Clock::now();
+            for (int i = 0; i < FRAMES; ++i)
+                run.Frame();
+            return secondsSince(start) / FRAMES / FRAME_SECONDS;
+        };
+        for (auto _ : state)
+            for (int round = 0; round < ROUNDS; ++round)
+                for (int quality = 0; quality < 3; ++quality)
+                {
+                    QualityLevels::Set(quality, true);
+                    auto& share = shares[size_t(quality)][size_t(round)];
+                    clock.outlines = false;
+                    share[PASSES + 2] = timed();
+                    clock.outlines = true;
+                    share[PASSES + 1] = timed();
+                    double passes = 0.0;
+                    for (size_t p = 0; p < PASSES; ++p)
+                        passes += share[p] = clock.seconds[p] / clock.frames / FRAME_SECONDS;
+                    share[PASSES] = share[PASSES + 1] - passes;
+                    for (size_t k = 0; k < 2; ++k)
+                        share[PASSES + 3 + k] = clock.shaded[k] / clock.frames / PICTURE_PIXELS;
+                }
+        for (size_t q = 0; q < 3; ++q)
+        {
+            auto& rounds = shares[q];
+            std::sort(rounds.begin(), rounds.end(),
+                      [](const auto& a, const auto& b) { return a[PASSES + 1] < b[PASSES + 1]; });
+            const auto& median = rounds[ROUNDS / 2];
+            const std::string prefix = prefixes[q];
+            for (size_t p = 0; p < PASSES; ++p)
+                state.counters[prefix + PASS_NAMES[p]] = median[p];
+            state.counters[prefix + "game"] = median[PASSES];
+            state.counters[prefix + "frame"] = median[PASSES + 1];
+            state.counters[prefix + "noline_frame"] = median[PASSES + 2];
+            state.counters[prefix + "opaque_shaded"] = median[PASSES + 3];
+            state.counters[prefix + "transparent_shaded"] = median[PASSES + 4];
+        }
+    }
+    QualityLevels::Reset();
+}
+BENCHMARK(BM_LevelFramePasses)
+    ->ArgName("level")
+    ->DenseRange(2, 13)
+    ->Arg(0)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
