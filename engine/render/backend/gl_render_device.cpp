@@ -1171,7 +1171,7 @@ void GlRenderDevice::Draw(const DrawItem& item)
     ++stats.drawCalls;
     Impl& d = *impl;
     if (item.mesh)
-        stats.triangles += int(d.indexCount(*item.mesh) / 3);
+        stats.triangles += int((item.indexCount > 0 ? item.indexCount : d.indexCount(*item.mesh)) / 3);
     if (!ready || !item.mesh || !item.material)
         return;
     const Shader& shader = item.material->GetShader();
@@ -1200,6 +1200,12 @@ void GlRenderDevice::Draw(const DrawItem& item)
     Impl::GpuMesh* g = d.mesh(*item.mesh);
     if (!g || g->indexCount == 0)
         return;
+    // A part of the mesh, where it is one.
+    const GLsizei first =
+        item.indexCount > 0 ? GLsizei(std::min<uint32_t>(item.firstIndex, uint32_t(g->indexCount))) : 0;
+    const GLsizei count =
+        item.indexCount > 0 ? std::min(GLsizei(item.indexCount), g->indexCount - first) : g->indexCount;
+    const void* offset = reinterpret_cast<const void*>(size_t(first) * sizeof(uint32_t));
     Mat4 viewProjection = d.view.projection * d.view.view;
     auto pass = [&](const std::string& variant, BlendMode blend, CullMode cull, bool zWrite)
     {
@@ -1210,8 +1216,9 @@ void GlRenderDevice::Draw(const DrawItem& item)
         d.setMaterial(p, *item.material);
         Impl::applyState(blend, cull, zWrite, true);
         glBindVertexArray(g->vao);
-        glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
-        stats.vertices += int(g->vertexCount);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset);
+        // A part sends at most as many vertices as it has indices.
+        stats.vertices += int(item.indexCount > 0 ? std::min(g->vertexCount, count) : g->vertexCount);
     };
     pass(body, shader.blend, shader.cull, shader.zWrite);
     if (shader.outlinePass && d.view.outlines && item.material->GetColor("_OutlineColor").a > 0.0f)

@@ -63,6 +63,9 @@ struct DrawItem
     Bounds bounds;         // in the world
     float distance = 0.0f; // from the camera, for sorting
     uint32_t sequence = 0; // order found in, to keep sorts stable
+    // Only these of the mesh's indices, when indexCount is above 0.
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
 };
 
 struct VignetteState

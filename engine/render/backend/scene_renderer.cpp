@@ -30,6 +30,7 @@
 #include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
+#include <optional>
 
 namespace qg
 {
@@ -201,7 +202,9 @@ Mesh& SceneRenderer::scratchMesh()
 
 void SceneRenderer::RenderFrame(World& world)
 {
-    device->Release(GpuResource::DrainReleased());
+    const std::vector<uint64_t> released = GpuResource::DrainReleased();
+    sections.Forget(released);
+    device->Release(released);
     int width = 1280, height = 720;
     if (sizeSource)
         sizeSource(width, height);
@@ -588,7 +591,7 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
     // Only a quality of a lower resolution asks how much the scene fills.
     const bool countsCoverage = cull && quality.resolutionScale < 1.0f;
     auto add = [&](const Mesh* mesh, const Material* material, const Mat4& model, const Bounds& bounds,
-                   bool cast, bool receive)
+                   bool cast, bool receive) -> DrawItem&
     {
         DrawItem item;
         item.mesh = mesh;
@@ -603,7 +606,48 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
             coverage.Add(bounds, viewProjection);
         if (material->GetShader().lit)
             pickPointLights(item, bounds, view.pointLights, quality.pixelLightCount);
-        (material->RenderQueueValue() >= RenderQueue::Transparent ? transparent : opaque).push_back(item);
+        auto& list = material->RenderQueueValue() >= RenderQueue::Transparent ? transparent : opaque;
+        list.push_back(item);
+        return list.back();
+    };
+    // A large mesh that casts no shadow is drawn in the runs of its sections
+    // in view, each run as the whole would be (lights, distance, order), so
+    // the picture is the same. Casters are drawn whole: the shadow map needs
+    // what lies outside the view too.
+    auto addInView = [&](const Mesh* mesh, const Material* material, const Mat4& model, const Bounds& bounds,
+                         bool cast, bool receive)
+    {
+        const std::vector<MeshSection>* parts = cull && !cast && mesh ? &sections.Of(*mesh) : nullptr;
+        if (!parts || parts->empty())
+        {
+            add(mesh, material, model, bounds, cast, receive);
+            return;
+        }
+        auto inView = [&](size_t i) { return frustum.Intersects((*parts)[i].bounds.Transformed(model)); };
+        std::optional<DrawItem> whole;
+        for (size_t i = 0; i < parts->size();)
+        {
+            if (!inView(i))
+            {
+                ++i;
+                continue;
+            }
+            size_t end = i + 1;
+            while (end < parts->size() && inView(end))
+                ++end;
+            DrawItem* run = nullptr;
+            if (!whole)
+                whole = *(run = &add(mesh, material, model, bounds, cast, receive));
+            else
+            {
+                auto& list = material->RenderQueueValue() >= RenderQueue::Transparent ? transparent : opaque;
+                run = &list.emplace_back(*whole);
+                run->sequence = uint32_t(opaque.size() + transparent.size() - 1);
+            }
+            run->firstIndex = (*parts)[i].firstIndex;
+            run->indexCount = (*parts)[end - 1].firstIndex + (*parts)[end - 1].indexCount - run->firstIndex;
+            i = end;
+        }
     };
 
     for (const StaticBatcher::Batch& b : batcher.Batches())
@@ -634,7 +678,8 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
         const Mesh* mesh = r->DrawMesh();
         if (quality.lowDetailMeshes && mesh && mesh->LowDetail())
             mesh = mesh->LowDetail().get();
-        add(mesh, r->SharedMaterial().get(), r->DrawMatrix(), bounds, r->CastShadows(), r->ReceiveShadows());
+        addInView(mesh, r->SharedMaterial().get(), r->DrawMatrix(), bounds, r->CastShadows(),
+                  r->ReceiveShadows());
         ++frame.renderers;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/handle.h"
+#include "engine/render/backend/mesh_sections.h"
 #include "engine/render/backend/render_device.h"
 #include "engine/render/backend/screen_coverage.h"
 #include "engine/render/backend/work_costs.h"
@@ -138,6 +139,7 @@ private:
     DynamicGeometry geometry; // particles and trails are built in it
     ViewState view;
     ScreenCoverage coverage; // of the view being collected
+    MeshSections sections;   // of large meshes, drawn only where in view
     bool scaleChosen = false, reducedPays = true;
     int framesAgainst = 0; // frames in a row that the other scale would have paid in
     std::string screenshotPath;
