@@ -7,35 +7,29 @@ namespace qg
 
 namespace
 {
-struct SlotTable
+std::vector<uint32_t>& freeSlots()
 {
-    std::vector<uint32_t> generations{0};
-    std::vector<uint32_t> freeSlots;
-};
-
-// Never destroyed: objects held by other statics (caches, the resource
-// store) may die after this translation unit's statics.
-SlotTable& table()
-{
-    static SlotTable* t = new SlotTable;
-    return *t;
+    static auto* slots = new std::vector<uint32_t>; // never destroyed, like the generations
+    return *slots;
 }
 } // namespace
 
 Tracked::Tracked()
 {
-    auto& t = table();
-    if (!t.freeSlots.empty())
+    if (!generations)
+        generations = new std::vector<uint32_t>{0};
+    auto& free = freeSlots();
+    if (!free.empty())
     {
-        slot = t.freeSlots.back();
-        t.freeSlots.pop_back();
+        slot = free.back();
+        free.pop_back();
     }
     else
     {
-        slot = uint32_t(t.generations.size());
-        t.generations.push_back(1);
+        slot = uint32_t(generations->size());
+        generations->push_back(1);
     }
-    generation = t.generations[slot];
+    generation = (*generations)[slot];
 }
 
 Tracked::~Tracked()
@@ -48,15 +42,8 @@ void Tracked::Invalidate()
     if (!alive)
         return;
     alive = false;
-    auto& t = table();
-    ++t.generations[slot];
-    t.freeSlots.push_back(slot);
-}
-
-bool Tracked::IsLive(uint32_t slot, uint32_t generation)
-{
-    auto& t = table();
-    return slot < t.generations.size() && t.generations[slot] == generation;
+    ++(*generations)[slot];
+    freeSlots().push_back(slot);
 }
 
 } // namespace qg

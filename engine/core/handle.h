@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace qg
 {
@@ -24,9 +25,18 @@ public:
     void Invalidate();
     bool Alive() const { return alive; }
 
-    static bool IsLive(uint32_t slot, uint32_t generation);
+    // Inline: every Ref read asks it.
+    static bool IsLive(uint32_t slot, uint32_t generation)
+    {
+        // Only a Ref given an object asks, so an object made the table.
+        const std::vector<uint32_t>& live = *generations;
+        return slot < live.size() && live[slot] == generation;
+    }
 
 private:
+    // Each slot's current generation. Never destroyed: objects held by
+    // other statics (caches, the resource store) may die after it.
+    inline static std::vector<uint32_t>* generations = nullptr;
     uint32_t slot;
     uint32_t generation;
     bool alive = true;
@@ -38,8 +48,7 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) { Reset(object); }
-    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other)
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>> Ref(const Ref<U>& other)
     {
         Reset(other.Get());
     }
