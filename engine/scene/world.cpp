@@ -31,7 +31,9 @@ World::~World()
     for (GameObject* root : RootObjects())
         destroyTree(root);
     compact();
-    services.clear();
+    // Newest first: a service may use the ones made before it.
+    while (!services.empty())
+        services.pop_back();
     auto& worlds = liveWorlds();
     worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
 }

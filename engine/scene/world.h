@@ -7,8 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qg
@@ -106,18 +105,22 @@ public:
     // The world's service of type T (constructed from World&), made on first use.
     template <class T> T& GetService()
     {
-        auto it = services.find(std::type_index(typeid(T)));
-        if (it != services.end())
-            return static_cast<T&>(*it->second);
+        if (T* found = FindService<T>())
+            return *found;
         auto made = std::make_unique<T>(*this);
         T& ref = *made;
-        services.emplace(std::type_index(typeid(T)), std::move(made));
+        services.push_back({serviceKey<T>(), std::move(made)});
         return ref;
     }
+    // A walk over the few services, asked several times per unit and frame:
+    // cheaper than hashing the type's name.
     template <class T> T* FindService() const
     {
-        auto it = services.find(std::type_index(typeid(T)));
-        return it == services.end() ? nullptr : static_cast<T*>(it->second.get());
+        const void* key = serviceKey<T>();
+        for (const auto& [serviceType, service] : services)
+            if (serviceType == key)
+                return static_cast<T*>(service.get());
+        return nullptr;
     }
 
     // One frame of realSeconds; advances the engine clock first.
@@ -130,6 +133,11 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    template <class T> static const void* serviceKey()
+    {
+        static const char tag = 0;
+        return &tag;
+    }
     void registerObject(GameObject* object);
     void registerComponent(Component* component);
     // A part that got a routine is read by the frame again.
@@ -180,7 +188,8 @@ private:
     bool inFrame = false;
     bool tearingDown = false;
     bool loadingScene = false;
-    std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services;
+    // In the order made.
+    std::vector<std::pair<const void*, std::unique_ptr<WorldService>>> services;
 };
 
 // Shorthands for game code on the current world.
