@@ -10,10 +10,10 @@ namespace qg
 
 StateBridge::StateBridge(std::shared_ptr<State> origin, std::shared_ptr<State> target, bool autoproof,
                          float blockTime, float maxLifeTime)
-    : origin(std::move(origin)), target(std::move(target)), autoproof(autoproof), maxLifeTime(maxLifeTime),
-      curLifeTime(maxLifeTime), maxBlockTime(blockTime), curBlockTime(blockTime)
+    : maxLifeTime(maxLifeTime), maxBlockTime(blockTime), autoproof(autoproof), origin(std::move(origin)),
+      target(std::move(target)), curLifeTime(maxLifeTime), curBlockTime(blockTime)
 {
-    SetConditions({[](StateBridge&) { return true; }});
+    setConditions({[](StateBridge&) { return true; }}, true);
 }
 
 StateBridge::~StateBridge()
@@ -24,15 +24,22 @@ StateBridge::~StateBridge()
 
 void StateBridge::SetConditions(ConditionSet value)
 {
-    conditions = std::move(value);
-    conditionDelegates = conditions;
+    setConditions(std::move(value), false);
 }
 
 void StateBridge::AddCondition(Condition condition)
 {
     ConditionSet combined = conditions;
     combined.push_back(std::move(condition));
-    SetConditions(std::move(combined));
+    setConditions(std::move(combined), firstIsBuiltIn);
+}
+
+void StateBridge::setConditions(ConditionSet value, bool builtInFirst)
+{
+    conditions = std::move(value);
+    conditionDelegates = conditions;
+    firstIsBuiltIn = builtInFirst;
+    onlyAdded = builtInFirst && conditionDelegates.size() == 2 ? conditionDelegates[1] : nullptr;
 }
 
 void StateBridge::SetBlockTime(float value)
@@ -64,6 +71,10 @@ bool StateBridge::IsBlocked()
 
 bool StateBridge::conditionsHold()
 {
+    // The built-in condition answers true, so with one added condition that
+    // one decides, read from the bridge's first line.
+    if (onlyAdded)
+        return onlyAdded(*this);
     // The built-in condition alone does not count as a reason to fire.
     if (conditionDelegates.size() == 1)
         return false;

@@ -13,13 +13,24 @@ class State;
 
 // A directed transition between two states. It fires when it is not blocked
 // and either its life time has run out or all its added conditions hold.
-class StateBridge
+// Aligned to a cache line, whose first bytes hold all a proof reads of a
+// bridge without times and with one added condition.
+class alignas(64) StateBridge
 {
 public:
     using Condition = std::function<bool(StateBridge&)>;
     // A multicast condition: its entries in the order they were combined.
     using ConditionSet = std::vector<Condition>;
 
+private:
+    // The one condition added to the built-in one, when that is the set.
+    Condition onlyAdded;
+    float maxLifeTime;
+    float maxBlockTime;
+    bool autoproof;
+    bool firstIsBuiltIn = false; // conditions[0] is the one the constructor gave
+
+public:
     StateBridge(std::shared_ptr<State> origin, std::shared_ptr<State> target, bool autoproof,
                 float blockTime = 0.0f, float maxLifeTime = 0.0f);
     ~StateBridge();
@@ -60,15 +71,14 @@ public:
     bool conditionsHold();
 
 private:
+    void setConditions(ConditionSet value, bool builtInFirst);
+
     std::shared_ptr<State> origin;
     std::shared_ptr<State> target;
-    bool autoproof;
     ConditionSet conditions;
     std::vector<Condition> conditionDelegates;
-    float maxLifeTime;
     float curLifeTime;
     double lastLifeTimeCheck = 0.0;
-    float maxBlockTime;
     float curBlockTime;
     double lastBlockTimeCheck = 0.0;
     float timeMultiplier = 1.0f;

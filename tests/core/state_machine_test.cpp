@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,64 @@ TEST_F(StateMachineTest, ABridgeWithOnlyTheBuiltInConditionNeverFiresByCondition
     ab->SetConditions({ab->Conditions()[0], [](StateBridge&) { return true; }});
     EXPECT_EQ(ab->ConditionDelegates().size(), 2u);
     EXPECT_GT(runUntilLeft(m, a, 1), 0.0);
+}
+
+TEST_F(StateMachineTest, ABridgeFiresOnlyWhenEveryConditionHolds)
+{
+    const StateBridge::Condition yes = [](StateBridge&) { return true; };
+    const StateBridge::Condition no = [](StateBridge&) { return false; };
+    struct Case
+    {
+        const char* conditions;
+        std::function<void(StateBridge&)> set;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"built-in, true", [&](StateBridge& b) { b.AddCondition(yes); }, true},
+        {"built-in, false", [&](StateBridge& b) { b.AddCondition(no); }, false},
+        {"built-in, empty", [&](StateBridge& b) { b.AddCondition(nullptr); }, false},
+        {"built-in, true, false",
+         [&](StateBridge& b)
+         {
+             b.AddCondition(yes);
+             b.AddCondition(no);
+         },
+         false},
+        {"false, true (set)",
+         [&](StateBridge& b) {
+             b.SetConditions({no, yes});
+         },
+         false},
+        {"false, true (set), true",
+         [&](StateBridge& b)
+         {
+             b.SetConditions({no, yes});
+             b.AddCondition(yes);
+         },
+         false},
+        {"true, true (set)",
+         [&](StateBridge& b) {
+             b.SetConditions({yes, yes});
+         },
+         true},
+        {"built-in, false, then built-in, true (set)",
+         [&](StateBridge& b)
+         {
+             b.AddCondition(no);
+             b.SetConditions({b.Conditions()[0], yes});
+         },
+         true},
+    };
+    for (const Case& c : cases)
+    {
+        auto a = state("A"), b = state("B");
+        StateMachine m(a);
+        auto ab = bridge(a, b);
+        c.set(*ab);
+        m.AddBridge(ab);
+        m.Update();
+        EXPECT_EQ(m.CurrentState() == b, c.fires) << c.conditions;
+    }
 }
 
 TEST_F(StateMachineTest, LifeTimeRunsOutAfterMoreThanItsSecondsTimesTheMultiplier)
