@@ -659,7 +659,7 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
             ++frame.culled;
             continue;
         }
-        const Mesh* mesh = quality.lowDetailMeshes && b.lowDetail ? b.lowDetail.get() : b.mesh.get();
+        const Mesh* mesh = quality.lowDetailMeshes ? batcher.LowDetail(b) : b.mesh.get();
         add(mesh, b.material.get(), Mat4(1.0f), b.bounds, b.castShadows, b.receiveShadows);
         ++frame.staticBatches;
     }

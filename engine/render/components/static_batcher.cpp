@@ -39,6 +39,7 @@ bool StaticBatcher::Covers(const Renderer* renderer) const
 bool StaticBatcher::Update(const World& world, size_t vertexBudget)
 {
     lastMerged = 0;
+    lowDetailVertices = 0;
     if (!pending && upToDate(world) && sourcesUnchanged())
         return false;
     if (builtWorld == &world && builtRebuildVersion == Renderer::StaticRebuildVersion() && sourcesUnchanged())
@@ -100,7 +101,7 @@ void StaticBatcher::add(const Renderer& r)
     Bounds b = r.WorldBounds();
     Vec3 c = b.Center();
     int cx = int(std::floor(c.x / CellSize)), cz = int(std::floor(c.z / CellSize));
-    const Mesh* lowDetail = mesh->LowDetail().get();
+    const std::shared_ptr<const Mesh>& lowDetail = mesh->LowDetail();
     Key key{r.SharedMaterial().get(),
             r.GetGameObject()->Layer(),
             r.CastShadows(),
@@ -132,10 +133,40 @@ void StaticBatcher::add(const Renderer& r)
     Batch& batch = batches[it->second];
     const Mat4 matrix = r.DrawMatrix();
     batch.mesh->Append(*mesh, matrix);
-    if (lowDetail)
+    if (lowDetail && batch.lowDetailBuilt)
         batch.lowDetail->Append(*lowDetail, matrix);
+    else if (lowDetail)
+        batch.lowDetailPending.emplace_back(lowDetail, matrix);
     batch.unchangedCalls = 0;
+    batch.trimmed = false;
     ++batch.sourceCount;
+}
+
+const Mesh* StaticBatcher::LowDetail(const Batch& batch)
+{
+    if (!batch.lowDetail)
+        return batch.mesh.get();
+    if (batch.lowDetailBuilt)
+        return batch.lowDetail.get();
+    if (lowDetailVertices >= lowDetailPerUpdate)
+        return batch.mesh.get(); // a later update merges it
+    Batch& b = batches[size_t(&batch - batches.data())];
+    for (const auto& [mesh, matrix] : b.lowDetailPending)
+    {
+        b.lowDetail->Append(*mesh, matrix);
+        lowDetailVertices += mesh->VertexCount();
+    }
+    std::vector<std::pair<std::shared_ptr<const Mesh>, Mat4>>().swap(b.lowDetailPending);
+    b.lowDetailBuilt = true;
+    if (b.trimmed)
+        b.lowDetail->ShrinkToFit();
+    if (b.released)
+    {
+        // The device is to hold the new shape before it goes too.
+        b.released = false;
+        --releasedCount;
+    }
+    return b.lowDetail.get();
 }
 
 } // namespace qg

@@ -32,9 +32,13 @@ public:
     {
         std::shared_ptr<Material> material;
         std::unique_ptr<Mesh> mesh;
-        // The pieces' simpler shapes (Mesh::LowDetail) merged alike; only
-        // in batches of pieces that all have one, null in the others.
+        // The pieces' simpler shapes (Mesh::LowDetail) merged alike, the
+        // first time the lowest quality draws the batch (LowDetail); only in
+        // batches of pieces that all have one, null in the others.
         std::unique_ptr<Mesh> lowDetail;
+        // Until then, the simpler shapes to merge and where each goes.
+        std::vector<std::pair<std::shared_ptr<const Mesh>, Mat4>> lowDetailPending;
+        bool lowDetailBuilt = false;
         Bounds bounds;
         int layer = 0;
         bool castShadows = false;
@@ -42,6 +46,9 @@ public:
         size_t sourceCount = 0;
         int unchangedCalls = 0; // of ReleaseHeld since it last grew
         bool released = false;  // whatever of its geometry a device held went
+        bool trimmed = false;   // its arrays kept no room to grow once it settled
+
+        bool HasLowDetail() const { return lowDetail != nullptr; }
     };
 
     // Side of the square ground cells batches are split into (world units):
@@ -61,11 +68,17 @@ public:
     bool Pending() const { return pending; }
     // Vertices the last update merged.
     size_t LastMerged() const { return lastMerged; }
+    // The batch's simpler shape, merged now if it is not yet and the update's
+    // lowDetailPerUpdate vertices leave room; else (or where it has none) its
+    // full shape.
+    const Mesh* LowDetail(const Batch& batch);
+    size_t lowDetailPerUpdate = 60000;
 
     // Called once a frame: a batch that has stayed as it is for settleCalls
     // calls, with nothing pending, lets its geometry go from memory once
-    // held(mesh) says a device holds it (its simpler shape once that is held
-    // too). A static renderer that comes later starts a batch of its own.
+    // held(mesh) says a device holds it (its simpler shape, once merged, when
+    // that is held too), and until then gives back its arrays' spare room.
+    // A static renderer that comes later starts a batch of its own.
     template <class Held> void ReleaseHeld(Held&& held);
     int settleCalls = 30;
 
@@ -94,7 +107,8 @@ private:
     const World* builtWorld = nullptr;
     bool pending = false;
     size_t lastMerged = 0;
-    size_t releasedCount = 0; // batches whose geometry went, all of it a device held
+    size_t lowDetailVertices = 0; // of simpler shapes merged since the last update
+    size_t releasedCount = 0;     // batches whose geometry went, all of it a device held
 };
 
 template <class Held> void StaticBatcher::ReleaseHeld(Held&& held)
@@ -105,13 +119,21 @@ template <class Held> void StaticBatcher::ReleaseHeld(Held&& held)
     {
         if (b.released || ++b.unchangedCalls <= settleCalls)
             continue;
-        for (Mesh* mesh : {b.mesh.get(), b.lowDetail.get()})
+        Mesh* lowDetail = b.lowDetailBuilt ? b.lowDetail.get() : nullptr;
+        for (Mesh* mesh : {b.mesh.get(), lowDetail})
             if (mesh && !mesh->GeometryReleased() && held(*mesh))
                 mesh->ReleaseGeometry();
-        if (b.mesh->GeometryReleased() && (!b.lowDetail || b.lowDetail->GeometryReleased()))
+        if (b.mesh->GeometryReleased() && (!lowDetail || lowDetail->GeometryReleased()))
         {
             b.released = true;
             ++releasedCount;
+        }
+        else if (!b.trimmed)
+        {
+            for (Mesh* mesh : {b.mesh.get(), lowDetail})
+                if (mesh && !mesh->GeometryReleased())
+                    mesh->ShrinkToFit();
+            b.trimmed = true;
         }
     }
 }

@@ -113,6 +113,17 @@ void Mesh::ReleaseGeometry()
     released = true;
 }
 
+void Mesh::ShrinkToFit()
+{
+    vertices.shrink_to_fit();
+    normals.shrink_to_fit();
+    colors.shrink_to_fit();
+    for (auto& uv : uvs)
+        uv.shrink_to_fit();
+    triangles.shrink_to_fit();
+    boneIndices.shrink_to_fit();
+}
+
 const std::vector<Vec2>& Mesh::Uv(int channel) const
 {
     static const std::vector<Vec2> none;

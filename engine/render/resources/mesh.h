@@ -71,6 +71,8 @@ public:
     // never read or changed again.
     void ReleaseGeometry();
     bool GeometryReleased() const { return released; }
+    // Gives back the arrays' room to grow; the mesh stays as it is.
+    void ShrinkToFit();
 
     const std::vector<Vec3>& Vertices() const { return vertices; }
     const std::vector<Vec3>& Normals() const { return normals; }

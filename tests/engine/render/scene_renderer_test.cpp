@@ -605,6 +605,76 @@ TEST_F(SceneRendererTest, TheLowestQualityDrawsTheSimplerShapes)
     QualityLevels::Reset();
 }
 
+// Above the lowest quality no batch holds its pieces' simpler shapes; the
+// lowest merges them as it first draws each batch, within its budget an
+// update (the rest draw their full shape meanwhile), and a batch whose
+// geometry went keeps the merged shape until the device holds that too.
+TEST_F(SceneRendererTest, SimplerShapesAreMergedOnlyOnceTheLowestQualityDrawsThem)
+{
+    AddCamera({12, 30, -20}, {12, 0, 0});
+    auto material = Material::Create("VertexLit");
+    for (float x : {0.0f, 12.0f, 24.0f}) // a ground cell each
+    {
+        MeshRenderer* piece = AddPrimitive(PrimitiveType::Sphere, {x, 0, 1});
+        piece->SetSharedMaterial(material);
+        piece->SetStatic(true);
+    }
+    const Mesh& sphere = *PrimitiveMesh(PrimitiveType::Sphere);
+    const int full = int(sphere.IndexCount() / 3), low = int(sphere.LowDetail()->IndexCount() / 3);
+    StaticBatcher& batcher = renderer->Batcher();
+    batcher.settleCalls = 0;
+    batcher.lowDetailPerUpdate = 1; // one batch an update
+    QualityLevels::Set(QualitySettings::Find("MobileFantastic"), true);
+    Frame();
+    ASSERT_EQ(batcher.Batches().size(), 3u);
+    for (const auto& b : batcher.Batches())
+    {
+        ASSERT_TRUE(b.HasLowDetail());
+        EXPECT_EQ(b.lowDetail->VertexCount(), 0u);
+    }
+    // The last batch's full shape goes (the null device draws nothing of it).
+    const StaticBatcher::Batch& last = batcher.Batches()[2];
+    batcher.ReleaseHeld([&last](const Mesh& mesh) { return &mesh == last.mesh.get(); });
+    ASSERT_TRUE(last.mesh->GeometryReleased()) << "no simpler shape to wait for";
+
+    QualityLevels::Set(QualitySettings::Find("MobileLow"), true);
+    const int triangles[] = {low + full, 2 * low, 3 * low};
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        SCOPED_TRACE(frame);
+        Frame();
+        EXPECT_EQ(null->Stats().triangles, triangles[frame]);
+    }
+    EXPECT_EQ(last.lowDetail->VertexCount(), sphere.LowDetail()->VertexCount());
+    batcher.ReleaseHeld([](const Mesh& mesh) { return mesh.Name() != "StaticBatchLowDetail"; });
+    EXPECT_FALSE(last.lowDetail->GeometryReleased()) << "not held yet";
+    batcher.ReleaseHeld([](const Mesh&) { return true; });
+    EXPECT_TRUE(last.lowDetail->GeometryReleased());
+    QualityLevels::Reset();
+}
+
+// A settled batch no device holds yet keeps its geometry, without the
+// room its arrays took to grow.
+TEST_F(SceneRendererTest, SettledBatchesGiveBackTheRoomTheyGrewInto)
+{
+    AddCamera({10, 30, -20}, {10, 0, 10});
+    auto mat = Material::Create("VertexLit");
+    buildTerrain(world, 3, 7, mat, mat, 1.0f); // in one ground cell
+    StaticBatcher& batcher = renderer->Batcher();
+    batcher.settleCalls = 1;
+    Frame();
+    ASSERT_EQ(batcher.Batches().size(), 1u);
+    const Mesh& mesh = *batcher.Batches()[0].mesh;
+    ASSERT_GT(mesh.Vertices().capacity(), mesh.VertexCount()) << "merged by appends";
+    const uint64_t version = mesh.Version();
+    for (int i = 0; i < 2; ++i)
+        batcher.ReleaseHeld([](const Mesh&) { return false; });
+    EXPECT_EQ(mesh.VertexCount(), 21u * 4u);
+    EXPECT_EQ(mesh.Vertices().capacity(), mesh.VertexCount());
+    EXPECT_EQ(mesh.Triangles().capacity(), mesh.IndexCount());
+    EXPECT_EQ(mesh.Version(), version) << "nothing to upload again";
+}
+
 // The game picks its level through the platform's quality levels; the
 // renderer spends what that level allows, and less the lower it is.
 TEST_F(SceneRendererTest, TheGamesQualityChoiceReachesTheRenderer)
