@@ -110,7 +110,9 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open()
         LogWarning("No audio device found, playing without sound");
         return nullptr;
     }
-    ALCcontext* ctx = alcCreateContext(dev, nullptr);
+    // Voices get one send each, the reverb's; the library's default makes room for more.
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 1, 0};
+    ALCcontext* ctx = alcCreateContext(dev, attributes);
     if (!ctx || !alcMakeContextCurrent(ctx))
     {
         LogWarning("Cant create an audio context, playing without sound");

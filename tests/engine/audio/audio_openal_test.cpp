@@ -4,6 +4,7 @@
 #include "engine/audio/openal_audio_backend.h"
 #include "engine/core/log.h"
 
+#include <AL/al.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,6 +27,10 @@ TEST(OpenALAudioBackend, PlaysAClipAndAStreamOnTheDevice)
         GTEST_SKIP() << "no OpenAL device";
 
     VoiceId effect = backend->CreateVoice();
+    if (backend->HasEfx())
+    {
+        EXPECT_EQ(alGetError(), AL_NO_ERROR) << "the voice's send to the reverb is refused";
+    }
     backend->SetClip(effect, ClipSynth::Synthesize("Sounds/PlayerSounds/Dwarf/hit1"));
     VoiceParams p;
     p.volume = 0.5f;
