@@ -137,7 +137,10 @@ public:
             pass = item.material->GetShader().name.starts_with("Particles/") ? Pass::Particles
                                                                              : Pass::Transparent;
         enter(pass);
+        const double start = threadSeconds();
         gl.Draw(item);
+        if (pass == Pass::Opaque)
+            opaqueSending += threadSeconds() - start;
         sync();
     }
     void DrawVignette(const VignetteState& vignette) override
@@ -176,10 +179,15 @@ public:
     std::array<double, size_t(Pass::Count)> seconds{};
     int frames = 0;
     std::array<double, 2> shaded{};
+    // Processor seconds the opaque draws took to send: the thread's own
+    // work (state, vertices, binning), which the rasterizer's threads do not
+    // share, and which the machine's load sways little.
+    double opaqueSending = 0.0;
     void Reset()
     {
         seconds = {};
         shaded = {};
+        opaqueSending = 0.0;
         frames = 0;
     }
 
@@ -209,6 +217,12 @@ private:
         }
     }
     void sync() { stats = gl.Stats(); }
+    static double threadSeconds()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    }
 
     GlRenderDevice gl;
     Clock::time_point mark;
@@ -438,8 +452,9 @@ BENCHMARK(BM_LevelFrameOpenGL)
 // Where a frame's time goes at each quality level (MobileLow, MobileHigh,
 // MobileFantastic: the l_, h_ and f_ counters), pass by pass as PassClock
 // splits it, against the frame: three interleaved rounds, the median round's
-// share of each pass ("game" is the rest of the frame), and the frame with
-// the outline shells left out (noline_frame).
+// share of each pass ("game" is the rest of the frame), of sending the
+// opaque draws, and the frame with the outline shells left out
+// (noline_frame).
 void BM_LevelFramePasses(benchmark::State& state)
 {
     constexpr int ROUNDS = 3, FRAMES = 20;
@@ -456,8 +471,8 @@ void BM_LevelFramePasses(benchmark::State& state)
         constexpr size_t PASSES = size_t(Pass::Count);
         // Per quality and round: each pass, the game's rest, the whole frame,
         // without outlines; the opaque and transparent pixels shaded against the
-        // full picture's (a lower resolution has fewer).
-        std::array<std::array<std::array<double, PASSES + 5>, ROUNDS>, 3> shares{};
+        // full picture's (a lower resolution has fewer); sending the opaque draws.
+        std::array<std::array<std::array<double, PASSES + 6>, ROUNDS>, 3> shares{};
         auto timed = [&]
         {
             for (int i = 0; i < 5; ++i)
@@ -484,6 +499,7 @@ void BM_LevelFramePasses(benchmark::State& state)
                     share[PASSES] = share[PASSES + 1] - passes;
                     for (size_t k = 0; k < 2; ++k)
                         share[PASSES + 3 + k] = clock.shaded[k] / clock.frames / PICTURE_PIXELS;
+                    share[PASSES + 5] = clock.opaqueSending / clock.frames / FRAME_SECONDS;
                 }
         for (size_t q = 0; q < 3; ++q)
         {
@@ -499,6 +515,7 @@ void BM_LevelFramePasses(benchmark::State& state)
             state.counters[prefix + "noline_frame"] = median[PASSES + 2];
             state.counters[prefix + "opaque_shaded"] = median[PASSES + 3];
             state.counters[prefix + "transparent_shaded"] = median[PASSES + 4];
+            state.counters[prefix + "opaque_sending"] = median[PASSES + 5];
         }
     }
     QualityLevels::Reset();
