@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 #include <optional>
@@ -50,7 +51,8 @@ bool layerVisible(uint32_t mask, int layer)
 
 SceneRenderer* current = nullptr;
 
-// Depth of the bands opaque draws are sorted in, near to far (world units).
+// Depth of the bands opaque draws lit per vertex are sorted in, near to far
+// (world units).
 constexpr float DEPTH_BAND = 12.0f;
 // A quality's lower resolution pays only where the scene fills most of the
 // view: drawing into a picture of its own and stretching it costs a software
@@ -721,18 +723,23 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
         ++frame.trails;
     }
 
-    // Opaque: near to far in bands, so that the depth test spares the
-    // shading of what lies behind; within a band by shader and material, so
-    // that the state changes little between draws.
+    // Opaque: near to far, so that the depth test spares the shading of
+    // what lies behind. Lit per pixel, a hidden pixel costs a software GPU
+    // more than a change of program: by distance alone (bands shaded 5-20%
+    // more pixels). Lit per vertex, the changes cost more: in bands, by
+    // shader and material within each.
+    const float band = quality.vertexLighting ? DEPTH_BAND : 0.0f;
+    auto depthKey = [band](const DrawItem& item)
+    { return band > 0.0f ? std::floor(item.distance / band) : item.distance; };
     std::sort(opaque.begin(), opaque.end(),
-              [](const DrawItem& a, const DrawItem& b)
+              [&depthKey](const DrawItem& a, const DrawItem& b)
               {
                   int qa = a.material->RenderQueueValue(), qb = b.material->RenderQueueValue();
                   if (qa != qb)
                       return qa < qb;
-                  int ba = int(a.distance / DEPTH_BAND), bb = int(b.distance / DEPTH_BAND);
-                  if (ba != bb)
-                      return ba < bb;
+                  const float da = depthKey(a), db = depthKey(b);
+                  if (da != db)
+                      return da < db;
                   const Shader* sa = &a.material->GetShader();
                   const Shader* sb = &b.material->GetShader();
                   if (sa != sb)

@@ -231,6 +231,35 @@ TEST_F(SceneRendererTest, TransparentThingsDrawAfterOpaqueOnesFarthestFirst)
     EXPECT_GT(items[2].distance, items[3].distance);
 }
 
+// Lit per pixel, opaque things draw nearest first whatever their shader;
+// lit per vertex (the lowest quality), those of one shader near each other
+// draw together.
+TEST_F(SceneRendererTest, OpaqueThingsDrawNearestFirstGroupedByShaderOnlyWhenLitPerVertex)
+{
+    AddCamera({0, 0, -20}, {0, 0, 0});
+    const char* shaders[] = {"Diffuse", "VertexLit", "Diffuse"};
+    for (int i = 0; i < 3; ++i)
+        AddPrimitive(PrimitiveType::Box, {0, 0, -15.0f + 2.0f * float(i)})
+            ->SharedMaterial()
+            ->SetShader(shaders[i]);
+    auto shadersDrawn = [&]
+    {
+        std::vector<std::string> names;
+        for (const DrawItem& item : null->Items())
+            names.push_back(item.material->GetShader().Name());
+        return names;
+    };
+    Frame();
+    EXPECT_EQ(shadersDrawn(), (std::vector<std::string>{"Diffuse", "VertexLit", "Diffuse"}));
+
+    QualityLevels::Set(QualitySettings::Find("MobileLow"), true);
+    Frame();
+    const std::vector<std::string> low = shadersDrawn();
+    ASSERT_EQ(low.size(), 3u);
+    EXPECT_NE(low[0], low[2]) << "the two of one shader side by side";
+    QualityLevels::Reset();
+}
+
 TEST_F(SceneRendererTest, LightsAmbientAndFogReachTheView)
 {
     AddCamera({0, 0, -10}, {0, 0, 0});
