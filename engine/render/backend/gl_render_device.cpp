@@ -52,6 +52,11 @@ std::string variantDefines(const std::string& variant)
     return defines;
 }
 constexpr int FloatsPerVertex = 3 + 3 + 4 + 2 * Mesh::MaxUvSets;
+// A software GPU shades and bins a picture's triangles on the thread that
+// sends them, and its own threads rasterize them only once handed over (a
+// flush, another picture): handed over every so many, the two run side by
+// side. Measured on levels 5 and 6, 10,000 and 20,000 did alike.
+constexpr int TRIANGLES_PER_HANDOVER = 20000;
 
 // Used for a shader whose file is missing or does not build, and for the
 // shadow map: the standard inputs and the base colour, no lighting.
@@ -307,6 +312,7 @@ struct GlRenderDevice::Impl
     uint64_t viewSerial = 1;
     GLuint boundProgram = 0;
     RenderStats* stats = nullptr;
+    int trianglesHeld = 0; // sent to the views since the last hand-over
 
     // --- programs ---------------------------------------------------------
 
@@ -1038,6 +1044,7 @@ void GlRenderDevice::BeginFrame(int width, int height)
     impl->shadowsThisView = false;
     impl->sceneActive = false;
     impl->uploadSeconds = 0.0;
+    impl->trianglesHeld = 0;
 }
 
 void GlRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int resolution,
@@ -1217,6 +1224,12 @@ void GlRenderDevice::Draw(const DrawItem& item)
         Impl::applyState(blend, cull, zWrite, true);
         glBindVertexArray(g->vao);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset);
+        d.trianglesHeld += count / 3;
+        if (d.trianglesHeld >= TRIANGLES_PER_HANDOVER)
+        {
+            glFlush();
+            d.trianglesHeld = 0;
+        }
         // A part sends at most as many vertices as it has indices.
         stats.vertices += int(item.indexCount > 0 ? std::min(g->vertexCount, count) : g->vertexCount);
     };
