@@ -312,7 +312,18 @@ struct GlRenderDevice::Impl
     uint64_t viewSerial = 1;
     GLuint boundProgram = 0;
     RenderStats* stats = nullptr;
-    int trianglesHeld = 0; // sent to the views since the last hand-over
+    int trianglesHeld = 0; // sent since the last hand-over
+
+    // Counts a draw's triangles and hands them over once enough are held.
+    void sent(int triangles)
+    {
+        trianglesHeld += triangles;
+        if (trianglesHeld >= TRIANGLES_PER_HANDOVER)
+        {
+            glFlush();
+            trianglesHeld = 0;
+        }
+    }
 
     // --- programs ---------------------------------------------------------
 
@@ -1075,6 +1086,7 @@ void GlRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int resolu
         glUniformMatrix4fv(p.Location("qg_Model"), 1, GL_FALSE, glm::value_ptr(item.model));
         glBindVertexArray(g->vao);
         glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+        d.sent(int(g->indexCount / 3));
         stats.shadowTriangles += int(g->indexCount / 3);
         stats.shadowVertices += int(g->vertexCount);
     }
@@ -1224,12 +1236,7 @@ void GlRenderDevice::Draw(const DrawItem& item)
         Impl::applyState(blend, cull, zWrite, true);
         glBindVertexArray(g->vao);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset);
-        d.trianglesHeld += count / 3;
-        if (d.trianglesHeld >= TRIANGLES_PER_HANDOVER)
-        {
-            glFlush();
-            d.trianglesHeld = 0;
-        }
+        d.sent(count / 3);
         // A part sends at most as many vertices as it has indices.
         stats.vertices += int(item.indexCount > 0 ? std::min(g->vertexCount, count) : g->vertexCount);
     };
