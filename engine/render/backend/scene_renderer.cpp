@@ -652,8 +652,9 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
         }
     };
 
-    for (const StaticBatcher::Batch& b : batcher.Batches())
+    for (size_t i = 0; i < batcher.Batches().size(); ++i)
     {
+        const StaticBatcher::Batch& b = batcher.Batches()[i];
         if (!layerVisible(camera.cullingMask, b.layer))
             continue;
         if (cull && !frustum.Intersects(b.bounds))
@@ -661,7 +662,7 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
             ++frame.culled;
             continue;
         }
-        const Mesh* mesh = quality.lowDetailMeshes ? batcher.LowDetail(b) : b.mesh.get();
+        const Mesh* mesh = quality.lowDetailMeshes ? batcher.LowDetail(i) : b.mesh.get();
         add(mesh, b.material.get(), Mat4(1.0f), b.bounds, b.castShadows, b.receiveShadows);
         ++frame.staticBatches;
     }

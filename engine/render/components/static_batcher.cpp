@@ -142,15 +142,15 @@ void StaticBatcher::add(const Renderer& r)
     ++batch.sourceCount;
 }
 
-const Mesh* StaticBatcher::LowDetail(const Batch& batch)
+const Mesh* StaticBatcher::LowDetail(size_t index)
 {
-    if (!batch.lowDetail)
-        return batch.mesh.get();
-    if (batch.lowDetailBuilt)
-        return batch.lowDetail.get();
+    Batch& b = batches[index];
+    if (!b.lowDetail)
+        return b.mesh.get();
+    if (b.lowDetailBuilt)
+        return b.lowDetail.get();
     if (lowDetailVertices >= lowDetailPerUpdate)
-        return batch.mesh.get(); // a later update merges it
-    Batch& b = batches[size_t(&batch - batches.data())];
+        return b.mesh.get(); // a later update merges it
     for (const auto& [mesh, matrix] : b.lowDetailPending)
     {
         b.lowDetail->Append(*mesh, matrix);

@@ -68,10 +68,10 @@ public:
     bool Pending() const { return pending; }
     // Vertices the last update merged.
     size_t LastMerged() const { return lastMerged; }
-    // The batch's simpler shape, merged now if it is not yet and the update's
-    // lowDetailPerUpdate vertices leave room; else (or where it has none) its
-    // full shape.
-    const Mesh* LowDetail(const Batch& batch);
+    // The simpler shape of Batches()[index], merged now if it is not yet and
+    // the update's lowDetailPerUpdate vertices leave room; else (or where it
+    // has none) its full shape.
+    const Mesh* LowDetail(size_t index);
     size_t lowDetailPerUpdate = 60000;
 
     // Called once a frame: a batch that has stayed as it is for settleCalls
