@@ -24,6 +24,7 @@
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
 #include "units/parts/script_parts.h"
+#include "units/parts/sight_line.h"
 #include "units/parts/standing_object.h"
 #include "units/parts/unit_manager.h"
 #include "world/monsters/monster_template.h"
@@ -241,8 +242,9 @@ bool EnemyBehaviour::ConditionForRun(StateBridge& bridge)
 {
     AttackingObject* attacker = monoHolder->attackingObject.Get();
     FollowBehaviour* f = follow();
-    return attacker && f && distanceToTarget > attacker->maxRange && attacker->TargetInView() &&
-           f->IsRunning() && !ConditionForHit(bridge);
+    // The line of sight is cast only when the cheaper checks leave it to decide.
+    return attacker && f && distanceToTarget > attacker->maxRange &&
+           SeesAlong(attacker->SightLineToTarget(), f->IsRunning() && !ConditionForHit(bridge));
 }
 
 bool EnemyBehaviour::ConditionForRunFromAttack(StateBridge&)

@@ -7,12 +7,12 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/character_controller.h"
-#include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "units/movement/moving_object.h"
 #include "units/parts/interactive_object.h"
 #include "units/parts/mono_holder.h"
+#include "units/parts/sight_line.h"
 #include "world/grid/grid.h"
 
 namespace qg
@@ -64,11 +64,13 @@ void FollowBehaviour::AwakeUnit()
     using Condition = std::function<bool(StateBridge&)>;
     auto notWaiting = [this] { return !movingWaits(); };
     Condition forForce = [this](StateBridge&) { return forceTargetActive; };
-    Condition forWait = [=, this](StateBridge&) { return notWaiting() && TargetInView() && !shouldFollow; };
+    // The line of sight is cast only when the cheaper checks leave it to decide.
+    Condition forWait = [=, this](StateBridge&)
+    { return notWaiting() && SeesAlong(sightLine(), !shouldFollow); };
     Condition forDirect = [=, this](StateBridge&)
-    { return notWaiting() && TargetInView() && !insideGrid() && shouldFollow; };
+    { return notWaiting() && SeesAlong(sightLine(), shouldFollow && !insideGrid()); };
     Condition forLastPos = [=, this](StateBridge&)
-    { return notWaiting() && !TargetInView() && shouldFollow; };
+    { return notWaiting() && !SeesAlong(sightLine(), shouldFollow) && shouldFollow; };
     Condition forNoneFromLastPos = [this](StateBridge&)
     { return (movingWaits() || distanceTo(lastKnownPosition) < targetPositionTolerance) && shouldFollow; };
     Condition forPath = [=, this](StateBridge&) { return notWaiting() && insideGrid() && shouldFollow; };
@@ -146,18 +148,20 @@ void FollowBehaviour::SetForceTargetPosition(const Vec3& point)
 
 bool FollowBehaviour::TargetInView() const
 {
+    return SeesAlong(sightLine());
+}
+
+std::optional<SightLine> FollowBehaviour::sightLine() const
+{
     StandingObject* target = targetObject.Get();
     if (!target)
-        return false;
+        return std::nullopt;
     Vec3 from = GetTransform()->Position();
     Vec3 to = target->GetTransform()->Position();
     if (glm::length(to - from) >= maxDetectRange)
-        return false;
+        return std::nullopt;
     Vec3 raise(0.0f, halfHeightOf(*GetGameObject()), 0.0f);
-    RaycastHit hit;
-    if (!Physics::Linecast(from + raise, to + raise, hit, raycastMask))
-        return false;
-    return hit.Object() == target->GetGameObject();
+    return SightLine{from + raise, to + raise, target->GetGameObject(), raycastMask};
 }
 
 bool FollowBehaviour::movingWaits() const

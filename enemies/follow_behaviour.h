@@ -2,11 +2,13 @@
 
 #include "engine/core/maths.h"
 #include "units/parts/enemy_follower.h"
+#include "units/parts/sight_line.h"
 #include "units/parts/standing_object.h"
 
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace qg
 {
@@ -65,6 +67,8 @@ protected:
 private:
     bool movingWaits() const;
     bool insideGrid() const;
+    // The raised line to the target within maxDetectRange; none without one.
+    std::optional<SightLine> sightLine() const;
     float distanceTo(const Vec3& point) const;
     // Unit length on the ground plane; zero on the point itself.
     Vec3 groundDirectionTo(const Vec3& point) const;

@@ -56,6 +56,12 @@ bool Physics::Linecast(const Vec3& start, const Vec3& end, uint32_t layerMask)
     return Linecast(start, end, hit, layerMask);
 }
 
+void Physics::SyncTransforms()
+{
+    if (PhysicsWorld* world = PhysicsWorld::Current())
+        world->SyncTransforms();
+}
+
 std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, uint32_t layerMask)
 {
     PhysicsWorld* world = PhysicsWorld::Current();

@@ -41,6 +41,9 @@ public:
     // The first collider on the segment from start to end.
     static bool Linecast(const Vec3& start, const Vec3& end, RaycastHit& hit, uint32_t layerMask = AllLayers);
     static bool Linecast(const Vec3& start, const Vec3& end, uint32_t layerMask = AllLayers);
+    // Moves the colliders whose objects moved to their objects, as every cast
+    // of some length and every overlap does first.
+    static void SyncTransforms();
 
     // Colliders touching the volume, in the order they were switched on.
     static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius,

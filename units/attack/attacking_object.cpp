@@ -8,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/character_controller.h"
-#include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
@@ -170,15 +169,17 @@ bool AttackingObject::CanAttack() const
 
 bool AttackingObject::TargetInView() const
 {
+    return SeesAlong(SightLineToTarget());
+}
+
+std::optional<SightLine> AttackingObject::SightLineToTarget() const
+{
     MonoHolder* t = target.Get();
     if (!t || !t->attackable || t->attackable->IsDead() || !Enabled() || !monoHolder)
-        return false;
+        return std::nullopt;
     Vec3 from = monoHolder->trans->Position() + Vec3(0.0f, halfHeight(*monoHolder), 0.0f);
     Vec3 to = t->trans->Position() + Vec3(0.0f, halfHeight(*t), 0.0f);
-    RaycastHit hit;
-    if (!Physics::Linecast(from, to, hit, raycastMask))
-        return false;
-    return hit.Object() == t->GetGameObject();
+    return SightLine{from, to, t->GetGameObject(), raycastMask};
 }
 
 void AttackingObject::SetAttackSpeedMultiplier(float value)

@@ -6,8 +6,10 @@
 #include "engine/scene/component.h"
 #include "units/buffs/buffed_attack.h"
 #include "units/parts/mono_holder.h"
+#include "units/parts/sight_line.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,9 @@ public:
     virtual void LeaveAttackState() {}
     virtual void startAttackAni();
     virtual bool TargetInView() const;
+    // The line TargetInView casts, from body middle to body middle; none
+    // without a live target or while switched off.
+    std::optional<SightLine> SightLineToTarget() const;
     virtual void attackTrigger() = 0;
     virtual void attackFinished() {}
     virtual void cancelAttack();

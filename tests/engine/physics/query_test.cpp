@@ -4,6 +4,8 @@
 #include "engine/core/random.h"
 
 #include "engine/physics/mesh_collider.h"
+
+#include <btBulletCollisionCommon.h>
 #include <cmath>
 #include <functional>
 
@@ -155,6 +157,25 @@ TEST_F(QueryTest, CastsSeeObjectsMovedThisFrameAndForgetSwitchedOffOnes)
     box->SetEnabled(true);
     world->DestroyImmediate(box->GetGameObject());
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+}
+
+// A sweep takes the colliders where they were last synced: SyncTransforms
+// brings them up to date without a cast.
+TEST_F(QueryTest, SyncTransformsMovesMovedCollidersWithoutACast)
+{
+    BoxCollider* box = Box("Box", {3, 1, 0}, {1, 2, 1});
+    CharacterController* cc = Controller("Hero", {0, 1, 0});
+    Frames(1);
+    PhysicsWorld& physics = *PhysicsWorld::Of(cc->GetGameObject());
+    btCapsuleShape shape(0.5f, 1.0f);
+    SweepHit hit;
+    box->GetTransform()->SetPosition({0, 1, 3});
+    EXPECT_TRUE(physics.Sweep(*cc, shape, {0, 1, 0}, {5, 1, 0}, hit)) << "still where it was";
+
+    Physics::SyncTransforms();
+
+    EXPECT_FALSE(physics.Sweep(*cc, shape, {0, 1, 0}, {5, 1, 0}, hit));
+    EXPECT_TRUE(physics.Sweep(*cc, shape, {0, 1, 0}, {0, 1, 5}, hit));
 }
 
 // The same ray asked again with nothing moved still sees a collider that
