@@ -137,8 +137,11 @@ void Reader::readAttributes(const pugi::xml_node& node, GameObject& object, bool
 Component* Reader::existingOfType(GameObject& object, const Component& probe)
 {
     for (const auto& c : object.Components())
-        if (!matchedComponents.count(c.get()) && typeid(*c) == typeid(probe))
+    {
+        const Component& existing = *c;
+        if (!matchedComponents.count(&existing) && typeid(existing) == typeid(probe))
             return c.get();
+    }
     return nullptr;
 }
 
