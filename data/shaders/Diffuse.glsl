@@ -1,8 +1,7 @@
 // Lambert lighting of the texture times the colour.
 #include "common.glsl"
 uniform vec4 _Color;
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
+#include "main_texture.glsl"
 
 #ifdef VERTEX
 #include "standard_vertex.glsl"
@@ -12,7 +11,7 @@ uniform vec4 _MainTex_ST;
 out vec4 fragColor;
 void main()
 {
-    vec4 albedo = texture(_MainTex, qgTransform(v_UV0, _MainTex_ST)) * _Color * v_Color;
+    vec4 albedo = qgMainTexture() * _Color * v_Color;
     fragColor = vec4(qgFog(albedo.rgb * qgLighting(v_WorldPos, v_Normal)), albedo.a);
 }
 #endif

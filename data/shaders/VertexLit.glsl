@@ -5,8 +5,7 @@ uniform vec4 _Color;
 uniform vec4 _SpecColor;
 uniform vec4 _Emission;
 uniform float _Shininess;
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
+#include "main_texture.glsl"
 
 #ifdef VERTEX
 #include "standard_vertex.glsl"
@@ -16,7 +15,7 @@ uniform vec4 _MainTex_ST;
 out vec4 fragColor;
 void main()
 {
-    vec4 albedo = texture(_MainTex, qgTransform(v_UV0, _MainTex_ST)) * _Color * v_Color;
+    vec4 albedo = qgMainTexture() * _Color * v_Color;
     vec3 n = normalize(v_Normal);
     vec3 toEye = normalize(qg_CameraPos - v_WorldPos);
     vec3 halfway = normalize(qg_LightDir + toEye);

@@ -2,8 +2,7 @@
 // (foliage), else unlit (the cheap kinds of the lowest quality).
 #include "common.glsl"
 uniform vec4 _Color;
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
+#include "main_texture.glsl"
 uniform float _Cutoff;
 
 #ifdef VERTEX
@@ -14,7 +13,7 @@ uniform float _Cutoff;
 out vec4 fragColor;
 void main()
 {
-    vec4 albedo = texture(_MainTex, qgTransform(v_UV0, _MainTex_ST)) * _Color;
+    vec4 albedo = qgMainTexture() * _Color;
     if (albedo.a < _Cutoff)
         discard;
 #ifdef CUTOUT_LIT

@@ -6,8 +6,7 @@ uniform vec4 _SpecColor;
 uniform vec4 _Emission;
 uniform vec4 _OutlineColor;
 uniform float _Outline;
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
+#include "main_texture.glsl"
 
 #ifdef VERTEX
 #ifdef OUTLINE
@@ -23,7 +22,7 @@ void main()
 #ifdef OUTLINE
     fragColor = vec4(qgFog(_OutlineColor.rgb), _OutlineColor.a);
 #else
-    vec4 albedo = texture(_MainTex, qgTransform(v_UV0, _MainTex_ST)) * _Color * v_Color;
+    vec4 albedo = qgMainTexture() * _Color * v_Color;
     vec3 c = albedo.rgb * qgLighting(v_WorldPos, v_Normal) + _Emission.rgb;
     fragColor = vec4(qgFog(c), albedo.a);
 #endif

@@ -1,8 +1,7 @@
 // Billboards and ribbons: texture times vertex colour times tint.
 #include "common.glsl"
 uniform vec4 _TintColor;
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
+#include "main_texture.glsl"
 
 #ifdef VERTEX
 #include "standard_vertex.glsl"
@@ -12,6 +11,6 @@ uniform vec4 _MainTex_ST;
 out vec4 fragColor;
 void main()
 {
-    fragColor = texture(_MainTex, qgTransform(v_UV0, _MainTex_ST)) * v_Color * _TintColor;
+    fragColor = qgMainTexture() * v_Color * _TintColor;
 }
 #endif

@@ -1,8 +1,7 @@
 // Texture times colour, no lighting.
 #include "common.glsl"
 uniform vec4 _Color;
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
+#include "main_texture.glsl"
 
 #ifdef VERTEX
 #include "standard_vertex.glsl"
@@ -12,7 +11,7 @@ uniform vec4 _MainTex_ST;
 out vec4 fragColor;
 void main()
 {
-    vec4 c = texture(_MainTex, qgTransform(v_UV0, _MainTex_ST)) * _Color;
+    vec4 c = qgMainTexture() * _Color;
     fragColor = vec4(qgFog(c.rgb), c.a);
 }
 #endif

@@ -27,19 +27,23 @@ namespace
 {
 
 constexpr int ShadowUnit = 7;
-// Program variants, each its defines: a lit body lit per pixel or per
-// vertex, with the shadow map or without, and an outlined model's shell.
-const std::string NoVariant;
-const std::string VertexLightingVariant = "VERTEX_LIGHTING";
-const std::string ShadowsVariant = "SHADOWS";
-const std::string VertexLightingShadowsVariant = "VERTEX_LIGHTING SHADOWS";
+// Program variants, each its defines: a body lit per pixel or per vertex,
+// with the shadow map or without, with its main texture or without (the
+// white default, UNTEXTURED), and an outlined model's shell.
 const std::string OutlineVariant = "OUTLINE";
+const std::string UntexturedDefine = "UNTEXTURED";
 
-const std::string& bodyVariant(bool vertexLit, bool shadowed)
+const std::string& bodyVariant(bool vertexLit, bool shadowed, bool untextured)
 {
-    if (vertexLit)
-        return shadowed ? VertexLightingShadowsVariant : VertexLightingVariant;
-    return shadowed ? ShadowsVariant : NoVariant;
+    static const std::string variants[8] = {"",
+                                            "UNTEXTURED",
+                                            "SHADOWS",
+                                            "SHADOWS UNTEXTURED",
+                                            "VERTEX_LIGHTING",
+                                            "VERTEX_LIGHTING UNTEXTURED",
+                                            "VERTEX_LIGHTING SHADOWS",
+                                            "VERTEX_LIGHTING SHADOWS UNTEXTURED"};
+    return variants[(vertexLit ? 4 : 0) + (shadowed ? 2 : 0) + (untextured ? 1 : 0)];
 }
 
 // "#define NAME" for each name of a variant.
@@ -267,6 +271,7 @@ struct GlRenderDevice::Impl
     };
 
     std::unordered_map<std::string, Program> programs;
+    std::unordered_map<std::string, bool> takesUntextured; // by shader: its source knows UNTEXTURED
     std::string keyScratch;
     std::vector<float> quadData; // the overlay's vertices, kept between frames
     std::set<std::string> reportedShaders;
@@ -366,6 +371,29 @@ struct GlRenderDevice::Impl
             p.id = buildProgram(fallbackSource, "", ignored);
         }
         return programs.emplace(key, std::move(p)).first->second;
+    }
+
+    // Whether the material's main texture is the white default and its
+    // shader can draw it without sampling it.
+    bool untextured(const Shader& shader, const Material& m)
+    {
+        const ShaderProperty* main = nullptr;
+        for (const ShaderProperty& prop : shader.properties)
+            if (prop.type == ShaderPropertyType::Texture && prop.name == "_MainTex")
+                main = &prop;
+        if (!main || main->defaultTexture == "black" || m.GetTexture(main->name))
+            return false;
+        auto it = takesUntextured.find(shader.name);
+        if (it == takesUntextured.end())
+        {
+            std::string body, ignored;
+            std::set<std::string> seen;
+            auto source = readShaderFile(shader.name);
+            const bool takes = source && expandIncludes(*source, body, seen, ignored) &&
+                               body.find("#ifdef " + UntexturedDefine) != std::string::npos;
+            it = takesUntextured.emplace(shader.name, takes).first;
+        }
+        return it->second;
     }
 
     void use(Program& p)
@@ -790,6 +818,13 @@ struct GlRenderDevice::Impl
             if (prop.type == ShaderPropertyType::Texture)
             {
                 std::shared_ptr<Texture> t = m.GetTexture(prop.name);
+                if (loc < 0 && (!t || textureReady(*t)))
+                {
+                    // Not sampled (UNTEXTURED, say): binding it would only
+                    // make a software GPU take up its textures again.
+                    ++unit;
+                    continue;
+                }
                 Texture& use = t ? *t : (prop.defaultTexture == "black" ? *blackTexture : *whiteTexture);
                 glActiveTexture(GLenum(GL_TEXTURE0 + unit));
                 glBindTexture(GL_TEXTURE_2D, texture(use));
@@ -1196,7 +1231,8 @@ void GlRenderDevice::Draw(const DrawItem& item)
     const Shader& shader = item.material->GetShader();
     // Unlit programs never light, so never take the lit variants.
     const std::string& body = bodyVariant(d.view.vertexLighting && shader.lit,
-                                          d.shadowsThisView && item.receiveShadows && shader.lit);
+                                          d.shadowsThisView && item.receiveShadows && shader.lit,
+                                          d.untextured(shader, *item.material));
     bool uploads = d.uploadBudget > 0.0 && d.needsUpload(item, d.programKey(shader.name, body));
     if (uploads && !d.uploadAllowed())
     {

@@ -10,6 +10,7 @@
 #include "support/hidden_gl_window.h"
 
 #include <SDL2/SDL.h>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -441,6 +442,44 @@ TEST_F(GlScreenshot, AMeshWithoutOptionalArraysDrawsWithTheirDefaults)
     const Rgb drawnFull = pixelAt(image, fx, fy), drawnBare = pixelAt(image, bx, by);
     expectNear(drawnBare, drawnFull, 1, "the bare box beside the full one");
     EXPECT_GT(drawnBare.b, drawnBare.r) << "its material's colour, lit";
+}
+
+// A material whose main texture is the white default draws without sampling
+// it, in each shader that can and at every quality level: as it does with a
+// white texture set. A grey one set is still sampled and darkens it.
+TEST_F(GlScreenshot, AMaterialWithoutItsMainTextureDrawsAsWithAWhiteOne)
+{
+    const char* const shaders[] = {"VertexLit", "Diffuse", "Outlined/Silhouetted Diffuse", "Unlit/Texture",
+                                   "Custom/Foliage"};
+    const std::shared_ptr<Texture> textures[] = {nullptr, std::make_shared<Texture>(1, 1, Color::White()),
+                                                 std::make_shared<Texture>(1, 1, Color(0.5f, 0.5f, 0.5f))};
+    const Vec3 place{0.0f, 3.0f, 0.0f};
+    auto [x, y] = at(place);
+    for (const QualityLevel& level : QualitySettings::Levels())
+    {
+        QualitySettings::SetQualityLevel(QualitySettings::Find(level.name));
+        for (const char* shader : shaders)
+        {
+            MeshRenderer* r =
+                addShape(PrimitiveType::Box, place, Vec3(1.0f), shader, Color(0.9f, 0.7f, 0.5f));
+            std::array<std::array<Rgb, 3>, 3> drawn{}; // per texture: the middle and two points off it
+            for (size_t t = 0; t < 3; ++t)
+            {
+                r->SharedMaterial()->SetMainTexture(textures[t]);
+                const Image image = shoot(1, "qg_untextured.png");
+                for (int p = 0; p < 3; ++p)
+                    drawn[t][size_t(p)] = pixelAt(image, x + (p - 1) * 12, y + (p - 1) * 8);
+            }
+            const std::string what = level.name + ", " + shader;
+            for (size_t p = 0; p < 3; ++p)
+            {
+                expectNear(drawn[0][p], drawn[1][p], 0, what.c_str());
+                EXPECT_LT(drawn[2][p].r, drawn[1][p].r) << what << ": the grey texture";
+            }
+            world.DestroyImmediate(r->GetGameObject());
+        }
+    }
+    QualityLevels::Reset();
 }
 
 } // namespace
