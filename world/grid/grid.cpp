@@ -5,20 +5,37 @@
 #include "world/grid/terrain_node_view.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace qg
 {
 
 Grid::Grid(float tileSize, int tilesPerRow)
-    : tileSize(tileSize), tilesPerRow(std::min(tilesPerRow, TilesPerRow))
+    : layoutStamp(newLayoutStamp()), tileSize(tileSize), tilesPerRow(std::min(tilesPerRow, TilesPerRow))
 {
+}
+
+uint64_t Grid::newLayoutStamp()
+{
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+Grid Grid::Layout() const
+{
+    Grid layout = *this;
+    for (auto& column : layout.grid)
+        for (Tile& tile : column)
+            tile.Unblock();
+    return layout;
 }
 
 void Grid::CreateGrid(const Vec2& newCenter, const TerrainNodeView* terrain)
 {
     int rows = terrain ? terrain->NodeRows() : 0;
     int columns = terrain ? terrain->NodeColumns() : 0;
+    layoutStamp = newLayoutStamp();
     center = newCenter;
     float half = float(tilesPerRow / 2);
     start = center - Vec2(half, half);

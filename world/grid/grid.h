@@ -3,6 +3,7 @@
 #include "world/grid/tile.h"
 
 #include <array>
+#include <cstdint>
 
 namespace qg
 {
@@ -37,6 +38,12 @@ public:
     void BlockTile(const Vec2& position, GridOccupant* caller);
     void UnblockTile(const Vec2& position, GridOccupant* caller);
 
+    // Changes whenever the window's tiles are laid out anew; equal stamps
+    // mean equal layouts (tile places, sizes and permanent blocks).
+    uint64_t LayoutStamp() const { return layoutStamp; }
+    // A copy of the window with no tile blocked by a unit.
+    Grid Layout() const;
+
     const Vec2& Center() const { return center; }
     const Vec2& Start() const { return start; }
     float TileSize() const { return tileSize; }
@@ -44,6 +51,9 @@ public:
 private:
     Tile* tileAt(const Vec2& position);
 
+    static uint64_t newLayoutStamp();
+
+    uint64_t layoutStamp;
     Vec2 center{0.0f};
     Vec2 start{0.0f};
     float tileSize;

@@ -186,14 +186,17 @@ void Pathfinder::HandOverRequests()
         }
     if (jobs.empty())
         return;
-    slot->window = gridManager.GetGrid();
+    // A search reads only the window's layout, and its query says which
+    // tiles its caller may enter: the slot copies the window once it moved.
+    const Grid& live = gridManager.GetGrid();
+    if (slot->window.LayoutStamp() != live.LayoutStamp())
+        slot->window = live.Layout();
     slot->handOver = handOvers;
-    findBlocked(slot->window, blockedTiles);
+    findBlocked(live, blockedTiles);
     size_t i = 0;
     for (const Filed& entry : requests)
         if (i < jobs.size() && entry.ticket == jobs[i].ticket)
-            jobs[i++].query =
-                queryFor(*entry.request, entry.callerId, entry.gridRadius, slot->window, blockedTiles);
+            jobs[i++].query = queryFor(*entry.request, entry.callerId, entry.gridRadius, live, blockedTiles);
     const bool toWorker = workerRuns();
     if (!toWorker)
         searchOpenJobs(*slot, mainSearch, false);

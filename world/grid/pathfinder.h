@@ -26,18 +26,20 @@ class GridOccupant;
 //
 // The searches reach the game at two fixed points of the level's frame, so
 // that a run never depends on how the threads are scheduled. HandOverRequests
-// copies the window, judges its tiles for every request not yet handed over
-// and hands them to the worker as one batch; CollectAnswers gives the paths of
-// every batch handed over at least AnswerLag hand-overs ago to the requests
-// still listed. The level ticks both at the start of its frame, before the
-// units run: a request a unit files in frame N goes out in frame N + 1 and is
-// answered in frame N + 2, and the worker searches beside the whole of frame
-// N + 1. The collection never waits: a search the worker has not finished by
-// then (it was not scheduled in time) runs on the main thread instead, on the
-// same copy, so it gives the same path; LateSearchCount counts these.
-// The worker reads only the batch's copy and the requests' own copies of
-// their inputs, never the live grid, a unit or the terrain; everything else
-// here belongs to the main thread.
+// judges the window's tiles for every request not yet handed over and hands
+// them to the worker as one batch, with a copy of the window's layout;
+// CollectAnswers gives the paths of every batch handed over at least
+// AnswerLag hand-overs ago to the requests still listed. The level ticks
+// both at the start of its frame, before the units run: a request a unit
+// files in frame N goes out in frame N + 1 and is answered in frame N + 2,
+// and the worker searches beside the whole of frame N + 1.
+//
+// The collection never waits: a search the worker has not finished by then
+// (it was not scheduled in time) runs on the main thread instead, on the
+// same copy, so it gives the same path; LateSearchCount counts these. The
+// worker reads only the batch's copy and the requests' own copies of their
+// inputs, never the live grid, a unit or the terrain; everything else here
+// belongs to the main thread.
 class Pathfinder
 {
 public:
@@ -133,7 +135,7 @@ private:
         bool workerInside = false; // under handOverLock
         bool workerPassed = false; // under handOverLock
         uint64_t handOver = 0;     // which hand-over made it
-        Grid window;
+        Grid window;               // the layout only: no tile in it is blocked
         std::vector<Job> jobs;
     };
     static constexpr int maxLag = 1;

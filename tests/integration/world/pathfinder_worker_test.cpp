@@ -184,6 +184,53 @@ TEST_F(PathfinderWorker, AnswersDueBeforeTheWorkerSearchesComeFromTheMainThread)
     finder.StopThread(); // wakes the sleeping worker
 }
 
+// Each answer is the one the main thread finds on the live window as the
+// window fills, empties, moves on and comes back: a batch keeps only the
+// window's layout, and each request brings which tiles its caller may enter.
+TEST_F(PathfinderWorker, AnswersFollowTheWindowAsItMovesAndFills)
+{
+    struct Step
+    {
+        const char* name;
+        Vec2 center; // laid out anew when it differs
+        bool wall;   // across x = 10 below y = 27
+        Vec2 from, to;
+    };
+    const Step steps[] = {
+        {"the wall in the way", {15, 15}, true, {8, 5}, {12, 5}},
+        {"the same window, the wall gone", {15, 15}, false, {8, 5}, {12, 5}},
+        {"moved on, the goal beyond the old window", {30, 15}, false, {20, 5}, {40, 5}},
+        {"back, the wall again", {15, 15}, true, {8, 5}, {12, 5}},
+    };
+    Pathfinder finder(grid, 2000);
+    auto* rock = test::AddBody(world, "rock");
+    grid.CreateNewGrid(Vec2(15, 15)); // without the fixture's wall
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        if (grid.GetGrid().Center() != step.center)
+            grid.CreateNewGrid(step.center);
+        for (int y = 0; y < 27; ++y)
+        {
+            if (step.wall)
+                grid.GetGrid().BlockTile({10.0f, float(y)}, rock);
+            else
+                grid.GetGrid().UnblockTile({10.0f, float(y)}, rock);
+        }
+        auto request = std::make_shared<PathRequest>(step.from, step.to, walker);
+        const Path want = finder.calculatePath(*request); // on the live window
+        finder.AddRequest(request);
+        finder.HandOverRequests();
+        finder.CollectAnswers();
+
+        ASSERT_TRUE(request->IsSolved());
+        EXPECT_TRUE(want.targetFound);
+        EXPECT_EQ(request->CalculatedPath().targetFound, want.targetFound);
+        EXPECT_EQ(request->CalculatedPath().originalWaypoints, want.originalWaypoints);
+        EXPECT_EQ(request->CalculatedPath().smoothedWaypoints, want.smoothedWaypoints);
+    }
+}
+
 TEST_F(PathfinderWorker, WithdrawnAndDestroyedCallersGetNoAnswer)
 {
     Pathfinder::workerDelayMicros = 10000;
