@@ -662,7 +662,7 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
             ++frame.culled;
             continue;
         }
-        const Mesh* mesh = quality.lowDetailMeshes ? batcher.LowDetail(i) : b.mesh.get();
+        const Mesh* mesh = quality.lowDetailMeshes ? batcher.LowDetail(i) : batcher.Shape(i);
         add(mesh, b.material.get(), Mat4(1.0f), b.bounds, b.castShadows, b.receiveShadows);
         ++frame.staticBatches;
     }

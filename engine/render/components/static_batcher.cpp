@@ -1,5 +1,6 @@
 #include "engine/render/components/static_batcher.h"
 
+#include "engine/platform/process_memory.h"
 #include "engine/render/components/renderer.h"
 #include "engine/render/resources/material.h"
 #include "engine/scene/game_object.h"
@@ -39,7 +40,7 @@ bool StaticBatcher::Covers(const Renderer* renderer) const
 bool StaticBatcher::Update(const World& world, size_t vertexBudget)
 {
     lastMerged = 0;
-    lowDetailVertices = 0;
+    onDemandVertices = 0;
     if (!pending && upToDate(world) && sourcesUnchanged())
         return false;
     if (builtWorld == &world && builtRebuildVersion == Renderer::StaticRebuildVersion() && sourcesUnchanged())
@@ -135,28 +136,67 @@ void StaticBatcher::add(const Renderer& r)
     batch.mesh->Append(*mesh, matrix);
     if (lowDetail && batch.lowDetailBuilt)
         batch.lowDetail->Append(*lowDetail, matrix);
-    else if (lowDetail)
-        batch.lowDetailPending.emplace_back(lowDetail, matrix);
+    batch.pieces.emplace_back(r.GetMesh(), matrix);
     batch.unchangedCalls = 0;
     batch.trimmed = false;
     ++batch.sourceCount;
+}
+
+void StaticBatcher::letGo(Mesh& mesh)
+{
+    bytesLetGo += mesh.GeometryBytes();
+    mesh.ReleaseGeometry();
+}
+
+void StaticBatcher::giveBack()
+{
+    if (bytesLetGo < LetGoPerCall)
+        return;
+    ReturnFreeMemory();
+    bytesLetGo = 0;
+}
+
+const Mesh* StaticBatcher::Shape(size_t index)
+{
+    Batch& b = batches[index];
+    b.drawn = true;
+    if (!b.dropped)
+        return b.mesh.get();
+    if (onDemandVertices >= onDemandPerUpdate && b.lowDetailBuilt)
+        return b.lowDetail.get(); // a later update merges it
+    b.mesh->Clear();
+    for (const auto& [mesh, matrix] : b.pieces)
+    {
+        b.mesh->Append(*mesh, matrix);
+        onDemandVertices += mesh->VertexCount();
+    }
+    b.dropped = false;
+    b.unchangedCalls = 0;
+    b.trimmed = false;
+    if (b.released)
+    {
+        b.released = false;
+        --releasedCount;
+    }
+    return b.mesh.get();
 }
 
 const Mesh* StaticBatcher::LowDetail(size_t index)
 {
     Batch& b = batches[index];
     if (!b.lowDetail)
-        return b.mesh.get();
+        return Shape(index);
     if (b.lowDetailBuilt)
         return b.lowDetail.get();
-    if (lowDetailVertices >= lowDetailPerUpdate)
-        return b.mesh.get(); // a later update merges it
-    for (const auto& [mesh, matrix] : b.lowDetailPending)
-    {
-        b.lowDetail->Append(*mesh, matrix);
-        lowDetailVertices += mesh->VertexCount();
-    }
-    std::vector<std::pair<std::shared_ptr<const Mesh>, Mat4>>().swap(b.lowDetailPending);
+    // Merging the simpler shape costs less than the full one again.
+    if (onDemandVertices >= onDemandPerUpdate && !b.dropped)
+        return Shape(index); // a later update merges it
+    for (const auto& [mesh, matrix] : b.pieces)
+        if (const std::shared_ptr<const Mesh>& low = mesh->LowDetail())
+        {
+            b.lowDetail->Append(*low, matrix);
+            onDemandVertices += low->VertexCount();
+        }
     b.lowDetailBuilt = true;
     if (b.trimmed)
         b.lowDetail->ShrinkToFit();

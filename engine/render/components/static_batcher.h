@@ -36,15 +36,19 @@ public:
         // first time the lowest quality draws the batch (LowDetail); only in
         // batches of pieces that all have one, null in the others.
         std::unique_ptr<Mesh> lowDetail;
-        // Until then, the simpler shapes to merge and where each goes.
-        std::vector<std::pair<std::shared_ptr<const Mesh>, Mat4>> lowDetailPending;
+        // The pieces' meshes and where each goes, to merge the shapes from.
+        std::vector<std::pair<std::shared_ptr<const Mesh>, Mat4>> pieces;
         bool lowDetailBuilt = false;
+        // The full shape let go while nothing drew it; Shape merges it again.
+        bool dropped = false;
         Bounds bounds;
         int layer = 0;
         bool castShadows = false;
         bool receiveShadows = false;
         size_t sourceCount = 0;
         int unchangedCalls = 0; // of ReleaseHeld since it last grew
+        int undrawnCalls = 0;   // of ReleaseHeld since one after Shape gave the full shape
+        bool drawn = false;     // Shape gave the full shape since the last ReleaseHeld
         bool released = false;  // whatever of its geometry a device held went
         bool trimmed = false;   // its arrays kept no room to grow once it settled
 
@@ -68,17 +72,23 @@ public:
     bool Pending() const { return pending; }
     // Vertices the last update merged.
     size_t LastMerged() const { return lastMerged; }
+    // The shape to draw Batches()[index] with: its full shape, merged again
+    // if it was dropped and the update's onDemandPerUpdate vertices leave
+    // room, else its simpler shape where that is merged.
+    const Mesh* Shape(size_t index);
     // The simpler shape of Batches()[index], merged now if it is not yet and
-    // the update's lowDetailPerUpdate vertices leave room; else (or where it
-    // has none) its full shape.
+    // the update's onDemandPerUpdate vertices leave room (or the full shape
+    // was dropped); else (or where it has none) Shape(index).
     const Mesh* LowDetail(size_t index);
-    size_t lowDetailPerUpdate = 60000;
+    size_t onDemandPerUpdate = 60000;
 
     // Called once a frame: a batch that has stayed as it is for settleCalls
     // calls, with nothing pending, lets its geometry go from memory once
     // held(mesh) says a device holds it (its simpler shape, once merged, when
     // that is held too), and until then gives back its arrays' spare room.
-    // A static renderer that comes later starts a batch of its own.
+    // A full shape no device holds that Shape has not given for settleCalls
+    // calls is dropped too, to be merged again when drawn. A static renderer
+    // that comes later starts a batch of its own.
     template <class Held> void ReleaseHeld(Held&& held);
     int settleCalls = 30;
 
@@ -91,6 +101,14 @@ private:
     // Adds the static renderers of world not in a batch yet; true when any was.
     bool addNew(const World& world, size_t vertexBudget);
     void add(const Renderer& renderer);
+    // Releases mesh's geometry, counting the bytes towards giveBack.
+    void letGo(Mesh& mesh);
+    // Hands the heap's free pages back once batches let LetGoPerCall bytes
+    // go: a level's worth of them otherwise stays resident as free heap.
+    // A call lets about that much go at most, so that the pages go back a
+    // few at a time, not in one long frame.
+    void giveBack();
+    static constexpr size_t LetGoPerCall = 4 << 20;
 
     std::vector<Batch> batches;
     struct Source
@@ -107,22 +125,30 @@ private:
     const World* builtWorld = nullptr;
     bool pending = false;
     size_t lastMerged = 0;
-    size_t lowDetailVertices = 0; // of simpler shapes merged since the last update
-    size_t releasedCount = 0;     // batches whose geometry went, all of it a device held
+    size_t onDemandVertices = 0; // merged by Shape and LowDetail since the last update
+    size_t releasedCount = 0;    // batches whose geometry went, all of it a device held
+    size_t bytesLetGo = 0;       // since the heap last gave its free pages back
 };
 
 template <class Held> void StaticBatcher::ReleaseHeld(Held&& held)
 {
     if (pending || releasedCount == batches.size())
         return;
+    const size_t before = bytesLetGo;
     for (Batch& b : batches)
     {
-        if (b.released || ++b.unchangedCalls <= settleCalls)
+        b.undrawnCalls = b.drawn ? 0 : b.undrawnCalls + 1;
+        b.drawn = false;
+        if (b.released || ++b.unchangedCalls <= settleCalls || bytesLetGo - before >= LetGoPerCall)
             continue;
         Mesh* lowDetail = b.lowDetailBuilt ? b.lowDetail.get() : nullptr;
-        for (Mesh* mesh : {b.mesh.get(), lowDetail})
-            if (mesh && !mesh->GeometryReleased() && held(*mesh))
-                mesh->ReleaseGeometry();
+        if (!b.mesh->GeometryReleased() && (held(*b.mesh) || b.undrawnCalls > settleCalls))
+        {
+            b.dropped = !held(*b.mesh);
+            letGo(*b.mesh);
+        }
+        if (lowDetail && !lowDetail->GeometryReleased() && held(*lowDetail))
+            letGo(*lowDetail);
         if (b.mesh->GeometryReleased() && (!lowDetail || lowDetail->GeometryReleased()))
         {
             b.released = true;
@@ -136,6 +162,7 @@ template <class Held> void StaticBatcher::ReleaseHeld(Held&& held)
             b.trimmed = true;
         }
     }
+    giveBack();
 }
 
 } // namespace qg

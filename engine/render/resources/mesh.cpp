@@ -98,6 +98,7 @@ void Mesh::Clear()
     triangles.clear();
     boneIndices.clear();
     bounds = {};
+    released = false;
     changed();
 }
 
@@ -122,6 +123,16 @@ void Mesh::ShrinkToFit()
         uv.shrink_to_fit();
     triangles.shrink_to_fit();
     boneIndices.shrink_to_fit();
+}
+
+size_t Mesh::GeometryBytes() const
+{
+    size_t bytes = vertices.capacity() * sizeof(Vec3) + normals.capacity() * sizeof(Vec3) +
+                   colors.capacity() * sizeof(Color) + triangles.capacity() * sizeof(uint32_t) +
+                   boneIndices.capacity() * sizeof(uint16_t);
+    for (const auto& uv : uvs)
+        bytes += uv.capacity() * sizeof(Vec2);
+    return bytes;
 }
 
 const std::vector<Vec2>& Mesh::Uv(int channel) const

@@ -73,6 +73,8 @@ public:
     bool GeometryReleased() const { return released; }
     // Gives back the arrays' room to grow; the mesh stays as it is.
     void ShrinkToFit();
+    // Bytes the arrays take, room to grow included.
+    size_t GeometryBytes() const;
 
     const std::vector<Vec3>& Vertices() const { return vertices; }
     const std::vector<Vec3>& Normals() const { return normals; }

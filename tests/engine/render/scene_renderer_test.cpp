@@ -169,21 +169,13 @@ TEST_F(SceneRendererTest, SettledBatchesTheDeviceHoldsLetTheirGeometryGo)
     const Bounds bounds = first.GetBounds();
     const uint64_t version = first.Version();
 
-    struct Case
-    {
-        bool held;
-        int calls;
-        bool released;
-    };
-    // The null device the frames draw with holds nothing; calls add up.
-    const Case cases[] = {{false, 5, false}, {true, 1, true}};
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(testing::Message() << "held " << c.held << ", calls " << c.calls);
-        for (int i = 0; i < c.calls; ++i)
-            batcher.ReleaseHeld([&c](const Mesh&) { return c.held; });
-        EXPECT_EQ(first.GeometryReleased(), c.released);
-    }
+    // The null device the frames draw with holds nothing: drawn, the batch
+    // stays, however long.
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    EXPECT_FALSE(first.GeometryReleased());
+    batcher.ReleaseHeld([](const Mesh&) { return true; });
+    EXPECT_TRUE(first.GeometryReleased());
     EXPECT_EQ(first.VertexCount(), 0u);
     EXPECT_EQ(first.Version(), version) << "what the device holds stays current";
     EXPECT_EQ(first.GetBounds().Center(), bounds.Center());
@@ -651,8 +643,8 @@ TEST_F(SceneRendererTest, SimplerShapesAreMergedOnlyOnceTheLowestQualityDrawsThe
     const Mesh& sphere = *PrimitiveMesh(PrimitiveType::Sphere);
     const int full = int(sphere.IndexCount() / 3), low = int(sphere.LowDetail()->IndexCount() / 3);
     StaticBatcher& batcher = renderer->Batcher();
-    batcher.settleCalls = 0;
-    batcher.lowDetailPerUpdate = 1; // one batch an update
+    batcher.settleCalls = 1;
+    batcher.onDemandPerUpdate = 1; // one batch an update
     QualityLevels::Set(QualitySettings::Find("MobileFantastic"), true);
     Frame();
     ASSERT_EQ(batcher.Batches().size(), 3u);
@@ -679,7 +671,71 @@ TEST_F(SceneRendererTest, SimplerShapesAreMergedOnlyOnceTheLowestQualityDrawsThe
     EXPECT_FALSE(last.lowDetail->GeometryReleased()) << "not held yet";
     batcher.ReleaseHeld([](const Mesh&) { return true; });
     EXPECT_TRUE(last.lowDetail->GeometryReleased());
+
+    // Undrawn at the lowest quality, the first two full shapes were dropped;
+    // back above it, they merge again within the budget, the simpler shape
+    // drawn meanwhile, and the one the device holds draws as it is.
+    const auto& batches = batcher.Batches();
+    ASSERT_TRUE(batches[0].dropped && batches[1].dropped && !last.dropped);
+    QualityLevels::Set(QualitySettings::Find("MobileFantastic"), true);
+    auto drawn = [this](const Mesh* mesh)
+    {
+        return std::any_of(null->Items().begin(), null->Items().end(),
+                           [mesh](const DrawItem& item) { return item.mesh == mesh; });
+    };
+    const std::vector<const Mesh*> shown[] = {
+        {batches[0].mesh.get(), batches[1].lowDetail.get(), last.mesh.get()},
+        {batches[0].mesh.get(), batches[1].mesh.get(), last.mesh.get()}};
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        SCOPED_TRACE(frame);
+        Frame();
+        for (const Mesh* mesh : shown[frame])
+            EXPECT_TRUE(drawn(mesh)) << mesh->Name();
+    }
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(batches[i].mesh->VertexCount(), sphere.VertexCount());
     QualityLevels::Reset();
+}
+
+// A full shape no view draws goes once settled, the device holding it or
+// not, and is merged again, the same, when a view draws it.
+TEST_F(SceneRendererTest, BatchesNoViewDrawsAreDroppedAndMergedAgainWhenDrawn)
+{
+    Camera* camera = AddCamera({4, 30, -20}, {4, 0, 4});
+    auto mat = Material::Create("VertexLit");
+    buildTerrain(world, 2, 2, mat, mat, 1.0f);
+    GameObject* far = world.CreateObject("FarPiece");
+    far->GetTransform().SetPosition({500, 0, 500});
+    auto* piece = far->AddComponent<MeshRenderer>();
+    piece->SetMesh(BuildPrimitiveMesh(PrimitiveType::Box));
+    piece->SetSharedMaterial(mat);
+    piece->SetStatic(true);
+    StaticBatcher& batcher = renderer->Batcher();
+    batcher.settleCalls = 2;
+    Frame();
+    ASSERT_EQ(batcher.Batches().size(), 2u);
+    const Mesh& near = *batcher.Batches()[0].mesh;
+    const Mesh& away = *batcher.Batches()[1].mesh;
+    ASSERT_GT(away.GetBounds().min.x, 400.0f) << "the far piece's batch";
+    const std::vector<Vec3> vertices = away.Vertices();
+    const std::vector<uint32_t> indices = away.Triangles();
+    const Bounds bounds = away.GetBounds();
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_FALSE(near.GeometryReleased()) << "drawn";
+    EXPECT_TRUE(away.GeometryReleased());
+    EXPECT_EQ(away.GetBounds().Center(), bounds.Center()) << "still culled by its bounds";
+
+    camera->GetTransform()->SetPosition({500, 30, 470});
+    camera->GetTransform()->SetRotation(LookRotation(Vec3(500, 0, 500) - Vec3(500, 30, 470)));
+    const uint64_t version = away.Version();
+    Frame();
+    EXPECT_FALSE(away.GeometryReleased());
+    EXPECT_EQ(away.Vertices(), vertices);
+    EXPECT_EQ(away.Triangles(), indices);
+    EXPECT_GT(away.Version(), version) << "to be uploaded again";
+    EXPECT_EQ(null->Stats().triangles, int(indices.size() / 3));
 }
 
 // A settled batch no device holds yet keeps its geometry, without the
@@ -697,7 +753,7 @@ TEST_F(SceneRendererTest, SettledBatchesGiveBackTheRoomTheyGrewInto)
     ASSERT_GT(mesh.Vertices().capacity(), mesh.VertexCount()) << "merged by appends";
     const uint64_t version = mesh.Version();
     for (int i = 0; i < 2; ++i)
-        batcher.ReleaseHeld([](const Mesh&) { return false; });
+        Frame(); // drawn by a device that holds nothing
     EXPECT_EQ(mesh.VertexCount(), 21u * 4u);
     EXPECT_EQ(mesh.Vertices().capacity(), mesh.VertexCount());
     EXPECT_EQ(mesh.Triangles().capacity(), mesh.IndexCount());
