@@ -19,6 +19,7 @@
 #include "engine/render/backend/scene_renderer.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/renderer.h"
+#include "engine/render/components/skinned_mesh_renderer.h"
 #include "engine/render/gpu/shader.h"
 #include "engine/render/resources/material.h"
 #include "engine/render/resources/mesh.h"
@@ -76,6 +77,101 @@ constexpr const char* PASS_NAMES[] = {"collect",   "shadow",   "clear",   "opaqu
                                       "particles", "vignette", "stretch", "interface", "present"};
 static_assert(std::size(PASS_NAMES) == size_t(Pass::Count));
 
+// What a frame's shadow map is drawn from: its casters by kind (static
+// batches, skinned units, the rest), and those that can shade nothing seen.
+// A caster shades a receiver drawn in the view only where their boxes, seen
+// from the light, overlap and the receiver reaches behind the caster's
+// nearest point; a caster that does so for none is unseen.
+class ShadowCensus
+{
+public:
+    enum Kind
+    {
+        StaticBatch,
+        Skinned,
+        Other,
+        Unseen,
+        Kinds
+    };
+    struct Count
+    {
+        double casters = 0.0, triangles = 0.0;
+    };
+    std::array<Count, Kinds> counts{}; // summed over the frames
+    int frames = 0;
+
+    void Casters(const Mat4& lightViewProjection, const ShadowCasters& casters)
+    {
+        shadowMatrix = lightViewProjection;
+        skinnedMeshes.clear();
+        for (const Renderer* r : Renderer::Active())
+            if (dynamic_cast<const SkinnedMeshRenderer*>(r))
+                skinnedMeshes.push_back(r->DrawMesh());
+        frameCasters.clear();
+        for (const auto* list : {&casters.still, &casters.moving})
+            for (const DrawItem& item : *list)
+                add(item);
+        receivers.clear();
+        mapDrawn = true;
+    }
+    void Drawn(const DrawItem& item)
+    {
+        if (mapDrawn && item.receiveShadows && item.material && item.material->GetShader().lit)
+            receivers.push_back(inLight(item.bounds));
+    }
+    void EndFrame()
+    {
+        if (!mapDrawn)
+            return;
+        for (const auto& [box, triangles] : frameCasters)
+        {
+            const bool shades = std::any_of(receivers.begin(), receivers.end(),
+                                            [&](const Bounds& r)
+                                            {
+                                                return box.min.x <= r.max.x && r.min.x <= box.max.x &&
+                                                       box.min.y <= r.max.y && r.min.y <= box.max.y &&
+                                                       r.max.z >= box.min.z;
+                                            });
+            if (!shades)
+            {
+                counts[Unseen].casters += 1.0;
+                counts[Unseen].triangles += triangles;
+            }
+        }
+        mapDrawn = false;
+        ++frames;
+    }
+
+private:
+    void add(const DrawItem& item)
+    {
+        if (!item.mesh)
+            return;
+        const double triangles = double(item.indexCount ? item.indexCount : item.mesh->IndexCount()) / 3.0;
+        const Kind kind =
+            item.mesh->Name().starts_with("StaticBatch") ? StaticBatch
+            : std::find(skinnedMeshes.begin(), skinnedMeshes.end(), item.mesh) != skinnedMeshes.end()
+                ? Skinned
+                : Other;
+        counts[kind].casters += 1.0;
+        counts[kind].triangles += triangles;
+        frameCasters.push_back({inLight(item.bounds), triangles});
+    }
+    // A world box in the shadow map's clip space, cut to the map.
+    Bounds inLight(const Bounds& world) const
+    {
+        Bounds b = world.Transformed(shadowMatrix);
+        b.min = glm::max(b.min, Vec3(-1.0f));
+        b.max = glm::min(b.max, Vec3(1.0f));
+        return b;
+    }
+    Mat4 shadowMatrix{1.0f};
+    bool mapDrawn = false;
+    std::vector<const Mesh*> skinnedMeshes;
+    std::vector<std::pair<Bounds, double>> frameCasters;
+    std::vector<Bounds> receivers;
+};
+
 // The OpenGL device, waiting for the GPU whenever the kind of pass changes
 // and charging the time since the last wait to the pass that ends: what
 // each pass costs, vertex work and pixels alike. A pass split by waits runs
@@ -115,10 +211,14 @@ public:
         sync();
     }
     void RenderShadowMap(const Mat4& lightViewProjection, int resolution,
-                         const std::vector<DrawItem>& casters) override
+                         const ShadowCasters& casters) override
     {
         enter(Pass::Shadow);
+        const double start = threadSeconds();
         gl.RenderShadowMap(lightViewProjection, resolution, casters);
+        shadowSending += threadSeconds() - start;
+        if (census)
+            census->Casters(lightViewProjection, casters);
         sync();
     }
     void BeginView(const ViewState& view) override
@@ -137,6 +237,8 @@ public:
             pass = item.material->GetShader().name.starts_with("Particles/") ? Pass::Particles
                                                                              : Pass::Transparent;
         enter(pass);
+        if (census)
+            census->Drawn(item);
         const double start = threadSeconds();
         gl.Draw(item);
         if (pass == Pass::Opaque)
@@ -164,6 +266,8 @@ public:
     void EndFrame() override
     {
         enter(Pass::Present);
+        if (census)
+            census->EndFrame();
         gl.EndFrame();
         enter(Pass::Count);
         sync();
@@ -183,11 +287,16 @@ public:
     // work (state, vertices, binning), which the rasterizer's threads do not
     // share, and which the machine's load sways little.
     double opaqueSending = 0.0;
+    // The same for the shadow map's casters.
+    double shadowSending = 0.0;
+    // What the shadow map's casters are, when set.
+    ShadowCensus* census = nullptr;
     void Reset()
     {
         seconds = {};
         shaded = {};
         opaqueSending = 0.0;
+        shadowSending = 0.0;
         frames = 0;
     }
 
@@ -453,8 +562,8 @@ BENCHMARK(BM_LevelFrameOpenGL)
 // MobileFantastic: the l_, h_ and f_ counters), pass by pass as PassClock
 // splits it, against the frame: three interleaved rounds, the median round's
 // share of each pass ("game" is the rest of the frame), of sending the
-// opaque draws, and the frame with the outline shells left out
-// (noline_frame).
+// opaque draws and the shadow map's casters, and the frame with the outline
+// shells left out (noline_frame).
 void BM_LevelFramePasses(benchmark::State& state)
 {
     constexpr int ROUNDS = 3, FRAMES = 20;
@@ -471,8 +580,9 @@ void BM_LevelFramePasses(benchmark::State& state)
         constexpr size_t PASSES = size_t(Pass::Count);
         // Per quality and round: each pass, the game's rest, the whole frame,
         // without outlines; the opaque and transparent pixels shaded against the
-        // full picture's (a lower resolution has fewer); sending the opaque draws.
-        std::array<std::array<std::array<double, PASSES + 6>, ROUNDS>, 3> shares{};
+        // full picture's (a lower resolution has fewer); sending the opaque draws
+        // and the shadow map's casters.
+        std::array<std::array<std::array<double, PASSES + 7>, ROUNDS>, 3> shares{};
         auto timed = [&]
         {
             for (int i = 0; i < 5; ++i)
@@ -500,6 +610,7 @@ void BM_LevelFramePasses(benchmark::State& state)
                     for (size_t k = 0; k < 2; ++k)
                         share[PASSES + 3 + k] = clock.shaded[k] / clock.frames / PICTURE_PIXELS;
                     share[PASSES + 5] = clock.opaqueSending / clock.frames / FRAME_SECONDS;
+                    share[PASSES + 6] = clock.shadowSending / clock.frames / FRAME_SECONDS;
                 }
         for (size_t q = 0; q < 3; ++q)
         {
@@ -516,6 +627,7 @@ void BM_LevelFramePasses(benchmark::State& state)
             state.counters[prefix + "opaque_shaded"] = median[PASSES + 3];
             state.counters[prefix + "transparent_shaded"] = median[PASSES + 4];
             state.counters[prefix + "opaque_sending"] = median[PASSES + 5];
+            state.counters[prefix + "shadow_sending"] = median[PASSES + 6];
         }
     }
     QualityLevels::Reset();
@@ -574,6 +686,43 @@ void BM_LevelFrameGeometry(benchmark::State& state)
     QualityLevels::Reset();
 }
 BENCHMARK(BM_LevelFrameGeometry)
+    ->ArgName("level")
+    ->DenseRange(2, 13)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// What the shadow map is drawn from at MobileFantastic, a frame's mean over
+// FRAMES frames: casters and their triangles by kind, and those of them that
+// can shade nothing seen (unseen_*; see ShadowCensus). No timing.
+void BM_LevelShadowCasters(benchmark::State& state)
+{
+    constexpr int FRAMES = 20;
+    static const char* const kinds[] = {"static_batch", "skinned", "other", "unseen"};
+    test::HiddenGlWindow window;
+    ShadowCensus census;
+    auto clock = std::make_unique<PassClock>();
+    clock->census = &census;
+    std::unique_ptr<LevelRun> level = startWindowed(state, window, int(state.range(0)), std::move(clock));
+    if (!level)
+        return;
+    QualityLevels::Set(2, true);
+    for (int i = 0; i < 3; ++i)
+        level->Frame();
+    census = {};
+    for (auto _ : state)
+        for (int i = 0; i < FRAMES; ++i)
+            level->Frame();
+    const double frames = std::max(1, census.frames);
+    for (size_t k = 0; k < ShadowCensus::Kinds; ++k)
+    {
+        state.counters[std::string(kinds[k]) + "_casters"] = census.counts[k].casters / frames;
+        state.counters[std::string(kinds[k]) + "_triangles"] = census.counts[k].triangles / frames;
+    }
+    level.reset();
+    QualityLevels::Reset();
+}
+BENCHMARK(BM_LevelShadowCasters)
     ->ArgName("level")
     ->DenseRange(2, 13)
     ->Arg(0)

@@ -22,6 +22,7 @@ uniform vec3 qg_FogColor;
 
 uniform mat4 qg_ShadowMatrix;
 uniform sampler2DShadow qg_ShadowMap;
+uniform vec4 qg_ShadowRange; // the map's part shadowed: min x, y, max x, y
 
 #ifdef VERTEX
 #define QG_VARYING out
@@ -51,7 +52,8 @@ float qgShadow(vec3 worldPos)
 #else
     vec4 p = qg_ShadowMatrix * vec4(worldPos, 1.0);
     vec3 c = p.xyz / p.w * 0.5 + 0.5;
-    if (c.x < 0.0 || c.x > 1.0 || c.y < 0.0 || c.y > 1.0 || c.z > 1.0)
+    if (c.x < qg_ShadowRange.x || c.x > qg_ShadowRange.z || c.y < qg_ShadowRange.y || c.y > qg_ShadowRange.w ||
+        c.z > 1.0)
         return 1.0;
     vec2 texel = 1.0 / vec2(textureSize(qg_ShadowMap, 0));
     float lit = 0.0;

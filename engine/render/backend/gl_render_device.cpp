@@ -1,5 +1,7 @@
 #include "engine/render/backend/gl_render_device.h"
 
+#include "engine/render/backend/gl_shadow_map.h"
+
 #include "engine/assets/resource_store.h"
 #include "engine/core/log.h"
 #include "engine/render/gpu/shader.h"
@@ -302,8 +304,8 @@ struct GlRenderDevice::Impl
     // over the full picture (which leaves the full depth stale).
     bool fullPending = false, scenePending = false, fullDepthStale = false;
 
-    GLuint shadowFbo = 0, shadowTexture = 0;
-    int shadowSize = 0;
+    GlShadowMap shadowMap;
+    std::vector<GlShadowMap::Rect> shadowRects; // the moving casters', kept between frames
     bool shadowsThisView = false;
 
     GLuint overlayVao = 0, overlayVbo = 0;
@@ -421,6 +423,7 @@ struct GlRenderDevice::Impl
         glUniform4f(p.Location("qg_Fog"), view.fogStart, view.fogEnd, view.fog ? 1.0f : 0.0f, 0.0f);
         glUniform3fv(p.Location("qg_FogColor"), 1, glm::value_ptr(view.fogColor.Rgb()));
         glUniformMatrix4fv(p.Location("qg_ShadowMatrix"), 1, GL_FALSE, glm::value_ptr(view.shadowMatrix));
+        glUniform4fv(p.Location("qg_ShadowRange"), 1, glm::value_ptr(view.shadowRange));
         glUniform1i(p.Location("qg_ShadowMap"), ShadowUnit);
     }
 
@@ -742,35 +745,6 @@ struct GlRenderDevice::Impl
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     }
 
-    void ensureShadowMap(int size)
-    {
-        size = std::max(1, size);
-        if (shadowTexture && size == shadowSize)
-            return;
-        if (!shadowTexture)
-        {
-            glGenTextures(1, &shadowTexture);
-            glGenFramebuffers(1, &shadowFbo);
-        }
-        glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-                     nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
-        const float border[4] = {1, 1, 1, 1};
-        glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
-        glDrawBuffer(GL_NONE);
-        glReadBuffer(GL_NONE);
-        shadowSize = size;
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    }
-
     // --- state ------------------------------------------------------------
 
     static void applyState(BlendMode blend, CullMode cull, bool zWrite, bool zTest)
@@ -989,7 +963,8 @@ GlRenderDevice::GlRenderDevice() : impl(std::make_unique<Impl>())
         glVertexAttrib2f(3 + c, 0.0f, 0.0f);
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
-    impl->ensureShadowMap(1);
+    impl->shadowMap.Begin(1); // a map to bind before any is drawn
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 GlRenderDevice::~GlRenderDevice()
@@ -1003,11 +978,9 @@ GlRenderDevice::~GlRenderDevice()
     for (auto& [key, p] : impl->programs)
         glDeleteProgram(p.id);
     impl->full.Delete();
-    glDeleteFramebuffers(1, &impl->shadowFbo);
     impl->reduced.Delete();
     impl->warm.Delete();
     impl->kept.picture.Delete();
-    glDeleteTextures(1, &impl->shadowTexture);
     glDeleteVertexArrays(1, &impl->overlayVao);
     glDeleteBuffers(1, &impl->overlayVbo);
 }
@@ -1094,37 +1067,75 @@ void GlRenderDevice::BeginFrame(int width, int height)
 }
 
 void GlRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int resolution,
-                                     const std::vector<DrawItem>& casters)
+                                     const ShadowCasters& casters)
 {
-    stats.shadowCasters += int(casters.size());
+    stats.shadowCasters += int(casters.moving.size());
     if (!ready)
         return;
     Impl& d = *impl;
-    d.ensureShadowMap(resolution);
-    glBindFramebuffer(GL_FRAMEBUFFER, d.shadowFbo);
-    glViewport(0, 0, d.shadowSize, d.shadowSize);
+    GlShadowMap& map = d.shadowMap;
+    map.Begin(resolution);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     Impl::applyState(BlendMode::Opaque, CullMode::Off, true, true);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     Impl::Program& p = d.program("Hidden/ShadowCaster", "", depthSource);
     d.use(p);
     glUniformMatrix4fv(p.Location("qg_ViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-    for (const DrawItem& item : casters)
+    // One caster, within its rect when given one; false when it waits for
+    // its upload (drawn in the main pass first).
+    auto draw = [&](const DrawItem& item, const GlShadowMap::Rect* rect)
     {
         if (item.mesh && !d.meshReady(*item.mesh) && !d.uploadAllowed())
-            continue; // drawn in the main pass first
+            return false;
         Impl::GpuMesh* g = item.mesh ? d.mesh(*item.mesh) : nullptr;
         if (!g || g->indexCount == 0)
-            continue;
+            return true;
+        if (rect)
+            glScissor(rect->x, rect->y, rect->width, rect->height);
         glUniformMatrix4fv(p.Location("qg_Model"), 1, GL_FALSE, glm::value_ptr(item.model));
         glBindVertexArray(g->vao);
         glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
         d.sent(int(g->indexCount / 3));
         stats.shadowTriangles += int(g->indexCount / 3);
         stats.shadowVertices += int(g->vertexCount);
+        return true;
+    };
+    if (map.Holds(casters.stillKey))
+        map.Restore();
+    else
+    {
+        map.Clear();
+        stats.shadowCasters += int(casters.still.size());
+        bool whole = true;
+        for (const DrawItem& item : casters.still)
+            whole = draw(item, nullptr) && whole;
+        if (whole)
+            map.Hold(casters.stillKey);
     }
+    // While the still casters' depth is held, each moving one draws only
+    // into its rect, copied aside first.
+    if (map.Holds(casters.stillKey))
+    {
+        d.shadowRects.clear();
+        for (const DrawItem& item : casters.moving)
+        {
+            const Bounds b = item.bounds.Transformed(lightViewProjection);
+            d.shadowRects.push_back(map.RectOf(b.min.x, b.min.y, b.max.x, b.max.y));
+        }
+        map.SaveUnder(d.shadowRects);
+    }
+    if (map.Holds(casters.stillKey))
+    {
+        glEnable(GL_SCISSOR_TEST);
+        for (size_t i = 0; i < casters.moving.size(); ++i)
+            if (d.shadowRects[i].width > 0 && d.shadowRects[i].height > 0)
+                draw(casters.moving[i], &d.shadowRects[i]);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    else
+        for (const DrawItem& item : casters.moving)
+            draw(item, nullptr);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
     d.shadowsThisView = true;
@@ -1183,7 +1194,7 @@ void GlRenderDevice::BeginView(const ViewState& view)
         glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, d.shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, d.shadowMap.Texture());
     // Programs whose view uniforms were set for the last view set them again.
     d.shadowsThisView = shadows;
 }
@@ -1217,7 +1228,7 @@ void GlRenderDevice::BeginWarmUp(const ViewState& view)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, d.shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, d.shadowMap.Texture());
 }
 
 void GlRenderDevice::Draw(const DrawItem& item)

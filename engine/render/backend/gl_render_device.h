@@ -48,7 +48,7 @@ public:
     void ReadyFramePasses();
     void BeginFrame(int width, int height) override;
     void RenderShadowMap(const Mat4& lightViewProjection, int resolution,
-                         const std::vector<DrawItem>& casters) override;
+                         const ShadowCasters& casters) override;
     void BeginView(const ViewState& view) override;
     bool SupportsWarmUp() const override { return ready; }
     void BeginWarmUp(const ViewState& view) override;

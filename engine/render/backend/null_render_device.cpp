@@ -21,15 +21,23 @@ void NullRenderDevice::BeginFrame(int w, int h)
 }
 
 void NullRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int resolution,
-                                       const std::vector<DrawItem>& casters)
+                                       const ShadowCasters& casters)
 {
-    stats.shadowCasters += int(casters.size());
-    for (const DrawItem& item : casters)
-        if (item.mesh)
-        {
-            stats.shadowTriangles += int(item.mesh->IndexCount() / 3);
-            stats.shadowVertices += int(item.mesh->VertexCount());
-        }
+    auto count = [&](const std::vector<DrawItem>& list)
+    {
+        stats.shadowCasters += int(list.size());
+        for (const DrawItem& item : list)
+            if (item.mesh)
+            {
+                stats.shadowTriangles += int(item.mesh->IndexCount() / 3);
+                stats.shadowVertices += int(item.mesh->VertexCount());
+            }
+    };
+    // Still casters count as drawn where a GPU map would not hold them.
+    if (casters.stillKey == 0 || casters.stillKey != heldKey || resolution != shadowResolution)
+        count(casters.still);
+    heldKey = casters.stillKey;
+    count(casters.moving);
     shadowMatrix = lightViewProjection;
     shadowResolution = resolution;
 }

@@ -16,7 +16,7 @@ public:
     void SetRenderScale(int) override {}
     void BeginFrame(int width, int height) override;
     void RenderShadowMap(const Mat4& lightViewProjection, int resolution,
-                         const std::vector<DrawItem>& casters) override;
+                         const ShadowCasters& casters) override;
     void BeginView(const ViewState& view) override;
     bool SupportsWarmUp() const override { return warmsUp; }
     void BeginWarmUp(const ViewState& view) override;
@@ -61,6 +61,7 @@ private:
     ViewState warmUpView;
     Mat4 shadowMatrix{1.0f};
     int shadowResolution = 0;
+    uint64_t heldKey = 0; // of the still casters a GPU map would hold
     bool warming = false;
     std::vector<VignetteState> vignettes;
     std::vector<OverlayQuad> overlay;

@@ -47,6 +47,9 @@ struct ViewState
     bool outlines = true;         // outlined models draw their outline pass
     bool vertexLighting = false;  // lit models are lit per vertex
     Mat4 shadowMatrix{1.0f};      // world to shadow map clip space
+    // The part of the map receivers are shadowed over, in its texture
+    // coordinates: min x, y, max x, y.
+    Vec4 shadowRange{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 // One mesh drawn with one material.
@@ -66,6 +69,16 @@ struct DrawItem
     // Only these of the mesh's indices, when indexCount is above 0.
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+};
+
+// What a shadow map is drawn from: casters that stay put, drawn only where
+// stillKey differs from the key of those the map holds from an earlier call
+// (0 is never held), and moving ones, drawn at every call.
+struct ShadowCasters
+{
+    const std::vector<DrawItem>& still;
+    uint64_t stillKey = 0;
+    const std::vector<DrawItem>& moving;
 };
 
 struct VignetteState
@@ -125,7 +138,7 @@ public:
     virtual bool HoldsMesh(const Mesh&) const { return false; }
     virtual void BeginFrame(int width, int height) = 0;
     virtual void RenderShadowMap(const Mat4& lightViewProjection, int resolution,
-                                 const std::vector<DrawItem>& casters) = 0;
+                                 const ShadowCasters& casters) = 0;
     virtual void BeginView(const ViewState& view) = 0;
     // Draws after BeginWarmUp go to a small hidden picture: they only ready
     // the programs and uploads a later view of the same scene needs. Worth it

@@ -30,7 +30,6 @@
 #include <chrono>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
-#include <limits>
 #include <optional>
 
 namespace qg
@@ -270,7 +269,7 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
         constexpr int MIN_SHADOW_RESOLUTION = 256;
         int pixels = int(std::max(view.viewport.z, view.viewport.w) * view.resolutionScale);
         int resolution = std::min(quality.shadowResolution, std::max(MIN_SHADOW_RESOLUTION, pixels));
-        renderShadowMap(camera, resolution, std::numeric_limits<size_t>::max(), true);
+        renderShadowMap(camera, resolution, quality.shadowResolution);
     }
 
     device->BeginView(view);
@@ -284,53 +283,65 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
         device->DrawVignette({view.viewport, vignette->intensity, vignette->smoothness, vignette->color});
 }
 
-void SceneRenderer::renderShadowMap(Camera& camera, int resolution, size_t maxCasters, bool inBoxOnly)
+void SceneRenderer::renderShadowMap(Camera& camera, int resolution, int maxResolution)
 {
-    // Around the ground the camera looks at, no farther than MAX_RADIUS
-    // from it: the box of the ground the picture's corners show.
-    constexpr float MAX_RADIUS = 35.0f, MAX_REACH = 80.0f, MARGIN = 3.0f;
-    Vec3 forward = camera.GetTransform()->Forward();
-    Vec3 focus = view.cameraPosition + forward * 25.0f;
-    if (forward.y < -0.05f)
-        focus = view.cameraPosition + forward * std::min(MAX_REACH, -view.cameraPosition.y / forward.y);
-    Vec3 dir = glm::normalize(view.directionalDirection);
-    Vec3 lightUp = std::fabs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-    Mat4 lightView = glm::lookAt(focus - dir * 100.0f, focus, lightUp);
-    Mat4 toWorld = glm::inverse(view.projection * view.view);
-    auto unproject = [&](float x, float y, float z)
-    {
-        Vec4 p = toWorld * Vec4(x, y, z, 1.0f);
-        return Vec3(p) / p.w;
-    };
-    Vec2 low(0.0f), high(0.0f); // the focus is the light view's origin
-    for (float x : {-1.0f, 1.0f})
-        for (float y : {-1.0f, 1.0f})
-        {
-            Vec3 nearPoint = unproject(x, y, -1.0f), farPoint = unproject(x, y, 1.0f);
-            Vec3 ray = farPoint - nearPoint;
-            float length = glm::length(ray);
-            if (length <= 0.0f)
-                continue;
-            ray /= length;
-            float reach = std::min(length, MAX_REACH);
-            if (ray.y < -1e-3f)
-                reach = std::min(reach, std::max(0.0f, (focus.y - nearPoint.y) / ray.y));
-            Vec2 p(lightView * Vec4(nearPoint + ray * reach, 1.0f));
-            low = glm::min(low, p);
-            high = glm::max(high, p);
-        }
-    low = glm::max(low - MARGIN, Vec2(-MAX_RADIUS));
-    high = glm::min(high + MARGIN, Vec2(MAX_RADIUS));
-    Mat4 lightProj = glm::ortho(low.x, high.x, low.y, high.y, 1.0f, 200.0f);
+    shadowBox.Update({view.projection * view.view, view.cameraPosition, camera.GetTransform()->Forward(),
+                      view.directionalDirection, resolution, maxResolution});
     view.shadows = true;
-    view.shadowMatrix = lightProj * lightView;
-    // Only what lies in the map's box can cast into it.
-    Frustum box(view.shadowMatrix);
+    view.shadowMatrix = shadowBox.Matrix();
+    view.shadowRange = shadowBox.Range();
+    // Only what lies in the map's box can cast into it: every static batch
+    // there, in view or not, which the map keeps while the box and they
+    // stay as they are, and the rest of the casters in view.
+    const Frustum box(view.shadowMatrix);
+    const bool lowDetail = QualitySettings::Current().lowDetailMeshes;
+    stillCasters.clear();
+    batchMeshes.clear();
+    signature.clear();
+    for (size_t i = 0; i < batcher.Batches().size(); ++i)
+    {
+        const StaticBatcher::Batch& b = batcher.Batches()[i];
+        batchMeshes.push_back(b.mesh.get());
+        if (b.lowDetail)
+            batchMeshes.push_back(b.lowDetail.get());
+        if (!b.castShadows || !layerVisible(camera.cullingMask, b.layer) || !box.Intersects(b.bounds))
+            continue;
+        DrawItem& item = stillCasters.emplace_back();
+        item.mesh = lowDetail ? batcher.LowDetail(i) : b.mesh.get();
+        item.material = b.material.get();
+        item.bounds = b.bounds;
+        item.castShadows = true;
+        signature.emplace_back(item.mesh->Id(), item.mesh->Version());
+    }
+    if (shadowBox.Moved() || signature != stillSignature)
+    {
+        ++stillKey;
+        std::swap(signature, stillSignature);
+    }
+    std::sort(batchMeshes.begin(), batchMeshes.end());
     casters.clear();
     for (const DrawItem& item : opaque)
-        if (casters.size() < maxCasters && item.castShadows && (!inBoxOnly || box.Intersects(item.bounds)))
+        if (item.castShadows && !std::binary_search(batchMeshes.begin(), batchMeshes.end(), item.mesh) &&
+            box.Intersects(item.bounds))
             casters.push_back(item);
-    device->RenderShadowMap(view.shadowMatrix, resolution, casters);
+    device->RenderShadowMap(view.shadowMatrix, shadowBox.Resolution(), {stillCasters, stillKey, casters});
+}
+
+void SceneRenderer::warmShadowMap(Camera& camera, int resolution)
+{
+    ShadowBox fitted;
+    fitted.Update({view.projection * view.view, view.cameraPosition, camera.GetTransform()->Forward(),
+                   view.directionalDirection, resolution, resolution});
+    view.shadows = true;
+    view.shadowMatrix = fitted.Matrix();
+    view.shadowRange = fitted.Range();
+    stillCasters.clear();
+    casters.clear();
+    auto first =
+        std::find_if(opaque.begin(), opaque.end(), [](const DrawItem& item) { return item.castShadows; });
+    if (first != opaque.end())
+        casters.push_back(*first);
+    device->RenderShadowMap(view.shadowMatrix, resolution, {stillCasters, 0, casters});
 }
 
 void SceneRenderer::updateBatches(World& world)
@@ -417,8 +428,7 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
         if (!fits(nullptr))
             return;
         // Any caster readies the program; the map keeps the size in use.
-        timed(nullptr,
-              [&] { renderShadowMap(camera, quality.shadows ? quality.shadowResolution : 1, 1, false); });
+        timed(nullptr, [&] { warmShadowMap(camera, quality.shadows ? quality.shadowResolution : 1); });
         shadowProgramWarm = true;
         return; // a frame's share
     }

@@ -4,6 +4,7 @@
 #include "engine/render/backend/mesh_sections.h"
 #include "engine/render/backend/render_device.h"
 #include "engine/render/backend/screen_coverage.h"
+#include "engine/render/backend/shadow_box.h"
 #include "engine/render/backend/work_costs.h"
 #include "engine/render/components/static_batcher.h"
 #include "engine/render/gpu/shader.h"
@@ -108,10 +109,12 @@ private:
     // Fills the view and the draw lists of a camera, with what lies in its
     // view only when cull is set; returns its sun.
     const Light* collectView(World& world, Camera& camera, bool cull = true);
-    // The sun's shadow map of resolution texels a side around what the
-    // camera looks at, from at most maxCasters of the opaque casters (those
-    // in the map's box only, when inBoxOnly is set).
-    void renderShadowMap(Camera& camera, int resolution, size_t maxCasters, bool inBoxOnly);
+    // The sun's shadow map around what the camera looks at, about
+    // resolution texels a side over the ground in view, from the casters in
+    // its box (see ShadowBox).
+    void renderShadowMap(Camera& camera, int resolution, int maxResolution);
+    // A shadow map from the first opaque caster alone: it readies the program.
+    void warmShadowMap(Camera& camera, int resolution);
     void warmUp(World& world, Camera& camera);
     // The view's resolution scale at a quality's: that one while the scene
     // fills enough of the view for it to pay (see the .cpp), else full.
@@ -135,6 +138,14 @@ private:
     // Lists filled every frame, kept so that a steady frame allocates nothing.
     std::vector<Camera*> cameras;
     std::vector<DrawItem> opaque, transparent, casters;
+    // The shadow map's: its box, the static batches in it and the meshes
+    // of every batch; the still casters' key, new whenever the box or they
+    // change, and what it was given for (their meshes' ids and versions).
+    ShadowBox shadowBox;
+    std::vector<DrawItem> stillCasters;
+    std::vector<const Mesh*> batchMeshes;
+    uint64_t stillKey = 0;
+    std::vector<std::pair<uint64_t, uint64_t>> stillSignature, signature;
     std::vector<OverlayQuad> overlay;
     DynamicGeometry geometry; // particles and trails are built in it
     ViewState view;

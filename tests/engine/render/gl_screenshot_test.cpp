@@ -482,5 +482,41 @@ TEST_F(GlScreenshot, AMaterialWithoutItsMainTextureDrawsAsWithAWhiteOne)
     QualityLevels::Reset();
 }
 
+// The shadow map keeps the static casters' depth from frame to frame and
+// draws only what moves over it: after a caster moved, the picture is the
+// one a new device draws from scratch, its old shadow gone, the static
+// caster's still there.
+TEST_F(GlScreenshot, AKeptShadowMapPicturesAsOneDrawnAnew)
+{
+    world.FindObjectOfType<Light>()->shadows = true;
+    addShape(PrimitiveType::Plane, {0, 0.02f, 0}, Vec3(2.0f), "Diffuse", groundColor)->SetCastShadows(false);
+    addShape(PrimitiveType::Box, {-3, 1, -2}, Vec3(1.0f), "Diffuse", Color::White())->SetStatic(true);
+    MeshRenderer* moving = addShape(PrimitiveType::Box, {3, 1, -2}, Vec3(1.0f), "Diffuse", Color::White());
+    Frame();
+    const Image before = shoot(1, "qg_shadow_before.png");
+    const int movers = renderer->Device().Stats().shadowCasters; // the scene's own casters are not static
+    moving->GetTransform()->SetPosition({1, 1, -3});
+    Frame();
+    const Image kept = shoot(1, "qg_shadow_kept.png");
+    EXPECT_EQ(renderer->Device().Stats().shadowCasters, movers) << "the static caster kept";
+
+    renderer.reset();
+    renderer = std::make_unique<SceneRenderer>(std::make_unique<GlRenderDevice>());
+    const Image anew = shoot(1, "qg_shadow_anew.png");
+    EXPECT_EQ(renderer->Device().Stats().shadowCasters, movers + 1);
+    ASSERT_EQ(kept.Width(), anew.Width());
+    ASSERT_EQ(kept.Height(), anew.Height());
+    int differing = 0, moved = 0;
+    for (int y = 0; y < kept.Height(); ++y)
+        for (int x = 0; x < kept.Width(); ++x)
+        {
+            const Rgb a = pixelAt(kept, x, y), b = pixelAt(anew, x, y), c = pixelAt(before, x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            moved += std::abs(a.g - c.g) > 20;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(moved, 1000) << "the caster and its shadow moved";
+}
+
 } // namespace
 } // namespace qg::test

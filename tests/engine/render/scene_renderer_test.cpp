@@ -5,6 +5,7 @@
 #include "render_fixture.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -349,12 +350,14 @@ TEST_F(SceneRendererTest, TheShadowMapIsSizedToTheView)
         Vec4 a = null->ShadowMatrix() * Vec4(0, 0, 0, 1), b = null->ShadowMatrix() * Vec4(1, 0, 0, 1);
         return std::fabs(b.x - a.x) * 0.5f * float(null->ShadowResolution());
     };
-    // The widest square, 70 units a side, spreads 1280 texels.
+    // The widest square, 70 units a side, spreads 1280 texels (and its room
+    // to spare as many more).
     const float widest = 1280.0f / 70.0f;
     EXPECT_GT(texelsPerUnit(), widest * 1.3f) << "a close view gets the texels closer";
     camera->GetTransform()->SetPosition({0, 30, -30});
     Frame();
-    EXPECT_NEAR(texelsPerUnit(), widest, 0.01f) << "a wide view gets the widest square";
+    EXPECT_GE(texelsPerUnit(), widest) << "a wide view gets the widest square";
+    EXPECT_LT(texelsPerUnit(), widest * 1.05f);
 
     struct Case
     {
@@ -362,8 +365,10 @@ TEST_F(SceneRendererTest, TheShadowMapIsSizedToTheView)
         const char* level;
         int resolution;
     };
-    for (const Case& c : {Case{1280, 720, "MobileFantastic", 1280}, Case{320, 240, "MobileFantastic", 320},
-                          Case{100, 80, "MobileFantastic", 256}, Case{3840, 2160, "MobileFantastic", 2048}})
+    // A texel a pixel (256 at least) and the room to spare, in steps of 32;
+    // never more than the quality allows.
+    for (const Case& c : {Case{1280, 720, "MobileFantastic", 1408}, Case{320, 240, "MobileFantastic", 352},
+                          Case{100, 80, "MobileFantastic", 288}, Case{3840, 2160, "MobileFantastic", 2048}})
     {
         QualitySettings::SetQualityLevel(QualitySettings::Find(c.level));
         renderer->SetScreenSizeSource(
@@ -374,6 +379,83 @@ TEST_F(SceneRendererTest, TheShadowMapIsSizedToTheView)
             });
         Frame();
         EXPECT_EQ(null->ShadowResolution(), c.resolution) << c.width << " x " << c.height;
+    }
+}
+
+// The static batches in the shadow map's box are drawn into it once and
+// kept while the box holds the ground in view: it stays put, its texels on
+// the ground, and only the casters that move are drawn again, until the
+// box moves or the batches change. Out of view, a static caster in the box
+// casts too.
+TEST_F(SceneRendererTest, StaticCastersAreDrawnIntoTheShadowMapOnlyWhenTheyOrItsBoxChange)
+{
+    Camera* camera = AddCamera({0, 20, -20}, {0, 0, 0});
+    GameObject* sun = world.CreateObject("Sun");
+    sun->GetTransform().SetRotation(LookRotation({0, -1, 0.05f}));
+    sun->AddComponent<Light>()->shadows = true;
+    auto addStatic = [&](const Vec3& at)
+    {
+        MeshRenderer* r = AddPrimitive(PrimitiveType::Box, at);
+        r->SetStatic(true);
+        return r;
+    };
+    addStatic({0, 0.5f, 0});
+    MeshRenderer* unseen = addStatic({0, 0.5f, -16.5f}); // below the picture's bottom edge
+    MeshRenderer* moving = AddPrimitive(PrimitiveType::Box, {-3, 0.5f, 0});
+    Frame();
+    EXPECT_EQ(null->Stats().shadowCasters, 3);
+    EXPECT_EQ(null->Items().size(), 2u) << "one static caster lies out of view";
+    Frame();
+    EXPECT_EQ(null->Stats().shadowCasters, 1) << "the still ones kept";
+    const Mat4 kept = null->ShadowMatrix();
+    const Vec4 range = null->Views()[0].shadowRange;
+
+    // A step: the box holds, what receivers are shadowed over follows.
+    camera->GetTransform()->SetPosition({0.5f, 20, -20});
+    moving->GetTransform()->SetPosition({-2, 0.5f, 0});
+    Frame();
+    EXPECT_EQ(null->Stats().shadowCasters, 1);
+    EXPECT_EQ(null->ShadowMatrix(), kept);
+    const Vec4 stepped = null->Views()[0].shadowRange;
+    EXPECT_NE(stepped.x, range.x);
+    EXPECT_NEAR(stepped.z - stepped.x, range.z - range.x, 1e-4f) << "the same ground's worth";
+
+    struct Case
+    {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"the camera moved off",
+         [&] {
+             camera->GetTransform()->SetPosition({20, 20, -20});
+         }},
+        {"the camera came back",
+         [&] {
+             camera->GetTransform()->SetPosition({0, 20, -20});
+         }},
+        {"a static caster went", [&] { world.DestroyImmediate(unseen->GetGameObject()); }},
+        {"a static caster came",
+         [&] {
+             addStatic({2, 0.5f, 2});
+         }},
+        {"the sun turned",
+         [&] {
+             sun->GetTransform().SetRotation(LookRotation({0.2f, -1, 0.05f}));
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        c.make();
+        int drawn = 0;
+        for (int i = 0; i < 3 && drawn <= 1; ++i)
+        {
+            Frame();
+            drawn = null->Stats().shadowCasters;
+        }
+        EXPECT_GT(drawn, 1) << c.change;
+        Frame();
+        EXPECT_EQ(null->Stats().shadowCasters, 1) << c.change << ": kept again";
     }
 }
 
