@@ -307,7 +307,7 @@ void SceneRenderer::renderShadowMap(Camera& camera, int resolution, int maxResol
         if (!b.castShadows || !layerVisible(camera.cullingMask, b.layer) || !box.Intersects(b.bounds))
             continue;
         DrawItem& item = stillCasters.emplace_back();
-        item.mesh = lowDetail ? batcher.LowDetail(i) : b.mesh.get();
+        item.mesh = lowDetail ? batcher.LowDetail(i) : batcher.Shape(i);
         item.material = b.material.get();
         item.bounds = b.bounds;
         item.castShadows = true;
