@@ -22,13 +22,12 @@ uint64_t Grid::newLayoutStamp()
     return ++last;
 }
 
-Grid Grid::Layout() const
+void Grid::TakeLayoutOf(const Grid& window)
 {
-    Grid layout = *this;
-    for (auto& column : layout.grid)
+    *this = window;
+    for (auto& column : grid)
         for (Tile& tile : column)
             tile.Unblock();
-    return layout;
 }
 
 void Grid::CreateGrid(const Vec2& newCenter, const TerrainNodeView* terrain)

@@ -41,8 +41,8 @@ public:
     // Changes whenever the window's tiles are laid out anew; equal stamps
     // mean equal layouts (tile places, sizes and permanent blocks).
     uint64_t LayoutStamp() const { return layoutStamp; }
-    // A copy of the window with no tile blocked by a unit.
-    Grid Layout() const;
+    // Becomes a copy of window with no tile blocked by a unit.
+    void TakeLayoutOf(const Grid& window);
 
     const Vec2& Center() const { return center; }
     const Vec2& Start() const { return start; }

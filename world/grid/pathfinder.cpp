@@ -190,7 +190,7 @@ void Pathfinder::HandOverRequests()
     // tiles its caller may enter: the slot copies the window once it moved.
     const Grid& live = gridManager.GetGrid();
     if (slot->window.LayoutStamp() != live.LayoutStamp())
-        slot->window = live.Layout();
+        slot->window.TakeLayoutOf(live);
     slot->handOver = handOvers;
     findBlocked(live, blockedTiles);
     size_t i = 0;
