@@ -12,6 +12,9 @@
 #include "engine/assets/scene_file.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/input/input_system.h"
 #include "engine/platform/quality_levels.h"
 #include "engine/render/backend/frustum.h"
 #include "engine/render/backend/gl_render_device.h"
@@ -43,6 +46,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qg
 {
@@ -686,6 +690,70 @@ void BM_LevelFrameGeometry(benchmark::State& state)
     QualityLevels::Reset();
 }
 BENCHMARK(BM_LevelFrameGeometry)
+    ->ArgName("level")
+    ->DenseRange(2, 13)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Frames at MobileFantastic while the hero walks round a square, a side
+// every WALK frames, so that the view and the shadow map's box move: the
+// median, the 90th percentile and the worst against the frame. A standing
+// hero (BM_LevelFrameOpenGL) leaves the box where it is.
+void BM_LevelFrameWalking(benchmark::State& state)
+{
+    constexpr int WALK = 30, SIDES = 8, FRAMES = WALK * SIDES;
+    test::HiddenGlWindow window;
+    std::unique_ptr<LevelRun> level = startWindowed(state, window, int(state.range(0)));
+    if (!level)
+        return;
+    std::string lines;
+    static const char* const keys[] = {"W", "D", "S", "A"};
+    for (int side = 0; side < SIDES; ++side)
+        lines += std::to_string(side * WALK) + " key down " + keys[side % 4] + "\n" +
+                 std::to_string(side * WALK + WALK - 1) + " key up " + keys[side % 4] + "\n";
+    const InputScript script = InputScript::Parse(lines);
+    QualityLevels::Set(2, true);
+    for (int i = 0; i < 5; ++i)
+        level->Frame();
+    // The farthest any of the level's cameras went, world units: the view
+    // really moved.
+    std::vector<std::pair<const Camera*, Vec3>> cameras;
+    for (const Camera* camera : Camera::AllCameras())
+        if (camera->Enabled() && camera->GetGameObject()->GetWorld() == level->world.get())
+            cameras.emplace_back(camera, camera->GetTransform()->Position());
+    std::vector<double> frames;
+    std::vector<double> travel(cameras.size(), 0.0);
+    for (auto _ : state)
+    {
+        InputSystem input(*level->world, Input::Global(), &script);
+        for (int i = 0; i < FRAMES; ++i)
+        {
+            auto start = Clock::now();
+            level->Frame();
+            frames.push_back(secondsSince(start) / FRAME_SECONDS);
+            const std::vector<Camera*>& live = Camera::AllCameras();
+            for (size_t c = 0; c < cameras.size(); ++c)
+            {
+                if (std::find(live.begin(), live.end(), cameras[c].first) == live.end())
+                    continue; // gone
+                const Vec3 at = cameras[c].first->GetTransform()->Position();
+                travel[c] += glm::length(at - cameras[c].second);
+                cameras[c].second = at;
+            }
+        }
+    }
+    state.counters["camera_travel"] = travel.empty() ? 0.0 : *std::max_element(travel.begin(), travel.end());
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_ratio"] = frames[frames.size() / 2];
+    state.counters["p90_ratio"] = frames[frames.size() * 9 / 10];
+    state.counters["max_ratio"] = frames.back();
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    state.counters["raster_threads"] = threads ? std::atof(threads) : 0.0;
+    level.reset();
+    QualityLevels::Reset();
+}
+BENCHMARK(BM_LevelFrameWalking)
     ->ArgName("level")
     ->DenseRange(2, 13)
     ->Arg(0)

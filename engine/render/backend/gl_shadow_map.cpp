@@ -141,16 +141,13 @@ void GlShadowMap::SaveUnder(const std::vector<Rect>& rects)
 
 GlShadowMap::Rect GlShadowMap::RectOf(float minX, float minY, float maxX, float maxY) const
 {
-    auto texel = [&](float clip, float round, int widen)
-    {
-        const float t = (clip * 0.5f + 0.5f) * float(size);
-        return std::clamp(int(round < 0.0f ? std::floor(t) : std::ceil(t)) + widen, 0, size);
-    };
+    auto texels = [&](float clip) { return (clip * 0.5f + 0.5f) * float(size); };
+    auto inMap = [&](float texel) { return int(std::clamp(texel, 0.0f, float(size))); };
     Rect r;
-    r.x = texel(minX, -1.0f, -1);
-    r.y = texel(minY, -1.0f, -1);
-    r.width = std::max(0, texel(maxX, 1.0f, 1) - r.x);
-    r.height = std::max(0, texel(maxY, 1.0f, 1) - r.y);
+    r.x = inMap(std::floor(texels(minX)) - 1.0f);
+    r.y = inMap(std::floor(texels(minY)) - 1.0f);
+    r.width = std::max(0, inMap(std::ceil(texels(maxX)) + 1.0f) - r.x);
+    r.height = std::max(0, inMap(std::ceil(texels(maxY)) + 1.0f) - r.y);
     return r;
 }
 
