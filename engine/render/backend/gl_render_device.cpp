@@ -265,10 +265,6 @@ struct GlRenderDevice::Impl
         GLsizei indexCount = 0;
         GLsizei vertexCount = 0;
         bool broken = false;
-        bool shortIndices = false; // two bytes an index, not four
-
-        GLenum IndexType() const { return shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT; }
-        size_t IndexBytes() const { return shortIndices ? sizeof(uint16_t) : sizeof(uint32_t); }
     };
     struct GpuTexture
     {
@@ -282,7 +278,6 @@ struct GlRenderDevice::Impl
     std::vector<float> quadData; // the overlay's vertices, kept between frames
     std::set<std::string> reportedShaders;
     std::unordered_map<uint64_t, GpuMesh> meshes;
-    std::vector<uint16_t> shortIndices; // a mesh's indices on their way to the GPU, kept for the next
     std::unordered_map<uint64_t, GpuTexture> textures;
     std::shared_ptr<Texture> whiteTexture = std::make_shared<Texture>(1, 1, Color::White());
     std::shared_ptr<Texture> blackTexture = std::make_shared<Texture>(1, 1, Color::Black());
@@ -605,17 +600,8 @@ struct GlRenderDevice::Impl
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         setupVertexLayout(layout);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_DYNAMIC_DRAW);
-        // A mesh of at most 65,536 vertices sends its indices in half the memory.
-        g.shortIndices = n <= 65536;
-        if (g.shortIndices)
-        {
-            shortIndices.assign(m.Triangles().begin(), m.Triangles().end());
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(shortIndices.size() * sizeof(uint16_t)),
-                         shortIndices.data(), GL_DYNAMIC_DRAW);
-        }
-        else
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.IndexCount() * sizeof(uint32_t)),
-                         m.Triangles().data(), GL_DYNAMIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.IndexCount() * sizeof(uint32_t)),
+                     m.Triangles().data(), GL_DYNAMIC_DRAW);
         g.indexCount = GLsizei(m.IndexCount());
         g.vertexCount = GLsizei(m.VertexCount());
         ++stats->meshUploads;
@@ -1109,7 +1095,7 @@ void GlRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int resolu
             glScissor(rect->x, rect->y, rect->width, rect->height);
         glUniformMatrix4fv(p.Location("qg_Model"), 1, GL_FALSE, glm::value_ptr(item.model));
         glBindVertexArray(g->vao);
-        glDrawElements(GL_TRIANGLES, g->indexCount, g->IndexType(), nullptr);
+        glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
         d.sent(int(g->indexCount / 3));
         stats.shadowTriangles += int(g->indexCount / 3);
         stats.shadowVertices += int(g->vertexCount);
@@ -1285,7 +1271,7 @@ void GlRenderDevice::Draw(const DrawItem& item)
         item.indexCount > 0 ? GLsizei(std::min<uint32_t>(item.firstIndex, uint32_t(g->indexCount))) : 0;
     const GLsizei count =
         item.indexCount > 0 ? std::min(GLsizei(item.indexCount), g->indexCount - first) : g->indexCount;
-    const void* offset = reinterpret_cast<const void*>(size_t(first) * g->IndexBytes());
+    const void* offset = reinterpret_cast<const void*>(size_t(first) * sizeof(uint32_t));
     Mat4 viewProjection = d.view.projection * d.view.view;
     auto pass = [&](const std::string& variant, BlendMode blend, CullMode cull, bool zWrite)
     {
@@ -1296,7 +1282,7 @@ void GlRenderDevice::Draw(const DrawItem& item)
         d.setMaterial(p, *item.material);
         Impl::applyState(blend, cull, zWrite, true);
         glBindVertexArray(g->vao);
-        glDrawElements(GL_TRIANGLES, count, g->IndexType(), offset);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset);
         d.sent(count / 3);
         // A part sends at most as many vertices as it has indices.
         stats.vertices += int(item.indexCount > 0 ? std::min(g->vertexCount, count) : g->vertexCount);

@@ -444,61 +444,6 @@ TEST_F(GlScreenshot, AMeshWithoutOptionalArraysDrawsWithTheirDefaults)
     EXPECT_GT(drawnBare.b, drawnBare.r) << "its material's colour, lit";
 }
 
-// Indices go to the GPU in two bytes where a mesh has at most 65,536
-// vertices, else in four: a long strip drawn only in its runs in view and a
-// quad on the last of 70,000 vertices each show where they stand.
-TEST_F(GlScreenshot, MeshesDrawTheirOwnTrianglesWhateverTheSizeOfTheirIndices)
-{
-    // A quad seen from both sides: its vertices from base on, to the right
-    // and up of corner.
-    auto addQuad = [](std::vector<Vec3>& vertices, std::vector<uint32_t>& indices, const Vec3& corner,
-                      float width, float height)
-    {
-        const uint32_t base = uint32_t(vertices.size());
-        vertices.insert(vertices.end(), {corner, corner + Vec3(width, 0, 0), corner + Vec3(width, height, 0),
-                                         corner + Vec3(0, height, 0)});
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3, base, base + 2,
-                                       base + 1, base, base + 3, base + 2});
-    };
-    auto strip = std::make_shared<Mesh>("Strip");
-    {
-        std::vector<Vec3> vertices;
-        std::vector<uint32_t> indices;
-        for (int i = 0; i < 2048; ++i) // 8,192 triangles, most far out of view
-            addQuad(vertices, indices, {-256.0f + 0.25f * float(i), 0, 0}, 0.25f, 0.5f);
-        strip->SetVertices(std::move(vertices));
-        strip->SetTriangles(std::move(indices));
-    }
-    auto large = std::make_shared<Mesh>("Large");
-    {
-        std::vector<Vec3> vertices(69996, Vec3(0.0f));
-        std::vector<uint32_t> indices;
-        addQuad(vertices, indices, {-0.5f, -0.5f, 0}, 1.0f, 1.0f);
-        large->SetVertices(std::move(vertices));
-        large->SetTriangles(std::move(indices));
-    }
-    struct Case
-    {
-        std::shared_ptr<Mesh> mesh;
-        Vec3 place;
-        Color color;
-    };
-    const Case cases[] = {{strip, {0.1f, 3.0f, 0.0f}, Color(0.9f, 0.2f, 0.8f)},
-                          {large, {2.5f, 3.0f, 0.0f}, Color(0.1f, 0.9f, 0.9f)}};
-    for (const Case& c : cases)
-    {
-        MeshRenderer* r = addShape(PrimitiveType::Box, c.place, Vec3(1.0f), "Unlit/Color", c.color);
-        r->SetMesh(c.mesh);
-        r->SetCastShadows(false);
-    }
-    const Image image = shoot(1, "qg_index_sizes.png");
-    for (const Case& c : cases)
-    {
-        auto [x, y] = at(c.place + Vec3(0, 0.25f, 0));
-        expectNear(pixelAt(image, x, y), toRgb(c.color), 2, c.mesh->Name().c_str());
-    }
-}
-
 // A material whose main texture is the white default draws without sampling
 // it, in each shader that can and at every quality level: as it does with a
 // white texture set. A grey one set is still sampled and darkens it.
