@@ -1,4 +1,6 @@
 #include "game/game.h"
+#include "engine/render/components/camera.h"
+#include "units/camera/gameplay_cam.h"
 #include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/base/ui_root.h"
 #include "integration/units/hero_fight_fixture.h"
@@ -62,8 +64,18 @@ TEST_F(DisplayStrike, AStrikeRaisesALifeBarOverTheUnit)
     for (int f = 0; f < 20; ++f)
         Step();
     ASSERT_EQ(bars->lifebars.size(), 1u);
-    EXPECT_EQ(bars->lifebars[0]->Target(), dummy);
-    EXPECT_EQ(bars->lifebars[0]->length, 30.0f) << "the dummy's life is far above 300";
+    LifebarItem& bar = *bars->lifebars[0];
+    EXPECT_EQ(bar.Target(), dummy);
+    EXPECT_EQ(bar.length, 30.0f) << "the dummy's life is far above 300";
+    // The level's own camera places the bar over the dummy's head.
+    Camera* eye = Camera::Main();
+    ASSERT_TRUE(eye && Game::GameplayCam());
+    EXPECT_EQ(eye, Game::GameplayCam()->Cam());
+    const Vec3 centre = eye->ViewportToScreenPoint(Vec3(0.5f, 0.5f, 0.0f));
+    const Vec3 screen = eye->WorldToScreenPoint(dummy->GetTransform()->Position());
+    const float r = bar.aspectRatio;
+    EXPECT_NEAR(bar.GetTransform()->LocalPosition().x, (screen.x - centre.x) * r, 1e-3f);
+    EXPECT_NEAR(bar.GetTransform()->LocalPosition().y, (screen.y - centre.y) * r + r + bar.yOffset, 1e-3f);
     ASSERT_TRUE(gui->comboDisplay);
     EXPECT_EQ(gui->comboDisplay->numberLabel->Text(), "1x");
     EXPECT_FALSE(gui->comboDisplay->IsOut());
