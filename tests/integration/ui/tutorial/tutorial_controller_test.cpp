@@ -3,6 +3,7 @@
 #include "core/records/player_stats.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/base/ui_atlas.h"
 #include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/widgets/ui_sprite.h"
 #include "game/game.h"
@@ -71,7 +72,11 @@ protected:
         std::vector<std::string> names;
         for (const Ref<UiSprite>& picture : panel->buttonGraphics)
             if (picture && picture->GetGameObject()->ActiveSelf())
+            {
                 names.push_back(picture->spriteName);
+                EXPECT_TRUE(picture->atlas && picture->atlas->HasSprite(picture->spriteName))
+                    << picture->spriteName << " would show as a placeholder";
+            }
         return names;
     }
     void raise(AttackEvent PlayerAttackingObject::*event, int times = 1)
