@@ -1,14 +1,14 @@
-#include "game/game.h"
 #include "engine/render/components/camera.h"
-#include "units/camera/gameplay_cam.h"
-#include "engine/ui/widgets/ui_label.h"
 #include "engine/ui/base/ui_root.h"
+#include "engine/ui/widgets/ui_label.h"
+#include "game/game.h"
 #include "integration/units/hero_fight_fixture.h"
 #include "ui/button_handler.h"
 #include "ui/display/combo_display.h"
 #include "ui/display/health_bar.h"
 #include "ui/display/lifebar_manager.h"
 #include "ui/ingame_gui.h"
+#include "units/camera/gameplay_cam.h"
 
 #include <gtest/gtest.h>
 
