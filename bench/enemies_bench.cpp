@@ -25,6 +25,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -125,8 +126,9 @@ struct Horde
 // frame of other work but without the wait. The answers wait the
 // hand-overs of the fourth argument (0, the game's; 1: a frame more); a
 // search the worker has not finished by then runs on the main thread.
-// Reports the tick as a share of the frame, those late searches per tick and
-// how many enemies were following on average.
+// Reports the tick as a share of the frame, those late searches per tick,
+// how often per tick the main thread lost its core within the tick, and how
+// many enemies were following on average.
 void BM_HordeChasesTheHero(benchmark::State& state)
 {
     Horde horde(int(state.range(0)), int(state.range(1)), int(state.range(3)));
@@ -138,16 +140,20 @@ void BM_HordeChasesTheHero(benchmark::State& state)
     if (paced) // the last batch gets its frame too
         std::this_thread::sleep_for(std::chrono::microseconds(33333));
     qg::Random rng(9);
-    double total = 0.0, following = 0.0;
+    double total = 0.0, following = 0.0, preempted = 0.0;
     const uint64_t lateBefore = horde.finder->LateSearchCount();
     for (auto _ : state)
     {
         // The hero keeps moving, so the chasers keep asking for paths.
         horde.hero->GetTransform().SetPosition(
             qg::Vec3(rng.Range(1.0f, 11.0f), 0.0f, rng.Range(1.0f, 11.0f)));
+        rusage before{}, after{};
+        getrusage(RUSAGE_THREAD, &before);
         auto start = std::chrono::steady_clock::now();
         horde.tick();
         auto spent = std::chrono::steady_clock::now() - start;
+        getrusage(RUSAGE_THREAD, &after);
+        preempted += double(after.ru_nivcsw - before.ru_nivcsw);
         total += std::chrono::duration<double, std::micro>(spent).count();
         state.PauseTiming();
         for (qg::EnemyRoot* enemy : horde.units->Enemies())
@@ -162,6 +168,7 @@ void BM_HordeChasesTheHero(benchmark::State& state)
     if (state.iterations() > 0)
     {
         state.counters["frame_ratio"] = total / double(state.iterations()) / 33333.0;
+        state.counters["preempted"] = preempted / double(state.iterations());
         state.counters["following"] = following / double(state.iterations());
         state.counters["late_searches"] =
             double(horde.finder->LateSearchCount() - lateBefore) / double(state.iterations());

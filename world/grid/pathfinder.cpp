@@ -1,6 +1,7 @@
 #include "world/grid/pathfinder.h"
 
 #include "core/context/scope.h"
+#include "engine/core/background_thread.h"
 #include "world/grid/grid_manager.h"
 #include "world/grid/grid_occupant.h"
 
@@ -286,6 +287,8 @@ Pathfinder::Batch* Pathfinder::nextForWorker()
 
 void Pathfinder::workerLoop()
 {
+    // Woken at each hand-over, the worker must not take the frame's core.
+    RunAsBackgroundThread();
     std::unique_lock lock(handOverLock);
     for (;;)
     {

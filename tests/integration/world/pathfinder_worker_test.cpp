@@ -8,10 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <mutex>
+#include <sched.h>
 #include <set>
 #include <string>
+#include <sys/syscall.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace qg
@@ -102,6 +107,44 @@ protected:
     GridManager grid;
     ChoosyUnit* walker = nullptr;
 };
+
+// Threads of this process running as background work, by id.
+std::set<long> backgroundThreads()
+{
+    std::set<long> ids;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+    {
+        const long id = std::stol(task.path().filename().string());
+        if (sched_getscheduler(pid_t(id)) == SCHED_BATCH)
+            ids.insert(id);
+    }
+    return ids;
+}
+
+// Woken at every hand-over, the worker must not preempt the thread that
+// woke it: it runs as background work, and the main thread does not.
+TEST_F(PathfinderWorker, TheWorkerRunsAsBackgroundWork)
+{
+    const std::set<long> before = backgroundThreads();
+    const auto newlyMarked = [&]
+    {
+        std::set<long> ids;
+        for (long id : backgroundThreads())
+            if (!before.count(id))
+                ids.insert(id);
+        return ids;
+    };
+    std::set<long> marked;
+    {
+        Pathfinder finder(grid, 2000);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while ((marked = newlyMarked()).empty() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_NE(*marked.begin(), long(syscall(SYS_gettid)));
+    EXPECT_EQ(sched_getscheduler(0), SCHED_OTHER);
+}
 
 TEST_F(PathfinderWorker, AnswersComeAtTheHandOverPointsOnly)
 {
