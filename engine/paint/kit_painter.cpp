@@ -391,6 +391,37 @@ PaintedSprite KitPainter::Paint(const std::string& name, const PaintStyle& style
             cairo_pattern_destroy(g);
         }
     }
+    else if (k == "chain")
+    {
+        // Iron links hanging top to bottom, face on and edge on by turns,
+        // so any strip of it between two rows still reads as a chain.
+        Color metal = tintOr(style, Color(0.72f, 0.70f, 0.66f));
+        double L = H * 0.36, step = L * 0.72, cx = W / 2;
+        double lw = std::max(2.0, u * 2.4);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (int i = 0; - L / 2 + i * step < H + L / 2; ++i)
+        {
+            double cy = -L / 4 + i * step;
+            bool faceOn = i % 2 == 0;
+            double rx = faceOn ? W * 0.26 : lw * 0.6;
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy);
+            cairo_scale(cr, rx, L / 2 - lw);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            cairo_set_line_width(cr, lw + 2 * std::max(1.0, u * 0.6));
+            SetSource(cr, PaintPalette::INK);
+            cairo_stroke_preserve(cr);
+            cairo_set_line_width(cr, lw);
+            cairo_pattern_t* g = cairo_pattern_create_linear(cx - rx, 0, cx + rx, 0);
+            AddStop(g, 0.0, Shade(metal, 1.3f));
+            AddStop(g, 1.0, Shade(metal, 0.55f));
+            cairo_set_source(cr, g);
+            cairo_stroke(cr);
+            cairo_pattern_destroy(g);
+        }
+        out.border = 0;
+    }
     else if (k == "badge")
     {
         double m = std::max(1.5, u * 1.5);

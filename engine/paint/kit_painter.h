@@ -21,7 +21,7 @@ struct PaintedSprite
 //   button, panel, window, slot (plates; face)     parchment (a tiling sheet)
 //   bar, barback, marker (capsules; tint)          ring, knob, compass, needle
 //   check, arrow, treearrow (variant: linear, split, join), decal, outline,
-//   cooldown, glow, mark, socket
+//   cooldown, glow, mark, socket, chain (links hanging top to bottom)
 //   icon (a plate with an icon), badge (an icon alone, outlined), picture
 // An unknown kind paints a plate. Nothing of the name is written on it.
 class KitPainter
