@@ -5,58 +5,42 @@
 #include "world/grid/terrain_node_view.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 namespace qg
 {
 
-Grid::Grid(float tileSize, int tilesPerRow)
-    : layoutStamp(newLayoutStamp()), tileSize(tileSize), tilesPerRow(std::min(tilesPerRow, TilesPerRow))
-{
-}
-
-uint64_t Grid::newLayoutStamp()
-{
-    static std::atomic<uint64_t> last{0};
-    return ++last;
-}
-
-void Grid::TakeLayoutOf(const Grid& window)
-{
-    *this = window;
-    for (auto& column : grid)
-        for (Tile& tile : column)
-            tile.Unblock();
-}
+Grid::Grid(float tileSize, int tilesPerRow) : layout(tileSize, tilesPerRow) {}
 
 void Grid::CreateGrid(const Vec2& newCenter, const TerrainNodeView* terrain)
 {
     int rows = terrain ? terrain->NodeRows() : 0;
     int columns = terrain ? terrain->NodeColumns() : 0;
-    layoutStamp = newLayoutStamp();
-    center = newCenter;
-    float half = float(tilesPerRow / 2);
-    start = center - Vec2(half, half);
-    int sx = int(std::trunc(start.x));
-    int sy = int(std::trunc(start.y));
+    layout.LayOut(newCenter);
+    blockedTiles.reset();
+    const int tilesPerRow = layout.RowLength();
     for (int i = 0; i < tilesPerRow; ++i)
         for (int j = 0; j < tilesPerRow; ++j)
         {
             Tile& tile = grid[size_t(j)][size_t(i)];
-            tile.Init(sx + j, sy + i, tileSize);
-            tile.permaBlocked = false;
+            tile = layout.TileAt(j, i);
             const glm::ivec2& n = tile.nodePos;
             if (n.x >= 0 && n.x < columns && n.y >= 0 && n.y < rows && !terrain->IsGroundNode(n.y, n.x))
+            {
                 tile.permaBlocked = true;
+                layout.SetPermaBlocked(j, i);
+            }
         }
 }
 
-Tile* Grid::tileAt(const Vec2& position)
+Tile* Grid::tileAt(const Vec2& position, size_t* index)
 {
     Vec2 r = AbsoluteToRelative(position);
-    int x = std::clamp(int(std::trunc(r.x)), 0, tilesPerRow - 1);
-    int y = std::clamp(int(std::trunc(r.y)), 0, tilesPerRow - 1);
+    const int last = layout.RowLength() - 1;
+    int x = std::clamp(int(std::trunc(r.x)), 0, last);
+    int y = std::clamp(int(std::trunc(r.y)), 0, last);
+    if (index)
+        *index = size_t(x * TilesPerRow + y);
     return &grid[size_t(x)][size_t(y)];
 }
 
@@ -85,21 +69,27 @@ void Grid::BlockTile(const Vec2& position, GridOccupant* caller)
 {
     if (!IsInGrid(position))
         return;
-    Tile* tile = tileAt(position);
+    size_t index = 0;
+    Tile* tile = tileAt(position, &index);
     if (tile->blocked)
         return;
     if (!caller)
         LogError("OWNER IS NULL");
     tile->BlockBy(caller);
+    blockedTiles.set(index);
 }
 
 void Grid::UnblockTile(const Vec2& position, GridOccupant* caller)
 {
     if (!IsInGrid(position))
         return;
-    Tile* tile = tileAt(position);
+    size_t index = 0;
+    Tile* tile = tileAt(position, &index);
     if (tile->blockedBy == caller)
+    {
         tile->Unblock();
+        blockedTiles.reset(index);
+    }
 }
 
 } // namespace qg

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "world/grid/grid_layout.h"
 #include "world/grid/tile.h"
 
 #include <array>
-#include <cstdint>
+#include <bitset>
 
 namespace qg
 {
@@ -13,21 +14,19 @@ class TerrainNodeView;
 
 // The 30 by 30 window of walkability tiles that follows the hero. Grid
 // positions are absolute tile numbers; the window starts at center - 15.
-// Only the main thread touches it; the path worker searches a copy.
+// Only the main thread touches it; the path worker searches a copy of its
+// layout.
 class Grid
 {
 public:
-    static constexpr int TilesPerRow = 30;
+    static constexpr int TilesPerRow = GridLayout::TilesPerRow;
+    static constexpr int TileCount = GridLayout::TileCount;
 
     Grid(float tileSize = 0.4f, int tilesPerRow = TilesPerRow);
 
     void CreateGrid(const Vec2& center, const TerrainNodeView* terrain);
-    Vec2 AbsoluteToRelative(const Vec2& position) const { return position - start; }
-    bool IsInGrid(const Vec2& position) const
-    {
-        Vec2 r = AbsoluteToRelative(position);
-        return r.x > -1.0f && r.y > -1.0f && r.x < float(tilesPerRow) && r.y < float(tilesPerRow);
-    }
+    Vec2 AbsoluteToRelative(const Vec2& position) const { return layout.AbsoluteToRelative(position); }
+    bool IsInGrid(const Vec2& position) const { return layout.IsInGrid(position); }
     // A copy of the tile; callers test IsInGrid first (outside, the nearest
     // edge tile answers).
     Tile GetTileAt(const Vec2& position) const;
@@ -38,27 +37,21 @@ public:
     void BlockTile(const Vec2& position, GridOccupant* caller);
     void UnblockTile(const Vec2& position, GridOccupant* caller);
 
-    // Changes whenever the window's tiles are laid out anew; equal stamps
-    // mean equal layouts (tile places, sizes and permanent blocks).
-    uint64_t LayoutStamp() const { return layoutStamp; }
-    // Becomes a copy of window with no tile blocked by a unit.
-    void TakeLayoutOf(const Grid& window);
+    // Where the tiles lie and which the ground blocks, without the units.
+    const GridLayout& Layout() const { return layout; }
+    // The tiles a unit blocks, by column * 30 + row.
+    const std::bitset<TileCount>& BlockedTiles() const { return blockedTiles; }
 
-    const Vec2& Center() const { return center; }
-    const Vec2& Start() const { return start; }
-    float TileSize() const { return tileSize; }
+    const Vec2& Center() const { return layout.Center(); }
+    const Vec2& Start() const { return layout.Start(); }
+    float TileSize() const { return layout.TileSize(); }
 
 private:
-    Tile* tileAt(const Vec2& position);
+    Tile* tileAt(const Vec2& position, size_t* index = nullptr);
 
-    static uint64_t newLayoutStamp();
-
-    uint64_t layoutStamp;
-    Vec2 center{0.0f};
-    Vec2 start{0.0f};
-    float tileSize;
-    int tilesPerRow;
+    GridLayout layout;
     std::array<std::array<Tile, TilesPerRow>, TilesPerRow> grid{};
+    std::bitset<TileCount> blockedTiles;
 };
 
 } // namespace qg

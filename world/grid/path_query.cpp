@@ -5,7 +5,7 @@
 namespace qg
 {
 
-SearchArea::SearchArea(const Grid& window, const PathQuery& query, std::vector<Vec2>& discScratch)
+SearchArea::SearchArea(const GridLayout& window, const PathQuery& query, std::vector<Vec2>& discScratch)
     : window(window), query(query), disc(discScratch)
 {
     GridManager::DiscOffsets(query.gridRadius, discScratch);

@@ -25,14 +25,13 @@ struct PathQuery
     std::bitset<TileCount> freeTiles;
 };
 
-// The window as one search sees it: a grid (the live one or a copy of it)
-// and one query's judgement of its tiles.
+// The window as one search sees it: the window's layout and one query's
+// judgement of its tiles.
 class SearchArea
 {
 public:
-    SearchArea(const Grid& window, const PathQuery& query, std::vector<Vec2>& discScratch);
+    SearchArea(const GridLayout& window, const PathQuery& query, std::vector<Vec2>& discScratch);
 
-    const Grid& Window() const { return window; }
     const PathQuery& Query() const { return query; }
     // Window index of a position inside the window, else -1.
     int IndexOf(const Vec2& position) const
@@ -54,7 +53,7 @@ public:
     bool CheckFreeAround(const Vec2& position) const;
 
 private:
-    const Grid& window;
+    const GridLayout& window;
     const PathQuery& query;
     const std::vector<Vec2>& disc;
 };

@@ -43,7 +43,7 @@ PathNode& PathSearch::makeNode()
     return nodes.emplace_back();
 }
 
-Path PathSearch::Run(const Grid& grid, const PathQuery& query, int maxExpansions)
+Path PathSearch::Run(const GridLayout& grid, const PathQuery& query, int maxExpansions)
 {
     const SearchArea area(grid, query, disc);
     const Vec2& endPos = query.endPos;

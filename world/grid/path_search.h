@@ -21,7 +21,7 @@ public:
 
     // The waypoints come back at height 0; the path finder sets the terrain
     // heights on the main thread.
-    Path Run(const Grid& window, const PathQuery& query, int maxExpansions);
+    Path Run(const GridLayout& window, const PathQuery& query, int maxExpansions);
     // Nodes picked from the open list by the last search.
     int PickCount() const { return picks; }
 

@@ -6,6 +6,7 @@
 #include "world/grid/grid_occupant.h"
 
 #include <algorithm>
+#include <bitset>
 #include <chrono>
 
 namespace qg
@@ -84,10 +85,10 @@ bool Pathfinder::TryGetSolvedPath(const std::shared_ptr<PathRequest>& request, P
 void Pathfinder::findBlocked(const Grid& grid, std::vector<int>& blocked)
 {
     blocked.clear();
-    for (int x = 0; x < Grid::TilesPerRow; ++x)
-        for (int y = 0; y < Grid::TilesPerRow; ++y)
-            if (grid.TileAt(x, y).blocked)
-                blocked.push_back(x * Grid::TilesPerRow + y);
+    const std::bitset<Grid::TileCount>& mask = grid.BlockedTiles();
+    for (int index = 0; index < Grid::TileCount; ++index)
+        if (mask.test(size_t(index)))
+            blocked.push_back(index);
 }
 
 PathQuery Pathfinder::queryFor(const PathRequest& request, int callerId, float gridRadius, const Grid& grid,
@@ -117,7 +118,7 @@ Path Pathfinder::calculatePath(const PathRequest& request)
     findBlocked(grid, blockedTiles);
     PathQuery query = queryFor(request, caller ? caller->Id() : -1, caller ? caller->GridRadius() : 0.0f,
                                grid, blockedTiles);
-    Path path = mainSearch.Run(grid, query, maxExpansions);
+    Path path = mainSearch.Run(grid.Layout(), query, maxExpansions);
     lastPickCount = mainSearch.PickCount();
     if (const TerrainNodeView* terrain = gridManager.Terrain())
         path.SetHeights(*terrain);
@@ -188,10 +189,9 @@ void Pathfinder::HandOverRequests()
     if (jobs.empty())
         return;
     // A search reads only the window's layout, and its query says which
-    // tiles its caller may enter: the slot copies the window once it moved.
+    // tiles its caller may enter.
     const Grid& live = gridManager.GetGrid();
-    if (slot->window.LayoutStamp() != live.LayoutStamp())
-        slot->window.TakeLayoutOf(live);
+    slot->window = live.Layout();
     slot->handOver = handOvers;
     findBlocked(live, blockedTiles);
     size_t i = 0;

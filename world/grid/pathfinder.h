@@ -135,7 +135,7 @@ private:
         bool workerInside = false; // under handOverLock
         bool workerPassed = false; // under handOverLock
         uint64_t handOver = 0;     // which hand-over made it
-        Grid window;               // the layout only: no tile in it is blocked
+        GridLayout window;         // as it was at the hand-over
         std::vector<Job> jobs;
     };
     static constexpr int maxLag = 1;

@@ -181,6 +181,51 @@ TEST(WalkabilityGrid, NodesOutsideTheFieldAreNotTerrainBlocked)
     EXPECT_FALSE(gm.GetGrid().GetTileAt(Vec2(14, 14)).permaBlocked);   // node (2, 2)
 }
 
+// A search reads the window through its layout and the list of blocked
+// tiles: both must tell every tile as the window holds it, before the first
+// layout, with cliffs, off-centre windows and units coming and going.
+TEST(WalkabilityGrid, LayoutAndBlockedListMatchTheTiles)
+{
+    World world;
+    FakeTerrain terrain;
+    terrain.cliffs = {{2, 2}, {3, 2}, {5, 9}};
+    GridManager gm(&terrain);
+    Grid& g = gm.GetGrid();
+    auto* unit = test::AddBody(world, "unit");
+    const auto expectMatch = [&](const char* when)
+    {
+        for (int x = 0; x < Grid::TilesPerRow; ++x)
+            for (int y = 0; y < Grid::TilesPerRow; ++y)
+            {
+                SCOPED_TRACE(testing::Message() << when << ", tile " << x << ", " << y);
+                const Tile& held = g.TileAt(x, y);
+                const Tile laid = g.Layout().TileAt(x, y);
+                EXPECT_EQ(laid.size, held.size);
+                EXPECT_EQ(laid.gridPos, held.gridPos);
+                EXPECT_EQ(laid.worldPos, held.worldPos);
+                EXPECT_EQ(laid.center, held.center);
+                EXPECT_EQ(laid.nodePos, held.nodePos);
+                EXPECT_EQ(laid.permaBlocked, held.permaBlocked);
+                EXPECT_FALSE(laid.blocked);
+                EXPECT_EQ(g.BlockedTiles().test(size_t(x * Grid::TilesPerRow + y)), held.blocked);
+                const Vec2 inside = held.gridPos + Vec2(0.5f, 0.5f);
+                if (g.IsInGrid(inside))
+                {
+                    EXPECT_EQ(g.Layout().GetTileAt(inside).gridPos, g.GetTileAt(inside).gridPos);
+                }
+            }
+    };
+    expectMatch("never laid out");
+    gm.CreateNewGrid(Vec2(15, 15));
+    for (Vec2 p : {Vec2(10, 10), Vec2(0, 29), Vec2(29, 0), Vec2(-3, 4)}) // the last one outside
+        g.BlockTile(p, unit);
+    g.UnblockTile(Vec2(0, 29), unit);
+    expectMatch("laid out with blocks");
+    gm.CreateNewGrid(Vec2(23.5f, 8.25f));
+    g.BlockTile(Vec2(30, 7), unit);
+    expectMatch("laid out again off the tile centres");
+}
+
 TEST(WalkabilityGrid, RecentreDropsBlocksAndNullOwnerIsLogged)
 {
     GridManager gm;
