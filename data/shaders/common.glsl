@@ -15,14 +15,15 @@ uniform vec3 qg_LightColor;
 uniform int qg_PointCount;
 uniform vec3 qg_PointPos[4];
 uniform vec3 qg_PointColor[4];
-uniform float qg_PointRange[4];
+uniform float qg_PointInvRange[4]; // 1 / range
 
 uniform vec4 qg_Fog; // start, end, on
 uniform vec3 qg_FogColor;
 
-uniform mat4 qg_ShadowMatrix;
+uniform mat4 qg_ShadowMatrix; // world to the map's texture coordinates and depth
 uniform sampler2DShadow qg_ShadowMap;
 uniform vec4 qg_ShadowRange; // the map's part shadowed: min x, y, max x, y
+uniform vec2 qg_ShadowTap;   // the taps' offset from the centre, in texture coordinates
 
 #ifdef VERTEX
 #define QG_VARYING out
@@ -40,7 +41,21 @@ QG_VARYING vec2 v_UV3;
 QG_VARYING float v_Depth;
 #ifdef VERTEX_LIGHTING
 QG_VARYING vec3 v_Light;
+#elif defined(SHADOWS)
+QG_VARYING vec3 v_ShadowCoord;
 #endif
+
+// Where a point lies in the shadow map. The map's projection is orthographic,
+// so the coordinate is affine in the position and the vertex stage's,
+// interpolated, is exact.
+vec3 qgShadowCoord(vec3 worldPos)
+{
+#if defined(SHADOWS) && !defined(VERTEX_LIGHTING) && defined(FRAGMENT)
+    return v_ShadowCoord;
+#else
+    return (qg_ShadowMatrix * vec4(worldPos, 1.0)).xyz;
+#endif
+}
 
 // The program of a model that receives the shadow map is built with SHADOWS,
 // only where the view has one: a software GPU would take the map's samples
@@ -50,16 +65,14 @@ float qgShadow(vec3 worldPos)
 #ifndef SHADOWS
     return 1.0;
 #else
-    vec4 p = qg_ShadowMatrix * vec4(worldPos, 1.0);
-    vec3 c = p.xyz / p.w * 0.5 + 0.5;
+    vec3 c = qgShadowCoord(worldPos);
     if (c.x < qg_ShadowRange.x || c.x > qg_ShadowRange.z || c.y < qg_ShadowRange.y || c.y > qg_ShadowRange.w ||
         c.z > 1.0)
         return 1.0;
-    vec2 texel = 1.0 / vec2(textureSize(qg_ShadowMap, 0));
-    float lit = 0.0;
-    for (int x = -1; x <= 1; x += 2)
-        for (int y = -1; y <= 1; y += 2)
-            lit += texture(qg_ShadowMap, vec3(c.xy + vec2(x, y) * texel * 0.75, c.z));
+    float lit = texture(qg_ShadowMap, vec3(c.xy - qg_ShadowTap, c.z));
+    lit += texture(qg_ShadowMap, vec3(c.x - qg_ShadowTap.x, c.y + qg_ShadowTap.y, c.z));
+    lit += texture(qg_ShadowMap, vec3(c.x + qg_ShadowTap.x, c.y - qg_ShadowTap.y, c.z));
+    lit += texture(qg_ShadowMap, vec3(c.xy + qg_ShadowTap, c.z));
     return lit * 0.25;
 #endif
 }
@@ -68,13 +81,14 @@ vec3 qgSceneLighting(vec3 worldPos, vec3 normal)
 {
     vec3 n = normalize(normal);
     vec3 light = qg_Ambient;
-    light += qg_LightColor * max(dot(n, qg_LightDir), 0.0) * qgShadow(worldPos);
+    light += qg_LightColor * (max(dot(n, qg_LightDir), 0.0) * qgShadow(worldPos));
     for (int i = 0; i < qg_PointCount; ++i)
     {
         vec3 d = qg_PointPos[i] - worldPos;
-        float dist = length(d);
-        float reach = clamp(1.0 - dist / qg_PointRange[i], 0.0, 1.0);
-        light += qg_PointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * reach * reach;
+        float dist2 = dot(d, d);
+        float inverse = inversesqrt(max(dist2, 1e-8)); // 1 / distance
+        float reach = clamp(1.0 - dist2 * inverse * qg_PointInvRange[i], 0.0, 1.0);
+        light += qg_PointColor[i] * (max(dot(n, d), 0.0) * inverse * reach * reach);
     }
     return light;
 }

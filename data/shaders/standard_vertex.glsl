@@ -28,6 +28,8 @@ void main()
     v_Depth = -(qg_View * world).z;
 #ifdef VERTEX_LIGHTING
     v_Light = qgLighting(v_WorldPos, v_Normal);
+#elif defined(SHADOWS)
+    v_ShadowCoord = qgShadowCoord(v_WorldPos);
 #endif
     gl_Position = qg_ViewProj * world;
 }

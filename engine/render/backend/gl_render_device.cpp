@@ -17,6 +17,7 @@
 #include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 #include <set>
 #include <span>
 #include <sstream>
@@ -422,8 +423,14 @@ struct GlRenderDevice::Impl
         glUniform3fv(p.Location("qg_LightColor"), 1, glm::value_ptr(lightColor));
         glUniform4f(p.Location("qg_Fog"), view.fogStart, view.fogEnd, view.fog ? 1.0f : 0.0f, 0.0f);
         glUniform3fv(p.Location("qg_FogColor"), 1, glm::value_ptr(view.fogColor.Rgb()));
-        glUniformMatrix4fv(p.Location("qg_ShadowMatrix"), 1, GL_FALSE, glm::value_ptr(view.shadowMatrix));
+        // The map's clip space to its texture coordinates and depth (0..1).
+        const Mat4 toTexture = glm::scale(glm::translate(Mat4(1.0f), Vec3(0.5f)), Vec3(0.5f));
+        glUniformMatrix4fv(p.Location("qg_ShadowMatrix"), 1, GL_FALSE,
+                           glm::value_ptr(toTexture * view.shadowMatrix));
         glUniform4fv(p.Location("qg_ShadowRange"), 1, glm::value_ptr(view.shadowRange));
+        // The four taps lie three quarters of a texel off the centre.
+        const float tap = 0.75f / float(std::max(shadowMap.Size(), 1));
+        glUniform2f(p.Location("qg_ShadowTap"), tap, tap);
         glUniform1i(p.Location("qg_ShadowMap"), ShadowUnit);
     }
 
@@ -830,7 +837,7 @@ struct GlRenderDevice::Impl
         glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         glUniformMatrix3fv(p.Location("qg_NormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
         Vec3 positions[DrawItem::MaxPointLights], colors[DrawItem::MaxPointLights];
-        float ranges[DrawItem::MaxPointLights];
+        float inverseRanges[DrawItem::MaxPointLights];
         int count = 0;
         for (int index : item.pointLights)
         {
@@ -839,7 +846,7 @@ struct GlRenderDevice::Impl
             const PointLightState& l = view.pointLights[size_t(index)];
             positions[count] = l.position;
             colors[count] = l.color.Rgb();
-            ranges[count] = l.range;
+            inverseRanges[count] = l.range > 0.0f ? 1.0f / l.range : std::numeric_limits<float>::max();
             ++count;
         }
         glUniform1i(p.Location("qg_PointCount"), count);
@@ -847,7 +854,7 @@ struct GlRenderDevice::Impl
         {
             glUniform3fv(p.Location("qg_PointPos[0]"), count, glm::value_ptr(positions[0]));
             glUniform3fv(p.Location("qg_PointColor[0]"), count, glm::value_ptr(colors[0]));
-            glUniform1fv(p.Location("qg_PointRange[0]"), count, ranges);
+            glUniform1fv(p.Location("qg_PointInvRange[0]"), count, inverseRanges);
         }
     }
 
