@@ -30,12 +30,14 @@ Tile GridLayout::TileAt(int column, int row) const
     return tile;
 }
 
-Tile GridLayout::GetTileAt(const Vec2& position) const
+TilePlace GridLayout::PlaceAt(const Vec2& position) const
 {
+    if (!laidOut)
+        return Tile().Place();
     Vec2 r = AbsoluteToRelative(position);
     int x = std::clamp(int(std::trunc(r.x)), 0, tilesPerRow - 1);
     int y = std::clamp(int(std::trunc(r.y)), 0, tilesPerRow - 1);
-    return TileAt(x, y);
+    return TilePlace::Of(int(std::trunc(start.x)) + x, int(std::trunc(start.y)) + y, tileSize);
 }
 
 } // namespace qg

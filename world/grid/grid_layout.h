@@ -32,8 +32,9 @@ public:
     // The tile at a column and row of the window, unblocked by units. Before
     // the first layout every tile is a default one, as the window's are.
     Tile TileAt(int column, int row) const;
-    // The tile at a position; outside the window, the nearest edge tile.
-    Tile GetTileAt(const Vec2& position) const;
+    // Where the tile at a position lies; outside the window, the nearest
+    // edge tile.
+    TilePlace PlaceAt(const Vec2& position) const;
 
     const Vec2& Center() const { return center; }
     const Vec2& Start() const { return start; }

@@ -16,11 +16,11 @@ Path Path::CreatePath(const std::vector<const PathNode*>& nodes, bool targetFoun
     path.targetFound = targetFound;
     path.originalWaypoints.reserve(nodes.size());
     for (const PathNode* n : nodes)
-        path.originalWaypoints.push_back(n->tile.center);
+        path.originalWaypoints.push_back(n->place.center);
     SmoothPartOfPath(nodes, area, smoothed);
     path.smoothedWaypoints.reserve(smoothed.size());
     for (const PathNode* n : smoothed)
-        path.smoothedWaypoints.push_back(n->tile.center);
+        path.smoothedWaypoints.push_back(n->place.center);
     return path;
 }
 
@@ -36,7 +36,7 @@ void Path::SmoothPartOfPath(const std::vector<const PathNode*>& nodes, const Sea
     {
         bool advanced = false;
         for (size_t j = nodes.size() - 1; j > i; --j)
-            if (isFreeSpace(nodes[i]->tile.gridPos, nodes[j]->tile.gridPos, area))
+            if (isFreeSpace(nodes[i]->place.gridPos, nodes[j]->place.gridPos, area))
             {
                 result.push_back(nodes[j]);
                 i = j;

@@ -10,7 +10,7 @@ struct PathNode
 {
     static constexpr float turnCost = 0.0f;
 
-    Tile tile;
+    TilePlace place;
     const PathNode* parentNode = nullptr;
     float gCost = 0.0f;
     float hCost = 0.0f;

@@ -58,8 +58,8 @@ Path PathSearch::Run(const GridLayout& grid, const PathQuery& query, int maxExpa
         return Path::CreatePath({}, false, area, smoothed);
 
     PathNode& start = makeNode();
-    start.tile = grid.GetTileAt(query.startPos);
-    start.hCost = heuristic(start.tile.gridPos, endPos);
+    start.place = grid.PlaceAt(query.startPos);
+    start.hCost = heuristic(start.place.gridPos, endPos);
     start.direction = startDirection(query.startPos, endPos);
     open.Push(&start);
 
@@ -68,7 +68,7 @@ Path PathSearch::Run(const GridLayout& grid, const PathQuery& query, int maxExpa
     {
         ++picks;
         PathNode* cur = open.PopBest();
-        if (cur->tile.gridPos == endPos)
+        if (cur->place.gridPos == endPos)
         {
             chain.clear();
             for (const PathNode* p = cur; p; p = p->parentNode)
@@ -80,8 +80,8 @@ Path PathSearch::Run(const GridLayout& grid, const PathQuery& query, int maxExpa
 
         for (int k = 0; k < 8; ++k)
         {
-            Vec2 p = cur->tile.gridPos + Vec2(Pathfinder::neighbours[size_t(k)]);
-            bool straight = p.x == cur->tile.gridPos.x || p.y == cur->tile.gridPos.y;
+            Vec2 p = cur->place.gridPos + Vec2(Pathfinder::neighbours[size_t(k)]);
+            bool straight = p.x == cur->place.gridPos.x || p.y == cur->place.gridPos.y;
             float stepCost = (straight ? 1.0f : 1.414f) + PathNode::turnCost;
             int index = area.IndexOf(p);
             if (index < 0)
@@ -99,7 +99,7 @@ Path PathSearch::Run(const GridLayout& grid, const PathQuery& query, int maxExpa
             if (!area.IsFreeTile(p) || !area.CheckFreeAround(p))
                 continue;
             PathNode& node = makeNode();
-            node.tile = grid.GetTileAt(p);
+            node.place = grid.PlaceAt(p);
             node.parentNode = cur;
             node.gCost = cur->gCost + stepCost;
             node.hCost = heuristic(p, endPos);

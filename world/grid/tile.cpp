@@ -7,12 +7,19 @@
 namespace qg
 {
 
+TilePlace TilePlace::Of(int gridX, int gridY, float size)
+{
+    const Vec2 gridPos = Vec2(float(gridX), float(gridY));
+    return {gridPos, Vec3(gridPos.x * size + size / 2.0f, 0.0f, gridPos.y * size + size / 2.0f)};
+}
+
 void Tile::Init(int gridX, int gridY, float tileSize)
 {
     size = tileSize;
-    gridPos = Vec2(float(gridX), float(gridY));
+    const TilePlace place = TilePlace::Of(gridX, gridY, tileSize);
+    gridPos = place.gridPos;
     worldPos = Vec3(gridPos.x * size, 0.0f, gridPos.y * size);
-    center = Vec3(gridPos.x * size + size / 2.0f, 0.0f, gridPos.y * size + size / 2.0f);
+    center = place.center;
     // std::round rounds halves away from zero.
     nodePos = glm::ivec2(int(std::round(gridPos.x * size * 0.25f + 0.5f)),
                          int(std::round(gridPos.y * size * 0.25f + 0.5f)));

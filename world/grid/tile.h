@@ -7,6 +7,15 @@ namespace qg
 
 class GridOccupant;
 
+// Where a tile lies: what a path search reads of it.
+struct TilePlace
+{
+    Vec2 gridPos{0.0f};
+    Vec3 center{0.0f};
+
+    static TilePlace Of(int gridX, int gridY, float tileSize);
+};
+
 // One walkability tile; a plain value, copied when read.
 struct Tile
 {
@@ -31,6 +40,7 @@ struct Tile
     const Vec3& WorldPos() const { return worldPos; }
     const Vec2& GridPos() const { return gridPos; }
     const glm::ivec2& NodePos() const { return nodePos; }
+    TilePlace Place() const { return {gridPos, center}; }
 
     void Init(int gridX, int gridY, float tileSize);
     void BlockBy(GridOccupant* caller);

@@ -211,7 +211,9 @@ TEST(WalkabilityGrid, LayoutAndBlockedListMatchTheTiles)
                 const Vec2 inside = held.gridPos + Vec2(0.5f, 0.5f);
                 if (g.IsInGrid(inside))
                 {
-                    EXPECT_EQ(g.Layout().GetTileAt(inside).gridPos, g.GetTileAt(inside).gridPos);
+                    const Tile found = g.GetTileAt(inside);
+                    EXPECT_EQ(g.Layout().PlaceAt(inside).gridPos, found.gridPos);
+                    EXPECT_EQ(g.Layout().PlaceAt(inside).center, found.center);
                 }
             }
     };
