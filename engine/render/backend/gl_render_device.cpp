@@ -655,6 +655,7 @@ struct GlRenderDevice::Impl
             glDeleteRenderbuffers(1, &color);
             if (depth)
                 glDeleteRenderbuffers(1, &depth);
+            *this = {};
         }
     };
 
@@ -679,6 +680,9 @@ struct GlRenderDevice::Impl
         frameInWindow = drawsToWindow && !keepsPicture && scale == 1;
         if (frameInWindow)
         {
+            // The full picture made before the window was drawn into goes.
+            if (full.fbo)
+                full.Delete();
             fbo = 0;
             fboWidth = width;
             fboHeight = height;
