@@ -151,7 +151,7 @@ private:
     {
         if (!item.mesh)
             return;
-        const double triangles = double(item.indexCount ? item.indexCount : item.mesh->IndexCount()) / 3.0;
+        const double triangles = double(item.IndicesDrawn(item.mesh->IndexCount())) / 3.0;
         const Kind kind =
             item.mesh->Name().starts_with("StaticBatch") ? StaticBatch
             : std::find(skinnedMeshes.begin(), skinnedMeshes.end(), item.mesh) != skinnedMeshes.end()
@@ -189,6 +189,8 @@ public:
     {
         if (query)
             glDeleteQueries(1, &query);
+        if (pipelineQueries[0])
+            glDeleteQueries(GLsizei(pipelineQueries.size()), pipelineQueries.data());
     }
     PassClock(const PassClock&) = delete;
     PassClock& operator=(const PassClock&) = delete;
@@ -295,10 +297,23 @@ public:
     double shadowSending = 0.0;
     // What the shadow map's casters are, when set.
     ShadowCensus* census = nullptr;
+    // When set (and the driver counts them), what the driver did with the
+    // opaque and the transparent draws since the last Reset, by PIPELINE_NAMES.
+    bool countsPipeline = false;
+    static constexpr std::array<GLenum, 5> PIPELINE_TARGETS = {
+        GL_VERTICES_SUBMITTED_ARB, GL_VERTEX_SHADER_INVOCATIONS_ARB, GL_PRIMITIVES_SUBMITTED_ARB,
+        GL_CLIPPING_INPUT_PRIMITIVES_ARB, GL_CLIPPING_OUTPUT_PRIMITIVES_ARB};
+    // Vertices sent, vertices shaded (those the driver's vertex cache
+    // missed), triangles sent, those that came to clipping and those left
+    // after it for setup (which culls back faces and the empty ones).
+    static constexpr std::array<const char*, 5> PIPELINE_NAMES = {
+        "vertices_sent", "vertices_shaded", "triangles_sent", "triangles_to_clip", "triangles_past_clip"};
+    std::array<std::array<double, PIPELINE_TARGETS.size()>, 2> pipeline{};
     void Reset()
     {
         seconds = {};
         shaded = {};
+        pipeline = {};
         opaqueSending = 0.0;
         shadowSending = 0.0;
         frames = 0;
@@ -315,6 +330,14 @@ private:
             GLuint64 samples = 0;
             glGetQueryObjectui64v(query, GL_QUERY_RESULT, &samples);
             shaded[current == Pass::Opaque ? 0 : 1] += double(samples);
+            if (pipelineCounted)
+                for (size_t k = 0; k < PIPELINE_TARGETS.size(); ++k)
+                {
+                    glEndQuery(PIPELINE_TARGETS[k]);
+                    GLuint64 n = 0;
+                    glGetQueryObjectui64v(pipelineQueries[k], GL_QUERY_RESULT, &n);
+                    pipeline[current == Pass::Opaque ? 0 : 1][k] += double(n);
+                }
         }
         gl.Finish();
         const auto now = Clock::now();
@@ -327,6 +350,12 @@ private:
             if (!query)
                 glGenQueries(1, &query);
             glBeginQuery(GL_SAMPLES_PASSED, query);
+            pipelineCounted = countsPipeline && epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query");
+            if (pipelineCounted && !pipelineQueries[0])
+                glGenQueries(GLsizei(pipelineQueries.size()), pipelineQueries.data());
+            if (pipelineCounted)
+                for (size_t k = 0; k < PIPELINE_TARGETS.size(); ++k)
+                    glBeginQuery(PIPELINE_TARGETS[k], pipelineQueries[k]);
         }
     }
     void sync() { stats = gl.Stats(); }
@@ -342,6 +371,8 @@ private:
     Pass current = Pass::Count;
     int viewsThisFrame = 0;
     GLuint query = 0;
+    std::array<GLuint, PIPELINE_TARGETS.size()> pipelineQueries{};
+    bool pipelineCounted = false; // the pass under way
 };
 
 // A level (2 unless told) from a fixed seed, started as the command line
@@ -645,16 +676,21 @@ BENCHMARK(BM_LevelFramePasses)
 
 // What a frame of the level sends the GPU at each quality level (MobileLow,
 // MobileHigh, MobileFantastic: the l_, h_ and f_ counters), no timing: draw
-// calls, vertices and triangles of the view and of the shadow map. Apart
-// from them, the triangles in view as the game's camera sees it: of the
-// static pieces whose own box is in it (static_in_view) and of what is drawn
-// on its own (others_in_view). What the view's triangles count beyond those
-// two is sent only to be clipped.
+// calls, vertices and triangles of the view and of the shadow map, and the
+// state changes. Where the driver counts them, what it did with the opaque
+// (o_) and the transparent (t_) draws, particles apart (PassClock's
+// PIPELINE_NAMES): triangles_sent less triangles_past_clip is what was sent
+// only to be found wholly outside the view. Apart from them, the triangles in view as the game's camera
+// sees it: of the static pieces whose own box is in it (static_in_view) and
+// of what is drawn on its own (others_in_view). What the view's triangles
+// count beyond those two is sent only to be clipped.
 void BM_LevelFrameGeometry(benchmark::State& state)
 {
     static const char* const prefixes[] = {"l_", "h_", "f_"};
     test::HiddenGlWindow window;
-    std::unique_ptr<LevelRun> level = startWindowed(state, window, int(state.range(0)));
+    auto owned = std::make_unique<PassClock>();
+    PassClock& clock = *owned;
+    std::unique_ptr<LevelRun> level = startWindowed(state, window, int(state.range(0)), std::move(owned));
     if (!level)
         return;
     LevelRun& run = *level;
@@ -662,8 +698,14 @@ void BM_LevelFrameGeometry(benchmark::State& state)
         for (int quality = 0; quality < 3; ++quality)
         {
             QualityLevels::Set(quality, true);
-            for (int i = 0; i < 3; ++i)
+            // Enough frames for the quality's new programs, spread by the
+            // upload budget, to be ready.
+            for (int i = 0; i < 10; ++i)
                 run.Frame();
+            clock.countsPipeline = true;
+            clock.Reset();
+            run.Frame();
+            clock.countsPipeline = false;
             const RenderStats& stats = run.renderer->Device().Stats();
             const std::string prefix = prefixes[quality];
             state.counters[prefix + "draw_calls"] = stats.drawCalls;
@@ -672,6 +714,13 @@ void BM_LevelFrameGeometry(benchmark::State& state)
             state.counters[prefix + "shadow_casters"] = stats.shadowCasters;
             state.counters[prefix + "shadow_vertices"] = stats.shadowVertices;
             state.counters[prefix + "shadow_triangles"] = stats.shadowTriangles;
+            state.counters[prefix + "program_changes"] = stats.programChanges;
+            state.counters[prefix + "texture_binds"] = stats.textureBinds;
+            state.counters[prefix + "uniforms_set"] = stats.uniformsSet;
+            for (size_t pass = 0; pass < 2; ++pass)
+                for (size_t k = 0; k < PassClock::PIPELINE_NAMES.size(); ++k)
+                    state.counters[prefix + (pass == 0 ? "o_" : "t_") + PassClock::PIPELINE_NAMES[k]] =
+                        clock.pipeline[pass][k];
         }
     // What lies in view, as the game's camera sees it: static pieces one by
     // one, and what is drawn on its own.

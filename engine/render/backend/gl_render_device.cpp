@@ -321,6 +321,8 @@ struct GlRenderDevice::Impl
     GLuint boundProgram = 0;
     RenderStats* stats = nullptr;
     int trianglesHeld = 0; // sent since the last hand-over
+    std::vector<GLsizei> runCounts;   // the draw's runs, kept so that a frame allocates nothing
+    std::vector<const void*> runOffsets;
 
     // Counts a draw's triangles and hands them over once enough are held.
     void sent(int triangles)
@@ -405,6 +407,7 @@ struct GlRenderDevice::Impl
         {
             glUseProgram(p.id);
             boundProgram = p.id;
+            ++stats->programChanges;
         }
     }
 
@@ -432,6 +435,7 @@ struct GlRenderDevice::Impl
         const float tap = 0.75f / float(std::max(shadowMap.Size(), 1));
         glUniform2f(p.Location("qg_ShadowTap"), tap, tap);
         glUniform1i(p.Location("qg_ShadowMap"), ShadowUnit);
+        stats->uniformsSet += 11;
     }
 
     // --- resources --------------------------------------------------------
@@ -816,11 +820,14 @@ struct GlRenderDevice::Impl
                 glUniform1i(loc, unit);
                 Vec2 s = m.GetTextureScale(prop.name), o = m.GetTextureOffset(prop.name);
                 glUniform4f(p.Location(prop.name, "_ST"), s.x, s.y, o.x, o.y);
+                ++stats->textureBinds;
+                stats->uniformsSet += 2;
                 ++unit;
                 continue;
             }
             if (loc < 0)
                 continue;
+            ++stats->uniformsSet;
             Vec4 v = m.GetVector(prop.name);
             if (prop.type == ShaderPropertyType::Float)
                 glUniform1f(loc, v.x);
@@ -854,6 +861,7 @@ struct GlRenderDevice::Impl
             ++count;
         }
         glUniform1i(p.Location("qg_PointCount"), count);
+        stats->uniformsSet += count > 0 ? 6 : 3;
         if (count > 0)
         {
             glUniform3fv(p.Location("qg_PointPos[0]"), count, glm::value_ptr(positions[0]));
@@ -1247,7 +1255,7 @@ void GlRenderDevice::Draw(const DrawItem& item)
     ++stats.drawCalls;
     Impl& d = *impl;
     if (item.mesh)
-        stats.triangles += int((item.indexCount > 0 ? item.indexCount : d.indexCount(*item.mesh)) / 3);
+        stats.triangles += int(item.IndicesDrawn(d.indexCount(*item.mesh)) / 3);
     if (!ready || !item.mesh || !item.material)
         return;
     const Shader& shader = item.material->GetShader();
@@ -1277,12 +1285,19 @@ void GlRenderDevice::Draw(const DrawItem& item)
     Impl::GpuMesh* g = d.mesh(*item.mesh);
     if (!g || g->indexCount == 0)
         return;
-    // A part of the mesh, where it is one.
-    const GLsizei first =
-        item.indexCount > 0 ? GLsizei(std::min<uint32_t>(item.firstIndex, uint32_t(g->indexCount))) : 0;
-    const GLsizei count =
-        item.indexCount > 0 ? std::min(GLsizei(item.indexCount), g->indexCount - first) : g->indexCount;
-    const void* offset = reinterpret_cast<const void*>(size_t(first) * sizeof(uint32_t));
+    // Runs of the mesh, where it is drawn in runs: one call for all of them.
+    d.runCounts.clear();
+    d.runOffsets.clear();
+    GLsizei count = 0;
+    for (const IndexRun& run : item.runs)
+    {
+        const auto first = GLsizei(std::min<uint32_t>(run.firstIndex, uint32_t(g->indexCount)));
+        d.runCounts.push_back(std::min(GLsizei(run.indexCount), g->indexCount - first));
+        d.runOffsets.push_back(reinterpret_cast<const void*>(size_t(first) * sizeof(uint32_t)));
+        count += d.runCounts.back();
+    }
+    if (item.runs.empty())
+        count = g->indexCount;
     Mat4 viewProjection = d.view.projection * d.view.view;
     auto pass = [&](const std::string& variant, BlendMode blend, CullMode cull, bool zWrite)
     {
@@ -1293,10 +1308,14 @@ void GlRenderDevice::Draw(const DrawItem& item)
         d.setMaterial(p, *item.material);
         Impl::applyState(blend, cull, zWrite, true);
         glBindVertexArray(g->vao);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset);
+        if (item.runs.empty())
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        else
+            glMultiDrawElements(GL_TRIANGLES, d.runCounts.data(), GL_UNSIGNED_INT, d.runOffsets.data(),
+                                GLsizei(d.runCounts.size()));
         d.sent(count / 3);
-        // A part sends at most as many vertices as it has indices.
-        stats.vertices += int(item.indexCount > 0 ? std::min(g->vertexCount, count) : g->vertexCount);
+        // Runs send at most as many vertices as they have indices.
+        stats.vertices += int(item.runs.empty() ? g->vertexCount : std::min(g->vertexCount, count));
     };
     pass(body, shader.blend, shader.cull, shader.zWrite);
     if (shader.outlinePass && d.view.outlines && item.material->GetColor("_OutlineColor").a > 0.0f)

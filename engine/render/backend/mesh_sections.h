@@ -19,16 +19,24 @@ struct MeshSection
     Bounds bounds; // in the mesh's space
 };
 
-// The sections of large meshes, so that a view can draw only the parts in
-// it: a software GPU shades and clips every vertex it is sent, in view or
-// not. Kept per mesh until it changes or goes.
+// The sections of meshes, so that a view can draw only the parts in it: a
+// software GPU shades and clips every vertex it is sent, in view or not.
+// Kept per mesh until it changes or goes.
 class MeshSections
 {
 public:
-    static constexpr size_t TRIANGLES_PER_SECTION = 1024;
+    static constexpr size_t LEAST_PIECE_TRIANGLES = 32, MOST_PIECE_TRIANGLES = 64;
+    static constexpr size_t LARGE_MESH_TRIANGLES = 2048;
 
-    // Runs of TRIANGLES_PER_SECTION triangles (the last one shorter); none
-    // for a mesh of fewer than two runs or whose arrays went.
+    // The pieces of a mesh, small enough to cull what of them lies past the
+    // view's edge: runs of its triangles cut where a triangle starts on
+    // vertices past all those before it (the next piece of a merged mesh,
+    // see Mesh::Append) once a run has LEAST_PIECE_TRIANGLES, and at
+    // MOST_PIECE_TRIANGLES. None where that makes fewer than two. Kept after
+    // the mesh's arrays go.
+    const std::vector<MeshSection>& PiecesOf(const Mesh& mesh);
+    // The same for a mesh of LARGE_MESH_TRIANGLES or more whose arrays are
+    // there; none for the others.
     const std::vector<MeshSection>& Of(const Mesh& mesh);
     void Forget(const std::vector<uint64_t>& meshIds);
 

@@ -72,7 +72,7 @@ void NullRenderDevice::Draw(const DrawItem& item)
     ++stats.drawCalls;
     if (item.mesh)
     {
-        stats.triangles += int((item.indexCount > 0 ? item.indexCount : item.mesh->IndexCount()) / 3);
+        stats.triangles += int(item.IndicesDrawn(item.mesh->IndexCount()) / 3);
         stats.vertices += int(item.mesh->VertexCount());
     }
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace qg
@@ -53,6 +54,13 @@ struct ViewState
 };
 
 // One mesh drawn with one material.
+// A run of a mesh's indices, drawn on its own.
+struct IndexRun
+{
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+};
+
 struct DrawItem
 {
     static constexpr int MaxPointLights = 4;
@@ -66,9 +74,19 @@ struct DrawItem
     Bounds bounds;         // in the world
     float distance = 0.0f; // from the camera, for sorting
     uint32_t sequence = 0; // order found in, to keep sorts stable
-    // Only these of the mesh's indices, when indexCount is above 0.
-    uint32_t firstIndex = 0;
-    uint32_t indexCount = 0;
+    // Only these runs of the mesh's indices, in this order, when any; they
+    // live until the next frame is collected.
+    std::span<const IndexRun> runs;
+    // The indices the runs draw, of a mesh of meshIndices.
+    size_t IndicesDrawn(size_t meshIndices) const
+    {
+        if (runs.empty())
+            return meshIndices;
+        size_t n = 0;
+        for (const IndexRun& run : runs)
+            n += run.indexCount;
+        return n;
+    }
 };
 
 // What a shadow map is drawn from: casters that stay put, drawn only where
@@ -104,6 +122,11 @@ struct RenderStats
     int shadowVertices = 0;
     int deferredDraws = 0; // left for a later frame: their uploads would pass the budget
     int warmUps = 0;       // hidden passes that ready programs for a later view
+    // State changes of the views and the overlay: programs made current,
+    // material textures bound and uniforms set (a call each, an array one).
+    int programChanges = 0;
+    int textureBinds = 0;
+    int uniformsSet = 0;
 };
 
 // The drawing backend behind the scene renderer. Everything comes in through

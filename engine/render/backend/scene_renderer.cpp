@@ -30,7 +30,6 @@
 #include <chrono>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
-#include <optional>
 
 namespace qg
 {
@@ -597,13 +596,16 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
 
     const Mat4 viewProjection = view.projection * view.view;
     Frustum frustum(viewProjection);
+    static const std::vector<MeshSection> noSections;
     opaque.clear();
     transparent.clear();
     coverage.Clear();
     // Only a quality of a lower resolution asks how much the scene fills.
     const bool countsCoverage = cull && quality.resolutionScale < 1.0f;
+    runs.clear();
+    itemRuns.clear();
     auto add = [&](const Mesh* mesh, const Material* material, const Mat4& model, const Bounds& bounds,
-                   bool cast, bool receive) -> DrawItem&
+                   bool cast, bool receive, std::pair<uint32_t, uint32_t> ofRuns = {}) -> DrawItem&
     {
         DrawItem item;
         item.mesh = mesh;
@@ -613,7 +615,8 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
         item.receiveShadows = receive;
         item.bounds = bounds;
         item.distance = glm::length(bounds.Center() - view.cameraPosition);
-        item.sequence = uint32_t(opaque.size() + transparent.size());
+        item.sequence = uint32_t(itemRuns.size());
+        itemRuns.push_back(ofRuns);
         if (countsCoverage)
             coverage.Add(bounds, viewProjection);
         if (material->GetShader().lit)
@@ -622,44 +625,47 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
         list.push_back(item);
         return list.back();
     };
-    // A large mesh that casts no shadow is drawn in the runs of its sections
-    // in view, each run as the whole would be (lights, distance, order), so
-    // the picture is the same. Casters are drawn whole: the shadow map needs
-    // what lies outside the view too.
-    auto addInView = [&](const Mesh* mesh, const Material* material, const Mat4& model, const Bounds& bounds,
-                         bool cast, bool receive)
+    // Of a mesh cut in sections, only the runs in view are drawn, joined
+    // across short gaps (sending those costs less than another run), as the
+    // whole would be drawn (lights, distance, order): the picture is the
+    // same. An outline's shell reaches past the sections by its width.
+    // Nothing is drawn where no section is in view (false).
+    auto addInView = [&](const std::vector<MeshSection>& parts, const Mesh* mesh, const Material* material,
+                         const Mat4& model, bool identity, const Bounds& bounds, bool cast, bool receive)
     {
-        const std::vector<MeshSection>* parts = cull && !cast && mesh ? &sections.Of(*mesh) : nullptr;
-        if (!parts || parts->empty())
+        if (parts.empty())
         {
             add(mesh, material, model, bounds, cast, receive);
-            return;
+            return true;
         }
-        auto inView = [&](size_t i) { return frustum.Intersects((*parts)[i].bounds.Transformed(model)); };
-        std::optional<DrawItem> whole;
-        for (size_t i = 0; i < parts->size();)
+        constexpr uint32_t GAP_INDICES = 3 * 32;
+        const glm::mat3 turn(model);
+        const float scale = std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])});
+        const float margin =
+            material->GetShader().outlinePass ? std::abs(material->GetFloat("_Outline")) * scale : 0.0f;
+        const auto first = uint32_t(runs.size());
+        for (const MeshSection& part : parts)
         {
-            if (!inView(i))
-            {
-                ++i;
+            Bounds box = identity ? part.bounds : part.bounds.Transformed(model);
+            box.min -= Vec3(margin);
+            box.max += Vec3(margin);
+            if (!frustum.Intersects(box))
                 continue;
-            }
-            size_t end = i + 1;
-            while (end < parts->size() && inView(end))
-                ++end;
-            DrawItem* run = nullptr;
-            if (!whole)
-                whole = *(run = &add(mesh, material, model, bounds, cast, receive));
+            if (runs.size() > first &&
+                part.firstIndex - (runs.back().firstIndex + runs.back().indexCount) < GAP_INDICES)
+                runs.back().indexCount = part.firstIndex + part.indexCount - runs.back().firstIndex;
             else
-            {
-                auto& list = material->RenderQueueValue() >= RenderQueue::Transparent ? transparent : opaque;
-                run = &list.emplace_back(*whole);
-                run->sequence = uint32_t(opaque.size() + transparent.size() - 1);
-            }
-            run->firstIndex = (*parts)[i].firstIndex;
-            run->indexCount = (*parts)[end - 1].firstIndex + (*parts)[end - 1].indexCount - run->firstIndex;
-            i = end;
+                runs.push_back({part.firstIndex, part.indexCount});
         }
+        const auto count = uint32_t(runs.size() - first);
+        if (count == 0)
+            return false;
+        const MeshSection& last = parts.back();
+        if (count == 1 && runs.back().firstIndex == 0 &&
+            runs.back().indexCount == last.firstIndex + last.indexCount)
+            runs.pop_back(); // all of it
+        add(mesh, material, model, bounds, cast, receive, {first, uint32_t(runs.size() - first)});
+        return true;
     };
 
     for (size_t i = 0; i < batcher.Batches().size(); ++i)
@@ -672,9 +678,14 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
             ++frame.culled;
             continue;
         }
+        // The shadow map draws batches whole, on its own: in view, a batch
+        // is drawn in its pieces in view.
         const Mesh* mesh = quality.lowDetailMeshes ? batcher.LowDetail(i) : batcher.Shape(i);
-        add(mesh, b.material.get(), Mat4(1.0f), b.bounds, b.castShadows, b.receiveShadows);
-        ++frame.staticBatches;
+        if (addInView(cull ? sections.PiecesOf(*mesh) : noSections, mesh, b.material.get(), Mat4(1.0f), true,
+                      b.bounds, b.castShadows, b.receiveShadows))
+            ++frame.staticBatches;
+        else
+            ++frame.culled;
     }
     for (Renderer* r : Renderer::Active())
     {
@@ -691,9 +702,14 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
         const Mesh* mesh = r->DrawMesh();
         if (quality.lowDetailMeshes && mesh && mesh->LowDetail())
             mesh = mesh->LowDetail().get();
-        addInView(mesh, r->SharedMaterial().get(), r->DrawMatrix(), bounds, r->CastShadows(),
-                  r->ReceiveShadows());
-        ++frame.renderers;
+        // Casters are drawn whole: the shadow map needs what lies outside
+        // the view too.
+        const bool cast = r->CastShadows();
+        if (addInView(cull && !cast && mesh ? sections.Of(*mesh) : noSections, mesh, r->SharedMaterial().get(),
+                      r->DrawMatrix(), false, bounds, cast, r->ReceiveShadows()))
+            ++frame.renderers;
+        else
+            ++frame.culled;
     }
 
     // Billboards face the camera: its right and up span each particle.
@@ -771,6 +787,12 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
                       return a.distance > b.distance;
                   return a.sequence < b.sequence;
               });
+
+    // The runs stopped growing: the items can point at theirs.
+    for (auto* list : {&opaque, &transparent})
+        for (DrawItem& item : *list)
+            if (const auto [first, count] = itemRuns[item.sequence]; count > 0)
+                item.runs = std::span<const IndexRun>(runs).subspan(first, count);
 
     if (cull)
         view.resolutionScale = chooseScale(quality.resolutionScale);

@@ -150,7 +150,9 @@ private:
     DynamicGeometry geometry; // particles and trails are built in it
     ViewState view;
     ScreenCoverage coverage; // of the view being collected
-    MeshSections sections;   // of large meshes, drawn only where in view
+    MeshSections sections;   // of large meshes and batches, drawn only where in view
+    std::vector<IndexRun> runs; // the view's items' runs
+    std::vector<std::pair<uint32_t, uint32_t>> itemRuns; // first run and count, by item sequence
     bool scaleChosen = false, reducedPays = true;
     int framesAgainst = 0; // frames in a row that the other scale would have paid in
     std::string screenshotPath;

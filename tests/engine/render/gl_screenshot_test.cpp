@@ -1,6 +1,7 @@
 #include "engine/assets/image.h"
 #include "engine/core/log.h"
 #include "engine/platform/quality_levels.h"
+#include "engine/render/backend/frustum.h"
 #include "engine/render/backend/gl_render_device.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/render/components/vignette_effect.h"
@@ -516,6 +517,72 @@ TEST_F(GlScreenshot, AKeptShadowMapPicturesAsOneDrawnAnew)
         }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(moved, 1000) << "the caster and its shadow moved";
+}
+
+// A row of outlined static balls, one ground cell's batch, runs off the
+// view's right edge; the first ball past it lies just outside, though its
+// outline shell reaches in. Drawn in its pieces in view, the batch
+// pictures as the same balls merged alike and drawn whole.
+TEST_F(GlScreenshot, ABatchDrawnInItsPiecesInViewPicturesAsDrawnWhole)
+{
+    camera->GetTransform()->SetPosition({-5.75f, 1.0f, -5.0f});
+    camera->GetTransform()->SetRotation(LookRotation({0, 0, 1}));
+    constexpr float OUTLINE = 1.0f;
+    auto material = Material::Create("Outlined/Silhouetted Diffuse");
+    material->SetColor("_Color", Color(0.8f, 0.3f, 0.6f));
+    material->SetColor("_OutlineColor", Color(0.1f, 0.9f, 0.2f));
+    material->SetFloat("_Outline", OUTLINE);
+    const std::array<float, 5> xs = {0.5f, 1.5f, 5.2f, 6.4f, 7.4f};
+    std::vector<GameObject*> balls;
+    std::vector<Mat4> placed;
+    for (float x : xs)
+    {
+        MeshRenderer* r = AddPrimitive(PrimitiveType::Sphere, {x, 1.0f, 4.5f});
+        r->SetSharedMaterial(material);
+        r->SetStatic(true);
+        balls.push_back(r->GetGameObject());
+        placed.push_back(r->DrawMatrix());
+    }
+    const Frustum view(camera->ViewProjectionMatrix());
+    Bounds shell = balls[2]->GetComponent<MeshRenderer>()->WorldBounds();
+    ASSERT_FALSE(view.Intersects(shell)) << "the ball lies outside the view";
+    shell.min -= Vec3(OUTLINE);
+    shell.max += Vec3(OUTLINE);
+    ASSERT_TRUE(view.Intersects(shell)) << "its shell reaches in";
+
+    Frame();
+    ASSERT_EQ(renderer->Batcher().Batches().size(), 1u);
+    const Image inPieces = shoot(1, "qg_batch_pieces.png");
+    const int piecesTriangles = renderer->Device().Stats().triangles;
+
+    auto merged = std::make_shared<Mesh>("Row");
+    for (const Mat4& m : placed)
+        merged->Append(*PrimitiveMesh(PrimitiveType::Sphere), m);
+    for (GameObject* o : balls)
+        world.DestroyImmediate(o);
+    GameObject* row = world.CreateObject("Row");
+    auto* whole = row->AddComponent<MeshRenderer>();
+    whole->SetMesh(merged);
+    whole->SetSharedMaterial(material);
+    whole->SetCastShadows(true); // drawn whole
+    Frame();
+    const Image drawnWhole = shoot(1, "qg_batch_whole.png");
+    const int ball = int(PrimitiveMesh(PrimitiveType::Sphere)->IndexCount() / 3);
+    EXPECT_LE(piecesTriangles + ball, renderer->Device().Stats().triangles)
+        << "the pieces out of view, a ball's worth at least, are left out";
+
+    ASSERT_EQ(inPieces.Width(), drawnWhole.Width());
+    ASSERT_EQ(inPieces.Height(), drawnWhole.Height());
+    int differing = 0, shellPixels = 0;
+    for (int y = 0; y < inPieces.Height(); ++y)
+        for (int x = 0; x < inPieces.Width(); ++x)
+        {
+            const Rgb a = pixelAt(inPieces, x, y), b = pixelAt(drawnWhole, x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            shellPixels += x >= 1230 && a.g > 150 && a.r < 80;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(shellPixels, 50) << "the outlines at the edge are seen";
 }
 
 } // namespace
