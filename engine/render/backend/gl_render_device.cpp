@@ -320,8 +320,8 @@ struct GlRenderDevice::Impl
     uint64_t viewSerial = 1;
     GLuint boundProgram = 0;
     RenderStats* stats = nullptr;
-    int trianglesHeld = 0; // sent since the last hand-over
-    std::vector<GLsizei> runCounts;   // the draw's runs, kept so that a frame allocates nothing
+    int trianglesHeld = 0;          // sent since the last hand-over
+    std::vector<GLsizei> runCounts; // the draw's runs, kept so that a frame allocates nothing
     std::vector<const void*> runOffsets;
 
     // Counts a draw's triangles and hands them over once enough are held.

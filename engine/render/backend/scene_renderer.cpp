@@ -705,8 +705,8 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
         // Casters are drawn whole: the shadow map needs what lies outside
         // the view too.
         const bool cast = r->CastShadows();
-        if (addInView(cull && !cast && mesh ? sections.Of(*mesh) : noSections, mesh, r->SharedMaterial().get(),
-                      r->DrawMatrix(), false, bounds, cast, r->ReceiveShadows()))
+        if (addInView(cull && !cast && mesh ? sections.Of(*mesh) : noSections, mesh,
+                      r->SharedMaterial().get(), r->DrawMatrix(), false, bounds, cast, r->ReceiveShadows()))
             ++frame.renderers;
         else
             ++frame.culled;

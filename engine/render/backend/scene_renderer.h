@@ -149,8 +149,8 @@ private:
     std::vector<OverlayQuad> overlay;
     DynamicGeometry geometry; // particles and trails are built in it
     ViewState view;
-    ScreenCoverage coverage; // of the view being collected
-    MeshSections sections;   // of large meshes and batches, drawn only where in view
+    ScreenCoverage coverage;    // of the view being collected
+    MeshSections sections;      // of large meshes and batches, drawn only where in view
     std::vector<IndexRun> runs; // the view's items' runs
     std::vector<std::pair<uint32_t, uint32_t>> itemRuns; // first run and count, by item sequence
     bool scaleChosen = false, reducedPays = true;

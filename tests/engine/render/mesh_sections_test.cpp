@@ -99,7 +99,8 @@ TEST(MeshSections, PiecesOfAMergedMeshAreItsPiecesJoinedOrCutToSize)
         uint32_t firstTriangle, triangles;
         float minX, maxX;
     };
-    const Expected expected[] = {{0, 40, 0, 20}, {40, 64, 100, 132}, {104, 36, 132, 150}, {140, 60, 200, 420}};
+    const Expected expected[] = {
+        {0, 40, 0, 20}, {40, 64, 100, 132}, {104, 36, 132, 150}, {140, 60, 200, 420}};
     MeshSections sections;
     const std::vector<MeshSection>& pieces = sections.PiecesOf(merged);
     ASSERT_EQ(pieces.size(), std::size(expected));
