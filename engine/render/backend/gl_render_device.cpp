@@ -619,33 +619,76 @@ struct GlRenderDevice::Impl
         return &g;
     }
 
+    // The formats offscreen pictures are made in. A software GPU builds a
+    // program's pixel code for each picture format, so pictures made like
+    // the window's share the code drawn into the window.
+    struct PictureFormats
+    {
+        GLint color = GL_RGBA8;
+        GLenum depth = GL_DEPTH24_STENCIL8;
+        GLenum depthAttachment = GL_DEPTH_STENCIL_ATTACHMENT;
+    };
+    // The window's, where they are eight bits a channel and 24 or 32 of
+    // depth without stencil; else the defaults.
+    static PictureFormats windowFormats()
+    {
+        auto size = [](GLenum attachment, GLenum what)
+        {
+            GLint type = GL_NONE, value = 0;
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment,
+                                                  GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+            if (type != GL_NONE)
+                glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, what, &value);
+            return value;
+        };
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        PictureFormats f;
+        const GLint red = size(GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE);
+        const GLint alpha = size(GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE);
+        if (red == 8 && (alpha == 0 || alpha == 8))
+            f.color = alpha ? GL_RGBA8 : GL_RGB8;
+        const GLint depth = size(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE);
+        const GLint stencil = size(GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE);
+        if (stencil == 0 && (depth == 24 || depth == 32))
+        {
+            f.depth = depth == 32 ? GL_DEPTH_COMPONENT32 : GL_DEPTH_COMPONENT24;
+            f.depthAttachment = GL_DEPTH_ATTACHMENT;
+        }
+        return f;
+    }
+
     // An offscreen picture with colour and depth, made or resized to w x h.
     struct Target
     {
         GLuint fbo = 0, color = 0, depth = 0;
         int width = 0, height = 0;
 
-        void Ensure(int w, int h, bool withDepth = true)
+        void Ensure(int w, int h, const PictureFormats& formats, bool withDepth = true)
         {
             if (fbo && w == width && h == height)
                 return;
             if (!fbo)
             {
                 glGenFramebuffers(1, &fbo);
-                glGenRenderbuffers(1, &color);
+                glGenTextures(1, &color);
                 if (withDepth)
                     glGenRenderbuffers(1, &depth);
             }
-            glBindRenderbuffer(GL_RENDERBUFFER, color);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+            // A texture, as only an upload names the order of the channels:
+            // the window's, blue first, makes the window's format.
+            GLint bound = 0;
+            glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+            glBindTexture(GL_TEXTURE_2D, color);
+            glTexImage2D(GL_TEXTURE_2D, 0, formats.color, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+            glBindTexture(GL_TEXTURE_2D, GLuint(bound));
             glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
             if (depth)
             {
                 glBindRenderbuffer(GL_RENDERBUFFER, depth);
-                glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
-                glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                          depth);
+                glRenderbufferStorage(GL_RENDERBUFFER, formats.depth, w, h);
+                glFramebufferRenderbuffer(GL_FRAMEBUFFER, formats.depthAttachment, GL_RENDERBUFFER, depth);
             }
             if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
                 LogError("The offscreen picture of " + std::to_string(w) + " x " + std::to_string(h) +
@@ -656,13 +699,14 @@ struct GlRenderDevice::Impl
         void Delete()
         {
             glDeleteFramebuffers(1, &fbo);
-            glDeleteRenderbuffers(1, &color);
+            glDeleteTextures(1, &color);
             if (depth)
                 glDeleteRenderbuffers(1, &depth);
             *this = {};
         }
     };
 
+    PictureFormats formats;
     Target full;    // the picture at the window's size (times the screenshot scale)
     Target reduced; // the 3D picture at a quality's lower resolution
     Target warm;    // the hidden picture warm-up draws go to: the same formats, a few pixels
@@ -692,7 +736,7 @@ struct GlRenderDevice::Impl
             fboHeight = height;
             return;
         }
-        full.Ensure(width * scale, height * scale);
+        full.Ensure(width * scale, height * scale, formats);
         fbo = full.fbo;
         fboWidth = full.width;
         fboHeight = full.height;
@@ -700,7 +744,7 @@ struct GlRenderDevice::Impl
 
     void ensureSceneTarget(int w, int h)
     {
-        reduced.Ensure(w, h);
+        reduced.Ensure(w, h, formats);
         sceneFbo = reduced.fbo;
         sceneWidth = reduced.width;
         sceneHeight = reduced.height;
@@ -982,6 +1026,7 @@ GlRenderDevice::GlRenderDevice() : impl(std::make_unique<Impl>())
         glVertexAttrib2f(3 + c, 0.0f, 0.0f);
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
+    impl->formats = Impl::windowFormats();
     impl->shadowMap.Begin(1); // a map to bind before any is drawn
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -1039,7 +1084,7 @@ void GlRenderDevice::ReadyFramePasses()
     DrawOverlay({});
     EndFrame();
     // The kept overlay's picture is made and touched once here, outside any frame.
-    impl->kept.picture.Ensure(impl->fboWidth, impl->fboHeight, false);
+    impl->kept.picture.Ensure(impl->fboWidth, impl->fboHeight, impl->formats, false);
     impl->copyFullSize(impl->fbo, impl->kept.picture.fbo);
     Finish();
     impl->pictureDrawn = false; // none of them is a frame
@@ -1240,7 +1285,7 @@ void GlRenderDevice::BeginWarmUp(const ViewState& view)
     }
     else
     {
-        d.warm.Ensure(8, 8);
+        d.warm.Ensure(8, 8, d.formats);
         glBindFramebuffer(GL_FRAMEBUFFER, d.warm.fbo);
         glViewport(0, 0, 8, 8);
         glDepthMask(GL_TRUE);
@@ -1397,7 +1442,7 @@ void GlRenderDevice::DrawOverlay(const std::vector<OverlayQuad>& quads)
     else if (same >= LEAST_KEPT && same == kept.lastSame)
     {
         d.drawQuads(program, all.first(same), {});
-        kept.picture.Ensure(d.fboWidth, d.fboHeight, false);
+        kept.picture.Ensure(d.fboWidth, d.fboHeight, d.formats, false);
         d.copyFullSize(d.fbo, kept.picture.fbo);
         kept.quads = same;
         d.drawQuads(program, all.subspan(same), {});
