@@ -262,14 +262,7 @@ void SceneRenderer::renderCamera(World& world, Camera& camera)
     const Light* sun = collectView(world, camera);
     const QualityLevel& quality = QualitySettings::Current();
     if (quality.shadows && sun && sun->shadows)
-    {
-        // About a texel for each pixel of the picture, the map spanning the
-        // ground in view; never more than the quality allows.
-        constexpr int MIN_SHADOW_RESOLUTION = 256;
-        int pixels = int(std::max(view.viewport.z, view.viewport.w) * view.resolutionScale);
-        int resolution = std::min(quality.shadowResolution, std::max(MIN_SHADOW_RESOLUTION, pixels));
-        renderShadowMap(camera, resolution, quality.shadowResolution);
-    }
+        renderShadowMap(camera, shadowResolution(quality), quality.shadowResolution);
 
     device->BeginView(view);
     for (const DrawItem& item : opaque)
@@ -326,11 +319,20 @@ void SceneRenderer::renderShadowMap(Camera& camera, int resolution, int maxResol
     device->RenderShadowMap(view.shadowMatrix, shadowBox.Resolution(), {stillCasters, stillKey, casters});
 }
 
-void SceneRenderer::warmShadowMap(Camera& camera, int resolution)
+int SceneRenderer::shadowResolution(const QualityLevel& quality) const
+{
+    // About a texel for each pixel of the picture, the map spanning the
+    // ground in view; never more than the quality allows.
+    constexpr int MIN_SHADOW_RESOLUTION = 256;
+    int pixels = int(std::max(view.viewport.z, view.viewport.w) * view.resolutionScale);
+    return std::min(quality.shadowResolution, std::max(MIN_SHADOW_RESOLUTION, pixels));
+}
+
+void SceneRenderer::warmShadowMap(Camera& camera, int resolution, int maxResolution)
 {
     ShadowBox fitted;
     fitted.Update({view.projection * view.view, view.cameraPosition, camera.GetTransform()->Forward(),
-                   view.directionalDirection, resolution, resolution});
+                   view.directionalDirection, resolution, maxResolution});
     view.shadows = true;
     view.shadowMatrix = fitted.Matrix();
     view.shadowRange = fitted.Range();
@@ -340,7 +342,9 @@ void SceneRenderer::warmShadowMap(Camera& camera, int resolution)
         std::find_if(opaque.begin(), opaque.end(), [](const DrawItem& item) { return item.castShadows; });
     if (first != opaque.end())
         casters.push_back(*first);
-    device->RenderShadowMap(view.shadowMatrix, resolution, {stillCasters, 0, casters});
+    // The map of the size play draws: a software GPU builds the programs
+    // that sample it for whether its sides are powers of two.
+    device->RenderShadowMap(view.shadowMatrix, fitted.Resolution(), {stillCasters, 0, casters});
 }
 
 void SceneRenderer::updateBatches(World& world)
@@ -427,7 +431,14 @@ void SceneRenderer::warmUp(World& world, Camera& camera)
         if (!fits(nullptr))
             return;
         // Any caster readies the program; the map keeps the size in use.
-        timed(nullptr, [&] { warmShadowMap(camera, quality.shadows ? quality.shadowResolution : 1); });
+        timed(nullptr,
+              [&]
+              {
+                  if (quality.shadows)
+                      warmShadowMap(camera, shadowResolution(quality), quality.shadowResolution);
+                  else
+                      warmShadowMap(camera, 1, 1);
+              });
         shadowProgramWarm = true;
         return; // a frame's share
     }
