@@ -17,7 +17,7 @@ uniform vec3 qg_PointPos[4];
 uniform vec3 qg_PointColor[4];
 uniform float qg_PointInvRange[4]; // 1 / range
 
-uniform vec4 qg_Fog; // start, end, on
+uniform vec4 qg_Fog; // start, end, on, 1 / (end - start)
 uniform vec3 qg_FogColor;
 
 uniform mat4 qg_ShadowMatrix; // world to the map's texture coordinates and depth
@@ -38,7 +38,9 @@ QG_VARYING vec2 v_UV0;
 QG_VARYING vec2 v_UV1;
 QG_VARYING vec2 v_UV2;
 QG_VARYING vec2 v_UV3;
-QG_VARYING float v_Depth;
+// The share of a colour the fog leaves, unclamped: affine in the position,
+// so the vertex stage's, interpolated, is exact.
+QG_VARYING float v_Fog;
 #ifdef VERTEX_LIGHTING
 QG_VARYING vec3 v_Light;
 #elif defined(SHADOWS)
@@ -104,13 +106,17 @@ vec3 qgLighting(vec3 worldPos, vec3 normal)
 #endif
 }
 
-// Linear fog by the distance in front of the camera.
+// Linear fog by the distance in front of the camera (depth).
+float qgFogShare(float depth)
+{
+    return (qg_Fog.y - depth) * qg_Fog.w;
+}
+
 vec3 qgFog(vec3 color)
 {
     if (qg_Fog.z < 0.5)
         return color;
-    float f = clamp((qg_Fog.y - v_Depth) / max(qg_Fog.y - qg_Fog.x, 1e-4), 0.0, 1.0);
-    return mix(qg_FogColor, color, f);
+    return mix(qg_FogColor, color, clamp(v_Fog, 0.0, 1.0));
 }
 
 vec2 qgTransform(vec2 uv, vec4 st)

@@ -1,5 +1,5 @@
 // The vertex stage most shaders share: world position, normal, colour, the
-// four texture coordinate sets and the view depth for fog.
+// four texture coordinate sets and the fog's share.
 layout(location = 0) in vec3 qg_Position;
 layout(location = 1) in vec3 qg_Normal;
 layout(location = 2) in vec4 qg_Color;
@@ -25,7 +25,7 @@ void main()
     v_UV1 = qg_UV1;
     v_UV2 = qg_UV2;
     v_UV3 = qg_UV3;
-    v_Depth = -(qg_View * world).z;
+    v_Fog = qgFogShare(-(qg_View * world).z);
 #ifdef VERTEX_LIGHTING
     v_Light = qgLighting(v_WorldPos, v_Normal);
 #elif defined(SHADOWS)

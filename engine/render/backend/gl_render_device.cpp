@@ -424,7 +424,8 @@ struct GlRenderDevice::Impl
         Vec3 lightColor = view.hasDirectional ? view.directionalColor.Rgb() : Vec3(0.0f);
         glUniform3fv(p.Location("qg_LightDir"), 1, glm::value_ptr(toLight));
         glUniform3fv(p.Location("qg_LightColor"), 1, glm::value_ptr(lightColor));
-        glUniform4f(p.Location("qg_Fog"), view.fogStart, view.fogEnd, view.fog ? 1.0f : 0.0f, 0.0f);
+        glUniform4f(p.Location("qg_Fog"), view.fogStart, view.fogEnd, view.fog ? 1.0f : 0.0f,
+                    1.0f / std::max(view.fogEnd - view.fogStart, 1e-4f));
         glUniform3fv(p.Location("qg_FogColor"), 1, glm::value_ptr(view.fogColor.Rgb()));
         // The map's clip space to its texture coordinates and depth (0..1).
         const Mat4 toTexture = glm::scale(glm::translate(Mat4(1.0f), Vec3(0.5f)), Vec3(0.5f));
