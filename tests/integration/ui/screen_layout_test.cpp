@@ -3,14 +3,19 @@
 #include "core/data/props.h"
 #include "core/records/options.h"
 #include "core/records/player_stats.h"
+#include "core/records/statistic.h"
 #include "engine/ui/check/ui_layout_check.h"
 #include "engine/ui/widgets/ui_label.h"
 #include "game/game.h"
+#include "progression/chest/chest_pick.h"
+#include "progression/chest/chest_pick_rewards.h"
 #include "progression/forge/forge_screen.h"
 #include "tests/support/booted_game.h"
 #include "ui/display/combo_display.h"
+#include "ui/display/notification_manager.h"
 #include "ui/ingame_gui.h"
 #include "ui/loading_screen.h"
+#include "ui/screens/statistic_screen.h"
 #include "ui/tutorial/tutorial_controller.h"
 #include "ui/windows/help_screen.h"
 #include "ui/windows/pause_win.h"
@@ -77,8 +82,26 @@ TEST_F(ScreenLayoutTest, TheMenuScreensInEveryLanguage)
             GoTo(screen);
             Check(ScreenManager::ScreenName(screen));
         }
-        // The level menu again with every act open.
+        // The statistic's rows all out, under the news of each level a win unlocks,
+        // with its name or with the runes it still needs.
         PlayerStats& stats = Main::PlayerStats();
+        Tap(*Find<StatisticScreen>()->skipButton);
+        Statistic won;
+        won.unlockedNewLevel = true;
+        const PlayerStats before = stats;
+        for (int runes : {0, 99})
+            for (int level = 2; level <= 13; ++level)
+            {
+                stats.unlockedLevel = level;
+                stats.runeFragments = runes;
+                NotificationManager::Instance()->ShowMessage(
+                    StatisticScreen::LevelUnlockedNotification(won, stats, Main::XPath()), "");
+                Check("Statistic news of level " + std::to_string(level) + " with " + std::to_string(runes) +
+                      " runes");
+            }
+        stats.unlockedLevel = before.unlockedLevel;
+        stats.runeFragments = before.runeFragments;
+        // The level menu again with every act open.
         stats.unlockedLevel = 14;
         GoTo(S::MainMenu);
         GoTo(S::LevelMenu);
@@ -89,6 +112,9 @@ TEST_F(ScreenLayoutTest, TheMenuScreensInEveryLanguage)
         world->LoadScene("ChestPick");
         RunUntilScene("ChestPick");
         Check("ChestPick");
+        // Its news of a rune fragment found, below the cards.
+        Find<ChestPick>()->ShowNotification(ChestPickRewards::RuneNotice(Main::XPath(), stats));
+        Check("ChestPick news");
         world->LoadScene("MainMenu");
         RunUntilScene("MainMenu");
         // The forge's tabs with nothing affordable, then with gold for everything.
