@@ -1166,9 +1166,37 @@ void GlRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int resolu
         stats.shadowVertices += int(g->vertexCount);
         return true;
     };
+    std::vector<GlShadowMap::Rect> strips;
     if (map.Holds(casters.stillKey))
         map.Restore();
-    else
+    else if (casters.shift != glm::ivec2(0) && map.Holds(casters.shiftedFrom))
+    {
+        map.Restore();
+        strips = map.Shift(-casters.shift.x, -casters.shift.y);
+    }
+    if (!strips.empty())
+    {
+        // Only the still casters over the strips the shift uncovered.
+        bool whole = true;
+        glEnable(GL_SCISSOR_TEST);
+        for (const DrawItem& item : casters.still)
+        {
+            const Bounds b = item.bounds.Transformed(lightViewProjection);
+            const GlShadowMap::Rect r = map.RectOf(b.min.x, b.min.y, b.max.x, b.max.y);
+            bool counted = false;
+            for (const GlShadowMap::Rect& strip : strips)
+                if (r.x < strip.x + strip.width && strip.x < r.x + r.width && r.y < strip.y + strip.height &&
+                    strip.y < r.y + r.height)
+                {
+                    stats.shadowCasters += !counted;
+                    counted = true;
+                    whole = draw(item, &strip) && whole;
+                }
+        }
+        glDisable(GL_SCISSOR_TEST);
+        map.Hold(whole ? casters.stillKey : 0);
+    }
+    else if (!map.Holds(casters.stillKey))
     {
         map.Clear();
         stats.shadowCasters += int(casters.still.size());

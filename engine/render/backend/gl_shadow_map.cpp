@@ -13,6 +13,7 @@ namespace
 // aside and back would cost about what drawing the still casters does.
 constexpr int MOST_SAVED_SHARE = 4; // a quarter
 constexpr int STORE_ROW = 256;      // the store's least width
+constexpr int SHIFT_BAND = 256;     // rows a shift moves at a time
 
 void allocateDepth(GLuint texture, int width, int height, bool compared)
 {
@@ -98,6 +99,46 @@ void GlShadowMap::Restore()
         copyDepth(storeFbo, s.at, fbo, s.x, s.y, true);
     saved.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+}
+
+std::vector<GlShadowMap::Rect> GlShadowMap::Shift(int dx, int dy)
+{
+    saved.clear();
+    if (std::abs(dx) >= size || std::abs(dy) >= size)
+    {
+        heldKey = 0;
+        return {};
+    }
+    glDisable(GL_SCISSOR_TEST);
+    const int width = size - std::abs(dx), fromX = std::max(0, -dx);
+    if (dx != 0 || dy != 0)
+    {
+        ensureStore(size, SHIFT_BAND);
+        // Rows that land on rows not yet moved go first.
+        const int rows = size - std::abs(dy);
+        for (int done = 0; done < rows; done += SHIFT_BAND)
+        {
+            const int height = std::min(SHIFT_BAND, rows - done);
+            const int fromY = dy > 0 ? size - dy - done - height : -dy + done;
+            copyDepth(fbo, {fromX, fromY, width, height}, storeFbo, 0, 0, false);
+            copyDepth(storeFbo, {fromX + dx, fromY + dy, width, height}, fbo, 0, 0, true);
+        }
+    }
+    // What the move uncovered: whole columns, then the rest of the rows.
+    std::vector<Rect> strips;
+    if (dx != 0)
+        strips.push_back({dx > 0 ? 0 : size + dx, 0, std::abs(dx), size});
+    if (dy != 0)
+        strips.push_back({std::max(0, dx), dy > 0 ? 0 : size + dy, width, std::abs(dy)});
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& r : strips)
+    {
+        glScissor(r.x, r.y, r.width, r.height);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    return strips;
 }
 
 void GlShadowMap::SaveUnder(const std::vector<Rect>& rects)

@@ -23,18 +23,33 @@ void NullRenderDevice::BeginFrame(int w, int h)
 void NullRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int resolution,
                                        const ShadowCasters& casters)
 {
+    auto countOne = [&](const DrawItem& item)
+    {
+        ++stats.shadowCasters;
+        if (item.mesh)
+        {
+            stats.shadowTriangles += int(item.mesh->IndexCount() / 3);
+            stats.shadowVertices += int(item.mesh->VertexCount());
+        }
+    };
     auto count = [&](const std::vector<DrawItem>& list)
     {
-        stats.shadowCasters += int(list.size());
         for (const DrawItem& item : list)
-            if (item.mesh)
-            {
-                stats.shadowTriangles += int(item.mesh->IndexCount() / 3);
-                stats.shadowVertices += int(item.mesh->VertexCount());
-            }
+            countOne(item);
     };
-    // Still casters count as drawn where a GPU map would not hold them.
-    if (casters.stillKey == 0 || casters.stillKey != heldKey || resolution != shadowResolution)
+    // Still casters count as drawn where a GPU map would not hold them; a
+    // map it shifts draws those reaching out of the box it held.
+    const bool shifted = casters.shift != glm::ivec2(0) && casters.shiftedFrom == heldKey;
+    if (casters.stillKey == 0 || resolution != shadowResolution)
+        count(casters.still);
+    else if (casters.stillKey != heldKey && shifted)
+        for (const DrawItem& item : casters.still)
+        {
+            const Bounds b = item.bounds.Transformed(shadowMatrix);
+            if (b.min.x < -1.0f || b.min.y < -1.0f || b.max.x > 1.0f || b.max.y > 1.0f)
+                countOne(item);
+        }
+    else if (casters.stillKey != heldKey)
         count(casters.still);
     heldKey = casters.stillKey;
     count(casters.moving);

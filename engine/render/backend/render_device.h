@@ -7,6 +7,7 @@
 #include "engine/render/components/screen_overlay.h"
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <span>
 #include <vector>
@@ -91,12 +92,17 @@ struct DrawItem
 
 // What a shadow map is drawn from: casters that stay put, drawn only where
 // stillKey differs from the key of those the map holds from an earlier call
-// (0 is never held), and moving ones, drawn at every call.
+// (0 is never held), and moving ones, drawn at every call. Where the map
+// holds shiftedFrom, the still casters of stillKey are those depths moved
+// back by shift texels (the box moved by it), but for the strips that
+// uncovers.
 struct ShadowCasters
 {
     const std::vector<DrawItem>& still;
     uint64_t stillKey = 0;
     const std::vector<DrawItem>& moving;
+    uint64_t shiftedFrom = 0;
+    glm::ivec2 shift{0};
 };
 
 struct VignetteState

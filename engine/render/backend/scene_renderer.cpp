@@ -303,12 +303,18 @@ void SceneRenderer::renderShadowMap(Camera& camera, int resolution, int maxResol
         item.material = b.material.get();
         item.bounds = b.bounds;
         item.castShadows = true;
-        signature.emplace_back(item.mesh->Id(), item.mesh->Version());
+        signature.push_back({item.mesh->Id(), item.mesh->Version(), b.bounds});
     }
+    std::sort(signature.begin(), signature.end(),
+              [](const StillMark& a, const StillMark& b) { return a.mesh < b.mesh; });
+    uint64_t shiftedFrom = 0;
     if (shadowBox.Moved() || signature != stillSignature)
     {
+        if (shadowBox.Shift() != glm::ivec2(0) && stillAcross(view.shadowMatrix))
+            shiftedFrom = stillKey;
         ++stillKey;
         std::swap(signature, stillSignature);
+        stillMatrix = view.shadowMatrix;
     }
     std::sort(batchMeshes.begin(), batchMeshes.end());
     casters.clear();
@@ -316,7 +322,28 @@ void SceneRenderer::renderShadowMap(Camera& camera, int resolution, int maxResol
         if (item.castShadows && !std::binary_search(batchMeshes.begin(), batchMeshes.end(), item.mesh) &&
             box.Intersects(item.bounds))
             casters.push_back(item);
-    device->RenderShadowMap(view.shadowMatrix, shadowBox.Resolution(), {stillCasters, stillKey, casters});
+    device->RenderShadowMap(view.shadowMatrix, shadowBox.Resolution(),
+                            {stillCasters, stillKey, casters, shiftedFrom, shadowBox.Shift()});
+}
+
+bool SceneRenderer::stillAcross(const Mat4& matrix) const
+{
+    // Where the old and the new box overlap, the same batches as they were:
+    // each in one box that reaches into the other is in both, unchanged.
+    const Frustum before(stillMatrix), now(matrix);
+    auto within = [](const std::vector<StillMark>& marks, const StillMark& mark)
+    {
+        auto at = std::lower_bound(marks.begin(), marks.end(), mark,
+                                   [](const StillMark& a, const StillMark& b) { return a.mesh < b.mesh; });
+        return at != marks.end() && *at == mark;
+    };
+    for (const StillMark& mark : stillSignature)
+        if (now.Intersects(mark.bounds) && !within(signature, mark))
+            return false;
+    for (const StillMark& mark : signature)
+        if (before.Intersects(mark.bounds) && !within(stillSignature, mark))
+            return false;
+    return true;
 }
 
 int SceneRenderer::shadowResolution(const QualityLevel& quality) const

@@ -142,12 +142,21 @@ private:
     std::vector<DrawItem> opaque, transparent, casters;
     // The shadow map's: its box, the static batches in it and the meshes
     // of every batch; the still casters' key, new whenever the box or they
-    // change, and what it was given for (their meshes' ids and versions).
+    // change, and what it was given for (their meshes' ids, versions and
+    // boxes, by id) with the map's matrix then.
+    struct StillMark
+    {
+        uint64_t mesh = 0, version = 0;
+        Bounds bounds;
+        bool operator==(const StillMark& o) const { return mesh == o.mesh && version == o.version; }
+    };
+    bool stillAcross(const Mat4& matrix) const;
     ShadowBox shadowBox;
     std::vector<DrawItem> stillCasters;
     std::vector<const Mesh*> batchMeshes;
     uint64_t stillKey = 0;
-    std::vector<std::pair<uint64_t, uint64_t>> stillSignature, signature;
+    std::vector<StillMark> stillSignature, signature;
+    Mat4 stillMatrix{1.0f};
     std::vector<OverlayQuad> overlay;
     DynamicGeometry geometry; // particles and trails are built in it
     ViewState view;

@@ -75,19 +75,38 @@ Vec4 needed(const ShadowBox::View& view, const Mat4& lightView)
 
 void ShadowBox::Update(const View& view)
 {
+    shift = glm::ivec2(0);
     if (kept && view.lightDirection == direction && view.resolution == baseResolution &&
         view.maxResolution == maxResolution)
     {
         const Vec4 need = needed(view, lightView);
-        const Vec2 size(need.z - need.x, need.w - need.y), keptSize = high - low;
+        const Vec2 size(need.z - need.x, need.w - need.y), keptSize = extent;
         const float depth = -(lightView * Vec4(focusOf(view), 1.0f)).z;
-        if (need.x >= low.x && need.y >= low.y && need.z <= high.x && need.w <= high.y &&
-            keptSize.x <= size.x * (1.0f + 4.0f * Slack) && keptSize.y <= size.y * (1.0f + 4.0f * Slack) &&
+        auto holds = [&](Vec2 from, Vec2 to)
+        { return need.x >= from.x && need.y >= from.y && need.z <= to.x && need.w <= to.y; };
+        if (keptSize.x <= size.x * (1.0f + 4.0f * Slack) && keptSize.y <= size.y * (1.0f + 4.0f * Slack) &&
             std::fabs(depth - EYE_DISTANCE) <= DEPTH_SLACK)
         {
             moved = false;
-            range = Vec4((Vec2(need) - low) / keptSize, (Vec2(need.z, need.w) - low) / keptSize);
-            return;
+            if (holds(low, high))
+            {
+                range = Vec4((Vec2(need) - low) / keptSize, (Vec2(need.z, need.w) - low) / keptSize);
+                return;
+            }
+            // The same box, its texels on the same grid, centred on the need.
+            const Vec2 texel = keptSize / float(resolution);
+            const Vec2 centre = (Vec2(need) + Vec2(need.z, need.w)) * 0.5f;
+            const glm::ivec2 at(glm::round((centre - keptSize * 0.5f - origin) / texel));
+            const Vec2 from = origin + Vec2(at) * texel;
+            if (glm::all(glm::lessThan(glm::abs(at - placed), glm::ivec2(resolution))) &&
+                holds(from, from + keptSize))
+            {
+                moved = true;
+                shift = at - placed;
+                place(at);
+                range = Vec4((Vec2(need) - low) / keptSize, (Vec2(need.z, need.w) - low) / keptSize);
+                return;
+            }
         }
     }
     kept = true;
@@ -98,14 +117,24 @@ void ShadowBox::Update(const View& view)
     lightView = lightViewAt(focusOf(view), direction);
     const Vec4 need = needed(view, lightView);
     const Vec2 size = glm::max(Vec2(need.z - need.x, need.w - need.y), Vec2(1e-3f));
-    low = Vec2(need) - size * Slack;
-    high = Vec2(need.z, need.w) + size * Slack;
+    origin = Vec2(need) - size * Slack;
+    extent = size * (1.0f + 2.0f * Slack);
     // As many texels to the ground as without the room to spare.
     const int wanted = int(std::ceil(float(baseResolution) * (1.0f + 2.0f * Slack)));
     resolution = std::min(maxResolution, (wanted + RESOLUTION_STEP - 1) / RESOLUTION_STEP * RESOLUTION_STEP);
-    matrix = glm::ortho(low.x, high.x, low.y, high.y, NEAR, FAR) * lightView;
+    place(glm::ivec2(0));
     const float spare = Slack / (1.0f + 2.0f * Slack);
     range = Vec4(spare, spare, 1.0f - spare, 1.0f - spare);
+}
+
+void ShadowBox::place(const glm::ivec2& at)
+{
+    // The same scale wherever it is placed, so that its texels shift whole.
+    placed = at;
+    low = origin + Vec2(at) * (extent / float(resolution));
+    high = low + extent;
+    matrix = glm::ortho(0.0f, extent.x, 0.0f, extent.y, NEAR, FAR) *
+             glm::translate(Mat4(1.0f), Vec3(-low, 0.0f)) * lightView;
 }
 
 } // namespace qg

@@ -2,6 +2,8 @@
 
 #include "engine/core/maths.h"
 
+#include <glm/vec2.hpp>
+
 namespace qg
 {
 
@@ -28,8 +30,9 @@ public:
     // Share of the ground in view's size spare on each side of a fitted box.
     static constexpr float Slack = 0.04f;
 
-    // The box for this frame: kept if the view still fits it, else fitted
-    // anew (Moved then says so).
+    // The box for this frame: kept if the view still fits it, else moved by
+    // whole texels where a box of the same size and depth fits it (Moved and
+    // Shift say so), else fitted anew (Moved alone).
     void Update(const View& view);
 
     // World to the map's clip space.
@@ -41,14 +44,21 @@ public:
     const Vec4& Range() const { return range; }
     // Whether the last Update fitted a new box.
     bool Moved() const { return moved; }
+    // Texels the last Update moved the box by, when it only moved it (the
+    // light's view, the size and the resolution the same); else none.
+    const glm::ivec2& Shift() const { return shift; }
 
 private:
+    void place(const glm::ivec2& at);
+
     bool kept = false;
     bool moved = true;
     Vec3 direction{0.0f};
     int baseResolution = 0, maxResolution = 0;
     Mat4 lightView{1.0f};
-    Vec2 low{0.0f}, high{0.0f}; // of the kept box in lightView's space
+    Vec2 low{0.0f}, high{0.0f};      // of the kept box in lightView's space
+    Vec2 origin{0.0f}, extent{1.0f}; // the fitted box's low corner and size
+    glm::ivec2 placed{0}, shift{0};
     Mat4 matrix{1.0f};
     int resolution = 1;
     Vec4 range{0.0f, 0.0f, 1.0f, 1.0f};

@@ -519,6 +519,66 @@ TEST_F(GlScreenshot, AKeptShadowMapPicturesAsOneDrawnAnew)
     EXPECT_GT(moved, 1000) << "the caster and its shadow moved";
 }
 
+// A GL device whose shadow map, when told to, draws every caster afresh.
+class RedrawingShadows : public GlRenderDevice
+{
+public:
+    void RenderShadowMap(const Mat4& lightViewProjection, int resolution,
+                         const ShadowCasters& casters) override
+    {
+        shifts += casters.shiftedFrom != 0 && casters.shift != glm::ivec2(0);
+        if (redraw)
+            GlRenderDevice::RenderShadowMap(lightViewProjection, resolution,
+                                            {casters.still, 0, casters.moving});
+        else
+            GlRenderDevice::RenderShadowMap(lightViewProjection, resolution, casters);
+    }
+    bool redraw = false;
+    int shifts = 0; // told to shift the kept map
+};
+
+// As the camera slides, the shadow map's box moves by whole texels: the
+// kept depth moves with it and only the strips it uncovers are drawn, till
+// the ground first drawn in those is in view. The picture is the one every
+// caster drawn afresh into the same box gives.
+TEST_F(GlScreenshot, AShiftedShadowMapPicturesAsOneDrawnAnew)
+{
+    auto owned = std::make_unique<RedrawingShadows>();
+    RedrawingShadows& device = *owned;
+    renderer = std::make_unique<SceneRenderer>(std::move(owned));
+    world.FindObjectOfType<Light>()->shadows = true;
+    addShape(PrimitiveType::Plane, {0, 0.02f, 0}, Vec3(6.0f), "Diffuse", groundColor)->SetCastShadows(false);
+    for (float x = -12.0f; x <= 12.0f; x += 3.0f)
+        for (float z = -30.0f; z <= 12.0f; z += 3.0f)
+            addShape(PrimitiveType::Box, {x, 1, z}, {0.5f, 2.0f, 0.5f}, "Diffuse", Color::White())
+                ->SetStatic(true);
+    Frame();
+    Frame();
+    int drawn = 0;
+    for (int step = 1; step <= 300 && device.shifts < 3; ++step)
+    {
+        camera->GetTransform()->SetPosition({0.0f, 4.0f, -8.0f - 0.1f * float(step)});
+        Frame();
+        drawn = device.Stats().shadowCasters;
+    }
+    ASSERT_EQ(device.shifts, 3) << "the box moved by whole texels";
+    const Image shifted = shoot(1, "qg_shadow_shifted.png");
+
+    device.redraw = true;
+    const Image anew = shoot(1, "qg_shadow_redrawn.png");
+    EXPECT_LT(drawn, device.Stats().shadowCasters) << "the shift drew only some of the casters";
+    ASSERT_EQ(shifted.Width(), anew.Width());
+    ASSERT_EQ(shifted.Height(), anew.Height());
+    int differing = 0;
+    for (int y = 0; y < anew.Height(); ++y)
+        for (int x = 0; x < anew.Width(); ++x)
+        {
+            const Rgb a = pixelAt(shifted, x, y), b = pixelAt(anew, x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    EXPECT_EQ(differing, 0);
+}
+
 // A row of outlined static balls, one ground cell's batch, runs off the
 // view's right edge; the first ball past it lies just outside, though its
 // outline shell reaches in. Drawn in its pieces in view, the batch

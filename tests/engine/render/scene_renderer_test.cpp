@@ -385,8 +385,9 @@ TEST_F(SceneRendererTest, TheShadowMapIsSizedToTheView)
 // The static batches in the shadow map's box are drawn into it once and
 // kept while the box holds the ground in view: it stays put, its texels on
 // the ground, and only the casters that move are drawn again, until the
-// box moves or the batches change. Out of view, a static caster in the box
-// casts too.
+// box moves or the batches change; a box that only slides by whole texels
+// keeps them too, where none reaches out of where it was. Out of view, a
+// static caster in the box casts too.
 TEST_F(SceneRendererTest, StaticCastersAreDrawnIntoTheShadowMapOnlyWhenTheyOrItsBoxChange)
 {
     Camera* camera = AddCamera({0, 20, -20}, {0, 0, 0});
@@ -424,28 +425,34 @@ TEST_F(SceneRendererTest, StaticCastersAreDrawnIntoTheShadowMapOnlyWhenTheyOrIts
     {
         const char* change;
         std::function<void()> make;
+        bool slides; // the box only slides over the static casters
     };
     const Case cases[] = {
         {"the camera moved off",
          [&] {
              camera->GetTransform()->SetPosition({20, 20, -20});
-         }},
+         },
+         true},
         {"the camera came back",
          [&] {
              camera->GetTransform()->SetPosition({0, 20, -20});
-         }},
-        {"a static caster went", [&] { world.DestroyImmediate(unseen->GetGameObject()); }},
+         },
+         true},
+        {"a static caster went", [&] { world.DestroyImmediate(unseen->GetGameObject()); }, false},
         {"a static caster came",
          [&] {
              addStatic({2, 0.5f, 2});
-         }},
+         },
+         false},
         {"the sun turned",
          [&] {
              sun->GetTransform().SetRotation(LookRotation({0.2f, -1, 0.05f}));
-         }},
+         },
+         false},
     };
     for (const Case& c : cases)
     {
+        const Mat4 before = null->ShadowMatrix();
         c.make();
         int drawn = 0;
         for (int i = 0; i < 3 && drawn <= 1; ++i)
@@ -453,7 +460,13 @@ TEST_F(SceneRendererTest, StaticCastersAreDrawnIntoTheShadowMapOnlyWhenTheyOrIts
             Frame();
             drawn = null->Stats().shadowCasters;
         }
-        EXPECT_GT(drawn, 1) << c.change;
+        if (c.slides)
+        {
+            EXPECT_NE(null->ShadowMatrix(), before) << c.change;
+            EXPECT_EQ(drawn, 1) << c.change << ": the static casters slid along";
+        }
+        else
+            EXPECT_GT(drawn, 1) << c.change;
         Frame();
         EXPECT_EQ(null->Stats().shadowCasters, 1) << c.change << ": kept again";
     }
