@@ -13,7 +13,6 @@ namespace
 // aside and back would cost about what drawing the still casters does.
 constexpr int MOST_SAVED_SHARE = 4; // a quarter
 constexpr int STORE_ROW = 256;      // the store's least width
-constexpr int SHIFT_BAND = 256;     // rows a shift moves at a time
 
 void allocateDepth(GLuint texture, int width, int height, bool compared)
 {
@@ -104,26 +103,30 @@ void GlShadowMap::Restore()
 std::vector<GlShadowMap::Rect> GlShadowMap::Shift(int dx, int dy)
 {
     saved.clear();
-    if (std::abs(dx) >= size || std::abs(dy) >= size)
+    if ((dx == 0 && dy == 0) || std::abs(dx) >= size || std::abs(dy) >= size)
     {
         heldKey = 0;
         return {};
     }
     glDisable(GL_SCISSOR_TEST);
-    const int width = size - std::abs(dx), fromX = std::max(0, -dx);
-    if (dx != 0 || dy != 0)
-    {
-        ensureStore(size, SHIFT_BAND);
-        // Rows that land on rows not yet moved go first.
-        const int rows = size - std::abs(dy);
-        for (int done = 0; done < rows; done += SHIFT_BAND)
+    const int width = size - std::abs(dx), height = size - std::abs(dy);
+    // Within the map, in bands no thicker than the move so that none lands
+    // on itself, the one nearest the way it moves first.
+    if (std::abs(dy) >= std::abs(dx))
+        for (int done = 0; done < height; done += std::abs(dy))
         {
-            const int height = std::min(SHIFT_BAND, rows - done);
-            const int fromY = dy > 0 ? size - dy - done - height : -dy + done;
-            copyDepth(fbo, {fromX, fromY, width, height}, storeFbo, 0, 0, false);
-            copyDepth(storeFbo, {fromX + dx, fromY + dy, width, height}, fbo, 0, 0, true);
+            const int rows = std::min(std::abs(dy), height - done);
+            const int fromY = dy > 0 ? height - done - rows : -dy + done;
+            copyDepth(fbo, {std::max(0, -dx), fromY, width, rows}, fbo, std::max(0, dx), fromY + dy, false);
         }
-    }
+    else
+        for (int done = 0; done < width; done += std::abs(dx))
+        {
+            const int columns = std::min(std::abs(dx), width - done);
+            const int fromX = dx > 0 ? width - done - columns : -dx + done;
+            copyDepth(fbo, {fromX, std::max(0, -dy), columns, height}, fbo, fromX + dx, std::max(0, dy),
+                      false);
+        }
     // What the move uncovered: whole columns, then the rest of the rows.
     std::vector<Rect> strips;
     if (dx != 0)

@@ -40,9 +40,9 @@ public:
     void Restore();
     // Cleared, holding nothing.
     void Clear();
-    // Moves what the map holds by dx, dy texels, through the store a band
-    // at a time, and clears what that uncovers; returns those strips, none
-    // where the move leaves nothing (the map then holds nothing).
+    // Moves what the map holds by dx, dy texels, a band at a time, and
+    // clears what that uncovers; returns those strips, none where the move
+    // is none or leaves nothing (the map then holds nothing).
     std::vector<Rect> Shift(int dx, int dy);
     // What the map holds now is the still casters' depth of key.
     void Hold(uint64_t key) { heldKey = key; }
