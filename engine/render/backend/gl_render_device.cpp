@@ -1166,7 +1166,7 @@ void GlRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int resolu
         stats.shadowVertices += int(g->vertexCount);
         return true;
     };
-    std::vector<GlShadowMap::Rect> strips;
+    GlShadowMap::Uncovered strips;
     if (map.Holds(casters.stillKey))
         map.Restore();
     else if (casters.shift != glm::ivec2(0) && map.Holds(casters.shiftedFrom))

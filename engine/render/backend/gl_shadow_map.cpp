@@ -100,7 +100,7 @@ void GlShadowMap::Restore()
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
 }
 
-std::vector<GlShadowMap::Rect> GlShadowMap::Shift(int dx, int dy)
+GlShadowMap::Uncovered GlShadowMap::Shift(int dx, int dy)
 {
     saved.clear();
     if ((dx == 0 && dy == 0) || std::abs(dx) >= size || std::abs(dy) >= size)
@@ -128,11 +128,11 @@ std::vector<GlShadowMap::Rect> GlShadowMap::Shift(int dx, int dy)
                       false);
         }
     // What the move uncovered: whole columns, then the rest of the rows.
-    std::vector<Rect> strips;
+    Uncovered strips;
     if (dx != 0)
-        strips.push_back({dx > 0 ? 0 : size + dx, 0, std::abs(dx), size});
+        strips.Add({dx > 0 ? 0 : size + dx, 0, std::abs(dx), size});
     if (dy != 0)
-        strips.push_back({std::max(0, dx), dy > 0 ? 0 : size + dy, width, std::abs(dy)});
+        strips.Add({std::max(0, dx), dy > 0 ? 0 : size + dy, width, std::abs(dy)});
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glEnable(GL_SCISSOR_TEST);
     for (const Rect& r : strips)

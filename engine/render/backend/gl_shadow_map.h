@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,17 @@ public:
     struct Rect
     {
         int x = 0, y = 0, width = 0, height = 0;
+    };
+
+    // What a shift uncovered: a band of columns, a band of rows, or both.
+    struct Uncovered
+    {
+        std::array<Rect, 2> strips{};
+        int count = 0;
+        void Add(const Rect& r) { strips[size_t(count++)] = r; }
+        const Rect* begin() const { return strips.data(); }
+        const Rect* end() const { return strips.data() + count; }
+        bool empty() const { return count == 0; }
     };
 
     GlShadowMap() = default;
@@ -43,7 +55,7 @@ public:
     // Moves what the map holds by dx, dy texels, a band at a time, and
     // clears what that uncovers; returns those strips, none where the move
     // is none or leaves nothing (the map then holds nothing).
-    std::vector<Rect> Shift(int dx, int dy);
+    Uncovered Shift(int dx, int dy);
     // What the map holds now is the still casters' depth of key.
     void Hold(uint64_t key) { heldKey = key; }
     // Copies the rects aside before moving casters draw into them; where
