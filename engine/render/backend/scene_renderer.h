@@ -113,9 +113,9 @@ private:
     // resolution texels a side over the ground in view, from the casters in
     // its box (see ShadowBox).
     void renderShadowMap(Camera& camera, int resolution, int maxResolution);
-    // A shadow map from the first opaque caster alone: it readies the program.
     // The shadow map's texels a side at a quality level, for the view collected.
     int shadowResolution(const QualityLevel& quality) const;
+    // A shadow map from the first opaque caster alone: it readies the program.
     void warmShadowMap(Camera& camera, int resolution, int maxResolution);
     void warmUp(World& world, Camera& camera);
     // The view's resolution scale at a quality's: that one while the scene
