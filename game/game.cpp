@@ -503,11 +503,12 @@ void Game::SetupLevel()
         Main::PlayerStats().lastPlayedLevel = levelId;
 }
 
+// Made at every quality, though Low never plays it: choosing its clip draws
+// from the level's random sequence before the map is built, so skipping it
+// would build another level from the same seed.
 void Game::setupAmbience()
 {
     if (ambientSound || !level || level->ambientSound.empty() || !Main::Instance())
-        return;
-    if (Main::Options().qualitySetting == Options::Quality::Low)
         return;
     if (auto scheme = SoundScheme::Load(level->ambientSound))
         ambientSound.Reset(Main::SoundManager().CreateSound(scheme, nullptr));
@@ -522,6 +523,8 @@ void Game::PlayMusic()
 void Game::PlayAmbience()
 {
     setupAmbience();
+    if (Main::Instance() && Main::Options().qualitySetting == Options::Quality::Low)
+        return;
     if (SoundFader* loop = ambientSound.Get())
         if (!loop->IsPlaying())
             loop->Play(true);

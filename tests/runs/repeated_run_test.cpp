@@ -80,13 +80,16 @@ protected:
             std::filesystem::remove_all(dir);
     }
 
+    // A non-empty save is the file the run starts from.
     RunResult play(const std::string& name, const std::string& extra, bool windowed = false,
-                   bool devKeys = true)
+                   bool devKeys = true, const std::string& save = "")
     {
         std::filesystem::path dir = std::filesystem::temp_directory_path() / ("qg_run_" + name);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         dirs.push_back(dir);
+        if (!save.empty())
+            std::ofstream(dir / "savegame.xml", std::ios::binary) << save;
         std::string command = std::string(GameBinary()) + (windowed ? "" : " --headless") +
                               " --level 2 --seed 777 --frames 330" + (devKeys ? " --dev-keys" : "") +
                               " --input " + QG_FIXTURES + "/input/level_run.txt --data-dir " + dir.string() +
@@ -125,6 +128,28 @@ TEST_F(RepeatedRun, HeadlessRunsRepeatWhateverTheWorkersPace)
     ASSERT_NE(first.saveFile.find("<game"), std::string::npos) << "the script's death saves the game";
     expectSame(first, play("second", ""));
     expectSame(first, play("slowed", "--slow-path-worker 20"));
+}
+
+// What the quality leaves out must not take draws from the level's random
+// sequence: a seed builds and plays the same level at every quality.
+TEST_F(RepeatedRun, ASeedPlaysTheSameLevelAtEveryQuality)
+{
+    const std::string defaults = ReadWholeFile(std::string(QG_FIXTURES) + "/savegame/defaults.xml");
+    const std::string fantasticSetting = "quality=\"3\"";
+    const size_t at = defaults.find(fantasticSetting);
+    ASSERT_NE(at, std::string::npos) << "the default save plays at Fantastic";
+    RunResult fantastic = play("fantastic", "", false, true, defaults);
+    ASSERT_EQ(fantastic.status, 0) << fantastic.log;
+    for (const char* quality : {"1", "2"})
+    {
+        SCOPED_TRACE(std::string("quality ") + quality);
+        std::string save = defaults;
+        save.replace(at, fantasticSetting.size(), std::string("quality=\"") + quality + "\"");
+        RunResult run = play(std::string("quality_") + quality, "", false, true, save);
+        ASSERT_EQ(run.status, 0) << run.log;
+        EXPECT_NE(run.saveFile.find(std::string("quality=\"") + quality + "\""), std::string::npos);
+        EXPECT_EQ(run.stateDump, fantastic.stateDump);
+    }
 }
 
 // The script's key 3 loses the level, which saves, only with the tooling
