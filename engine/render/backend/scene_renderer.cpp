@@ -378,17 +378,20 @@ void SceneRenderer::updateBatches(World& world)
 {
     // Merging goes on while the frame has room for it, at the rate the last
     // merges ran; some each frame however busy, all at once where there is
-    // no frame to measure.
+    // no frame to measure. Behind the loading screen the frame draws no
+    // level, so merges may run longer: the level's props are then merged
+    // before its first frame, not drawn one by one in it.
     constexpr double FRAME_SHARE_SECONDS = 0.016, LEAST_TO_MEASURE = 1000;
-    constexpr size_t LEAST_VERTICES = 2000;
+    constexpr size_t LEAST_VERTICES = 2000, LOADING_SCALE = 4;
     const auto start = std::chrono::steady_clock::now();
-    size_t budget = batcher.verticesPerUpdate;
+    const size_t most = batcher.verticesPerUpdate * (warmUpCamera.Get() ? LOADING_SCALE : 1);
+    size_t budget = most;
     if (attached == &world && mergeRate <= 0.0)
-        budget /= 4; // until the rate is known
+        budget = batcher.verticesPerUpdate / 4; // until the rate is known
     else if (attached == &world)
     {
         const double left = std::max(0.0, FRAME_SHARE_SECONDS - frameSeconds(world, start));
-        budget = std::clamp(size_t(left * mergeRate), LEAST_VERTICES, batcher.verticesPerUpdate);
+        budget = std::clamp(size_t(left * mergeRate), LEAST_VERTICES, most);
     }
     if (!batcher.Update(world, budget) || double(batcher.LastMerged()) < LEAST_TO_MEASURE)
         return;

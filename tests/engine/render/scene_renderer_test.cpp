@@ -108,6 +108,30 @@ TEST_F(SceneRendererTest, ALargeBatchFillsOverFramesAndNothingGoesMissing)
     EXPECT_LT(null->Stats().drawCalls, pieces / 20) << "drawn in batches again";
 }
 
+// In play a frame merges an update's share at most; behind the loading
+// screen, where the frame draws no level, it may merge four shares, so that
+// the level's props are batched before its first frame.
+TEST_F(SceneRendererTest, BehindTheLoadingScreenBatchesMergeInLargerSteps)
+{
+    Camera* camera = AddCamera({50, 150, -100}, {50, 0, 25});
+    auto mat = Material::Create("VertexLit");
+    const size_t share = 8000;
+    renderer->Batcher().verticesPerUpdate = share;
+    buildTerrain(world, 100, 100, mat, mat, 1.0f); // 40,000 vertices
+    Frame();
+    EXPECT_EQ(renderer->Batcher().LastMerged(), share) << "in play";
+    camera->SetEnabled(false);
+    renderer->SetWarmUpCamera(camera);
+    Frame();
+    EXPECT_EQ(renderer->Batcher().LastMerged(), 4 * share) << "behind the loading screen";
+    while (renderer->Batcher().Pending())
+        Frame();
+    size_t batched = 0;
+    for (const auto& b : renderer->Batcher().Batches())
+        batched += b.sourceCount;
+    EXPECT_EQ(batched, 10000u);
+}
+
 TEST_F(SceneRendererTest, BatchesAreRemadeWhenStaticGeometryChanges)
 {
     AddCamera({10, 30, -20}, {10, 0, 10});
