@@ -523,7 +523,7 @@ void Game::PlayMusic()
 void Game::PlayAmbience()
 {
     setupAmbience();
-    if (Main::Instance() && Main::Options().qualitySetting == Options::Quality::Low)
+    if (currentQuality() == Options::Quality::Low)
         return;
     if (SoundFader* loop = ambientSound.Get())
         if (!loop->IsPlaying())
