@@ -214,6 +214,15 @@ Mat4 overlayProjection(int width, int height)
     return glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f);
 }
 
+// How a lower-resolution scene is stretched onto the full picture: a whole
+// number of pixels for each of its pixels is a plain copy of each (cheaper
+// for a software GPU and as sharp), any other ratio is filtered.
+GLenum stretchFilter(int fromWidth, int fromHeight, int toWidth, int toHeight)
+{
+    const bool whole = toWidth % fromWidth == 0 && toHeight % fromHeight == 0;
+    return whole && toWidth / fromWidth == toHeight / fromHeight ? GL_NEAREST : GL_LINEAR;
+}
+
 // Whether two overlay quads draw the same pixels (the texture's content too).
 bool samePicture(const OverlayQuad& a, const OverlayQuad& b, uint64_t versionOfB)
 {
@@ -801,7 +810,7 @@ struct GlRenderDevice::Impl
         glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
         glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, fboWidth, fboHeight, GL_COLOR_BUFFER_BIT,
-                          GL_LINEAR);
+                          stretchFilter(sceneWidth, sceneHeight, fboWidth, fboHeight));
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     }
 
@@ -1076,14 +1085,18 @@ void GlRenderDevice::ReadyFramePasses()
     BeginFrame(1280, 720);
     DrawOverlay({OverlayQuad::Rect({0, 0}, {1280, 720}, nullptr, Color::Clear())});
     EndFrame();
-    ViewState reduced;
-    reduced.viewport = {0, 0, 1280, 720};
-    reduced.resolutionScale = 0.5f;
-    BeginFrame(1280, 720);
-    BeginView(reduced);
-    DrawVignette({reduced.viewport, 1.0f, 1.0f, Color::Clear()});
-    DrawOverlay({});
-    EndFrame();
+    // A scene stretched by a whole number of pixels and by any other ratio.
+    for (float scale : {0.5f, 0.75f})
+    {
+        ViewState reduced;
+        reduced.viewport = {0, 0, 1280, 720};
+        reduced.resolutionScale = scale;
+        BeginFrame(1280, 720);
+        BeginView(reduced);
+        DrawVignette({reduced.viewport, 1.0f, 1.0f, Color::Clear()});
+        DrawOverlay({});
+        EndFrame();
+    }
     // The kept overlay's picture is made and touched once here, outside any frame.
     impl->kept.picture.Ensure(impl->fboWidth, impl->fboHeight, impl->formats, false);
     impl->copyFullSize(impl->fbo, impl->kept.picture.fbo);

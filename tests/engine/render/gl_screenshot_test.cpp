@@ -24,6 +24,7 @@ namespace
 struct Rgb
 {
     int r, g, b;
+    bool operator==(const Rgb&) const = default;
 };
 
 Rgb pixelAt(const Image& image, int x, int yFromTop)
@@ -220,6 +221,17 @@ TEST_F(GlScreenshot, TheLowestQualityDrawsTheSceneAtALowerResolution)
     expectNear(pixelAt(image, bx, by), toRgb(Color(0.2f + 0.7071f, 0, 0)), 12, "lit box face");
     auto [gx, gy] = at({0, 0, -3});
     expectNear(pixelAt(image, gx, gy), toRgb(groundColor), 8, "ground");
+    // Half the resolution: each scene pixel covers a 2x2 block, edges too.
+    int blended = 0;
+    for (int y = 0; y < 720; y += 2)
+        for (int x = 0; x < 1280; x += 2)
+        {
+            const auto corner = pixelAt(image, x, y);
+            if (pixelAt(image, x + 1, y) != corner || pixelAt(image, x, y + 1) != corner ||
+                pixelAt(image, x + 1, y + 1) != corner)
+                ++blended;
+        }
+    EXPECT_EQ(blended, 0);
 }
 
 // Drawn straight into the window (the stretched lower-resolution scene too),
