@@ -55,11 +55,12 @@ public:
         bool HasLowDetail() const { return lowDetail != nullptr; }
     };
 
-    // Side of the square ground cells batches are split into (world units):
-    // small beside the game's view, so that little of a batch drawn lies
-    // outside it (a GPU shades every vertex it is sent, seen or not), at the
-    // price of more calls where much of the level is in view.
-    static constexpr float CellSize = 8.0f;
+    // Side of the square ground cells batches are split into (world units).
+    // A view sends only a batch's pieces in it, so a larger cell costs few
+    // vertices more, and saves calls: each costs a software GPU more than a
+    // few hundred vertices. The shadow map draws a batch whole, which keeps
+    // the cell well inside the game's view.
+    static constexpr float CellSize = 16.0f;
     size_t verticesPerUpdate = 60000;
 
     // Rebuilds when anything static of world changed, merging at most

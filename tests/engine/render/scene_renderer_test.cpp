@@ -751,9 +751,10 @@ TEST_F(SceneRendererTest, TheLowestQualityDrawsTheSimplerShapes)
 // geometry went keeps the merged shape until the device holds that too.
 TEST_F(SceneRendererTest, SimplerShapesAreMergedOnlyOnceTheLowestQualityDrawsThem)
 {
-    AddCamera({12, 30, -20}, {12, 0, 0});
+    const float cell = StaticBatcher::CellSize;
+    AddCamera({cell, 30, -20}, {cell, 0, 0});
     auto material = Material::Create("VertexLit");
-    for (float x : {0.0f, 12.0f, 24.0f}) // a ground cell each
+    for (float x : {0.0f, cell, 2 * cell}) // a ground cell each
     {
         MeshRenderer* piece = AddPrimitive(PrimitiveType::Sphere, {x, 0, 1});
         piece->SetSharedMaterial(material);
