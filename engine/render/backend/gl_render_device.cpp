@@ -334,6 +334,35 @@ struct GlRenderDevice::Impl
     std::vector<const void*> runOffsets;
 
     // Counts a draw's triangles and hands them over once enough are held.
+    // The item's runs of g's indices, ready for one call: how many indices
+    // they send (all of g's where the item has none).
+    GLsizei gatherRuns(const DrawItem& item, const GpuMesh& g)
+    {
+        runCounts.clear();
+        runOffsets.clear();
+        if (item.runs.empty())
+            return g.indexCount;
+        GLsizei count = 0;
+        for (const IndexRun& run : item.runs)
+        {
+            const auto first = GLsizei(std::min<uint32_t>(run.firstIndex, uint32_t(g.indexCount)));
+            runCounts.push_back(std::min(GLsizei(run.indexCount), g.indexCount - first));
+            runOffsets.push_back(reinterpret_cast<const void*>(size_t(first) * sizeof(uint32_t)));
+            count += runCounts.back();
+        }
+        return count;
+    }
+
+    // Draws g's bound indices as gatherRuns readied them.
+    void drawGathered(const GpuMesh& g)
+    {
+        if (runCounts.empty())
+            glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+        else
+            glMultiDrawElements(GL_TRIANGLES, runCounts.data(), GL_UNSIGNED_INT, runOffsets.data(),
+                                GLsizei(runCounts.size()));
+    }
+
     void sent(int triangles)
     {
         trianglesHeld += triangles;
@@ -1173,10 +1202,11 @@ void GlRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int resolu
             glScissor(rect->x, rect->y, rect->width, rect->height);
         glUniformMatrix4fv(p.Location("qg_Model"), 1, GL_FALSE, glm::value_ptr(item.model));
         glBindVertexArray(g->vao);
-        glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
-        d.sent(int(g->indexCount / 3));
-        stats.shadowTriangles += int(g->indexCount / 3);
-        stats.shadowVertices += int(g->vertexCount);
+        const GLsizei count = d.gatherRuns(item, *g);
+        d.drawGathered(*g);
+        d.sent(int(count / 3));
+        stats.shadowTriangles += int(count / 3);
+        stats.shadowVertices += int(item.runs.empty() ? g->vertexCount : std::min(g->vertexCount, count));
         return true;
     };
     GlShadowMap::Uncovered strips;
@@ -1373,18 +1403,7 @@ void GlRenderDevice::Draw(const DrawItem& item)
     if (!g || g->indexCount == 0)
         return;
     // Runs of the mesh, where it is drawn in runs: one call for all of them.
-    d.runCounts.clear();
-    d.runOffsets.clear();
-    GLsizei count = 0;
-    for (const IndexRun& run : item.runs)
-    {
-        const auto first = GLsizei(std::min<uint32_t>(run.firstIndex, uint32_t(g->indexCount)));
-        d.runCounts.push_back(std::min(GLsizei(run.indexCount), g->indexCount - first));
-        d.runOffsets.push_back(reinterpret_cast<const void*>(size_t(first) * sizeof(uint32_t)));
-        count += d.runCounts.back();
-    }
-    if (item.runs.empty())
-        count = g->indexCount;
+    const GLsizei count = d.gatherRuns(item, *g);
     Mat4 viewProjection = d.view.projection * d.view.view;
     auto pass = [&](const std::string& variant, BlendMode blend, CullMode cull, bool zWrite)
     {
@@ -1395,11 +1414,7 @@ void GlRenderDevice::Draw(const DrawItem& item)
         d.setMaterial(p, *item.material);
         Impl::applyState(blend, cull, zWrite, true);
         glBindVertexArray(g->vao);
-        if (item.runs.empty())
-            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-        else
-            glMultiDrawElements(GL_TRIANGLES, d.runCounts.data(), GL_UNSIGNED_INT, d.runOffsets.data(),
-                                GLsizei(d.runCounts.size()));
+        d.drawGathered(*g);
         d.sent(count / 3);
         // Runs send at most as many vertices as they have indices.
         stats.vertices += int(item.runs.empty() ? g->vertexCount : std::min(g->vertexCount, count));

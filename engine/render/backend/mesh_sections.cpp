@@ -1,5 +1,7 @@
 #include "engine/render/backend/mesh_sections.h"
 
+#include "engine/render/backend/frustum.h"
+#include "engine/render/backend/render_device.h"
 #include "engine/render/resources/mesh.h"
 
 #include <algorithm>
@@ -67,6 +69,34 @@ void MeshSections::Forget(const std::vector<uint64_t>& meshIds)
 {
     for (uint64_t id : meshIds)
         entries.erase(id);
+}
+
+RunsInside AppendRunsInside(const std::vector<MeshSection>& parts, const Frustum& frustum, const Mat4* model,
+                            float margin, std::vector<IndexRun>& runs)
+{
+    constexpr uint32_t GAP_INDICES = 3 * 32;
+    const auto first = runs.size();
+    for (const MeshSection& part : parts)
+    {
+        Bounds box = model ? part.bounds.Transformed(*model) : part.bounds;
+        box.min -= Vec3(margin);
+        box.max += Vec3(margin);
+        if (!frustum.Intersects(box))
+            continue;
+        if (runs.size() > first &&
+            part.firstIndex - (runs.back().firstIndex + runs.back().indexCount) < GAP_INDICES)
+            runs.back().indexCount = part.firstIndex + part.indexCount - runs.back().firstIndex;
+        else
+            runs.push_back({part.firstIndex, part.indexCount});
+    }
+    RunsInside in{runs.size() > first, uint32_t(runs.size() - first)};
+    if (in.count == 1 && runs.back().firstIndex == 0 &&
+        runs.back().indexCount == parts.back().firstIndex + parts.back().indexCount)
+    {
+        runs.pop_back(); // all of it
+        in.count = 0;
+    }
+    return in;
 }
 
 } // namespace qg

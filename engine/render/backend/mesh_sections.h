@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/bounds_provider.h"
+#include "engine/core/maths.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -10,6 +11,8 @@ namespace qg
 {
 
 class Mesh;
+struct Frustum;
+struct IndexRun;
 
 // A run of a mesh's triangles, in their order, and the box of its vertices.
 struct MeshSection
@@ -48,5 +51,18 @@ private:
     };
     std::unordered_map<uint64_t, Entry> entries;
 };
+
+// Where a mesh cut in sections lies inside a frustum: its sections there,
+// each moved by model (none: they are in the world already) and grown by
+// margin, appended to runs as runs of indices joined across short gaps
+// (sending those costs less than another run). Whole when they make up the
+// mesh (nothing appended); none when no section is inside.
+struct RunsInside
+{
+    bool any = false;
+    uint32_t count = 0; // runs appended, 0 for the whole mesh
+};
+RunsInside AppendRunsInside(const std::vector<MeshSection>& parts, const Frustum& frustum, const Mat4* model,
+                            float margin, std::vector<IndexRun>& runs);
 
 } // namespace qg

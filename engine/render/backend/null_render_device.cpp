@@ -2,6 +2,8 @@
 
 #include "engine/render/resources/mesh.h"
 
+#include <algorithm>
+
 namespace qg
 {
 
@@ -28,8 +30,10 @@ void NullRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int reso
         ++stats.shadowCasters;
         if (item.mesh)
         {
-            stats.shadowTriangles += int(item.mesh->IndexCount() / 3);
-            stats.shadowVertices += int(item.mesh->VertexCount());
+            const size_t indices = item.IndicesDrawn(item.mesh->IndexCount());
+            stats.shadowTriangles += int(indices / 3);
+            stats.shadowVertices += int(item.runs.empty() ? item.mesh->VertexCount()
+                                                          : std::min(item.mesh->VertexCount(), indices));
         }
     };
     auto count = [&](const std::vector<DrawItem>& list)

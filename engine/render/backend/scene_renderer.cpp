@@ -283,11 +283,13 @@ void SceneRenderer::renderShadowMap(Camera& camera, int resolution, int maxResol
     view.shadowMatrix = shadowBox.Matrix();
     view.shadowRange = shadowBox.Range();
     // Only what lies in the map's box can cast into it: every static batch
-    // there, in view or not, which the map keeps while the box and they
-    // stay as they are, and the rest of the casters in view.
+    // there, in view or not, in its pieces there, which the map keeps while
+    // the box and they stay as they are, and the rest of the casters in view.
     const Frustum box(view.shadowMatrix);
     const bool lowDetail = QualitySettings::Current().lowDetailMeshes;
     stillCasters.clear();
+    stillRuns.clear();
+    stillItemRuns.clear();
     batchMeshes.clear();
     signature.clear();
     for (size_t i = 0; i < batcher.Batches().size(); ++i)
@@ -298,13 +300,23 @@ void SceneRenderer::renderShadowMap(Camera& camera, int resolution, int maxResol
             batchMeshes.push_back(b.lowDetail.get());
         if (!b.castShadows || !layerVisible(camera.cullingMask, b.layer) || !box.Intersects(b.bounds))
             continue;
+        const Mesh* mesh = lowDetail ? batcher.LowDetail(i) : batcher.Shape(i);
+        signature.push_back({mesh->Id(), mesh->Version(), b.bounds});
+        const auto first = uint32_t(stillRuns.size());
+        const std::vector<MeshSection>& pieces = sections.PiecesOf(*mesh);
+        const RunsInside in = AppendRunsInside(pieces, box, nullptr, 0.0f, stillRuns);
+        if (!pieces.empty() && !in.any)
+            continue;
         DrawItem& item = stillCasters.emplace_back();
-        item.mesh = lowDetail ? batcher.LowDetail(i) : batcher.Shape(i);
+        item.mesh = mesh;
         item.material = b.material.get();
         item.bounds = b.bounds;
         item.castShadows = true;
-        signature.push_back({item.mesh->Id(), item.mesh->Version(), b.bounds});
+        stillItemRuns.emplace_back(first, in.count);
     }
+    for (size_t i = 0; i < stillCasters.size(); ++i)
+        stillCasters[i].runs =
+            std::span<const IndexRun>(stillRuns).subspan(stillItemRuns[i].first, stillItemRuns[i].second);
     std::sort(signature.begin(), signature.end(),
               [](const StillMark& a, const StillMark& b) { return a.mesh < b.mesh; });
     uint64_t shiftedFrom = 0;
@@ -679,33 +691,15 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
             add(mesh, material, model, bounds, cast, receive);
             return true;
         }
-        constexpr uint32_t GAP_INDICES = 3 * 32;
         const glm::mat3 turn(model);
         const float scale = std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])});
         const float margin =
             material->GetShader().outlinePass ? std::abs(material->GetFloat("_Outline")) * scale : 0.0f;
         const auto first = uint32_t(runs.size());
-        for (const MeshSection& part : parts)
-        {
-            Bounds box = identity ? part.bounds : part.bounds.Transformed(model);
-            box.min -= Vec3(margin);
-            box.max += Vec3(margin);
-            if (!frustum.Intersects(box))
-                continue;
-            if (runs.size() > first &&
-                part.firstIndex - (runs.back().firstIndex + runs.back().indexCount) < GAP_INDICES)
-                runs.back().indexCount = part.firstIndex + part.indexCount - runs.back().firstIndex;
-            else
-                runs.push_back({part.firstIndex, part.indexCount});
-        }
-        const auto count = uint32_t(runs.size() - first);
-        if (count == 0)
+        const RunsInside in = AppendRunsInside(parts, frustum, identity ? nullptr : &model, margin, runs);
+        if (!in.any)
             return false;
-        const MeshSection& last = parts.back();
-        if (count == 1 && runs.back().firstIndex == 0 &&
-            runs.back().indexCount == last.firstIndex + last.indexCount)
-            runs.pop_back(); // all of it
-        add(mesh, material, model, bounds, cast, receive, {first, uint32_t(runs.size() - first)});
+        add(mesh, material, model, bounds, cast, receive, {first, in.count});
         return true;
     };
 

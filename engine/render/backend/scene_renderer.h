@@ -153,6 +153,8 @@ private:
     bool stillAcross(const Mat4& matrix) const;
     ShadowBox shadowBox;
     std::vector<DrawItem> stillCasters;
+    std::vector<IndexRun> stillRuns;                          // their pieces in the map's box
+    std::vector<std::pair<uint32_t, uint32_t>> stillItemRuns; // first run and count of each
     std::vector<const Mesh*> batchMeshes;
     uint64_t stillKey = 0;
     std::vector<StillMark> stillSignature, signature;

@@ -591,6 +591,52 @@ TEST_F(GlScreenshot, AShiftedShadowMapPicturesAsOneDrawnAnew)
     EXPECT_EQ(differing, 0);
 }
 
+// A static row of boxes reaches far past the shadow map's box on both
+// sides: the map draws only its pieces in the box, and the picture is the
+// one the same row drawn whole as a moving caster gives.
+TEST_F(GlScreenshot, AStaticBatchCastsOnlyItsPiecesInTheShadowMapsBox)
+{
+    world.FindObjectOfType<Light>()->shadows = true;
+    addShape(PrimitiveType::Plane, {0, 0.02f, 0}, Vec3(6.0f), "Diffuse", groundColor)->SetCastShadows(false);
+    auto row = std::make_shared<Mesh>("Row");
+    for (float x = -150.0f; x <= 150.0f; x += 2.0f)
+        row->Append(*PrimitiveMesh(PrimitiveType::Box), glm::translate(Mat4(1.0f), Vec3(x, 1.0f, 2.0f)) *
+                                                            glm::scale(Mat4(1.0f), Vec3(0.5f, 2.0f, 0.5f)));
+    auto material = Material::Create("Diffuse");
+    material->SetColor("_Color", Color::White());
+    GameObject* holder = world.CreateObject("Row");
+    auto* r = holder->AddComponent<MeshRenderer>();
+    r->SetMesh(row);
+    r->SetSharedMaterial(material);
+    r->SetStatic(true);
+    Frame();
+    ASSERT_EQ(renderer->Batcher().Batches().size(), 1u);
+    const int drawn = renderer->Device().Stats().shadowTriangles;
+    const Image inPieces = shoot(1, "qg_shadow_pieces.png");
+    const int pieceTriangles = drawn - renderer->Device().Stats().shadowTriangles; // less the scene's movers
+    const int rowTriangles = int(row->IndexCount() / 3);
+    EXPECT_GT(pieceTriangles, 0);
+    EXPECT_LT(pieceTriangles, rowTriangles / 2) << "the row past the box is left out";
+
+    r->SetStatic(false); // a moving caster: drawn whole
+    renderer.reset();
+    renderer = std::make_unique<SceneRenderer>(std::make_unique<GlRenderDevice>());
+    const Image drawnWhole = shoot(1, "qg_shadow_whole.png");
+    EXPECT_GE(renderer->Device().Stats().shadowTriangles, rowTriangles);
+    ASSERT_EQ(inPieces.Width(), drawnWhole.Width());
+    ASSERT_EQ(inPieces.Height(), drawnWhole.Height());
+    int differing = 0, shaded = 0;
+    for (int y = 0; y < inPieces.Height(); ++y)
+        for (int x = 0; x < inPieces.Width(); ++x)
+        {
+            const Rgb a = pixelAt(inPieces, x, y), b = pixelAt(drawnWhole, x, y);
+            differing += a != b;
+            shaded += a.g < 35; // the ground in shadow
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(shaded, 500) << "the row's shadow is seen";
+}
+
 // A row of outlined static balls, one ground cell's batch, runs off the
 // view's right edge; the first ball past it lies just outside, though its
 // outline shell reaches in. Drawn in its pieces in view, the batch
