@@ -45,6 +45,27 @@ Rgb toRgb(const Color& c)
     return {c.R8(), c.G8(), c.B8()};
 }
 
+// Pixels of a picture for which holds(x, y, pixel), rows from the top.
+template <class Holds> int pixelsWhere(const Image& image, Holds&& holds)
+{
+    int count = 0;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            count += holds(x, y, pixelAt(image, x, y));
+    return count;
+}
+
+// Pixels where two pictures differ: all of them where their sizes do.
+int differingPixels(const Image& a, const Image& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+    {
+        ADD_FAILURE() << "pictures of different sizes";
+        return a.Width() * a.Height();
+    }
+    return pixelsWhere(a, [&b](int x, int y, const Rgb& p) { return p != pixelAt(b, x, y); });
+}
+
 class GlScreenshot : public RenderFixture
 {
 protected:
@@ -517,17 +538,9 @@ TEST_F(GlScreenshot, AKeptShadowMapPicturesAsOneDrawnAnew)
     renderer = std::make_unique<SceneRenderer>(std::make_unique<GlRenderDevice>());
     const Image anew = shoot(1, "qg_shadow_anew.png");
     EXPECT_EQ(renderer->Device().Stats().shadowCasters, movers + 1);
-    ASSERT_EQ(kept.Width(), anew.Width());
-    ASSERT_EQ(kept.Height(), anew.Height());
-    int differing = 0, moved = 0;
-    for (int y = 0; y < kept.Height(); ++y)
-        for (int x = 0; x < kept.Width(); ++x)
-        {
-            const Rgb a = pixelAt(kept, x, y), b = pixelAt(anew, x, y), c = pixelAt(before, x, y);
-            differing += a.r != b.r || a.g != b.g || a.b != b.b;
-            moved += std::abs(a.g - c.g) > 20;
-        }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(kept, anew), 0);
+    const int moved = pixelsWhere(kept, [&before](int x, int y, const Rgb& p)
+                                  { return std::abs(p.g - pixelAt(before, x, y).g) > 20; });
     EXPECT_GT(moved, 1000) << "the caster and its shadow moved";
 }
 
@@ -579,16 +592,7 @@ TEST_F(GlScreenshot, AShiftedShadowMapPicturesAsOneDrawnAnew)
     device.redraw = true;
     const Image anew = shoot(1, "qg_shadow_redrawn.png");
     EXPECT_LT(drawn, device.Stats().shadowCasters) << "the shift drew only some of the casters";
-    ASSERT_EQ(shifted.Width(), anew.Width());
-    ASSERT_EQ(shifted.Height(), anew.Height());
-    int differing = 0;
-    for (int y = 0; y < anew.Height(); ++y)
-        for (int x = 0; x < anew.Width(); ++x)
-        {
-            const Rgb a = pixelAt(shifted, x, y), b = pixelAt(anew, x, y);
-            differing += a.r != b.r || a.g != b.g || a.b != b.b;
-        }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(shifted, anew), 0);
 }
 
 // A static row of boxes reaches far past the shadow map's box on both
@@ -623,17 +627,9 @@ TEST_F(GlScreenshot, AStaticBatchCastsOnlyItsPiecesInTheShadowMapsBox)
     renderer = std::make_unique<SceneRenderer>(std::make_unique<GlRenderDevice>());
     const Image drawnWhole = shoot(1, "qg_shadow_whole.png");
     EXPECT_GE(renderer->Device().Stats().shadowTriangles, rowTriangles);
-    ASSERT_EQ(inPieces.Width(), drawnWhole.Width());
-    ASSERT_EQ(inPieces.Height(), drawnWhole.Height());
-    int differing = 0, shaded = 0;
-    for (int y = 0; y < inPieces.Height(); ++y)
-        for (int x = 0; x < inPieces.Width(); ++x)
-        {
-            const Rgb a = pixelAt(inPieces, x, y), b = pixelAt(drawnWhole, x, y);
-            differing += a != b;
-            shaded += a.g < 35; // the ground in shadow
-        }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(inPieces, drawnWhole), 0);
+    const int shaded =
+        pixelsWhere(inPieces, [](int, int, const Rgb& p) { return p.g < 35; }); // ground in shadow
     EXPECT_GT(shaded, 500) << "the row's shadow is seen";
 }
 
@@ -689,17 +685,9 @@ TEST_F(GlScreenshot, ABatchDrawnInItsPiecesInViewPicturesAsDrawnWhole)
     EXPECT_LE(piecesTriangles + ball, renderer->Device().Stats().triangles)
         << "the pieces out of view, a ball's worth at least, are left out";
 
-    ASSERT_EQ(inPieces.Width(), drawnWhole.Width());
-    ASSERT_EQ(inPieces.Height(), drawnWhole.Height());
-    int differing = 0, shellPixels = 0;
-    for (int y = 0; y < inPieces.Height(); ++y)
-        for (int x = 0; x < inPieces.Width(); ++x)
-        {
-            const Rgb a = pixelAt(inPieces, x, y), b = pixelAt(drawnWhole, x, y);
-            differing += a.r != b.r || a.g != b.g || a.b != b.b;
-            shellPixels += x >= 1230 && a.g > 150 && a.r < 80;
-        }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(inPieces, drawnWhole), 0);
+    const int shellPixels =
+        pixelsWhere(inPieces, [](int x, int, const Rgb& p) { return x >= 1230 && p.g > 150 && p.r < 80; });
     EXPECT_GT(shellPixels, 50) << "the outlines at the edge are seen";
 }
 
