@@ -333,7 +333,6 @@ struct GlRenderDevice::Impl
     std::vector<GLsizei> runCounts; // the draw's runs, kept so that a frame allocates nothing
     std::vector<const void*> runOffsets;
 
-    // Counts a draw's triangles and hands them over once enough are held.
     // The item's runs of g's indices, ready for one call: how many indices
     // they send (all of g's where the item has none).
     GLsizei gatherRuns(const DrawItem& item, const GpuMesh& g)
@@ -363,6 +362,7 @@ struct GlRenderDevice::Impl
                                 GLsizei(runCounts.size()));
     }
 
+    // Counts a draw's triangles and hands them over once enough are held.
     void sent(int triangles)
     {
         trianglesHeld += triangles;
