@@ -56,10 +56,9 @@ public:
     };
 
     // Side of the square ground cells batches are split into (world units).
-    // A view sends only a batch's pieces in it, so a larger cell costs few
-    // vertices more, and saves calls: each costs a software GPU more than a
-    // few hundred vertices. The shadow map draws a batch whole, which keeps
-    // the cell well inside the game's view.
+    // A view and the shadow map send only a batch's pieces inside them, so a
+    // larger cell costs few vertices more, and saves calls: each costs a
+    // software GPU more than a few hundred vertices.
     static constexpr float CellSize = 16.0f;
     size_t verticesPerUpdate = 60000;
 
