@@ -32,6 +32,19 @@ struct Frustum
         }
         return true;
     }
+    // Whether the box lies wholly inside every plane.
+    bool Contains(const Bounds& b) const
+    {
+        for (const Vec4& p : planes)
+        {
+            Vec3 n(p);
+            Vec3 nearest(n.x >= 0 ? b.min.x : b.max.x, n.y >= 0 ? b.min.y : b.max.y,
+                         n.z >= 0 ? b.min.z : b.max.z);
+            if (glm::dot(n, nearest) + p.w < 0.0f)
+                return false;
+        }
+        return true;
+    }
 };
 
 } // namespace qg

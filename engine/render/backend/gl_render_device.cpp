@@ -1222,7 +1222,7 @@ void GlRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int resolu
         // Only the still casters over the strips the shift uncovered.
         bool whole = true;
         glEnable(GL_SCISSOR_TEST);
-        for (const DrawItem& item : casters.still)
+        for (const DrawItem& item : casters.uncovered ? *casters.uncovered : casters.still)
         {
             const Bounds b = item.bounds.Transformed(lightViewProjection);
             const GlShadowMap::Rect r = map.RectOf(b.min.x, b.min.y, b.max.x, b.max.y);

@@ -72,7 +72,7 @@ void MeshSections::Forget(const std::vector<uint64_t>& meshIds)
 }
 
 RunsInside AppendRunsInside(const std::vector<MeshSection>& parts, const Frustum& frustum, const Mat4* model,
-                            float margin, std::vector<IndexRun>& runs)
+                            float margin, std::vector<IndexRun>& runs, const Frustum* except)
 {
     constexpr uint32_t GAP_INDICES = 3 * 32;
     const auto first = runs.size();
@@ -81,7 +81,7 @@ RunsInside AppendRunsInside(const std::vector<MeshSection>& parts, const Frustum
         Bounds box = model ? part.bounds.Transformed(*model) : part.bounds;
         box.min -= Vec3(margin);
         box.max += Vec3(margin);
-        if (!frustum.Intersects(box))
+        if (!frustum.Intersects(box) || (except && except->Contains(box)))
             continue;
         if (runs.size() > first &&
             part.firstIndex - (runs.back().firstIndex + runs.back().indexCount) < GAP_INDICES)

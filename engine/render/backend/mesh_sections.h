@@ -56,13 +56,14 @@ private:
 // each moved by model (none: they are in the world already) and grown by
 // margin, appended to runs as runs of indices joined across short gaps
 // (sending those costs less than another run). Whole when they make up the
-// mesh (nothing appended); none when no section is inside.
+// mesh (nothing appended); none when no section is inside. Sections wholly
+// inside except, where given, are left out.
 struct RunsInside
 {
     bool any = false;
     uint32_t count = 0; // runs appended, 0 for the whole mesh
 };
 RunsInside AppendRunsInside(const std::vector<MeshSection>& parts, const Frustum& frustum, const Mat4* model,
-                            float margin, std::vector<IndexRun>& runs);
+                            float margin, std::vector<IndexRun>& runs, const Frustum* except = nullptr);
 
 } // namespace qg

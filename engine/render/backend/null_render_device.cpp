@@ -47,7 +47,7 @@ void NullRenderDevice::RenderShadowMap(const Mat4& lightViewProjection, int reso
     if (casters.stillKey == 0 || resolution != shadowResolution)
         count(casters.still);
     else if (casters.stillKey != heldKey && shifted)
-        for (const DrawItem& item : casters.still)
+        for (const DrawItem& item : casters.uncovered ? *casters.uncovered : casters.still)
         {
             const Bounds b = item.bounds.Transformed(shadowMatrix);
             if (b.min.x < -1.0f || b.min.y < -1.0f || b.max.x > 1.0f || b.max.y > 1.0f)

@@ -103,6 +103,9 @@ struct ShadowCasters
     const std::vector<DrawItem>& moving;
     uint64_t shiftedFrom = 0;
     glm::ivec2 shift{0};
+    // Where the map is shifted: the still casters in their pieces that reach
+    // out of the box it held, to draw over what the shift uncovers.
+    const std::vector<DrawItem>* uncovered = nullptr;
 };
 
 struct VignetteState

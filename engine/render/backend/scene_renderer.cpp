@@ -323,7 +323,10 @@ void SceneRenderer::renderShadowMap(Camera& camera, int resolution, int maxResol
     if (shadowBox.Moved() || signature != stillSignature)
     {
         if (shadowBox.Shift() != glm::ivec2(0) && stillAcross(view.shadowMatrix))
+        {
             shiftedFrom = stillKey;
+            collectUncovered(box, Frustum(stillMatrix));
+        }
         ++stillKey;
         std::swap(signature, stillSignature);
         stillMatrix = view.shadowMatrix;
@@ -335,7 +338,29 @@ void SceneRenderer::renderShadowMap(Camera& camera, int resolution, int maxResol
             box.Intersects(item.bounds))
             casters.push_back(item);
     device->RenderShadowMap(view.shadowMatrix, shadowBox.Resolution(),
-                            {stillCasters, stillKey, casters, shiftedFrom, shadowBox.Shift()});
+                            {stillCasters, stillKey, casters, shiftedFrom, shadowBox.Shift(),
+                             shiftedFrom ? &uncoveredCasters : nullptr});
+}
+
+void SceneRenderer::collectUncovered(const Frustum& now, const Frustum& before)
+{
+    // Pieces wholly inside the box the map held are there already, moved.
+    uncoveredCasters.clear();
+    uncoveredRuns.clear();
+    uncoveredItemRuns.clear();
+    for (const DrawItem& still : stillCasters)
+    {
+        const auto first = uint32_t(uncoveredRuns.size());
+        const std::vector<MeshSection>& pieces = sections.PiecesOf(*still.mesh);
+        const RunsInside in = AppendRunsInside(pieces, now, nullptr, 0.0f, uncoveredRuns, &before);
+        if (pieces.empty() ? before.Contains(still.bounds) : !in.any)
+            continue;
+        uncoveredCasters.push_back(still);
+        uncoveredItemRuns.emplace_back(first, in.count);
+    }
+    for (size_t i = 0; i < uncoveredCasters.size(); ++i)
+        uncoveredCasters[i].runs = std::span<const IndexRun>(uncoveredRuns)
+                                       .subspan(uncoveredItemRuns[i].first, uncoveredItemRuns[i].second);
 }
 
 bool SceneRenderer::stillAcross(const Mat4& matrix) const

@@ -24,6 +24,7 @@ class Light;
 class Material;
 class Renderer;
 class Texture;
+struct Frustum;
 struct QualityLevel;
 class World;
 
@@ -155,6 +156,11 @@ private:
     std::vector<DrawItem> stillCasters;
     std::vector<IndexRun> stillRuns;                          // their pieces in the map's box
     std::vector<std::pair<uint32_t, uint32_t>> stillItemRuns; // first run and count of each
+    // Where the map shifts: the still casters in their pieces out of the box it held.
+    std::vector<DrawItem> uncoveredCasters;
+    std::vector<IndexRun> uncoveredRuns;
+    std::vector<std::pair<uint32_t, uint32_t>> uncoveredItemRuns;
+    void collectUncovered(const Frustum& now, const Frustum& before);
     std::vector<const Mesh*> batchMeshes;
     uint64_t stillKey = 0;
     std::vector<StillMark> stillSignature, signature;

@@ -573,10 +573,15 @@ TEST_F(GlScreenshot, AShiftedShadowMapPicturesAsOneDrawnAnew)
     renderer = std::make_unique<SceneRenderer>(std::move(owned));
     world.FindObjectOfType<Light>()->shadows = true;
     addShape(PrimitiveType::Plane, {0, 0.02f, 0}, Vec3(6.0f), "Diffuse", groundColor)->SetCastShadows(false);
+    auto posts = Material::Create("Diffuse"); // one batch a ground cell, in pieces
     for (float x = -12.0f; x <= 12.0f; x += 3.0f)
         for (float z = -30.0f; z <= 12.0f; z += 3.0f)
-            addShape(PrimitiveType::Box, {x, 1, z}, {0.5f, 2.0f, 0.5f}, "Diffuse", Color::White())
-                ->SetStatic(true);
+        {
+            MeshRenderer* post =
+                addShape(PrimitiveType::Box, {x, 1, z}, {0.5f, 2.0f, 0.5f}, "Diffuse", Color::White());
+            post->SetSharedMaterial(posts);
+            post->SetStatic(true);
+        }
     Frame();
     Frame();
     int drawn = 0;

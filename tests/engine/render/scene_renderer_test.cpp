@@ -496,6 +496,39 @@ TEST_F(SceneRendererTest, StaticCastersAreDrawnIntoTheShadowMapOnlyWhenTheyOrIts
     }
 }
 
+// A box that slides over a long static row draws again only the row's
+// pieces that reach out of where it was, not all of the row in it.
+TEST_F(SceneRendererTest, ASlidingShadowBoxDrawsOnlyTheStaticPiecesItUncovers)
+{
+    Camera* camera = AddCamera({0, 20, -20}, {0, 0, 0});
+    GameObject* sun = world.CreateObject("Sun");
+    sun->GetTransform().SetRotation(LookRotation({0, -1, 0.05f}));
+    sun->AddComponent<Light>()->shadows = true;
+    auto row = std::make_shared<Mesh>("Row");
+    for (float x = -200.0f; x <= 200.0f; x += 1.0f)
+        row->Append(*PrimitiveMesh(PrimitiveType::Box), glm::translate(Mat4(1.0f), Vec3(x, 0.5f, 0.0f)));
+    MeshRenderer* r = world.CreateObject("Row")->AddComponent<MeshRenderer>();
+    r->SetMesh(row);
+    r->SetSharedMaterial(Material::Create("Diffuse"));
+    r->SetStatic(true);
+    Frame();
+    const int inBox = null->Stats().shadowTriangles;
+    ASSERT_GT(inBox, 0);
+    ASSERT_LT(inBox, int(row->IndexCount() / 3)) << "the row reaches past the box";
+    Frame();
+    ASSERT_EQ(null->Stats().shadowTriangles, 0) << "kept";
+
+    camera->GetTransform()->SetPosition({20, 20, -20});
+    int slid = 0;
+    for (int i = 0; i < 3 && slid == 0; ++i)
+    {
+        Frame();
+        slid = null->Stats().shadowTriangles;
+    }
+    EXPECT_GT(slid, 0);
+    EXPECT_LT(slid * 2, inBox);
+}
+
 TEST_F(SceneRendererTest, CamerasDrawInDepthOrderEachWithItsVignetteSwitch)
 {
     Camera* ui = AddCamera({0, 0, -10}, {0, 0, 0}, "Untagged");
