@@ -20,27 +20,21 @@ struct Frustum
     }
     // False only when the box lies wholly outside one plane (a box near a
     // corner may pass though outside).
-    bool Intersects(const Bounds& b) const
-    {
-        for (const Vec4& p : planes)
-        {
-            Vec3 n(p);
-            Vec3 farthest(n.x >= 0 ? b.max.x : b.min.x, n.y >= 0 ? b.max.y : b.min.y,
-                          n.z >= 0 ? b.max.z : b.min.z);
-            if (glm::dot(n, farthest) + p.w < 0.0f)
-                return false;
-        }
-        return true;
-    }
+    bool Intersects(const Bounds& b) const { return insideEvery(b, true); }
     // Whether the box lies wholly inside every plane.
-    bool Contains(const Bounds& b) const
+    bool Contains(const Bounds& b) const { return insideEvery(b, false); }
+
+private:
+    // Whether the box's corner farthest along each plane's normal (or the
+    // nearest) lies inside it.
+    bool insideEvery(const Bounds& b, bool farthest) const
     {
         for (const Vec4& p : planes)
         {
-            Vec3 n(p);
-            Vec3 nearest(n.x >= 0 ? b.min.x : b.max.x, n.y >= 0 ? b.min.y : b.max.y,
-                         n.z >= 0 ? b.min.z : b.max.z);
-            if (glm::dot(n, nearest) + p.w < 0.0f)
+            Vec3 corner((p.x >= 0) == farthest ? b.max.x : b.min.x,
+                        (p.y >= 0) == farthest ? b.max.y : b.min.y,
+                        (p.z >= 0) == farthest ? b.max.z : b.min.z);
+            if (glm::dot(Vec3(p), corner) + p.w < 0.0f)
                 return false;
         }
         return true;
