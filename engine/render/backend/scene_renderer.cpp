@@ -49,6 +49,15 @@ bool layerVisible(uint32_t mask, int layer)
 
 SceneRenderer* current = nullptr;
 
+// Points each item at its first run and count in runs, once runs has
+// stopped growing.
+void pointAtRuns(std::vector<DrawItem>& items, const std::vector<IndexRun>& runs,
+                 const std::vector<std::pair<uint32_t, uint32_t>>& ofItems)
+{
+    for (size_t i = 0; i < items.size(); ++i)
+        items[i].runs = std::span<const IndexRun>(runs).subspan(ofItems[i].first, ofItems[i].second);
+}
+
 // Depth of the bands opaque draws lit per vertex are sorted in, near to far
 // (world units).
 constexpr float DEPTH_BAND = 12.0f;
@@ -314,9 +323,7 @@ void SceneRenderer::renderShadowMap(Camera& camera, int resolution, int maxResol
         item.castShadows = true;
         stillItemRuns.emplace_back(first, in.count);
     }
-    for (size_t i = 0; i < stillCasters.size(); ++i)
-        stillCasters[i].runs =
-            std::span<const IndexRun>(stillRuns).subspan(stillItemRuns[i].first, stillItemRuns[i].second);
+    pointAtRuns(stillCasters, stillRuns, stillItemRuns);
     std::sort(signature.begin(), signature.end(),
               [](const StillMark& a, const StillMark& b) { return a.mesh < b.mesh; });
     uint64_t shiftedFrom = 0;
@@ -358,9 +365,7 @@ void SceneRenderer::collectUncovered(const Frustum& now, const Frustum& before)
         uncoveredCasters.push_back(still);
         uncoveredItemRuns.emplace_back(first, in.count);
     }
-    for (size_t i = 0; i < uncoveredCasters.size(); ++i)
-        uncoveredCasters[i].runs = std::span<const IndexRun>(uncoveredRuns)
-                                       .subspan(uncoveredItemRuns[i].first, uncoveredItemRuns[i].second);
+    pointAtRuns(uncoveredCasters, uncoveredRuns, uncoveredItemRuns);
 }
 
 bool SceneRenderer::stillAcross(const Mat4& matrix) const
