@@ -22,7 +22,8 @@ bool inWorld(const Renderer* r, const World& world)
 bool StaticBatcher::sourcesUnchanged() const
 {
     for (const Source& s : sources)
-        if (s.renderer->GetMesh().get() != s.mesh || s.mesh->Version() != s.meshVersion)
+        if (s.renderer->GetMesh().get() != s.mesh || s.mesh->Version() != s.meshVersion ||
+            (s.tinted && s.tinted->Version() != s.tintedVersion))
             return false;
     return true;
 }
@@ -58,6 +59,8 @@ void StaticBatcher::rebuild(const World& world, size_t vertexBudget)
     batches.clear();
     releasedCount = 0;
     sources.clear();
+    looks.clear();
+    lookOfMaterial.clear();
     index.clear();
     covered.clear();
     builtWorld = &world;
@@ -93,17 +96,57 @@ bool StaticBatcher::addNew(const World& world, size_t vertexBudget)
     return true;
 }
 
+std::pair<std::shared_ptr<Material>, Color> StaticBatcher::lookOf(const std::shared_ptr<Material>& material)
+{
+    const Shader& shader = material->GetShader();
+    const bool textured = std::any_of(material->Textures().begin(), material->Textures().end(),
+                                      [](const Material::TextureSlot& t) { return t.texture != nullptr; });
+    if (!shader.tintsByVertexColor || textured || !shader.HasProperty("_Color"))
+        return {material, Color::White()};
+    const Color tint = material->GetColor("_Color");
+    auto& given = lookOfMaterial[material.get()];
+    if (given.second && given.first == material->Version())
+        return {given.second, tint};
+    // Alike where every value but the colour reads the same.
+    auto alike = [&](const Material& look)
+    {
+        if (&look.GetShader() != &shader || look.RenderQueueValue() != material->RenderQueueValue())
+            return false;
+        for (const Material* m : {static_cast<const Material*>(material.get()), &look})
+            for (const Material::Value& v : m->Values())
+                if (v.name != "_Color" && look.GetVector(v.name) != material->GetVector(v.name))
+                    return false;
+        return true;
+    };
+    auto found = std::find_if(looks.begin(), looks.end(), [&](const auto& look) { return alike(*look); });
+    if (found == looks.end())
+    {
+        auto look = std::make_shared<Material>(*material);
+        look->SetColor("_Color", Color::White());
+        looks.push_back(std::move(look));
+        found = looks.end() - 1;
+    }
+    given = {material->Version(), *found};
+    return {*found, tint};
+}
+
 void StaticBatcher::add(const Renderer& r)
 {
     const Mesh* mesh = r.GetMesh().get();
+    const auto [material, tint] = lookOf(r.SharedMaterial());
     sources.push_back({&r, mesh, mesh->Version()});
+    if (material != r.SharedMaterial())
+    {
+        sources.back().tinted = r.SharedMaterial().get();
+        sources.back().tintedVersion = r.SharedMaterial()->Version();
+    }
     covered.insert(&r);
     r.inStaticBatch = true;
     Bounds b = r.WorldBounds();
     Vec3 c = b.Center();
     int cx = int(std::floor(c.x / CellSize)), cz = int(std::floor(c.z / CellSize));
     const std::shared_ptr<const Mesh>& lowDetail = mesh->LowDetail();
-    Key key{r.SharedMaterial().get(),
+    Key key{material.get(),
             r.GetGameObject()->Layer(),
             r.CastShadows(),
             r.ReceiveShadows(),
@@ -122,7 +165,7 @@ void StaticBatcher::add(const Renderer& r)
     if (added)
     {
         Batch batch;
-        batch.material = r.SharedMaterial();
+        batch.material = material;
         batch.mesh = std::make_unique<Mesh>("StaticBatch");
         if (lowDetail)
             batch.lowDetail = std::make_unique<Mesh>("StaticBatchLowDetail");
@@ -133,10 +176,10 @@ void StaticBatcher::add(const Renderer& r)
     }
     Batch& batch = batches[it->second];
     const Mat4 matrix = r.DrawMatrix();
-    batch.mesh->Append(*mesh, matrix);
+    batch.mesh->Append(*mesh, matrix, tint);
     if (lowDetail && batch.lowDetailBuilt)
-        batch.lowDetail->Append(*lowDetail, matrix);
-    batch.pieces.emplace_back(r.GetMesh(), matrix);
+        batch.lowDetail->Append(*lowDetail, matrix, tint);
+    batch.pieces.push_back({r.GetMesh(), matrix, tint});
     batch.unchangedCalls = 0;
     batch.trimmed = false;
     ++batch.sourceCount;
@@ -165,10 +208,10 @@ const Mesh* StaticBatcher::Shape(size_t index)
     if (onDemandVertices >= onDemandPerUpdate && b.lowDetailBuilt)
         return b.lowDetail.get(); // a later update merges it
     b.mesh->Clear();
-    for (const auto& [mesh, matrix] : b.pieces)
+    for (const Batch::Piece& piece : b.pieces)
     {
-        b.mesh->Append(*mesh, matrix);
-        onDemandVertices += mesh->VertexCount();
+        b.mesh->Append(*piece.mesh, piece.matrix, piece.tint);
+        onDemandVertices += piece.mesh->VertexCount();
     }
     b.dropped = false;
     b.unchangedCalls = 0;
@@ -191,10 +234,10 @@ const Mesh* StaticBatcher::LowDetail(size_t index)
     // Merging the simpler shape costs less than the full one again.
     if (onDemandVertices >= onDemandPerUpdate && !b.dropped)
         return Shape(index); // a later update merges it
-    for (const auto& [mesh, matrix] : b.pieces)
-        if (const std::shared_ptr<const Mesh>& low = mesh->LowDetail())
+    for (const Batch::Piece& piece : b.pieces)
+        if (const std::shared_ptr<const Mesh>& low = piece.mesh->LowDetail())
         {
-            b.lowDetail->Append(*low, matrix);
+            b.lowDetail->Append(*low, piece.matrix, piece.tint);
             onDemandVertices += low->VertexCount();
         }
     b.lowDetailBuilt = true;

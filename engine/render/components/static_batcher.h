@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/assets/bounds_provider.h"
+#include "engine/core/color.h"
 #include "engine/render/resources/mesh.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -19,7 +21,10 @@ class World;
 
 // Renderers marked static merged, in world space, into one mesh per
 // material, shadow switches, layer and ground cell, so that thousands of
-// terrain pieces draw in a few hundred calls. New static renderers are added
+// terrain pieces draw in a few hundred calls. Untextured materials of a
+// shader that tints by vertex colour count as one where they differ only in
+// "_Color": each piece carries its colour in its vertices, and the batch
+// draws with a white copy of the material. New static renderers are added
 // to their batches; the merge is redone when a batched renderer goes,
 // changes mesh or material, or its mesh changes. Static objects are
 // expected not to move. One update merges about verticesPerUpdate
@@ -36,8 +41,15 @@ public:
         // first time the lowest quality draws the batch (LowDetail); only in
         // batches of pieces that all have one, null in the others.
         std::unique_ptr<Mesh> lowDetail;
-        // The pieces' meshes and where each goes, to merge the shapes from.
-        std::vector<std::pair<std::shared_ptr<const Mesh>, Mat4>> pieces;
+        // The pieces' meshes, where each goes and its colour, to merge the
+        // shapes from.
+        struct Piece
+        {
+            std::shared_ptr<const Mesh> mesh;
+            Mat4 matrix;
+            Color tint;
+        };
+        std::vector<Piece> pieces;
         bool lowDetailBuilt = false;
         // The full shape let go while nothing drew it; Shape merges it again.
         bool dropped = false;
@@ -101,6 +113,9 @@ private:
     // Adds the static renderers of world not in a batch yet; true when any was.
     bool addNew(const World& world, size_t vertexBudget);
     void add(const Renderer& renderer);
+    // The white copy material is drawn as in its batch, and the colour its
+    // pieces carry; material itself and white where it has no such copy.
+    std::pair<std::shared_ptr<Material>, Color> lookOf(const std::shared_ptr<Material>& material);
     // Releases mesh's geometry, counting the bytes towards giveBack.
     void letGo(Mesh& mesh);
     // Hands the heap's free pages back once batches let LetGoPerCall bytes
@@ -116,8 +131,15 @@ private:
         const Renderer* renderer;
         const Mesh* mesh;
         uint64_t meshVersion;
+        // Where its colour went into the vertices: the material then, which
+        // a change to merges again.
+        const Material* tinted = nullptr;
+        uint64_t tintedVersion = 0;
     };
     std::vector<Source> sources;
+    // The white copies made so far, and the one each material was given.
+    std::vector<std::shared_ptr<Material>> looks;
+    std::unordered_map<const Material*, std::pair<uint64_t, std::shared_ptr<Material>>> lookOfMaterial;
     std::map<Key, size_t> index;                 // batch of each key
     std::unordered_set<const Renderer*> covered; // renderers in a batch
     uint64_t builtVersion = 0;

@@ -39,9 +39,11 @@ std::deque<Shader> builtIn()
 {
     std::deque<Shader> all;
 
-    all.push_back(
+    Shader vertexLit =
         make("VertexLit", {color("_Color", White), color("_SpecColor", Grey), color("_Emission", Black),
-                           number("_Shininess", 0.2f), texture("_MainTex")}));
+                           number("_Shininess", 0.2f), texture("_MainTex")});
+    vertexLit.tintsByVertexColor = true;
+    all.push_back(std::move(vertexLit));
     all.push_back(make("Diffuse", {color("_Color", White), texture("_MainTex")}));
 
     Shader outlined = make("Outlined/Silhouetted Diffuse",

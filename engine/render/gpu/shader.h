@@ -69,8 +69,9 @@ public:
     BlendMode blend = BlendMode::Opaque;
     CullMode cull = CullMode::Back;
     bool zWrite = true;
-    bool lit = true;          // takes ambient, directional and point lights
-    bool outlinePass = false; // draws "_OutlineColor" around the model first
+    bool lit = true;                 // takes ambient, directional and point lights
+    bool outlinePass = false;        // draws "_OutlineColor" around the model first
+    bool tintsByVertexColor = false; // multiplies "_Color" by each vertex's colour
 
     const std::string& Name() const { return name; }
     bool HasProperty(std::string_view property) const { return FindProperty(property) != nullptr; }

@@ -30,6 +30,7 @@ bool Material::SetShader(std::string_view shaderName)
         return false;
     }
     shader = s;
+    ++version;
     return true;
 }
 
@@ -43,6 +44,7 @@ const Material::Value* Material::findValue(std::string_view property) const
 
 Material::Value& Material::value(std::string_view property)
 {
+    ++version; // only setters ask for a value to write
     for (Value& v : values)
         if (v.name == property)
             return v;
@@ -95,6 +97,7 @@ const Material::TextureSlot* Material::findTexture(std::string_view property) co
 
 Material::TextureSlot& Material::textureSlot(std::string_view property)
 {
+    ++version; // only setters ask for a slot to write
     for (TextureSlot& t : textures)
         if (t.name == property)
             return t;

@@ -4,6 +4,7 @@
 #include "engine/core/maths.h"
 #include "engine/render/gpu/shader.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,7 +34,11 @@ public:
     // Switches to the named shader, keeping every value; an unknown name
     // logs a warning and changes nothing.
     bool SetShader(std::string_view shaderName);
-    void SetShader(const Shader& value) { shader = &value; }
+    void SetShader(const Shader& value)
+    {
+        shader = &value;
+        ++version;
+    }
 
     // Whether the shader has the property.
     bool HasProperty(std::string_view property) const { return shader->HasProperty(property); }
@@ -63,7 +68,13 @@ public:
 
     // The shader's queue unless overridden (-1 means the shader's).
     int RenderQueueValue() const { return renderQueue >= 0 ? renderQueue : shader->queue; }
-    void SetRenderQueue(int queue) { renderQueue = queue; }
+    void SetRenderQueue(int queue)
+    {
+        renderQueue = queue;
+        ++version;
+    }
+    // Grows with every change of the shader, a value or a texture slot.
+    uint64_t Version() const { return version; }
 
     struct Value
     {
@@ -93,6 +104,7 @@ private:
     std::vector<Value> values;
     std::vector<TextureSlot> textures;
     int renderQueue = -1;
+    uint64_t version = 0;
 };
 
 } // namespace qg

@@ -220,7 +220,7 @@ void appendOptional(std::vector<T>& array, const std::vector<T>& source, size_t 
 }
 } // namespace
 
-void Mesh::Append(const Mesh& other, const Mat4& matrix)
+void Mesh::Append(const Mesh& other, const Mat4& matrix, const Color& tint)
 {
     size_t base = vertices.size();
     size_t count = other.vertices.size();
@@ -242,7 +242,19 @@ void Mesh::Append(const Mesh& other, const Mat4& matrix)
                        float len = glm::length(turned);
                        return len > 1e-12f ? turned / len : Vec3(0, 1, 0);
                    });
-    appendOptional(colors, other.colors, base, count, Color::White(), [](const Color& c) { return c; });
+    if (tint == Color::White())
+        appendOptional(colors, other.colors, base, count, Color::White(), [](const Color& c) { return c; });
+    else
+    {
+        // A tint needs colours even where neither mesh has any.
+        growFor(colors, base + count - std::min(colors.size(), base + count));
+        colors.resize(base, Color::White());
+        if (other.colors.size() >= count)
+            for (size_t i = 0; i < count; ++i)
+                colors.push_back(other.colors[i] * tint);
+        else
+            colors.resize(base + count, tint);
+    }
     for (int c = 0; c < MaxUvSets; ++c)
         appendOptional(uvs[c], other.uvs[c], base, count, Vec2(0.0f), [](const Vec2& uv) { return uv; });
     growFor(triangles, other.triangles.size());

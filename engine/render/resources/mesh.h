@@ -103,7 +103,8 @@ public:
 
     // Appends other's geometry transformed by matrix (normals by its inverse
     // transpose), with colours and coordinates; missing arrays get defaults.
-    void Append(const Mesh& other, const Mat4& matrix);
+    // Its colours (white where it has none) are multiplied by tint.
+    void Append(const Mesh& other, const Mat4& matrix, const Color& tint = Color::White());
 
 private:
     void changed();

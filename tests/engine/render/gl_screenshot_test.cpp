@@ -638,6 +638,33 @@ TEST_F(GlScreenshot, AStaticBatchCastsOnlyItsPiecesInTheShadowMapsBox)
     EXPECT_GT(shaded, 500) << "the row's shadow is seen";
 }
 
+// Static boxes of one look in three colours in one ground cell, one of them
+// on a mesh with its own vertex colours, share a batch that carries their colours in its
+// vertices: it pictures as the boxes drawn one by one.
+TEST_F(GlScreenshot, PropsThatDifferOnlyInColourPictureAsDrawnOneByOne)
+{
+    const std::array<Color, 3> colours = {Color(0.8f, 0.2f, 0.2f), Color(0.2f, 0.7f, 0.3f),
+                                          Color(0.3f, 0.4f, 0.9f)};
+    std::vector<MeshRenderer*> boxes;
+    for (size_t i = 0; i < colours.size(); ++i)
+        boxes.push_back(addShape(PrimitiveType::Box, {1.2f * float(i) + 0.2f, 0.5f, 2.0f}, Vec3(1.0f),
+                                 "VertexLit", colours[i]));
+    auto shaded = std::make_shared<Mesh>(*boxes[1]->GetMesh());
+    shaded->SetColors(std::vector<Color>(shaded->VertexCount(), Color(0.6f, 0.9f, 0.5f)));
+    boxes[1]->SetMesh(shaded);
+    const Image apart = shoot(1, "qg_tints_apart.png");
+
+    for (MeshRenderer* r : boxes)
+        r->SetStatic(true);
+    Frame();
+    size_t merged = 0;
+    for (const auto& b : renderer->Batcher().Batches())
+        merged = std::max(merged, b.sourceCount);
+    ASSERT_EQ(merged, colours.size()) << "one batch for the three";
+    const Image together = shoot(1, "qg_tints_merged.png");
+    EXPECT_EQ(differingPixels(apart, together), 0);
+}
+
 // A row of outlined static balls, one ground cell's batch, runs off the
 // view's right edge; the first ball past it lies just outside, though its
 // outline shell reaches in. Drawn in its pieces in view, the batch

@@ -145,10 +145,66 @@ TEST_F(SceneRendererTest, BatchesAreRemadeWhenStaticGeometryChanges)
     Frame();
     EXPECT_EQ(renderer->Batcher().Batches()[0].sourceCount, 15u);
 
-    // A piece that gets its own material leaves the shared batch.
-    world.Find("TerrainPiece")->GetComponent<MeshRenderer>()->GetMaterial()->SetColor("_Color", Color::Red());
+    // A piece that gets its own material of another look leaves the shared batch.
+    world.Find("TerrainPiece")
+        ->GetComponent<MeshRenderer>()
+        ->GetMaterial()
+        ->SetColor("_Emission", Color::Red());
     Frame();
     EXPECT_EQ(renderer->Batcher().Batches().size(), 2u);
+}
+
+// Untextured materials of a shader that tints by vertex colour share a batch
+// where only their colour differs: each piece carries its colour (times its
+// own vertex colours) in its vertices, and the batch's material is white.
+// A texture, another value or a shader that does not tint keeps them apart;
+// a colour changed later is merged again.
+TEST_F(SceneRendererTest, MaterialsThatDifferOnlyInColourShareABatch)
+{
+    AddCamera({0, 10, -10}, {0, 0, 0});
+    auto place = [&](const Vec3& at, const char* shader, const Color& colour)
+    {
+        MeshRenderer* r = AddPrimitive(PrimitiveType::Box, at);
+        r->SetSharedMaterial(Material::Create(shader));
+        r->SharedMaterial()->SetColor("_Color", colour);
+        r->SetStatic(true);
+        return r;
+    };
+    const Color red(0.8f, 0.1f, 0.1f), green(0.1f, 0.7f, 0.2f);
+    MeshRenderer* first = place({0, 0.5f, 0}, "VertexLit", red);
+    MeshRenderer* second = place({2, 0.5f, 0}, "VertexLit", green);
+    auto grey = std::make_shared<Mesh>(*second->GetMesh());
+    grey->SetColors(std::vector<Color>(grey->VertexCount(), Color(0.5f, 0.5f, 0.5f)));
+    second->SetMesh(grey);
+    place({4, 0.5f, 0}, "VertexLit", red)->SharedMaterial()->SetMainTexture(std::make_shared<Texture>(4, 4));
+    place({6, 0.5f, 0}, "VertexLit", red)->SharedMaterial()->SetFloat("_Shininess", 0.9f);
+    place({8, 0.5f, 0}, "Diffuse", red);
+    place({10, 0.5f, 0}, "Diffuse", green);
+    Frame();
+
+    const auto& batches = renderer->Batcher().Batches();
+    ASSERT_EQ(batches.size(), 5u) << "the two tinted boxes together, each of the others apart";
+    auto tinted =
+        std::find_if(batches.begin(), batches.end(), [](const auto& b) { return b.sourceCount == 2; });
+    ASSERT_NE(tinted, batches.end());
+    EXPECT_EQ(tinted->material->GetColor("_Color"), Color::White());
+    EXPECT_NE(tinted->material.get(), first->SharedMaterial().get())
+        << "a copy: the prop's own stays as it is";
+    EXPECT_EQ(first->SharedMaterial()->GetColor("_Color"), red);
+    const std::vector<Color>& colours = tinted->mesh->Colors();
+    const size_t box = first->GetMesh()->VertexCount();
+    ASSERT_EQ(colours.size(), 2 * box);
+    EXPECT_EQ(colours.front(), red);
+    EXPECT_EQ(colours.back(), green * Color(0.5f, 0.5f, 0.5f));
+
+    // A colour changed on a merged prop's material is merged again.
+    first->SharedMaterial()->SetColor("_Color", Color::Blue());
+    Frame();
+    auto again = std::find_if(renderer->Batcher().Batches().begin(), renderer->Batcher().Batches().end(),
+                              [](const auto& b) { return b.sourceCount == 2; });
+    ASSERT_NE(again, renderer->Batcher().Batches().end());
+    ASSERT_FALSE(again->mesh->Colors().empty());
+    EXPECT_EQ(again->mesh->Colors().front(), Color::Blue());
 }
 
 TEST_F(SceneRendererTest, NewStaticPiecesJoinTheirBatchesWithoutARebuild)
