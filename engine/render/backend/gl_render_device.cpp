@@ -390,8 +390,6 @@ struct GlRenderDevice::Impl
         if (it != programs.end())
             return it->second;
         std::string key = keyScratch;
-        if (it != programs.end())
-            return it->second;
         Program p;
         std::string log;
         std::string defines = variantDefines(variant);
