@@ -2,6 +2,8 @@
 #include "tests/world/test_levels.h"
 
 #include "engine/core/log.h"
+#include "engine/render/gpu/texture.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "world/loot/inventory.h"
@@ -322,6 +324,38 @@ TEST(LevelBuilder, TheLastStepsLoadTheMusicAndApplyTheScreenTimeOut)
     ASSERT_TRUE(builder.RunToEnd());
     EXPECT_EQ(driver.calls,
               (std::vector<std::string>{"load music in step 20", "screen time-out in step 21, finished"}));
+}
+
+// The materials the first frame of play draws most with go to a renderer
+// once, early in the build: the ground's, before step 15 makes the ground,
+// and the props' untextured look, whose renderers come in the last steps.
+TEST(LevelBuilder, TheGroundsAndThePropsMaterialsGoAheadOnce)
+{
+    LogCapture quiet;
+    World world;
+    test::LevelWorldScope scope(world);
+    auto level = test::MakeSmallLevel();
+    LevelBuilder builder(scope.level);
+    std::vector<std::vector<std::shared_ptr<Material>>> handed;
+    int handedInStep = -1;
+    builder.MaterialsAheadHook = [&](std::vector<std::shared_ptr<Material>> materials)
+    {
+        handed.push_back(std::move(materials));
+        handedInStep = builder.LevelProcessingStep() - 1;
+    };
+    test::AttachLevel(builder, *level, 31);
+    ASSERT_TRUE(builder.RunToEnd());
+
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_LT(handedInStep, 15);
+    std::vector<std::string> shaders;
+    for (const auto& m : handed[0])
+    {
+        ASSERT_NE(m, nullptr);
+        shaders.push_back(m->GetShader().Name() + (m->MainTexture() ? " textured" : ""));
+    }
+    EXPECT_EQ(shaders, (std::vector<std::string>{"Terrain/GroundShaderAO textured",
+                                                 "Terrain/GroundShaderAO3Pass textured", "VertexLit"}));
 }
 
 TEST(LevelBuilder, BuildWithoutDefinitionIsLoggedAndStillEnds)

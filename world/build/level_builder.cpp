@@ -12,6 +12,7 @@
 #include "engine/platform/app_state.h"
 #include "engine/platform/screensaver.h"
 #include "engine/render/gpu/texture.h"
+#include "engine/render/resources/material.h"
 #include "engine/scene/world.h"
 #include "world/build/start_view.h"
 #include "world/definition/level_abstract.h"
@@ -223,20 +224,34 @@ void LevelBuilder::generateDoodadMap(int pass)
         doodads->CreateDoodadMap(*level);
     }
     doodads->GenerateMap(pass);
-    // The first pass is light: the ground atlas of step 15 is painted here,
-    // and the ground's materials go ahead, well before their first use.
     if (pass == 0)
-        if (StandInCache* standIns = scope.Get<StandInCache>())
+        sendMaterialsAhead();
+}
+
+void LevelBuilder::sendMaterialsAhead()
+{
+    // The first pass is light: the ground atlas of step 15 is painted here,
+    // and the materials the first frame of play draws most with go ahead,
+    // well before their first use: the ground's, and the props' look
+    // (untextured, their colours carried per vertex), whose renderers come
+    // in the last steps.
+    std::vector<std::shared_ptr<Material>> ahead;
+    if (StandInCache* standIns = scope.Get<StandInCache>())
+    {
+        TerrainBuilder::PrepareGroundAtlas(*level, *standIns);
+        const TerrainBuilder::Settings settings = TerrainBuilder::CurrentSettings(scope);
+        if (MaterialsAheadHook && !settings.hideTerrain)
         {
-            TerrainBuilder::PrepareGroundAtlas(*level, *standIns);
-            const TerrainBuilder::Settings settings = TerrainBuilder::CurrentSettings(scope);
-            if (MaterialsAheadHook && !settings.hideTerrain)
-            {
-                TerrainBuilder::GroundMaterials ground =
-                    TerrainBuilder::MakeGroundMaterials(*level, *standIns, settings.quality, false);
-                MaterialsAheadHook({std::move(ground.twoLayers), std::move(ground.threeLayers)});
-            }
+            TerrainBuilder::GroundMaterials ground =
+                TerrainBuilder::MakeGroundMaterials(*level, *standIns, settings.quality, false);
+            ahead.push_back(std::move(ground.twoLayers));
+            ahead.push_back(std::move(ground.threeLayers));
         }
+    }
+    if (!MaterialsAheadHook)
+        return;
+    ahead.push_back(Material::Create("VertexLit"));
+    MaterialsAheadHook(std::move(ahead));
 }
 
 void LevelBuilder::blockAreasAndCreateDoodadGenerator()

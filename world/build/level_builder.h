@@ -60,8 +60,9 @@ public:
     // Step 0's level set-up (the driver's): makes the definition, seeds the
     // generator, runs the definition's Setup and calls Setup above.
     std::function<void(LevelBuilder&)> SetupLevelHook;
-    // Takes the ground's materials ahead of step 15, which draws with them
-    // (a renderer readies their programs meanwhile); none, none are made.
+    // Takes the materials the level's first frame draws most with (the
+    // ground's for step 15, the props' look) ahead of their first use (a
+    // renderer readies their programs meanwhile); none, none are made.
     std::function<void(std::vector<std::shared_ptr<Material>>)> MaterialsAheadHook;
 
 private:
@@ -70,6 +71,8 @@ private:
     void generateTerrain();
     void generatePathAndQuestItems();
     void generateDoodadMap(int pass);
+    // Paints the ground atlas and hands MaterialsAheadHook its materials.
+    void sendMaterialsAhead();
     void blockAreasAndCreateDoodadGenerator();
     void generateDoodads();
     void buildTerrain();
