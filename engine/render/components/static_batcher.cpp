@@ -23,7 +23,7 @@ bool StaticBatcher::sourcesUnchanged() const
 {
     for (const Source& s : sources)
         if (s.renderer->GetMesh().get() != s.mesh || s.mesh->Version() != s.meshVersion ||
-            (s.tinted && s.tinted->Version() != s.tintedVersion))
+            (s.tinted && s.renderer->SharedMaterial()->Version() != s.tintedVersion))
             return false;
     return true;
 }
@@ -134,12 +134,8 @@ void StaticBatcher::add(const Renderer& r)
 {
     const Mesh* mesh = r.GetMesh().get();
     const auto [material, tint] = lookOf(r.SharedMaterial());
-    sources.push_back({&r, mesh, mesh->Version()});
-    if (material != r.SharedMaterial())
-    {
-        sources.back().tinted = r.SharedMaterial().get();
-        sources.back().tintedVersion = r.SharedMaterial()->Version();
-    }
+    sources.push_back(
+        {&r, mesh, mesh->Version(), material != r.SharedMaterial(), r.SharedMaterial()->Version()});
     covered.insert(&r);
     r.inStaticBatch = true;
     Bounds b = r.WorldBounds();

@@ -26,7 +26,8 @@ class World;
 // "_Color": each piece carries its colour in its vertices, and the batch
 // draws with a white copy of the material. New static renderers are added
 // to their batches; the merge is redone when a batched renderer goes,
-// changes mesh or material, or its mesh changes. Static objects are
+// changes mesh or material, or its mesh changes, or the material whose
+// colour a piece carries changes. Static objects are
 // expected not to move. One update merges about verticesPerUpdate
 // vertices at most, so a level's thousands of props spread over a few frames;
 // the renderers still waiting are drawn one by one meanwhile.
@@ -113,8 +114,9 @@ private:
     // Adds the static renderers of world not in a batch yet; true when any was.
     bool addNew(const World& world, size_t vertexBudget);
     void add(const Renderer& renderer);
-    // The white copy material is drawn as in its batch, and the colour its
-    // pieces carry; material itself and white where it has no such copy.
+    // The material a batch draws material's pieces with, and the colour they
+    // carry: a white copy shared by every material of its look where the
+    // shader tints by vertex colour, else material itself and white.
     std::pair<std::shared_ptr<Material>, Color> lookOf(const std::shared_ptr<Material>& material);
     // Releases mesh's geometry, counting the bytes towards giveBack.
     void letGo(Mesh& mesh);
@@ -131,9 +133,9 @@ private:
         const Renderer* renderer;
         const Mesh* mesh;
         uint64_t meshVersion;
-        // Where its colour went into the vertices: the material then, which
-        // a change to merges again.
-        const Material* tinted = nullptr;
+        // Its material's colour went into the vertices, as the material was
+        // at tintedVersion: a change to it merges again.
+        bool tinted = false;
         uint64_t tintedVersion = 0;
     };
     std::vector<Source> sources;
