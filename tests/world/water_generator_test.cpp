@@ -3,7 +3,11 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/backend/null_render_device.h"
+#include "engine/render/backend/scene_renderer.h"
+#include "engine/render/components/camera.h"
 #include "engine/render/components/mesh_renderer.h"
+#include "engine/render/gpu/render_settings.h"
 #include "engine/render/gpu/texture.h"
 #include "engine/render/resources/material.h"
 #include "engine/render/resources/mesh.h"
@@ -191,6 +195,53 @@ TEST_F(WaterTest, SurfaceMeshOverTheAreaWithWaves)
             std::fmod(p.x, 4.0f) == 2.0f ? (std::fmod(p.x, 8.0f) == 2.0f ? -0.95f : -1.05f) : -1.0f;
         EXPECT_NEAR(p.y, expected, 1e-3f) << p.x;
     }
+}
+
+// A pool a few hundred triangles large, seen from above one end, is sent
+// only in its pieces in view: a software GPU shades every vertex it gets.
+TEST_F(WaterTest, ALongPoolIsDrawnOnlyWhereItIsInView)
+{
+    const std::string ground(60, '.');
+    auto level = levelOf({ground, "." + std::string(58, '#') + ".", ground});
+    level->liquidModel = &liquid.Root();
+    level->liquidSpawnChance = 1.0f;
+    WaterGenerator::GenerateWaterAreas(*level, scope.level);
+    const auto water = placed();
+    ASSERT_EQ(water.size(), 1u);
+    auto* surface = water[0]->GetComponent<MeshRenderer>();
+    surface->SetCastShadows(false);
+    const Mesh& mesh = *surface->GetMesh();
+    ASSERT_GT(mesh.IndexCount(), 3u * 400u);
+
+    RenderSettings::Reset();
+    auto device = std::make_unique<NullRenderDevice>();
+    NullRenderDevice* null = device.get();
+    SceneRenderer renderer(std::move(device));
+    renderer.SetScreenSizeSource(
+        [](int& w, int& h)
+        {
+            w = 1280;
+            h = 720;
+        });
+    Camera::SetScreenSize(1280, 720);
+    const Bounds pool = surface->WorldBounds();
+    GameObject* eye = world.CreateObject("Camera");
+    eye->SetTag("MainCamera");
+    eye->GetTransform().SetPosition(pool.min + Vec3(6.0f, 20.0f, 6.0f));
+    eye->GetTransform().SetRotation(LookRotation(Vec3(0.0f, -1.0f, 0.01f)));
+    eye->AddComponent<Camera>();
+    renderer.RenderFrame(world);
+
+    const DrawItem* drawn = nullptr;
+    for (const DrawItem& item : null->Items())
+        if (item.mesh == &mesh)
+            drawn = &item;
+    ASSERT_NE(drawn, nullptr);
+    uint32_t indices = 0;
+    for (const IndexRun& run : drawn->runs)
+        indices += run.indexCount;
+    EXPECT_GT(indices, 0u) << "drawn in its pieces, not whole";
+    EXPECT_LT(indices, mesh.IndexCount() / 2) << "most of the pool is out of view";
 }
 
 TEST_F(WaterTest, SurfaceLiesAtTheLowestSampledTerrainPoint)

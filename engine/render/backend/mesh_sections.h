@@ -29,7 +29,8 @@ class MeshSections
 {
 public:
     static constexpr size_t LEAST_PIECE_TRIANGLES = 32, MOST_PIECE_TRIANGLES = 64;
-    static constexpr size_t LARGE_MESH_TRIANGLES = 2048;
+    // Four pieces at least: a pool of water a few dozen cells large is one.
+    static constexpr size_t LARGE_MESH_TRIANGLES = 4 * MOST_PIECE_TRIANGLES;
 
     // The pieces of a mesh, small enough to cull what of them lies past the
     // view's edge: runs of its triangles cut where a triangle starts on
