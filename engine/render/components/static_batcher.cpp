@@ -142,13 +142,7 @@ void StaticBatcher::add(const Renderer& r)
     Vec3 c = b.Center();
     int cx = int(std::floor(c.x / CellSize)), cz = int(std::floor(c.z / CellSize));
     const std::shared_ptr<const Mesh>& lowDetail = mesh->LowDetail();
-    Key key{material.get(),
-            r.GetGameObject()->Layer(),
-            r.CastShadows(),
-            r.ReceiveShadows(),
-            lowDetail != nullptr,
-            cx,
-            cz};
+    Key key{material.get(), r.GetGameObject()->Layer(), r.CastShadows(), r.ReceiveShadows(), cx, cz};
     auto [it, added] = index.try_emplace(key, batches.size());
     // A batch whose geometry went cannot grow: the key starts a new one.
     auto went = [](const Batch& b)
@@ -163,8 +157,6 @@ void StaticBatcher::add(const Renderer& r)
         Batch batch;
         batch.material = material;
         batch.mesh = std::make_unique<Mesh>("StaticBatch");
-        if (lowDetail)
-            batch.lowDetail = std::make_unique<Mesh>("StaticBatchLowDetail");
         batch.layer = r.GetGameObject()->Layer();
         batch.castShadows = r.CastShadows();
         batch.receiveShadows = r.ReceiveShadows();
@@ -173,8 +165,12 @@ void StaticBatcher::add(const Renderer& r)
     Batch& batch = batches[it->second];
     const Mat4 matrix = r.DrawMatrix();
     batch.mesh->Append(*mesh, matrix, tint);
-    if (lowDetail && batch.lowDetailBuilt)
-        batch.lowDetail->Append(*lowDetail, matrix, tint);
+    // The first piece with a simpler shape gives the batch one, merged when
+    // first drawn; pieces without one go into it as they are.
+    if (lowDetail && !batch.lowDetail)
+        batch.lowDetail = std::make_unique<Mesh>("StaticBatchLowDetail");
+    if (batch.lowDetail && batch.lowDetailBuilt)
+        batch.lowDetail->Append(lowDetail ? *lowDetail : *mesh, matrix, tint);
     batch.pieces.push_back({r.GetMesh(), matrix, tint});
     batch.unchangedCalls = 0;
     batch.trimmed = false;
@@ -231,11 +227,12 @@ const Mesh* StaticBatcher::LowDetail(size_t index)
     if (onDemandVertices >= onDemandPerUpdate && !b.dropped)
         return Shape(index); // a later update merges it
     for (const Batch::Piece& piece : b.pieces)
-        if (const std::shared_ptr<const Mesh>& low = piece.mesh->LowDetail())
-        {
-            b.lowDetail->Append(*low, piece.matrix, piece.tint);
-            onDemandVertices += low->VertexCount();
-        }
+    {
+        const std::shared_ptr<const Mesh>& low = piece.mesh->LowDetail();
+        const Mesh& shape = low ? *low : *piece.mesh;
+        b.lowDetail->Append(shape, piece.matrix, piece.tint);
+        onDemandVertices += shape.VertexCount();
+    }
     b.lowDetailBuilt = true;
     if (b.trimmed)
         b.lowDetail->ShrinkToFit();

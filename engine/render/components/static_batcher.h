@@ -38,9 +38,9 @@ public:
     {
         std::shared_ptr<Material> material;
         std::unique_ptr<Mesh> mesh;
-        // The pieces' simpler shapes (Mesh::LowDetail) merged alike, the
-        // first time the lowest quality draws the batch (LowDetail); only in
-        // batches of pieces that all have one, null in the others.
+        // The pieces' simpler shapes (Mesh::LowDetail), and the others' full
+        // ones, merged alike the first time the lowest quality draws the
+        // batch (LowDetail); null where no piece has a simpler shape.
         std::unique_ptr<Mesh> lowDetail;
         // The pieces' meshes, where each goes and its colour, to merge the
         // shapes from.
@@ -106,8 +106,8 @@ public:
     int settleCalls = 30;
 
 private:
-    // Material, layer, casts and receives shadows, has a simpler shape, cell.
-    using Key = std::tuple<const Material*, int, bool, bool, bool, int, int>;
+    // Material, layer, casts and receives shadows, cell.
+    using Key = std::tuple<const Material*, int, bool, bool, int, int>;
     bool upToDate(const World& world) const;
     bool sourcesUnchanged() const;
     void rebuild(const World& world, size_t vertexBudget);

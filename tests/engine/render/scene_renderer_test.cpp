@@ -829,7 +829,8 @@ TEST_F(SceneRendererTest, TheLowestQualityDrawsTheSimplerShapes)
         EXPECT_EQ(low, std::string(level) == "MobileLow");
         EXPECT_EQ(null->Stats().triangles,
                   3 * triangles(PrimitiveType::Sphere, low) + triangles(PrimitiveType::Box, low));
-        EXPECT_EQ(renderer->LastFrame().staticBatches, 2) << "the spheres and the box";
+        EXPECT_EQ(renderer->LastFrame().staticBatches, 1)
+            << "the box, which has no simpler shape, joins the spheres";
     }
     QualityLevels::Reset();
 }
