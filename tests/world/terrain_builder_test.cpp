@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace qg
 {
@@ -358,6 +359,65 @@ TEST_F(TerrainBuilderTest, PieceVerticesFollowTheTerrainHeight)
             EXPECT_GE(own.x, 0.5f);
     }
     EXPECT_GT(checked, 0);
+}
+
+// The simpler shape a placed piece draws at the lowest quality is made of
+// the placed piece's own vertices, wound to face up, in the same bounds; it
+// leaves out the grid lines where the cliff does not bend.
+TEST_F(TerrainBuilderTest, APlacedPiecesSimplerShapeIsMadeOfItsOwnVertices)
+{
+    makeField({"CCCC", "CGGC", "CGGC", "CCCC"});
+    build();
+    int checked = 0;
+    for (GameObject* piece : childrenOf("Terrain2Layer"))
+    {
+        if (piece->Name() == "TerrainMesh")
+            continue;
+        SCOPED_TRACE(piece->Name());
+        const Mesh& placed = *piece->GetComponent<MeshRenderer>()->GetMesh();
+        ASSERT_NE(placed.LowDetail(), nullptr);
+        const Mesh& low = *placed.LowDetail();
+        ASSERT_TRUE(low.IsConsistent());
+        EXPECT_LT(low.IndexCount(), placed.IndexCount());
+        EXPECT_EQ(low.GetBounds().min, placed.GetBounds().min);
+        EXPECT_EQ(low.GetBounds().max, placed.GetBounds().max);
+        for (size_t i = 0; i < low.VertexCount(); ++i)
+        {
+            const auto same = [&](size_t k)
+            {
+                return placed.Vertices()[k] == low.Vertices()[i] && placed.Normals()[k] == low.Normals()[i] &&
+                       placed.Colors()[k] == low.Colors()[i] && placed.Uv(0)[k] == low.Uv(0)[i] &&
+                       placed.Uv(1)[k] == low.Uv(1)[i] && placed.Uv(2)[k] == low.Uv(2)[i];
+            };
+            size_t k = 0;
+            while (k < placed.VertexCount() && !same(k))
+                ++k;
+            EXPECT_LT(k, placed.VertexCount()) << "vertex " << i << " is not one of the piece's";
+        }
+        const auto& v = low.Vertices();
+        const auto& t = low.Triangles();
+        for (size_t i = 0; i < t.size(); i += 3)
+        {
+            const Vec3 face = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+            EXPECT_GT(piece->GetTransform().TransformDirection(face).y, 0.0f) << "triangle " << i / 3;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+
+    // A straight cliff bends along one axis only, a corner along both.
+    std::map<std::string, size_t> triangles;
+    for (Transform* t : TerrainStandIns::PieceSet(scope.StandIns())->Root().GetTransform().Children())
+    {
+        const Mesh& model = *t->GetGameObject()->GetComponent<MeshRenderer>()->GetMesh();
+        ASSERT_NE(model.LowDetail(), nullptr);
+        EXPECT_EQ(model.IndexCount() / 3, 128u);
+        triangles[t->GetGameObject()->Name()] = model.LowDetail()->IndexCount() / 3;
+    }
+    std::set<size_t> counts;
+    for (const auto& [name, count] : triangles)
+        counts.insert(count);
+    EXPECT_EQ(counts, (std::set<size_t>{12, 72}));
 }
 
 TEST_F(TerrainBuilderTest, EdgePiecesSharingACornerGetOneCapsule)
