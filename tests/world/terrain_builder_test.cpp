@@ -362,12 +362,17 @@ TEST_F(TerrainBuilderTest, PieceVerticesFollowTheTerrainHeight)
 }
 
 // The simpler shape a placed piece draws at the lowest quality is made of
-// the placed piece's own vertices, wound to face up, in the same bounds; it
-// leaves out the grid lines where the cliff does not bend.
-TEST_F(TerrainBuilderTest, APlacedPiecesSimplerShapeIsMadeOfItsOwnVertices)
+// triangles over its own vertices, shared with its model and kept through
+// the placement: faces up, within the piece, over vertices that span its
+// bounds. It leaves out the grid lines where the cliff does not bend.
+TEST_F(TerrainBuilderTest, APlacedPiecesSimplerShapeIsDrawnWithItsOwnVertices)
 {
     makeField({"CCCC", "CGGC", "CGGC", "CCCC"});
     build();
+    std::map<std::string, const Mesh*> models;
+    for (Transform* t : TerrainStandIns::PieceSet(scope.StandIns())->Root().GetTransform().Children())
+        models[t->GetGameObject()->Name()] =
+            t->GetGameObject()->GetComponent<MeshRenderer>()->GetMesh().get();
     int checked = 0;
     for (GameObject* piece : childrenOf("Terrain2Layer"))
     {
@@ -375,48 +380,35 @@ TEST_F(TerrainBuilderTest, APlacedPiecesSimplerShapeIsMadeOfItsOwnVertices)
             continue;
         SCOPED_TRACE(piece->Name());
         const Mesh& placed = *piece->GetComponent<MeshRenderer>()->GetMesh();
-        ASSERT_NE(placed.LowDetail(), nullptr);
-        const Mesh& low = *placed.LowDetail();
-        ASSERT_TRUE(low.IsConsistent());
-        EXPECT_LT(low.IndexCount(), placed.IndexCount());
-        EXPECT_EQ(low.GetBounds().min, placed.GetBounds().min);
-        EXPECT_EQ(low.GetBounds().max, placed.GetBounds().max);
-        for (size_t i = 0; i < low.VertexCount(); ++i)
-        {
-            const auto same = [&](size_t k)
-            {
-                return placed.Vertices()[k] == low.Vertices()[i] && placed.Normals()[k] == low.Normals()[i] &&
-                       placed.Colors()[k] == low.Colors()[i] && placed.Uv(0)[k] == low.Uv(0)[i] &&
-                       placed.Uv(1)[k] == low.Uv(1)[i] && placed.Uv(2)[k] == low.Uv(2)[i];
-            };
-            size_t k = 0;
-            while (k < placed.VertexCount() && !same(k))
-                ++k;
-            EXPECT_LT(k, placed.VertexCount()) << "vertex " << i << " is not one of the piece's";
-        }
-        const auto& v = low.Vertices();
-        const auto& t = low.Triangles();
+        ASSERT_NE(placed.SimplerTriangles(), nullptr);
+        EXPECT_EQ(placed.SimplerTriangles(), models.at(piece->Name())->SimplerTriangles());
+        const std::vector<uint32_t>& t = *placed.SimplerTriangles();
+        EXPECT_LT(t.size(), placed.IndexCount());
+        ASSERT_EQ(t.size() % 3, 0u);
+        const auto& v = placed.Vertices();
+        Bounds used{v[t[0]], v[t[0]]};
         for (size_t i = 0; i < t.size(); i += 3)
         {
+            ASSERT_LT(std::max({t[i], t[i + 1], t[i + 2]}), placed.VertexCount());
+            for (size_t k = 0; k < 3; ++k)
+                used.Encapsulate(v[t[i + k]]);
             const Vec3 face = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
             EXPECT_GT(piece->GetTransform().TransformDirection(face).y, 0.0f) << "triangle " << i / 3;
         }
+        EXPECT_EQ(used.min, placed.GetBounds().min);
+        EXPECT_EQ(used.max, placed.GetBounds().max);
         ++checked;
     }
     EXPECT_GT(checked, 0);
 
     // A straight cliff bends along one axis only, a corner along both.
-    std::map<std::string, size_t> triangles;
-    for (Transform* t : TerrainStandIns::PieceSet(scope.StandIns())->Root().GetTransform().Children())
-    {
-        const Mesh& model = *t->GetGameObject()->GetComponent<MeshRenderer>()->GetMesh();
-        ASSERT_NE(model.LowDetail(), nullptr);
-        EXPECT_EQ(model.IndexCount() / 3, 128u);
-        triangles[t->GetGameObject()->Name()] = model.LowDetail()->IndexCount() / 3;
-    }
     std::set<size_t> counts;
-    for (const auto& [name, count] : triangles)
-        counts.insert(count);
+    for (const auto& [name, model] : models)
+    {
+        EXPECT_EQ(model->IndexCount() / 3, 128u) << name;
+        ASSERT_NE(model->SimplerTriangles(), nullptr) << name;
+        counts.insert(model->SimplerTriangles()->size() / 3);
+    }
     EXPECT_EQ(counts, (std::set<size_t>{12, 72}));
 }
 

@@ -481,26 +481,15 @@ void TerrainBuilder::placePiece(TerrainTile& tile, const Nodes& nodes, const Ter
         return;
     }
     auto mesh = std::make_shared<Mesh>(*modelRenderer->GetMesh());
-    // A simpler shape of the piece is placed the same way, vertex by vertex.
-    std::shared_ptr<Mesh> lowDetail =
-        mesh->LowDetail() ? std::make_shared<Mesh>(*mesh->LowDetail()) : nullptr;
-    for (Mesh* shape : {mesh.get(), lowDetail.get()})
-        if (shape && shape->Normals().size() != shape->VertexCount())
-            shape->RecalculateNormals();
+    if (mesh->Normals().size() != mesh->VertexCount())
+        mesh->RecalculateNormals();
     const int layerCount = ProjectUVs(nodes, *mesh, r);
-    if (lowDetail)
-        ProjectUVs(nodes, *lowDetail, r);
     const bool threeLayers = layerCount > 2;
     GameObject* parent = threeLayers ? terrain4Layer : terrain2Layer;
     GameObject* piece =
         World::Current()->Instantiate(*match.gameObject, position, pieceRotation(r), &parent->GetTransform());
     auto* renderer = piece->GetComponentInChildren<MeshRenderer>(true);
     adjustVerts(*mesh, nodes, r, renderer->GetGameObject()->GetTransform());
-    if (lowDetail)
-    {
-        adjustVerts(*lowDetail, nodes, r, renderer->GetGameObject()->GetTransform());
-        mesh->SetLowDetail(std::move(lowDetail));
-    }
     renderer->SetMesh(std::move(mesh));
     applyTerrainMaterialTo(*renderer, threeLayers ? material3Layer : material2Layer);
     if (settings.hideTerrain)

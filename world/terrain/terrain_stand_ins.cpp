@@ -44,40 +44,21 @@ float cliffProfile(float t)
     return s * s * (3.0f - 2.0f * s);
 }
 
-// The mesh of the piece's grid points at columns and rows (ascending), with
-// their normals where given: quads wound like the ground quads once the
-// piece lies in the world (model +y is world -z).
-std::shared_ptr<Mesh> gridOf(const std::string& name, const std::vector<Vec3>& points,
-                             const std::vector<Vec2>& uvs, const std::vector<Vec3>& normals,
-                             const std::vector<int>& columns, const std::vector<int>& rows)
+// The triangles of the piece's grid between the given columns and rows
+// (ascending), wound like the ground quads once the piece lies in the world
+// (model +y is world -z).
+std::vector<uint32_t> gridTriangles(const std::vector<int>& columns, const std::vector<int>& rows)
 {
-    std::vector<Vec3> vertices, kept;
-    std::vector<Vec2> coordinates;
-    for (int j : rows)
-        for (int i : columns)
-        {
-            const size_t k = size_t(j * PieceGrid + i);
-            vertices.push_back(points[k]);
-            coordinates.push_back(uvs[k]);
-            if (!normals.empty())
-                kept.push_back(normals[k]);
-        }
     std::vector<uint32_t> triangles;
-    const auto width = uint32_t(columns.size());
-    auto at = [width](size_t i, size_t j) { return uint32_t(j) * width + uint32_t(i); };
+    auto at = [](int i, int j) { return uint32_t(j * PieceGrid + i); };
     for (size_t j = 0; j + 1 < rows.size(); ++j)
         for (size_t i = 0; i + 1 < columns.size(); ++i)
         {
-            const uint32_t a = at(i, j + 1), b = at(i + 1, j + 1), c = at(i, j), d = at(i + 1, j);
+            const uint32_t a = at(columns[i], rows[j + 1]), b = at(columns[i + 1], rows[j + 1]),
+                           c = at(columns[i], rows[j]), d = at(columns[i + 1], rows[j]);
             triangles.insert(triangles.end(), {b, a, d, c, d, a});
         }
-    auto mesh = std::make_shared<Mesh>(name);
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetTriangles(std::move(triangles));
-    mesh->SetUv(0, std::move(coordinates));
-    if (!kept.empty())
-        mesh->SetNormals(std::move(kept));
-    return mesh;
+    return triangles;
 }
 
 std::shared_ptr<Mesh> pieceMesh(const std::string& name, const std::array<TerrainType, 4>& pattern)
@@ -103,15 +84,18 @@ std::shared_ptr<Mesh> pieceMesh(const std::string& name, const std::array<Terrai
     std::vector<int> every(PieceGrid);
     for (int k = 0; k < PieceGrid; ++k)
         every[size_t(k)] = k;
-    auto mesh = gridOf(name, vertices, uvs, {}, every, every);
+    auto mesh = std::make_shared<Mesh>(name);
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetTriangles(gridTriangles(every, every));
+    mesh->SetUv(0, std::move(uvs));
     mesh->RecalculateNormals();
-    // The simpler shape, of the piece's own points: along an axis the cliff
-    // rises on, the lines from its foot to its top and the sides; along one
-    // it does not, the sides only.
+    // The simpler shape: along an axis the cliff rises on, the grid's lines
+    // from its foot to its top and the sides; along one it does not, the
+    // sides only.
     const std::vector<int> bends = {0, 2, 3, 4, 5, 6, PieceGrid - 1}, sides = {0, PieceGrid - 1};
     const bool alongU = h2 != h3 || h1 != h0, alongV = h0 != h3 || h1 != h2;
-    mesh->SetLowDetail(
-        gridOf(name, vertices, uvs, mesh->Normals(), alongU ? bends : sides, alongV ? bends : sides));
+    mesh->SetSimplerTriangles(std::make_shared<const std::vector<uint32_t>>(
+        gridTriangles(alongU ? bends : sides, alongV ? bends : sides)));
     return mesh;
 }
 

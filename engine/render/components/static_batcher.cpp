@@ -141,7 +141,7 @@ void StaticBatcher::add(const Renderer& r)
     Bounds b = r.WorldBounds();
     Vec3 c = b.Center();
     int cx = int(std::floor(c.x / CellSize)), cz = int(std::floor(c.z / CellSize));
-    const std::shared_ptr<const Mesh>& lowDetail = mesh->LowDetail();
+    const bool simpler = mesh->HasSimplerShape();
     Key key{material.get(), r.GetGameObject()->Layer(), r.CastShadows(), r.ReceiveShadows(), cx, cz};
     auto [it, added] = index.try_emplace(key, batches.size());
     // A batch whose geometry went cannot grow: the key starts a new one.
@@ -167,10 +167,10 @@ void StaticBatcher::add(const Renderer& r)
     batch.mesh->Append(*mesh, matrix, tint);
     // The first piece with a simpler shape gives the batch one, merged when
     // first drawn; pieces without one go into it as they are.
-    if (lowDetail && !batch.lowDetail)
+    if (simpler && !batch.lowDetail)
         batch.lowDetail = std::make_unique<Mesh>("StaticBatchLowDetail");
     if (batch.lowDetail && batch.lowDetailBuilt)
-        batch.lowDetail->Append(lowDetail ? *lowDetail : *mesh, matrix, tint);
+        batch.lowDetail->AppendSimpler(*mesh, matrix, tint);
     batch.pieces.push_back({r.GetMesh(), matrix, tint});
     batch.unchangedCalls = 0;
     batch.trimmed = false;
@@ -227,12 +227,7 @@ const Mesh* StaticBatcher::LowDetail(size_t index)
     if (onDemandVertices >= onDemandPerUpdate && !b.dropped)
         return Shape(index); // a later update merges it
     for (const Batch::Piece& piece : b.pieces)
-    {
-        const std::shared_ptr<const Mesh>& low = piece.mesh->LowDetail();
-        const Mesh& shape = low ? *low : *piece.mesh;
-        b.lowDetail->Append(shape, piece.matrix, piece.tint);
-        onDemandVertices += shape.VertexCount();
-    }
+        onDemandVertices += b.lowDetail->AppendSimpler(*piece.mesh, piece.matrix, piece.tint);
     b.lowDetailBuilt = true;
     if (b.trimmed)
         b.lowDetail->ShrinkToFit();

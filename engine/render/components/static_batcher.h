@@ -38,9 +38,9 @@ public:
     {
         std::shared_ptr<Material> material;
         std::unique_ptr<Mesh> mesh;
-        // The pieces' simpler shapes (Mesh::LowDetail), and the others' full
-        // ones, merged alike the first time the lowest quality draws the
-        // batch (LowDetail); null where no piece has a simpler shape.
+        // The pieces' simpler shapes (Mesh::AppendSimpler), and the others'
+        // full ones, merged alike the first time the lowest quality draws
+        // the batch (LowDetail); null where no piece has a simpler shape.
         std::unique_ptr<Mesh> lowDetail;
         // The pieces' meshes, where each goes and its colour, to merge the
         // shapes from.

@@ -11,8 +11,15 @@ void Mesh::changed()
     MarkChanged();
 }
 
+void Mesh::verticesBecome(size_t count)
+{
+    if (count != vertices.size())
+        simplerTriangles.reset();
+}
+
 void Mesh::SetVertices(std::vector<Vec3> positions)
 {
+    verticesBecome(positions.size());
     vertices = std::move(positions);
     RecalculateBounds();
     changed();
@@ -20,6 +27,7 @@ void Mesh::SetVertices(std::vector<Vec3> positions)
 
 void Mesh::SwapVertices(std::vector<Vec3>& positions)
 {
+    verticesBecome(positions.size());
     vertices.swap(positions);
     RecalculateBounds();
     changed();
@@ -53,6 +61,7 @@ void Mesh::SetUv(int channel, std::vector<Vec2> values)
 
 void Mesh::SetTriangles(std::vector<uint32_t> indices)
 {
+    simplerTriangles.reset();
     triangles = std::move(indices);
     changed();
 }
@@ -76,6 +85,7 @@ void DynamicGeometry::AddQuad(const Vec3& center, const Vec3& halfRight, const V
 
 void Mesh::Assign(const DynamicGeometry& geometry)
 {
+    simplerTriangles.reset();
     vertices.assign(geometry.positions.begin(), geometry.positions.end());
     normals.clear();
     colors.assign(geometry.colors.begin(), geometry.colors.end());
@@ -90,6 +100,7 @@ void Mesh::Assign(const DynamicGeometry& geometry)
 
 void Mesh::Clear()
 {
+    simplerTriangles.reset();
     vertices.clear();
     normals.clear();
     colors.clear();
@@ -222,6 +233,7 @@ void appendOptional(std::vector<T>& array, const std::vector<T>& source, size_t 
 
 void Mesh::Append(const Mesh& other, const Mat4& matrix, const Color& tint)
 {
+    simplerTriangles.reset();
     size_t base = vertices.size();
     size_t count = other.vertices.size();
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
@@ -261,6 +273,58 @@ void Mesh::Append(const Mesh& other, const Mat4& matrix, const Color& tint)
     for (uint32_t index : other.triangles)
         triangles.push_back(uint32_t(base) + index);
     changed();
+}
+
+size_t Mesh::AppendSimpler(const Mesh& other, const Mat4& matrix, const Color& tint)
+{
+    if (other.lowDetail)
+    {
+        Append(*other.lowDetail, matrix, tint);
+        return other.lowDetail->VertexCount();
+    }
+    if (other.simplerTriangles)
+        if (std::unique_ptr<Mesh> simpler = other.simplerCopy())
+        {
+            Append(*simpler, matrix, tint);
+            return simpler->VertexCount();
+        }
+    Append(other, matrix, tint);
+    return other.VertexCount();
+}
+
+std::unique_ptr<Mesh> Mesh::simplerCopy() const
+{
+    const std::vector<uint32_t>& indices = *simplerTriangles;
+    constexpr uint32_t unused = UINT32_MAX;
+    std::vector<uint32_t> renumbered(vertices.size(), unused);
+    for (uint32_t index : indices)
+    {
+        if (index >= vertices.size())
+            return nullptr;
+        renumbered[index] = 0;
+    }
+    auto out = std::make_unique<Mesh>(name);
+    uint32_t next = 0;
+    for (size_t i = 0; i < vertices.size(); ++i)
+        if (renumbered[i] != unused)
+        {
+            renumbered[i] = next++;
+            out->vertices.push_back(vertices[i]);
+            if (normals.size() == vertices.size())
+                out->normals.push_back(normals[i]);
+            if (colors.size() == vertices.size())
+                out->colors.push_back(colors[i]);
+            for (int c = 0; c < MaxUvSets; ++c)
+                if (uvs[c].size() == vertices.size())
+                    out->uvs[c].push_back(uvs[c][i]);
+            if (boneIndices.size() == vertices.size())
+                out->boneIndices.push_back(boneIndices[i]);
+        }
+    out->triangles.reserve(indices.size());
+    for (uint32_t index : indices)
+        out->triangles.push_back(renumbered[index]);
+    out->RecalculateBounds();
+    return out;
 }
 
 } // namespace qg

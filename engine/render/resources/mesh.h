@@ -90,6 +90,16 @@ public:
     // Any change to this mesh lets it go.
     const std::shared_ptr<const Mesh>& LowDetail() const { return lowDetail; }
     void SetLowDetail(std::shared_ptr<const Mesh> mesh) { lowDetail = std::move(mesh); }
+    // A simpler shape drawn with this mesh's own vertices: fewer triangles
+    // over some of them, in the same bounds, shared by the meshes of one
+    // model. Unlike LowDetail it stays while only the vertices' values
+    // change; other triangles or another number of vertices let it go.
+    const std::shared_ptr<const std::vector<uint32_t>>& SimplerTriangles() const { return simplerTriangles; }
+    void SetSimplerTriangles(std::shared_ptr<const std::vector<uint32_t>> indices)
+    {
+        simplerTriangles = std::move(indices);
+    }
+    bool HasSimplerShape() const { return lowDetail || simplerTriangles; }
 
     // Area-weighted face normals summed per vertex.
     void RecalculateNormals();
@@ -105,9 +115,18 @@ public:
     // transpose), with colours and coordinates; missing arrays get defaults.
     // Its colours (white where it has none) are multiplied by tint.
     void Append(const Mesh& other, const Mat4& matrix, const Color& tint = Color::White());
+    // Appends other's simpler shape so: its LowDetail, else its simpler
+    // triangles with only the vertices they use, else all of it. Returns the
+    // vertices appended.
+    size_t AppendSimpler(const Mesh& other, const Mat4& matrix, const Color& tint = Color::White());
 
 private:
     void changed();
+    // Another number of vertices or other triangles end the simpler triangles.
+    void verticesBecome(size_t count);
+    // The vertices the simpler triangles use, in their order, and the
+    // triangles over them; null when an index lies past the vertices.
+    std::unique_ptr<Mesh> simplerCopy() const;
 
     std::string name;
     std::vector<Vec3> vertices;
@@ -119,6 +138,7 @@ private:
     Bounds bounds;
     bool released = false;
     std::shared_ptr<const Mesh> lowDetail;
+    std::shared_ptr<const std::vector<uint32_t>> simplerTriangles;
 };
 
 } // namespace qg

@@ -4,7 +4,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace qg
 {
@@ -102,6 +104,53 @@ TEST(Mesh, AppendPlacesGeometryAndKeepsChannelsAligned)
     EXPECT_EQ(merged.Colors()[0], Color::White());
     EXPECT_EQ(merged.Colors()[4], Color::Red());
     EXPECT_EQ(merged.GetBounds().max.x, 14.0f);
+}
+
+// Simpler triangles draw with only the vertices they use, the vertices' own
+// values carried; they stay while only values change and go with other
+// triangles or another number of vertices. A low-detail mesh comes first.
+TEST(Mesh, SimplerTrianglesAppendOnlyTheVerticesTheyUse)
+{
+    Mesh strip; // three quads along x, the middle column of vertices left out by the simpler triangles
+    strip.SetVertices({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 0, 1}, {1, 0, 1}, {2, 0, 1}});
+    strip.SetTriangles({4, 3, 1, 0, 1, 3, 5, 4, 2, 1, 2, 4});
+    strip.SetColors(
+        {Color::Red(), Color::Green(), Color::Blue(), Color::Red(), Color::Green(), Color::Blue()});
+    const auto simpler =
+        std::make_shared<const std::vector<uint32_t>>(std::vector<uint32_t>{5, 3, 2, 0, 2, 3});
+    strip.SetSimplerTriangles(simpler);
+
+    Mesh merged;
+    EXPECT_EQ(merged.AppendSimpler(strip, glm::translate(Mat4(1.0f), Vec3(0, 1, 0))), 4u);
+    ASSERT_TRUE(merged.IsConsistent());
+    EXPECT_EQ(merged.Vertices(), (std::vector<Vec3>{{0, 1, 0}, {2, 1, 0}, {0, 1, 1}, {2, 1, 1}}));
+    EXPECT_EQ(merged.Triangles(), (std::vector<uint32_t>{3, 2, 1, 0, 1, 2}));
+    EXPECT_EQ(merged.Colors()[1], Color::Blue());
+    EXPECT_EQ(merged.GetBounds().max, Vec3(2, 1, 1));
+
+    Mesh copy = strip;
+    copy.SetVertices(std::vector<Vec3>(6, Vec3(3.0f)));
+    copy.SetUv(0, std::vector<Vec2>(6, Vec2(0.5f)));
+    copy.RecalculateNormals();
+    EXPECT_EQ(copy.SimplerTriangles(), simpler) << "values changed, not the vertices' number";
+    copy.SetVertices(std::vector<Vec3>(5, Vec3(3.0f)));
+    EXPECT_EQ(copy.SimplerTriangles(), nullptr);
+    copy = strip;
+    copy.SetTriangles({0, 1, 3});
+    EXPECT_EQ(copy.SimplerTriangles(), nullptr);
+
+    // An index past the vertices draws the whole mesh.
+    Mesh broken = strip;
+    broken.SetSimplerTriangles(std::make_shared<const std::vector<uint32_t>>(std::vector<uint32_t>{0, 1, 9}));
+    Mesh whole;
+    EXPECT_EQ(whole.AppendSimpler(broken, Mat4(1.0f)), 6u);
+    EXPECT_EQ(whole.IndexCount(), 12u);
+
+    Mesh low = groundQuad();
+    strip.SetLowDetail(std::make_shared<const Mesh>(low));
+    Mesh fromLow;
+    EXPECT_EQ(fromLow.AppendSimpler(strip, Mat4(1.0f)), 4u);
+    EXPECT_EQ(fromLow.Vertices(), low.Vertices());
 }
 
 // Every face of the closed primitives and of their simpler shapes winds
