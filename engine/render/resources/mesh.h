@@ -122,7 +122,7 @@ public:
 
 private:
     void changed();
-    // Another number of vertices or other triangles end the simpler triangles.
+    // Another number of vertices ends the simpler triangles.
     void verticesBecome(size_t count);
     // The vertices the simpler triangles use, in their order, and the
     // triangles over them; null when an index lies past the vertices.
