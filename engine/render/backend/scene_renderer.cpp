@@ -295,7 +295,7 @@ void SceneRenderer::renderShadowMap(Camera& camera, int resolution, int maxResol
     // there, in view or not, in its pieces there, which the map keeps while
     // the box and they stay as they are, and the rest of the casters in view.
     const Frustum box(view.shadowMatrix);
-    const bool lowDetail = QualitySettings::Current().lowDetailMeshes;
+    const QualityLevel& quality = QualitySettings::Current();
     stillCasters.clear();
     stillRuns.clear();
     stillItemRuns.clear();
@@ -309,7 +309,7 @@ void SceneRenderer::renderShadowMap(Camera& camera, int resolution, int maxResol
             batchMeshes.push_back(b.lowDetail.get());
         if (!b.castShadows || !layerVisible(camera.cullingMask, b.layer) || !box.Intersects(b.bounds))
             continue;
-        const Mesh* mesh = lowDetail ? batcher.LowDetail(i) : batcher.Shape(i);
+        const Mesh* mesh = batchShape(i, quality);
         signature.push_back({mesh->Id(), mesh->Version(), b.bounds});
         const auto first = uint32_t(stillRuns.size());
         const std::vector<MeshSection>& pieces = sections.PiecesOf(*mesh);
@@ -386,6 +386,15 @@ bool SceneRenderer::stillAcross(const Mat4& matrix) const
         if (before.Intersects(mark.bounds) && !within(stillSignature, mark))
             return false;
     return true;
+}
+
+const Mesh* SceneRenderer::batchShape(size_t index, const QualityLevel& quality)
+{
+    // Where only the terrain's simpler shapes are drawn, a batch holding a
+    // piece's own simpler mesh keeps its full shape.
+    const bool simpler =
+        quality.lowDetailMeshes || (quality.simplerTerrain && !batcher.Batches()[index].simplerMeshes);
+    return simpler ? batcher.LowDetail(index) : batcher.Shape(index);
 }
 
 int SceneRenderer::shadowResolution(const QualityLevel& quality) const
@@ -745,7 +754,7 @@ const Light* SceneRenderer::collectView(World& world, Camera& camera, bool cull)
         }
         // The shadow map draws batches whole, on its own: in view, a batch
         // is drawn in its pieces in view.
-        const Mesh* mesh = quality.lowDetailMeshes ? batcher.LowDetail(i) : batcher.Shape(i);
+        const Mesh* mesh = batchShape(i, quality);
         if (addInView(cull ? sections.PiecesOf(*mesh) : noSections, mesh, b.material.get(), Mat4(1.0f), true,
                       b.bounds, b.castShadows, b.receiveShadows))
             ++frame.staticBatches;

@@ -122,6 +122,9 @@ private:
     // The view's resolution scale at a quality's: that one while the scene
     // fills enough of the view for it to pay (see the .cpp), else full.
     float chooseScale(float qualityScale);
+    // The shape a quality draws static batch index with: its simpler one
+    // where the quality draws every piece's (StaticBatcher::LowDetail).
+    const Mesh* batchShape(size_t index, const QualityLevel& quality);
     // Merges what of the world's static renderers the frame has room for.
     void updateBatches(World& world);
     // Since the world's frame began; since orElse for a world not attached.

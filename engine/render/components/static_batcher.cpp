@@ -169,6 +169,7 @@ void StaticBatcher::add(const Renderer& r)
     // first drawn; pieces without one go into it as they are.
     if (simpler && !batch.lowDetail)
         batch.lowDetail = std::make_unique<Mesh>("StaticBatchLowDetail");
+    batch.simplerMeshes = batch.simplerMeshes || mesh->LowDetail();
     if (batch.lowDetail && batch.lowDetailBuilt)
         batch.lowDetail->AppendSimpler(*mesh, matrix, tint);
     batch.pieces.push_back({r.GetMesh(), matrix, tint});

@@ -39,8 +39,8 @@ public:
         std::shared_ptr<Material> material;
         std::unique_ptr<Mesh> mesh;
         // The pieces' simpler shapes (Mesh::AppendSimpler), and the others'
-        // full ones, merged alike the first time the lowest quality draws
-        // the batch (LowDetail); null where no piece has a simpler shape.
+        // full ones, merged alike the first time a quality draws the batch
+        // with them (LowDetail); null where no piece has a simpler shape.
         std::unique_ptr<Mesh> lowDetail;
         // The pieces' meshes, where each goes and its colour, to merge the
         // shapes from.
@@ -51,6 +51,9 @@ public:
             Color tint;
         };
         std::vector<Piece> pieces;
+        // A piece's simpler shape is a mesh of its own (Mesh::LowDetail),
+        // not its outline over fewer triangles.
+        bool simplerMeshes = false;
         bool lowDetailBuilt = false;
         // The full shape let go while nothing drew it; Shape merges it again.
         bool dropped = false;

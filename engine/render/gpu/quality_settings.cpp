@@ -11,10 +11,11 @@ const std::vector<QualityLevel>& QualitySettings::Levels()
     static const std::vector<QualityLevel> levels = {
         // The pixels drawn cost the most on a weak GPU: each level below
         // draws fewer, and shades each more cheaply. Where the pixels are
-        // few, the vertices are the cost: the lowest level sends fewer.
-        {"MobileLow", 0, false, 0, 64, 0.5f, false, true, true},
-        {"MobileHigh", 2, false, 0, 256, 0.7f, true, false, false},
-        {"MobileFantastic", 4, true, 2048, 1000, 1.0f, true, false, false},
+        // few, the vertices are the cost: the lowest level sends fewer, and
+        // the middle one fewer for the terrain, whose outline stays.
+        {"MobileLow", 0, false, 0, 64, 0.5f, false, true, true, true},
+        {"MobileHigh", 2, false, 0, 256, 0.7f, true, false, false, true},
+        {"MobileFantastic", 4, true, 2048, 1000, 1.0f, true, false, false, false},
     };
     return levels;
 }

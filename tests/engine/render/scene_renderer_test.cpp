@@ -802,41 +802,77 @@ TEST(QualitySettings, NamedLevelsInIndexOrder)
 }
 
 // The lowest quality draws the simpler shape of what has one, static pieces
-// merged and things drawn on their own alike; the others draw the full shape.
-TEST_F(SceneRendererTest, TheLowestQualityDrawsTheSimplerShapes)
+// merged and things drawn on their own alike; High only a terrain piece's
+// (its outline over fewer triangles), in a batch of no other kind; Fantastic
+// the full shapes.
+TEST_F(SceneRendererTest, EachQualityDrawsTheSimplerShapesItAllows)
 {
     AddCamera({2, 10, -10}, {2, 0, 0});
-    auto material = Material::Create("VertexLit");
+    auto props = Material::Create("VertexLit");
     for (auto [type, x] :
          {std::pair{PrimitiveType::Sphere, 1.0f}, {PrimitiveType::Sphere, 3.0f}, {PrimitiveType::Box, 2.0f}})
     {
         MeshRenderer* piece = AddPrimitive(type, {x, 0, 1});
-        piece->SetSharedMaterial(material);
+        piece->SetSharedMaterial(props);
         piece->SetStatic(true);
     }
     AddPrimitive(PrimitiveType::Sphere, {2, 0, -1});
+    // A flat 2 x 2 grid of 8 triangles, whose simpler shape is its 2 corners'.
+    auto grid = std::make_shared<Mesh>("grid");
+    grid->SetVertices({{0, 0, 0},
+                       {0.5f, 0, 0},
+                       {1, 0, 0},
+                       {0, 0, 0.5f},
+                       {0.5f, 0, 0.5f},
+                       {1, 0, 0.5f},
+                       {0, 0, 1},
+                       {0.5f, 0, 1},
+                       {1, 0, 1}});
+    grid->SetTriangles({0, 3, 1, 1, 3, 4, 1, 4, 2, 2, 4, 5, 3, 6, 4, 4, 6, 7, 4, 7, 5, 5, 7, 8});
+    grid->SetSimplerTriangles(
+        std::make_shared<const std::vector<uint32_t>>(std::vector<uint32_t>{0, 6, 2, 2, 6, 8}));
+    // Ground casts no shadow: a batch of its own.
+    auto addGrid = [&](const Vec3& at, bool ground)
+    {
+        GameObject* o = world.CreateObject("grid");
+        o->GetTransform().SetPosition(at);
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->SetMesh(grid);
+        r->SetSharedMaterial(props);
+        r->SetCastShadows(!ground);
+        r->SetStatic(true);
+    };
+    addGrid({0, 0, 2}, true);
+    addGrid({1, 0, 2}, true);
+    addGrid({3, 0, 2}, false); // in the round props' batch
     auto triangles = [](PrimitiveType type, bool low)
     {
         const Mesh& mesh = *PrimitiveMesh(type);
         return int((low && mesh.LowDetail() ? *mesh.LowDetail() : mesh).IndexCount() / 3);
     };
-    for (const char* level : {"MobileFantastic", "MobileHigh", "MobileLow"})
+    const int sphere = triangles(PrimitiveType::Sphere, false),
+              lowSphere = triangles(PrimitiveType::Sphere, true), box = triangles(PrimitiveType::Box, false);
+    struct Case
     {
-        SCOPED_TRACE(level);
-        QualityLevels::Set(QualitySettings::Find(level), true);
+        const char* level;
+        int triangles;
+    };
+    for (const Case& c :
+         {Case{"MobileFantastic", 3 * sphere + box + 3 * 8}, Case{"MobileHigh", 3 * sphere + box + 2 * 2 + 8},
+          Case{"MobileLow", 3 * lowSphere + box + 3 * 2}})
+    {
+        SCOPED_TRACE(c.level);
+        QualityLevels::Set(QualitySettings::Find(c.level), true);
         Frame();
-        const bool low = QualitySettings::Current().lowDetailMeshes;
-        EXPECT_EQ(low, std::string(level) == "MobileLow");
-        EXPECT_EQ(null->Stats().triangles,
-                  3 * triangles(PrimitiveType::Sphere, low) + triangles(PrimitiveType::Box, low));
-        EXPECT_EQ(renderer->LastFrame().staticBatches, 1)
+        EXPECT_EQ(null->Stats().triangles, c.triangles);
+        EXPECT_EQ(renderer->LastFrame().staticBatches, 2)
             << "the box, which has no simpler shape, joins the spheres";
     }
     QualityLevels::Reset();
 }
 
-// Above the lowest quality no batch holds its pieces' simpler shapes; the
-// lowest merges them as it first draws each batch, within its budget an
+// Above the lowest quality no batch of round props holds their simpler
+// shapes; the lowest merges them as it first draws each batch, within its budget an
 // update (the rest draw their full shape meanwhile), and a batch whose
 // geometry went keeps the merged shape until the device holds that too.
 TEST_F(SceneRendererTest, SimplerShapesAreMergedOnlyOnceTheLowestQualityDrawsThem)
