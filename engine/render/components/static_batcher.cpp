@@ -57,7 +57,6 @@ bool StaticBatcher::Update(const World& world, size_t vertexBudget)
 void StaticBatcher::rebuild(const World& world, size_t vertexBudget)
 {
     batches.clear();
-    releasedCount = 0;
     sources.clear();
     looks.clear();
     lookOfMaterial.clear();
@@ -184,9 +183,17 @@ void StaticBatcher::letGo(Mesh& mesh)
     mesh.ReleaseGeometry();
 }
 
-void StaticBatcher::giveBack()
+void StaticBatcher::dropFullShape(Batch& b)
 {
-    if (bytesLetGo < LetGoPerCall)
+    bytesLetGo += b.mesh->GeometryBytes();
+    b.mesh = std::make_unique<Mesh>("StaticBatch");
+    b.mesh->ReleaseGeometry();
+    b.dropped = true;
+}
+
+void StaticBatcher::giveBack(bool paused)
+{
+    if (bytesLetGo == 0 || (bytesLetGo < LetGoPerCall && !paused))
         return;
     ReturnFreeMemory();
     bytesLetGo = 0;
@@ -199,7 +206,10 @@ const Mesh* StaticBatcher::Shape(size_t index)
     if (!b.dropped)
         return b.mesh.get();
     if (onDemandVertices >= onDemandPerUpdate && b.lowDetailBuilt)
+    {
+        b.lowDrawn = true;
         return b.lowDetail.get(); // a later update merges it
+    }
     b.mesh->Clear();
     for (const Batch::Piece& piece : b.pieces)
     {
@@ -209,11 +219,7 @@ const Mesh* StaticBatcher::Shape(size_t index)
     b.dropped = false;
     b.unchangedCalls = 0;
     b.trimmed = false;
-    if (b.released)
-    {
-        b.released = false;
-        --releasedCount;
-    }
+    b.released = false;
     return b.mesh.get();
 }
 
@@ -223,21 +229,22 @@ const Mesh* StaticBatcher::LowDetail(size_t index)
     if (!b.lowDetail)
         return Shape(index);
     if (b.lowDetailBuilt)
+    {
+        b.lowDrawn = true;
         return b.lowDetail.get();
+    }
     // Merging the simpler shape costs less than the full one again.
     if (onDemandVertices >= onDemandPerUpdate && !b.dropped)
         return Shape(index); // a later update merges it
+    b.lowDetail->Clear();    // of a shape that went undrawn
     for (const Batch::Piece& piece : b.pieces)
         onDemandVertices += b.lowDetail->AppendSimpler(*piece.mesh, piece.matrix, piece.tint);
     b.lowDetailBuilt = true;
+    b.lowDrawn = true;
     if (b.trimmed)
         b.lowDetail->ShrinkToFit();
-    if (b.released)
-    {
-        // The device is to hold the new shape before it goes too.
-        b.released = false;
-        --releasedCount;
-    }
+    // The device is to hold the new shape before it goes too.
+    b.released = false;
     return b.lowDetail.get();
 }
 

@@ -62,11 +62,13 @@ public:
         bool castShadows = false;
         bool receiveShadows = false;
         size_t sourceCount = 0;
-        int unchangedCalls = 0; // of ReleaseHeld since it last grew
-        int undrawnCalls = 0;   // of ReleaseHeld since one after Shape gave the full shape
-        bool drawn = false;     // Shape gave the full shape since the last ReleaseHeld
-        bool released = false;  // whatever of its geometry a device held went
-        bool trimmed = false;   // its arrays kept no room to grow once it settled
+        int unchangedCalls = 0;  // of ReleaseHeld since it last grew
+        int undrawnCalls = 0;    // of ReleaseHeld since one after Shape gave the full shape
+        bool drawn = false;      // Shape gave the full shape since the last ReleaseHeld
+        int lowUndrawnCalls = 0; // the same for the simpler shape
+        bool lowDrawn = false;   // and LowDetail
+        bool released = false;   // whatever of its geometry a device held went
+        bool trimmed = false;    // its arrays kept no room to grow once it settled
 
         bool HasLowDetail() const { return lowDetail != nullptr; }
     };
@@ -102,9 +104,11 @@ public:
     // calls, with nothing pending, lets its geometry go from memory once
     // held(mesh) says a device holds it (its simpler shape, once merged, when
     // that is held too), and until then gives back its arrays' spare room.
-    // A full shape no device holds that Shape has not given for settleCalls
-    // calls is dropped too, to be merged again when drawn. A static renderer
-    // that comes later starts a batch of its own.
+    // A full shape that Shape has not given for settleCalls calls is dropped
+    // too, to be merged again when drawn, where no device holds it or where
+    // one holds the simpler shape that is drawn instead; so is a simpler
+    // shape no device holds that LowDetail has not given for settleCalls
+    // calls. A static renderer that comes later starts a batch of its own.
     template <class Held> void ReleaseHeld(Held&& held);
     int settleCalls = 30;
 
@@ -123,11 +127,15 @@ private:
     std::pair<std::shared_ptr<Material>, Color> lookOf(const std::shared_ptr<Material>& material);
     // Releases mesh's geometry, counting the bytes towards giveBack.
     void letGo(Mesh& mesh);
+    // Puts an empty mesh in place of b's full shape, so that every copy of
+    // it goes; Shape merges it again.
+    void dropFullShape(Batch& b);
     // Hands the heap's free pages back once batches let LetGoPerCall bytes
-    // go: a level's worth of them otherwise stays resident as free heap.
-    // A call lets about that much go at most, so that the pages go back a
-    // few at a time, not in one long frame.
-    void giveBack();
+    // go, or fewer once they let nothing more go (paused): a level's worth
+    // of them otherwise stays resident as free heap. A call lets about that
+    // much go at most, so that the pages go back a few at a time, not in one
+    // long frame.
+    void giveBack(bool paused);
     static constexpr size_t LetGoPerCall = 4 << 20;
 
     std::vector<Batch> batches;
@@ -153,19 +161,25 @@ private:
     bool pending = false;
     size_t lastMerged = 0;
     size_t onDemandVertices = 0; // merged by Shape and LowDetail since the last update
-    size_t releasedCount = 0;    // batches whose geometry went, all of it a device held
     size_t bytesLetGo = 0;       // since the heap last gave its free pages back
 };
 
 template <class Held> void StaticBatcher::ReleaseHeld(Held&& held)
 {
-    if (pending || releasedCount == batches.size())
+    if (pending)
         return;
     const size_t before = bytesLetGo;
     for (Batch& b : batches)
     {
         b.undrawnCalls = b.drawn ? 0 : b.undrawnCalls + 1;
         b.drawn = false;
+        b.lowUndrawnCalls = b.lowDrawn ? 0 : b.lowUndrawnCalls + 1;
+        b.lowDrawn = false;
+        // Drawn with its simpler shape alone, a batch lets the device's copy
+        // of its full shape go too.
+        if (b.undrawnCalls > settleCalls && !b.dropped && b.lowDetailBuilt && held(*b.lowDetail) &&
+            held(*b.mesh))
+            dropFullShape(b);
         if (b.released || ++b.unchangedCalls <= settleCalls || bytesLetGo - before >= LetGoPerCall)
             continue;
         Mesh* lowDetail = b.lowDetailBuilt ? b.lowDetail.get() : nullptr;
@@ -176,11 +190,14 @@ template <class Held> void StaticBatcher::ReleaseHeld(Held&& held)
         }
         if (lowDetail && !lowDetail->GeometryReleased() && held(*lowDetail))
             letGo(*lowDetail);
-        if (b.mesh->GeometryReleased() && (!lowDetail || lowDetail->GeometryReleased()))
+        else if (lowDetail && !lowDetail->GeometryReleased() && b.lowUndrawnCalls > settleCalls)
         {
-            b.released = true;
-            ++releasedCount;
+            letGo(*lowDetail);
+            b.lowDetailBuilt = false;
+            lowDetail = nullptr;
         }
+        if (b.mesh->GeometryReleased() && (!lowDetail || lowDetail->GeometryReleased()))
+            b.released = true;
         else if (!b.trimmed)
         {
             for (Mesh* mesh : {b.mesh.get(), lowDetail})
@@ -189,7 +206,7 @@ template <class Held> void StaticBatcher::ReleaseHeld(Held&& held)
             b.trimmed = true;
         }
     }
-    giveBack();
+    giveBack(bytesLetGo == before);
 }
 
 } // namespace qg

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/quality_levels.h"
 #include "engine/render/components/vignette_effect.h"
+#include "engine/render/gpu/gpu_resource.h"
 #include "engine/render/gpu/texture.h"
 #include "render_fixture.h"
 
@@ -871,10 +872,41 @@ TEST_F(SceneRendererTest, EachQualityDrawsTheSimplerShapesItAllows)
     QualityLevels::Reset();
 }
 
+// A simpler shape merged but never drawn (nothing of the batch in view)
+// does not stay in memory: it goes once the batch settles, and is merged
+// again if it is drawn after all.
+TEST_F(SceneRendererTest, ASimplerShapeNeverDrawnGoes)
+{
+    AddCamera({0, 30, -20}, {0, 0, 0});
+    MeshRenderer* piece = AddPrimitive(PrimitiveType::Sphere, {0, 0, 1});
+    piece->SetStatic(true);
+    StaticBatcher& batcher = renderer->Batcher();
+    batcher.settleCalls = 1;
+    QualityLevels::Set(QualitySettings::Find("MobileFantastic"), true);
+    Frame();
+    ASSERT_EQ(batcher.Batches().size(), 1u);
+    const StaticBatcher::Batch& batch = batcher.Batches()[0];
+    const size_t lowVertices = PrimitiveMesh(PrimitiveType::Sphere)->LowDetail()->VertexCount();
+    ASSERT_EQ(batcher.LowDetail(0), batch.lowDetail.get());
+    EXPECT_EQ(batch.lowDetail->VertexCount(), lowVertices);
+    for (int call = 0; call < 3; ++call)
+    {
+        batcher.Shape(0); // the full shape is drawn, not held yet
+        batcher.ReleaseHeld([](const Mesh&) { return false; });
+    }
+    EXPECT_TRUE(batch.lowDetail->GeometryReleased());
+    EXPECT_FALSE(batch.mesh->GeometryReleased());
+    EXPECT_EQ(batcher.LowDetail(0)->VertexCount(), lowVertices);
+    EXPECT_FALSE(batch.lowDetail->GeometryReleased());
+    QualityLevels::Reset();
+}
+
 // Above the lowest quality no batch of round props holds their simpler
-// shapes; the lowest merges them as it first draws each batch, within its budget an
-// update (the rest draw their full shape meanwhile), and a batch whose
-// geometry went keeps the merged shape until the device holds that too.
+// shapes; the lowest merges them as it first draws each batch, within its
+// budget an update (the rest draw their full shape meanwhile), and a batch
+// whose geometry went keeps the merged shape until the device holds that
+// too. Drawn with its simpler shape alone, a batch lets its full one go,
+// the device's copy too.
 TEST_F(SceneRendererTest, SimplerShapesAreMergedOnlyOnceTheLowestQualityDrawsThem)
 {
     const float cell = StaticBatcher::CellSize;
@@ -913,16 +945,21 @@ TEST_F(SceneRendererTest, SimplerShapesAreMergedOnlyOnceTheLowestQualityDrawsThe
         EXPECT_EQ(null->Stats().triangles, triangles[frame]);
     }
     EXPECT_EQ(last.lowDetail->VertexCount(), sphere.LowDetail()->VertexCount());
+    const uint64_t heldFull = last.mesh->Id();
     batcher.ReleaseHeld([](const Mesh& mesh) { return mesh.Name() != "StaticBatchLowDetail"; });
     EXPECT_FALSE(last.lowDetail->GeometryReleased()) << "not held yet";
+    ASSERT_FALSE(last.dropped) << "the device holds the full shape, not yet the simpler one";
     batcher.ReleaseHeld([](const Mesh&) { return true; });
     EXPECT_TRUE(last.lowDetail->GeometryReleased());
+    const std::vector<uint64_t> released = GpuResource::DrainReleased();
+    EXPECT_NE(std::find(released.begin(), released.end(), heldFull), released.end())
+        << "the device's copy of the full shape goes";
 
-    // Undrawn at the lowest quality, the first two full shapes were dropped;
-    // back above it, they merge again within the budget, the simpler shape
-    // drawn meanwhile, and the one the device holds draws as it is.
+    // Undrawn at the lowest quality, every full shape was dropped; back
+    // above it, they merge again within the budget, the simpler shape drawn
+    // meanwhile.
     const auto& batches = batcher.Batches();
-    ASSERT_TRUE(batches[0].dropped && batches[1].dropped && !last.dropped);
+    ASSERT_TRUE(batches[0].dropped && batches[1].dropped && last.dropped);
     QualityLevels::Set(QualitySettings::Find("MobileFantastic"), true);
     auto drawn = [this](const Mesh* mesh)
     {
@@ -930,17 +967,18 @@ TEST_F(SceneRendererTest, SimplerShapesAreMergedOnlyOnceTheLowestQualityDrawsThe
                            [mesh](const DrawItem& item) { return item.mesh == mesh; });
     };
     const std::vector<const Mesh*> shown[] = {
-        {batches[0].mesh.get(), batches[1].lowDetail.get(), last.mesh.get()},
+        {batches[0].mesh.get(), batches[1].lowDetail.get(), last.lowDetail.get()},
+        {batches[0].mesh.get(), batches[1].mesh.get(), last.lowDetail.get()},
         {batches[0].mesh.get(), batches[1].mesh.get(), last.mesh.get()}};
-    for (int frame = 0; frame < 2; ++frame)
+    for (int frame = 0; frame < 3; ++frame)
     {
         SCOPED_TRACE(frame);
         Frame();
         for (const Mesh* mesh : shown[frame])
             EXPECT_TRUE(drawn(mesh)) << mesh->Name();
     }
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(batches[i].mesh->VertexCount(), sphere.VertexCount());
+    for (const auto& b : batches)
+        EXPECT_EQ(b.mesh->VertexCount(), sphere.VertexCount());
     QualityLevels::Reset();
 }
 
