@@ -191,9 +191,10 @@ void StaticBatcher::dropFullShape(Batch& b)
     b.dropped = true;
 }
 
-void StaticBatcher::giveBack(bool paused)
+void StaticBatcher::giveBack(bool letGoNow)
 {
-    if (bytesLetGo == 0 || (bytesLetGo < LetGoPerCall && !paused))
+    quietCalls = letGoNow ? 0 : quietCalls + 1;
+    if (bytesLetGo == 0 || (bytesLetGo < LetGoPerCall && quietCalls <= settleCalls))
         return;
     ReturnFreeMemory();
     bytesLetGo = 0;

@@ -131,11 +131,11 @@ private:
     // it goes; Shape merges it again.
     void dropFullShape(Batch& b);
     // Hands the heap's free pages back once batches let LetGoPerCall bytes
-    // go, or fewer once they let nothing more go (paused): a level's worth
-    // of them otherwise stays resident as free heap. A call lets about that
-    // much go at most, so that the pages go back a few at a time, not in one
-    // long frame.
-    void giveBack(bool paused);
+    // go, or fewer once they have let nothing more go for settleCalls calls:
+    // a level's worth of them otherwise stays resident as free heap. A call
+    // lets about that much go at most, so that the pages go back a few at a
+    // time, not in one long frame.
+    void giveBack(bool letGoNow);
     static constexpr size_t LetGoPerCall = 4 << 20;
 
     std::vector<Batch> batches;
@@ -162,6 +162,7 @@ private:
     size_t lastMerged = 0;
     size_t onDemandVertices = 0; // merged by Shape and LowDetail since the last update
     size_t bytesLetGo = 0;       // since the heap last gave its free pages back
+    int quietCalls = 0;          // of ReleaseHeld since it last let any go
 };
 
 template <class Held> void StaticBatcher::ReleaseHeld(Held&& held)
@@ -206,7 +207,7 @@ template <class Held> void StaticBatcher::ReleaseHeld(Held&& held)
             b.trimmed = true;
         }
     }
-    giveBack(bytesLetGo == before);
+    giveBack(bytesLetGo != before);
 }
 
 } // namespace qg
