@@ -19,8 +19,9 @@ struct QualityLevel
     bool outlines;         // the outline pass of outlined models
     bool vertexLighting;   // lit models are lit per vertex, not per pixel
     bool lowDetailMeshes;  // meshes with a simpler shape are drawn with it
-    bool simplerTerrain;   // only those whose simpler shape keeps their
-                           // outline are (Mesh::SimplerTriangles: terrain)
+    bool simplerTerrain;   // those whose simpler shape keeps their outline
+                           // (Mesh::SimplerTriangles, the terrain's) are,
+                           // even where lowDetailMeshes is off
 };
 
 // The named quality levels "MobileLow", "MobileHigh" and "MobileFantastic",
