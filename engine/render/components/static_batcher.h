@@ -176,8 +176,8 @@ template <class Held> void StaticBatcher::ReleaseHeld(Held&& held)
         b.drawn = false;
         b.lowUndrawnCalls = b.lowDrawn ? 0 : b.lowUndrawnCalls + 1;
         b.lowDrawn = false;
-        // Drawn with its simpler shape alone, a batch lets the device's copy
-        // of its full shape go too.
+        // A full shape undrawn for settleCalls calls while the device holds
+        // the simpler one goes from the device too, in view or not.
         if (b.undrawnCalls > settleCalls && !b.dropped && b.lowDetailBuilt && held(*b.lowDetail) &&
             held(*b.mesh))
             dropFullShape(b);
