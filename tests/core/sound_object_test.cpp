@@ -187,6 +187,40 @@ TEST_F(ObjectSoundTest, RunningLoopFollowsRunsAndRestartsAfter120Seconds)
     EXPECT_EQ(backend->PlaysOf("run").size(), 4u);
 }
 
+// A hit the runner plays becomes its current sound; once it is over the
+// loop starts anew in place of the one left playing, and both stop when the
+// runner stops: one loop plays at a time, however many hits come between.
+TEST_F(ObjectSoundTest, ASoundPlayedWhileRunningLeavesOneLoopPlaying)
+{
+    GameObject* runner = world.CreateObject("Runner");
+    auto* moving = runner->AddComponent<MovingAudio>();
+    moving->SetSounds(scheme);
+    MovingAudio::Movement movement{3.0f, false};
+    moving->movingObj = [&movement] { return movement; };
+    step();
+    PlaySound* first = moving->RunningLoop();
+    ASSERT_NE(first, nullptr);
+    for (int hit = 0; hit < 3; ++hit)
+    {
+        moving->Play(SoundType::Hit, true);
+        EXPECT_NE(moving->CurrentSound(), moving->RunningLoop());
+        stepSeconds(1.5f); // the hit is over and back in the pool
+        ASSERT_NE(moving->RunningLoop(), nullptr);
+        EXPECT_EQ(moving->CurrentSound(), moving->RunningLoop());
+        EXPECT_EQ(level.pool->LentCount(), 1u) << "after hit " << hit;
+    }
+    EXPECT_EQ(backend->PlaysOf("run").size(), 4u);
+    EXPECT_EQ(backend->PlayingVoices().size(), 1u);
+
+    moving->Play(SoundType::Hit, true);
+    PlaySound* loop = moving->RunningLoop();
+    movement.speed = 0.0f;
+    step();
+    EXPECT_EQ(moving->RunningLoop(), nullptr);
+    EXPECT_FALSE(loop->IsPlaying());
+    EXPECT_EQ(level.pool->LentCount(), 0u);
+}
+
 TEST_F(ObjectSoundTest, SceneLoopPlaysAtEffectsVolumeAndFollowsIt)
 {
     GameObject* spot = world.CreateObject("Waterfall");
