@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/maths.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qg
@@ -57,11 +58,17 @@ public:
     virtual void Prepare(const ClipPtr&) {}
     virtual void SetParams(VoiceId voice, const VoiceParams& params) = 0;
     virtual void Play(VoiceId voice) = 0;
+    // Moves a playing voice to this many seconds into its clip (a looping
+    // clip wraps); streamed clips play on from where they are.
+    virtual void Seek(VoiceId voice, float seconds) = 0;
     virtual void Stop(VoiceId voice) = 0;
     virtual void Pause(VoiceId voice) = 0;
     virtual void UnPause(VoiceId voice) = 0;
     // A paused voice counts as playing.
     virtual bool IsPlaying(VoiceId voice) const = 0;
+    // How many voices the device plays at once. CreateVoice gives 0 when it
+    // has no more.
+    virtual size_t VoiceLimit() const = 0;
 
     virtual void SetListener(const Vec3& position, const Quat& rotation) = 0;
 

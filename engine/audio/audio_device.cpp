@@ -11,6 +11,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
 
+#include <algorithm>
+
 namespace qg
 {
 
@@ -81,6 +83,88 @@ std::vector<AudioListener*>& AudioDevice::listeners()
     return *list;
 }
 
+namespace
+{
+// How much farther than its maximum distance a source keeps its voice.
+constexpr float KEEP_VOICE_BEYOND = 2.0f;
+
+// A source that may hold a voice, and how near it is: 2D sources first,
+// then 3D ones by their distance as a share of their reach.
+struct VoiceClaim
+{
+    float nearness;
+    size_t order;
+    AudioSource* source;
+    bool operator<(const VoiceClaim& o) const
+    {
+        return nearness < o.nearness || (nearness == o.nearness && order < o.order);
+    }
+};
+
+float reachOf(const VoiceParams& p)
+{
+    return std::max(p.minDistance, p.maxDistance);
+}
+} // namespace
+
+Vec3 AudioDevice::earPosition()
+{
+    for (AudioListener* listener : listeners())
+        if (listener->IsActiveAndEnabled() && listener->GetGameObject()->GetWorld())
+            return listener->GetTransform()->Position();
+    return Vec3(0.0f); // where the device hears from without one
+}
+
+bool AudioDevice::Hears(const AudioSource& source, bool holdingVoice)
+{
+    const VoiceParams& p = source.params;
+    if (!p.Is3D())
+        return true;
+    float reach = reachOf(p) + (holdingVoice ? KEEP_VOICE_BEYOND : 0.0f);
+    Vec3 apart = p.position - earPosition();
+    return glm::dot(apart, apart) < reach * reach;
+}
+
+void AudioDevice::placeVoices()
+{
+    static std::vector<VoiceClaim> claims; // kept, so a frame allocates nothing
+    claims.clear();
+    const Vec3 ear = earPosition();
+    const std::vector<AudioSource*>& all = sources();
+    for (size_t i = 0; i < all.size(); ++i)
+    {
+        AudioSource* s = all[i];
+        if (!s->IsPlaying())
+            continue;
+        if (s->paused) // keeps what it has until it plays on
+            continue;
+        float nearness = -1.0f;
+        if (s->params.Is3D())
+        {
+            float reach = reachOf(s->params);
+            float distance = glm::length(s->params.position - ear);
+            if (distance >= reach + (s->hasVoice() ? KEEP_VOICE_BEYOND : 0.0f))
+            {
+                s->releaseVoice();
+                continue;
+            }
+            nearness = distance / std::max(reach, 1e-3f);
+        }
+        claims.push_back(VoiceClaim{nearness, i, s});
+    }
+    const size_t limit = Backend().VoiceLimit();
+    if (claims.size() > limit)
+    {
+        std::nth_element(claims.begin(), claims.begin() + std::ptrdiff_t(limit), claims.end());
+        for (size_t i = limit; i < claims.size(); ++i)
+            claims[i].source->releaseVoice();
+        claims.resize(limit);
+    }
+    for (const VoiceClaim& claim : claims)
+        if (!claim.source->hasVoice())
+            claim.source->startVoice(claim.source->playTime);
+}
+
 void AudioDevice::Tick(float realSeconds)
 {
     for (AudioListener* listener : listeners())
@@ -95,6 +179,7 @@ void AudioDevice::Tick(float realSeconds)
         source->syncPosition();
         source->advance(realSeconds);
     }
+    placeVoices();
     Backend().Update(realSeconds);
 }
 

@@ -37,15 +37,24 @@ public:
     static uint32_t Generation();
 
     // Adds the per-frame audio step to the world: listener and source
-    // positions, then the backend's update with the real frame time.
+    // positions, the voices handed to the sources in hearing, then the
+    // backend's update with the real frame time.
     static void Attach(World& world);
     // The same step, for callers that run their own frame.
     static void Tick(float realSeconds);
 
     static void SetReverbEnabled(bool enabled) { Backend().SetReverbEnabled(enabled); }
 
+    // Whether the listener can hear the source: a 2D one always, a 3D one
+    // nearer than its maximum distance (beyond it, its gain is nil). One that
+    // holds a voice keeps it a little farther, so a voice is not let go and
+    // taken again as the listener stands at the edge.
+    static bool Hears(const AudioSource& source, bool holdingVoice);
+
 private:
     friend class AudioSource;
+    static Vec3 earPosition();
+    static void placeVoices();
     friend class AudioListener;
     static std::vector<AudioSource*>& sources();
     static std::vector<AudioListener*>& listeners();

@@ -35,32 +35,51 @@ void AudioSource::attach()
 void AudioSource::ensureVoice()
 {
     attach();
-    if (voice && generation == AudioDevice::Generation())
+    if (hasVoice())
         return;
     voice = AudioDevice::Backend().CreateVoice();
     generation = AudioDevice::Generation();
+    if (!voice)
+        return;
     if (GetTransform())
         params.position = GetTransform()->Position();
     AudioDevice::Backend().SetParams(voice, params);
     AudioDevice::Backend().SetClip(voice, clip);
 }
 
+bool AudioSource::hasVoice() const
+{
+    return voice && generation == AudioDevice::Generation();
+}
+
+void AudioSource::startVoice(float seconds)
+{
+    ensureVoice();
+    if (!hasVoice())
+        return;
+    AudioDevice::Backend().Play(voice);
+    if (seconds > 0.0f)
+        AudioDevice::Backend().Seek(voice, seconds);
+    if (paused)
+        AudioDevice::Backend().Pause(voice);
+}
+
 void AudioSource::releaseVoice()
 {
-    if (voice && generation == AudioDevice::Generation())
+    if (hasVoice())
         AudioDevice::Backend().DestroyVoice(voice);
     voice = 0;
 }
 
 void AudioSource::pushParams()
 {
-    if (voice && generation == AudioDevice::Generation())
+    if (hasVoice())
         AudioDevice::Backend().SetParams(voice, params);
 }
 
 void AudioSource::syncPosition()
 {
-    if (!voice || generation != AudioDevice::Generation() || !params.Is3D() || !GetTransform())
+    if (!playing || !params.Is3D() || !GetTransform())
         return;
     Vec3 p = GetTransform()->Position();
     if (p == params.position)
@@ -75,8 +94,7 @@ void AudioSource::SetClip(ClipPtr value)
     AudioDevice::Backend().Prepare(clip);
     playing = false;
     paused = false;
-    if (voice && generation == AudioDevice::Generation())
-        AudioDevice::Backend().SetClip(voice, clip);
+    releaseVoice();
 }
 
 void AudioSource::SetVolume(float value)
@@ -113,20 +131,27 @@ void AudioSource::Play()
 {
     if (!clip)
         return;
-    ensureVoice();
+    attach();
     if (GetTransform())
         params.position = GetTransform()->Position();
-    pushParams();
-    AudioDevice::Backend().Play(voice);
     playing = true;
     paused = false;
     playTime = 0.0f;
+    playedIn = AudioDevice::Generation();
+    if (AudioDevice::Hears(*this, false))
+    {
+        pushParams();
+        startVoice(0.0f);
+    }
+    else
+        releaseVoice();
 }
 
 void AudioSource::Stop()
 {
-    if (voice && generation == AudioDevice::Generation())
+    if (hasVoice())
         AudioDevice::Backend().Stop(voice);
+    releaseVoice();
     playing = false;
     paused = false;
     playTime = 0.0f;
@@ -134,7 +159,7 @@ void AudioSource::Stop()
 
 void AudioSource::Pause()
 {
-    if (voice && generation == AudioDevice::Generation())
+    if (hasVoice())
         AudioDevice::Backend().Pause(voice);
     paused = playing;
 }
@@ -142,14 +167,14 @@ void AudioSource::Pause()
 void AudioSource::UnPause()
 {
     paused = false;
-    if (voice && generation == AudioDevice::Generation())
+    if (hasVoice())
         AudioDevice::Backend().UnPause(voice);
 }
 
 bool AudioSource::IsPlaying() const
 {
     // A new device silences what the old one played.
-    return playing && voice && generation == AudioDevice::Generation();
+    return playing && playedIn == AudioDevice::Generation();
 }
 
 void AudioSource::advance(float realSeconds)
@@ -166,6 +191,7 @@ void AudioSource::advance(float realSeconds)
     {
         playing = false;
         playTime = 0.0f;
+        releaseVoice(); // the device lets what is left of the clip play out
     }
 }
 

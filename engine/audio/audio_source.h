@@ -8,7 +8,10 @@ namespace qg
 
 // A sound emitter on an object. 2D (spatial blend 0) plays without position;
 // 3D (spatial blend 1) plays at the object with linear roll-off between the
-// minimum and maximum distance. Deactivating the object stops it.
+// minimum and maximum distance. Deactivating the object stops it. A source
+// holds a device voice only while it plays within hearing (the device hands
+// out the voices it has to the nearest); out of hearing it plays on, on the
+// frame clock, and its voice picks up where the clip has got to.
 class AudioSource : public Component
 {
 public:
@@ -41,13 +44,16 @@ public:
 
     void OnDisable() override;
 
-    // The device voice (0 before the first use), for tests and tools.
+    // The device voice, 0 while it has none; for tests and tools.
     VoiceId Voice() const { return voice; }
 
 private:
     friend class AudioDevice;
     void attach();
     void ensureVoice();
+    bool hasVoice() const;
+    // Takes a voice and plays the clip on it from this many seconds in.
+    void startVoice(float seconds);
     void pushParams();
     void syncPosition();
     void releaseVoice();
@@ -56,7 +62,8 @@ private:
     ClipPtr clip;
     VoiceParams params;
     VoiceId voice = 0;
-    uint32_t generation = 0;
+    uint32_t generation = 0; // the backend's the voice came from
+    uint32_t playedIn = 0;   // the backend's the source was played on
     bool registered = false;
     bool playing = false;
     bool paused = false;

@@ -1,5 +1,6 @@
 #include "engine/audio/null_audio_backend.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qg
@@ -7,6 +8,8 @@ namespace qg
 
 VoiceId NullAudioBackend::CreateVoice()
 {
+    if (voices.size() >= voiceLimit)
+        return 0;
     VoiceId id = nextVoice++;
     voices[id] = VoiceState{};
     return id;
@@ -53,6 +56,16 @@ void NullAudioBackend::Play(VoiceId voice)
     it->second.paused = false;
     it->second.time = 0.0f;
     record(Call::Play, voice);
+}
+
+void NullAudioBackend::Seek(VoiceId voice, float seconds)
+{
+    auto it = voices.find(voice);
+    if (it == voices.end() || !it->second.playing || !it->second.clip)
+        return;
+    VoiceState& v = it->second;
+    float length = v.clip->Length();
+    v.time = v.params.loop && length > 0.0f ? std::fmod(seconds, length) : std::clamp(seconds, 0.0f, length);
 }
 
 void NullAudioBackend::Stop(VoiceId voice)

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_backend.h"
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace qg
 // A device that makes no sound and keeps what it was asked: the state of
 // every voice and a log of the calls that start, stop and pause them.
 // Voices advance by real time and end at their clip's length unless looping.
+// It has as many voices as asked, unless a limit is set.
 class NullAudioBackend : public AudioBackend
 {
 public:
@@ -45,10 +47,13 @@ public:
     void SetClip(VoiceId voice, ClipPtr clip) override;
     void SetParams(VoiceId voice, const VoiceParams& params) override;
     void Play(VoiceId voice) override;
+    void Seek(VoiceId voice, float seconds) override;
     void Stop(VoiceId voice) override;
     void Pause(VoiceId voice) override;
     void UnPause(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
+    size_t VoiceLimit() const override { return voiceLimit; }
+    void SetVoiceLimit(size_t value) { voiceLimit = value; }
     void SetListener(const Vec3& position, const Quat& rotation) override;
     ReverbZoneId CreateReverbZone(const ReverbZoneParams& params) override;
     void SetReverbZone(ReverbZoneId zone, const ReverbZoneParams& params) override;
@@ -77,6 +82,7 @@ private:
     std::map<ReverbZoneId, ReverbZoneParams> zones;
     std::vector<Record> records;
     VoiceId nextVoice = 1;
+    size_t voiceLimit = std::numeric_limits<size_t>::max();
     ReverbZoneId nextZone = 1;
     Vec3 listenerPosition{0.0f};
     bool reverbEnabled = true;

@@ -7,6 +7,7 @@
 #include <AL/efx.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qg
 {
@@ -15,6 +16,8 @@ namespace
 {
 constexpr int STREAM_BUFFERS = 4;
 constexpr size_t STREAM_FRAMES = 8192;
+// Sources kept back from the voice limit for clips that play out.
+constexpr int FINISHING_SOURCES = 16;
 
 // Game space is left-handed (yaw 90 is +x, to the right of +z); OpenAL's is
 // right-handed, so x flips on the way in.
@@ -125,6 +128,10 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open()
     backend->device = dev;
     backend->context = ctx;
     alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
+    ALCint mono = 0, stereo = 0;
+    alcGetIntegerv(dev, ALC_MONO_SOURCES, 1, &mono);
+    alcGetIntegerv(dev, ALC_STEREO_SOURCES, 1, &stereo);
+    backend->voiceLimit = size_t(std::max(1, mono + stereo - FINISHING_SOURCES));
     if (alcIsExtensionPresent(dev, "ALC_EXT_EFX"))
     {
         auto efx = std::make_unique<Efx>();
@@ -145,6 +152,9 @@ OpenALAudioBackend::~OpenALAudioBackend()
     for (auto& [id, v] : voices)
         detach(*v), alDeleteSources(1, &v->source);
     voices.clear();
+    for (Finishing& f : finishing)
+        alSourceStop(f.source), alSourcei(f.source, AL_BUFFER, 0), alDeleteSources(1, &f.source);
+    finishing.clear();
     for (auto& [clip, b] : buffers)
         alDeleteBuffers(1, &b.buffer);
     buffers.clear();
@@ -171,7 +181,15 @@ const char* OpenALAudioBackend::DeviceName() const
 VoiceId OpenALAudioBackend::CreateVoice()
 {
     auto v = std::make_unique<Voice>();
+    alGetError();
     alGenSources(1, &v->source);
+    if (alGetError() != AL_NO_ERROR || !v->source)
+    {
+        if (!outOfVoicesTold)
+            LogWarning("The audio device has no more voices; sounds beyond them wait for one");
+        outOfVoicesTold = true;
+        return 0;
+    }
     if (efx)
         alSource3i(v->source, AL_AUXILIARY_SEND_FILTER, ALint(efx->slot), 0, AL_FILTER_NULL);
     VoiceId id = nextVoice++;
@@ -185,8 +203,16 @@ void OpenALAudioBackend::DestroyVoice(VoiceId voice)
     auto it = voices.find(voice);
     if (it == voices.end())
         return;
-    detach(*it->second);
-    alDeleteSources(1, &it->second->source);
+    Voice& v = *it->second;
+    ALint state = 0;
+    alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+    if (v.wanted && !v.stream && !v.params.loop && state == AL_PLAYING)
+        finishing.push_back(Finishing{v.source, v.clip});
+    else
+    {
+        detach(v);
+        alDeleteSources(1, &v.source);
+    }
     voices.erase(it);
 }
 
@@ -348,6 +374,18 @@ void OpenALAudioBackend::Play(VoiceId voice)
     alSourcePlay(v.source);
 }
 
+void OpenALAudioBackend::Seek(VoiceId voice, float seconds)
+{
+    auto it = voices.find(voice);
+    if (it == voices.end() || !it->second->wanted || !it->second->clip || it->second->stream)
+        return;
+    const Voice& v = *it->second;
+    float length = v.clip->Length();
+    float at =
+        v.params.loop && length > 0.0f ? std::fmod(seconds, length) : std::clamp(seconds, 0.0f, length);
+    alSourcef(v.source, AL_SEC_OFFSET, at);
+}
+
 void OpenALAudioBackend::Stop(VoiceId voice)
 {
     auto it = voices.find(voice);
@@ -458,7 +496,7 @@ void OpenALAudioBackend::releaseUnusedBuffers()
 {
     for (auto it = buffers.begin(); it != buffers.end();)
     {
-        bool used = it->second.clip.use_count() > 1;
+        bool used = it->second.clip.use_count() > 1; // a finishing source holds its clip too
         if (!used)
             for (const auto& [id, v] : voices)
                 if (v->clip.get() == it->first)
@@ -473,11 +511,28 @@ void OpenALAudioBackend::releaseUnusedBuffers()
     }
 }
 
+void OpenALAudioBackend::releaseFinished()
+{
+    auto done = std::remove_if(finishing.begin(), finishing.end(),
+                               [](const Finishing& f)
+                               {
+                                   ALint state = 0;
+                                   alGetSourcei(f.source, AL_SOURCE_STATE, &state);
+                                   if (state == AL_PLAYING)
+                                       return false;
+                                   alSourcei(f.source, AL_BUFFER, 0);
+                                   alDeleteSources(1, &f.source);
+                                   return true;
+                               });
+    finishing.erase(done, finishing.end());
+}
+
 void OpenALAudioBackend::Update(float)
 {
     for (auto& [id, v] : voices)
         if (v->stream && v->wanted)
             pumpStream(*v);
+    releaseFinished();
     updateReverb();
     releaseUnusedBuffers();
 }

@@ -12,7 +12,8 @@ namespace qg
 
 // The audio device through OpenAL Soft: linear clamped distance model,
 // streamed playback for streamed clips, EFX reverb for the reverb zones
-// when the device offers it.
+// when the device offers it. A voice let go while it still plays out a
+// one-shot clip keeps its source until the clip ends.
 class OpenALAudioBackend : public AudioBackend
 {
 public:
@@ -27,10 +28,12 @@ public:
     void Prepare(const ClipPtr& clip) override { preparer.Add(clip); }
     void SetParams(VoiceId voice, const VoiceParams& params) override;
     void Play(VoiceId voice) override;
+    void Seek(VoiceId voice, float seconds) override;
     void Stop(VoiceId voice) override;
     void Pause(VoiceId voice) override;
     void UnPause(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
+    size_t VoiceLimit() const override { return voiceLimit; }
     void SetListener(const Vec3& position, const Quat& rotation) override;
     ReverbZoneId CreateReverbZone(const ReverbZoneParams& params) override;
     void SetReverbZone(ReverbZoneId zone, const ReverbZoneParams& params) override;
@@ -54,6 +57,7 @@ private:
     void applyParams(Voice& v);
     void updateReverb();
     void releaseUnusedBuffers();
+    void releaseFinished();
 
     void* device = nullptr;
     void* context = nullptr;
@@ -65,6 +69,15 @@ private:
         unsigned buffer;
     };
     std::map<const AudioClip*, ClipBuffer> buffers;
+    // Sources of voices let go while their clip plays out.
+    struct Finishing
+    {
+        unsigned source;
+        ClipPtr clip;
+    };
+    std::vector<Finishing> finishing;
+    size_t voiceLimit = 0;
+    bool outOfVoicesTold = false;
     std::map<ReverbZoneId, ReverbZoneParams> zones;
     std::vector<int16_t> scratch;
     VoiceId nextVoice = 1;

@@ -124,6 +124,98 @@ TEST_F(AudioDeviceTest, ReverbZoneLivesWhileActiveAndReverbSwitches)
     EXPECT_TRUE(backend->ReverbZones().empty());
 }
 
+// A looping 3D source at x, heard from the listener, with a reach of 15 m.
+class HearingTest : public AudioDeviceTest
+{
+protected:
+    void SetUp() override
+    {
+        AudioDeviceTest::SetUp();
+        ears = world.CreateObject("ears");
+        ears->AddComponent<AudioListener>();
+    }
+    AudioSource* placed(const std::string& name, float x, bool loop = true)
+    {
+        AudioSource* s = makeSource(name);
+        s->GetTransform()->SetPosition(Vec3(x, 0, 0));
+        s->SetClip(silentClip(name, 2.0f));
+        s->SetLoop(loop);
+        s->SetSpatialBlend(1.0f);
+        s->SetMinDistance(1.0f);
+        s->SetMaxDistance(15.0f);
+        return s;
+    }
+    void listenAt(float x)
+    {
+        ears->GetTransform().SetPosition(Vec3(x, 0, 0));
+        step();
+    }
+
+    GameObject* ears = nullptr;
+};
+
+TEST_F(HearingTest, ASourceOutOfHearingPlaysOnWithoutAVoiceAndPicksUpItsTime)
+{
+    AudioSource* far = placed("far", 30.0f);
+    far->Play();
+    step(15); // 0.5 s on the frame clock
+    EXPECT_TRUE(far->IsPlaying());
+    EXPECT_EQ(far->Voice(), 0u);
+    EXPECT_EQ(backend->VoiceCount(), 0u);
+    EXPECT_TRUE(backend->PlaysOf("far").empty());
+
+    listenAt(20.0f); // 10 m away: within reach
+    ASSERT_NE(far->Voice(), 0u);
+    EXPECT_EQ(backend->PlaysOf("far").size(), 1u);
+    EXPECT_NEAR(backend->Voice(far->Voice())->time, 17.0f / 30.0f, 1e-4f); // as far in as the frames
+
+    listenAt(13.5f); // 16.5 m: past the reach, not past the room a held voice keeps
+    EXPECT_NE(far->Voice(), 0u);
+    listenAt(12.0f);
+    EXPECT_EQ(far->Voice(), 0u);
+    EXPECT_EQ(backend->VoiceCount(), 0u);
+    EXPECT_TRUE(far->IsPlaying());
+
+    // A 2D source is heard wherever it is.
+    AudioSource* music = placed("music", 500.0f);
+    music->SetSpatialBlend(0.0f);
+    music->Play();
+    EXPECT_NE(music->Voice(), 0u);
+}
+
+TEST_F(HearingTest, TheNearestSourcesHoldTheVoicesTheDeviceHas)
+{
+    backend->SetVoiceLimit(2);
+    AudioSource* music = placed("music", 100.0f);
+    music->SetSpatialBlend(0.0f);
+    AudioSource* ten = placed("ten", 10.0f);
+    AudioSource* two = placed("two", 2.0f, false);
+    AudioSource* five = placed("five", 5.0f);
+    for (AudioSource* s : {ten, music, two, five})
+        s->Play();
+    step();
+    EXPECT_NE(music->Voice(), 0u);
+    EXPECT_NE(two->Voice(), 0u);
+    EXPECT_EQ(five->Voice(), 0u);
+    EXPECT_EQ(ten->Voice(), 0u);
+    EXPECT_EQ(backend->VoiceCount(), 2u);
+    for (AudioSource* s : {ten, music, two, five})
+        EXPECT_TRUE(s->IsPlaying());
+
+    // The one-shot's end gives its voice to the next nearest.
+    step(60);
+    EXPECT_FALSE(two->IsPlaying());
+    EXPECT_EQ(two->Voice(), 0u);
+    EXPECT_NE(five->Voice(), 0u);
+    EXPECT_EQ(ten->Voice(), 0u);
+
+    // A stopped source gives its voice back at once.
+    five->Stop();
+    EXPECT_EQ(backend->VoiceCount(), 1u);
+    step();
+    EXPECT_NE(ten->Voice(), 0u);
+}
+
 // A device whose mixer has finished every voice at once, as a real device
 // running ahead of the frames may have.
 class EagerBackend : public NullAudioBackend

@@ -7,8 +7,11 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace qg
 {
@@ -59,6 +62,52 @@ TEST(OpenALAudioBackend, PlaysAClipAndAStreamOnTheDevice)
     backend->DestroyReverbZone(zone);
     backend->DestroyVoice(music);
     backend->DestroyVoice(effect);
+}
+
+// The device has a fixed number of sources: past them a voice is refused
+// with one warning, and a one-shot let go while it plays keeps its source
+// until it has played out.
+TEST(OpenALAudioBackend, RefusesVoicesPastItsSourcesAndLetsAOneShotPlayOut)
+{
+    LogCapture log;
+    std::unique_ptr<OpenALAudioBackend> backend = OpenALAudioBackend::Open();
+    if (!backend)
+        GTEST_SKIP() << "no OpenAL device";
+    ASSERT_GT(backend->VoiceLimit(), 0u);
+    std::vector<VoiceId> voices;
+    for (size_t i = 0; i < backend->VoiceLimit() + 100; ++i)
+    {
+        VoiceId v = backend->CreateVoice();
+        if (!v)
+            break;
+        voices.push_back(v);
+    }
+    EXPECT_GE(voices.size(), backend->VoiceLimit());
+    ASSERT_LT(voices.size(), backend->VoiceLimit() + 100);
+    EXPECT_EQ(backend->CreateVoice(), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no more voices"));
+
+    backend->SetClip(voices[0], AudioClip::FromSamples("blip", 1, 8000, std::vector<int16_t>(800, 1000)));
+    backend->Play(voices[0]);
+    backend->DestroyVoice(voices[0]);
+    EXPECT_EQ(backend->CreateVoice(), 0u) << "the playing one-shot's source was taken from it";
+    backend->DestroyVoice(voices[1]);
+    voices[1] = backend->CreateVoice();
+    EXPECT_NE(voices[1], 0u) << "a silent voice's source is free at once";
+    for (int i = 0; i < 100; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        backend->Update(0.01f);
+        if (VoiceId v = backend->CreateVoice())
+        {
+            voices[0] = v;
+            break;
+        }
+    }
+    EXPECT_NE(voices[0], voices[1]) << "the one-shot's source never came back";
+    for (VoiceId v : voices)
+        backend->DestroyVoice(v);
 }
 
 } // namespace
