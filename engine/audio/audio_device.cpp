@@ -101,9 +101,14 @@ struct VoiceClaim
     }
 };
 
-float reachOf(const VoiceParams& p)
+// Whether a 3D source at that distance is heard: its gain is nil beyond
+// its maximum distance, and a held voice is kept a little farther. Sets how
+// near it is as a share of its reach.
+bool inHearing(const VoiceParams& p, float distance, bool holdingVoice, float& nearness)
 {
-    return std::max(p.minDistance, p.maxDistance);
+    float reach = std::max(p.minDistance, p.maxDistance);
+    nearness = distance / std::max(reach, 1e-3f);
+    return distance < reach + (holdingVoice ? KEEP_VOICE_BEYOND : 0.0f);
 }
 } // namespace
 
@@ -115,14 +120,12 @@ Vec3 AudioDevice::earPosition()
     return Vec3(0.0f); // where the device hears from without one
 }
 
-bool AudioDevice::Hears(const AudioSource& source, bool holdingVoice)
+bool AudioDevice::hears(const AudioSource& source)
 {
-    const VoiceParams& p = source.params;
-    if (!p.Is3D())
-        return true;
-    float reach = reachOf(p) + (holdingVoice ? KEEP_VOICE_BEYOND : 0.0f);
-    Vec3 apart = p.position - earPosition();
-    return glm::dot(apart, apart) < reach * reach;
+    float nearness;
+    return !source.params.Is3D() ||
+           inHearing(source.params, glm::length(source.params.position - earPosition()), source.hasVoice(),
+                     nearness);
 }
 
 void AudioDevice::placeVoices()
@@ -139,16 +142,11 @@ void AudioDevice::placeVoices()
         if (s->paused) // keeps what it has until it plays on
             continue;
         float nearness = -1.0f;
-        if (s->params.Is3D())
+        if (s->params.Is3D() &&
+            !inHearing(s->params, glm::length(s->params.position - ear), s->hasVoice(), nearness))
         {
-            float reach = reachOf(s->params);
-            float distance = glm::length(s->params.position - ear);
-            if (distance >= reach + (s->hasVoice() ? KEEP_VOICE_BEYOND : 0.0f))
-            {
-                s->releaseVoice();
-                continue;
-            }
-            nearness = distance / std::max(reach, 1e-3f);
+            s->releaseVoice();
+            continue;
         }
         claims.push_back(VoiceClaim{nearness, i, s});
     }

@@ -45,17 +45,17 @@ public:
 
     static void SetReverbEnabled(bool enabled) { Backend().SetReverbEnabled(enabled); }
 
-    // Whether the listener can hear the source: a 2D one always, a 3D one
-    // nearer than its maximum distance (beyond it, its gain is nil). One that
-    // holds a voice keeps it a little farther, so a voice is not let go and
-    // taken again as the listener stands at the edge.
-    static bool Hears(const AudioSource& source, bool holdingVoice);
-
 private:
     friend class AudioSource;
-    static Vec3 earPosition();
-    static void placeVoices();
     friend class AudioListener;
+    static Vec3 earPosition();
+    // Whether the listener hears the source: a 2D one always, a 3D one
+    // nearer than its maximum distance, or a little farther while it holds
+    // a voice, so the voice is not let go and taken again at the edge.
+    static bool hears(const AudioSource& source);
+    // Hands the device's voices to the playing sources in hearing, the
+    // nearest first, and takes them from the rest.
+    static void placeVoices();
     static std::vector<AudioSource*>& sources();
     static std::vector<AudioListener*>& listeners();
 };

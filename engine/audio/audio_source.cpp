@@ -138,7 +138,7 @@ void AudioSource::Play()
     paused = false;
     playTime = 0.0f;
     playedIn = AudioDevice::Generation();
-    if (AudioDevice::Hears(*this, false))
+    if (AudioDevice::hears(*this))
     {
         pushParams();
         startVoice(0.0f);
