@@ -197,9 +197,24 @@ struct PhysicsWorld::TriggerPairFilter : btOverlapFilterCallback
     }
 };
 
+namespace
+{
+// The world asks for contact points one pair at a time and lets them go at
+// once: a few pooled manifolds and algorithms serve it, where the library's
+// default readies four thousand of each (3.6 MB). Past the pools it takes
+// memory from the heap.
+btDefaultCollisionConstructionInfo poolSizes()
+{
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 64;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+    return info;
+}
+} // namespace
+
 PhysicsWorld::PhysicsWorld(World& world)
     : world(world), pairFilter(std::make_unique<TriggerPairFilter>()),
-      configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       pairCache(std::make_unique<btHashedOverlappingPairCache>()),
       broadphase(std::make_unique<btDbvtBroadphase>(pairCache.get())),
