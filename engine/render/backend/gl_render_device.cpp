@@ -307,8 +307,10 @@ struct GlRenderDevice::Impl
     // stretched onto the full picture before the overlay.
     GLuint sceneFbo = 0; // reduced's
     int sceneWidth = 0, sceneHeight = 0;
-    float sceneFactor = 1.0f; // scene pixels per full-picture pixel
-    bool sceneActive = false; // this frame's 3D views went to the scene target
+    float sceneFactor = 1.0f;   // scene pixels per full-picture pixel
+    bool sceneActive = false;   // this frame's 3D views went to the scene target
+    bool sceneDrawn = false;    // a view of this frame drew to the scene target
+    int framesWithoutScene = 0; // frames since one did
     // Each picture is cleared at its first draw of the frame, unless what
     // comes first covers it anyway: a view's own clear, the scene stretched
     // over the full picture (which leaves the full depth stale).
@@ -1141,6 +1143,11 @@ void GlRenderDevice::SetSoleDevice(bool sole)
     impl->soleDevice = sole;
 }
 
+bool GlRenderDevice::HoldsSceneTarget() const
+{
+    return impl->reduced.fbo != 0;
+}
+
 bool GlRenderDevice::HoldsMesh(const Mesh& mesh) const
 {
     if (!impl->soleDevice || !impl->meshReady(mesh))
@@ -1294,6 +1301,7 @@ void GlRenderDevice::BeginView(const ViewState& view)
                             std::max(1, int(float(d.fboHeight) * factor)));
         d.sceneActive = true;
         d.scenePending = true;
+        d.sceneDrawn = true;
     }
     float pixelScale = 1.0f;
     glBindFramebuffer(GL_FRAMEBUFFER, d.drawTarget(pixelScale));
@@ -1522,6 +1530,17 @@ void GlRenderDevice::EndFrame()
     d.resolveScene();
     d.readyFull();
     d.pictureDrawn = true;
+    // At a quality that draws the scene at full size the lower-resolution
+    // picture goes once it has been idle a while; a lower quality makes it
+    // again at its first view.
+    d.framesWithoutScene = d.sceneDrawn ? 0 : d.framesWithoutScene + 1;
+    d.sceneDrawn = false;
+    if (d.reduced.fbo && d.framesWithoutScene > IDLE_SCENE_TARGET_FRAMES)
+    {
+        d.reduced.Delete();
+        d.sceneFbo = 0;
+        d.sceneWidth = d.sceneHeight = 0;
+    }
     if (d.frameInWindow)
         return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);

@@ -38,6 +38,10 @@ public:
     void SetKeepsPicture(bool on) override;
     void SetSoleDevice(bool sole) override;
     bool HoldsMesh(const Mesh& mesh) const override;
+    // Whether the lower-resolution picture of the scene is held (it goes
+    // after IDLE_SCENE_TARGET_FRAMES frames without a view drawn to it).
+    bool HoldsSceneTarget() const;
+    static constexpr int IDLE_SCENE_TARGET_FRAMES = 30;
     // Waits until the GPU has done everything asked of it.
     void Finish();
     // Unseen pictures that ready what frames draw besides the scene's own

@@ -255,6 +255,39 @@ TEST_F(GlScreenshot, TheLowestQualityDrawsTheSceneAtALowerResolution)
     EXPECT_EQ(blended, 0);
 }
 
+// At full resolution the lower-resolution picture goes once idle, and a
+// lower quality afterwards makes it again and draws at its resolution.
+TEST_F(GlScreenshot, TheLowerResolutionPictureGoesWhileTheQualityDrawsAtFullSize)
+{
+    auto& device = static_cast<GlRenderDevice&>(renderer->Device());
+    QualitySettings::SetQualityLevel(QualitySettings::Find("MobileLow"));
+    Frame();
+    EXPECT_TRUE(device.HoldsSceneTarget());
+    QualitySettings::SetQualityLevel(QualitySettings::Find("MobileFantastic"));
+    for (int i = 0; i < GlRenderDevice::IDLE_SCENE_TARGET_FRAMES; ++i)
+        Frame();
+    EXPECT_TRUE(device.HoldsSceneTarget()) << "gone before it was idle long enough";
+    Frame();
+    EXPECT_FALSE(device.HoldsSceneTarget());
+
+    QualitySettings::SetQualityLevel(QualitySettings::Find("MobileLow"));
+    Image image = shoot(1, "quellgrim-render-test-low-again.png");
+    QualityLevels::Reset();
+    EXPECT_TRUE(device.HoldsSceneTarget());
+    auto [bx, by] = at({-2, 0.5f, -0.5f});
+    expectNear(pixelAt(image, bx, by), toRgb(Color(0.2f + 0.7071f, 0, 0)), 12, "lit box face");
+    int blended = 0; // each scene pixel covers a 2x2 block
+    for (int y = 0; y < 720; y += 2)
+        for (int x = 0; x < 1280; x += 2)
+        {
+            const auto corner = pixelAt(image, x, y);
+            if (pixelAt(image, x + 1, y) != corner || pixelAt(image, x, y + 1) != corner ||
+                pixelAt(image, x + 1, y + 1) != corner)
+                ++blended;
+        }
+    EXPECT_EQ(blended, 0);
+}
+
 // Drawn straight into the window (the stretched lower-resolution scene too),
 // a frame pictures as one drawn offscreen and copied.
 TEST_F(GlScreenshot, AFrameDrawnInTheWindowPicturesAsOneDrawnOffscreen)
