@@ -36,6 +36,15 @@ protected:
         handler->SetSounds(scheme);
     }
 
+    // A unit with the running loop, moving as movement says.
+    MovingAudio* runner(const MovingAudio::Movement& movement)
+    {
+        auto* moving = world.CreateObject("Runner")->AddComponent<MovingAudio>();
+        moving->SetSounds(scheme);
+        moving->movingObj = [&movement] { return movement; };
+        return moving;
+    }
+
     std::shared_ptr<SoundScheme> scheme;
     GameObject* unit = nullptr;
     AudioHandler* handler = nullptr;
@@ -155,15 +164,12 @@ TEST_F(ObjectSoundTest, HandlerWithoutSetWarnsEachTime)
 
 TEST_F(ObjectSoundTest, RunningLoopFollowsRunsAndRestartsAfter120Seconds)
 {
-    GameObject* runner = world.CreateObject("Runner");
-    auto* moving = runner->AddComponent<MovingAudio>();
-    moving->SetSounds(scheme);
     MovingAudio::Movement movement{3.0f, false};
-    moving->movingObj = [&movement] { return movement; };
+    MovingAudio* moving = runner(movement);
     step();
     PlaySound* loop = moving->CurrentSound();
     ASSERT_NE(loop, nullptr);
-    EXPECT_EQ(loop->GetTransform()->Parent(), &runner->GetTransform());
+    EXPECT_EQ(loop->GetTransform()->Parent(), moving->GetTransform());
     EXPECT_FLOAT_EQ(volumeOf(loop->Source()), 0.3f); // 0.6 x 0.5, never doubled
     EXPECT_EQ(backend->PlaysOf("run").size(), 1u);
 
@@ -192,11 +198,8 @@ TEST_F(ObjectSoundTest, RunningLoopFollowsRunsAndRestartsAfter120Seconds)
 // runner stops: one loop plays at a time, however many hits come between.
 TEST_F(ObjectSoundTest, ASoundPlayedWhileRunningLeavesOneLoopPlaying)
 {
-    GameObject* runner = world.CreateObject("Runner");
-    auto* moving = runner->AddComponent<MovingAudio>();
-    moving->SetSounds(scheme);
     MovingAudio::Movement movement{3.0f, false};
-    moving->movingObj = [&movement] { return movement; };
+    MovingAudio* moving = runner(movement);
     step();
     PlaySound* first = moving->RunningLoop();
     ASSERT_NE(first, nullptr);

@@ -55,6 +55,21 @@ template <class Holds> int pixelsWhere(const Image& image, Holds&& holds)
     return count;
 }
 
+// The 2 x 2 blocks of a picture whose pixels are not all alike.
+int mixedBlocks(const Image& image)
+{
+    int mixed = 0;
+    for (int y = 0; y + 1 < image.Height(); y += 2)
+        for (int x = 0; x + 1 < image.Width(); x += 2)
+        {
+            const auto corner = pixelAt(image, x, y);
+            if (pixelAt(image, x + 1, y) != corner || pixelAt(image, x, y + 1) != corner ||
+                pixelAt(image, x + 1, y + 1) != corner)
+                ++mixed;
+        }
+    return mixed;
+}
+
 // Pixels where two pictures differ: all of them where their sizes do.
 int differingPixels(const Image& a, const Image& b)
 {
@@ -243,16 +258,7 @@ TEST_F(GlScreenshot, TheLowestQualityDrawsTheSceneAtALowerResolution)
     auto [gx, gy] = at({0, 0, -3});
     expectNear(pixelAt(image, gx, gy), toRgb(groundColor), 8, "ground");
     // Half the resolution: each scene pixel covers a 2x2 block, edges too.
-    int blended = 0;
-    for (int y = 0; y < 720; y += 2)
-        for (int x = 0; x < 1280; x += 2)
-        {
-            const auto corner = pixelAt(image, x, y);
-            if (pixelAt(image, x + 1, y) != corner || pixelAt(image, x, y + 1) != corner ||
-                pixelAt(image, x + 1, y + 1) != corner)
-                ++blended;
-        }
-    EXPECT_EQ(blended, 0);
+    EXPECT_EQ(mixedBlocks(image), 0);
 }
 
 // At full resolution the lower-resolution picture goes once idle, and a
@@ -276,16 +282,7 @@ TEST_F(GlScreenshot, TheLowerResolutionPictureGoesWhileTheQualityDrawsAtFullSize
     EXPECT_TRUE(device.HoldsSceneTarget());
     auto [bx, by] = at({-2, 0.5f, -0.5f});
     expectNear(pixelAt(image, bx, by), toRgb(Color(0.2f + 0.7071f, 0, 0)), 12, "lit box face");
-    int blended = 0; // each scene pixel covers a 2x2 block
-    for (int y = 0; y < 720; y += 2)
-        for (int x = 0; x < 1280; x += 2)
-        {
-            const auto corner = pixelAt(image, x, y);
-            if (pixelAt(image, x + 1, y) != corner || pixelAt(image, x, y + 1) != corner ||
-                pixelAt(image, x + 1, y + 1) != corner)
-                ++blended;
-        }
-    EXPECT_EQ(blended, 0);
+    EXPECT_EQ(mixedBlocks(image), 0); // each scene pixel covers a 2x2 block
 }
 
 // Drawn straight into the window (the stretched lower-resolution scene too),
