@@ -59,7 +59,8 @@ public:
     virtual void SetParams(VoiceId voice, const VoiceParams& params) = 0;
     virtual void Play(VoiceId voice) = 0;
     // Moves a playing voice to this many seconds into its clip (a looping
-    // clip wraps); streamed clips play on from where they are.
+    // clip wraps). A streamed clip is not moved: it plays on from where its
+    // stream is.
     virtual void Seek(VoiceId voice, float seconds) = 0;
     virtual void Stop(VoiceId voice) = 0;
     virtual void Pause(VoiceId voice) = 0;
