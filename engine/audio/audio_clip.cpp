@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace qg
@@ -65,6 +66,12 @@ std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int channels, i
     clip->maker = std::move(maker);
     clip->deferred = true;
     return clip;
+}
+
+float AudioClip::PositionAfter(float seconds, bool loop) const
+{
+    float length = Length();
+    return loop && length > 0.0f ? std::fmod(seconds, length) : std::clamp(seconds, 0.0f, length);
 }
 
 const std::vector<int16_t>& AudioClip::Samples() const

@@ -45,6 +45,9 @@ public:
     int64_t Frames() const { return frames; }
     float Length() const { return sampleRate > 0 ? float(double(frames) / sampleRate) : 0.0f; }
     bool IsStreamed() const { return bool(opener); }
+    // Where the clip stands after this many seconds of play: wrapped when
+    // it loops, else held within its length.
+    float PositionAfter(float seconds, bool loop) const;
     // Safe from any thread; a deferred clip is made on the first call.
     const std::vector<int16_t>& Samples() const;
     // False for a deferred clip whose samples are not made yet.

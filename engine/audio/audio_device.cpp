@@ -112,12 +112,18 @@ bool inHearing(const VoiceParams& p, float distance, bool holdingVoice, float& n
 }
 } // namespace
 
-Vec3 AudioDevice::earPosition()
+AudioListener* AudioDevice::activeListener()
 {
     for (AudioListener* listener : listeners())
         if (listener->IsActiveAndEnabled() && listener->GetGameObject()->GetWorld())
-            return listener->GetTransform()->Position();
-    return Vec3(0.0f); // where the device hears from without one
+            return listener;
+    return nullptr;
+}
+
+Vec3 AudioDevice::earPosition()
+{
+    AudioListener* listener = activeListener();
+    return listener ? listener->GetTransform()->Position() : Vec3(0.0f); // the device's own without one
 }
 
 bool AudioDevice::hears(const AudioSource& source)
@@ -165,13 +171,11 @@ void AudioDevice::placeVoices()
 
 void AudioDevice::Tick(float realSeconds)
 {
-    for (AudioListener* listener : listeners())
-        if (listener->IsActiveAndEnabled() && listener->GetGameObject()->GetWorld())
-        {
-            Transform* t = listener->GetTransform();
-            Backend().SetListener(t->Position(), t->Rotation());
-            break;
-        }
+    if (AudioListener* listener = activeListener())
+    {
+        Transform* t = listener->GetTransform();
+        Backend().SetListener(t->Position(), t->Rotation());
+    }
     for (AudioSource* source : sources())
     {
         source->syncPosition();

@@ -48,6 +48,8 @@ public:
 private:
     friend class AudioSource;
     friend class AudioListener;
+    // The first active listener in a world: the device hears from it.
+    static AudioListener* activeListener();
     static Vec3 earPosition();
     // Whether the listener hears the source: a 2D one always, a 3D one
     // nearer than its maximum distance, or a little farther while it holds

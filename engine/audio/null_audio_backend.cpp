@@ -1,6 +1,5 @@
 #include "engine/audio/null_audio_backend.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace qg
@@ -63,9 +62,7 @@ void NullAudioBackend::Seek(VoiceId voice, float seconds)
     auto it = voices.find(voice);
     if (it == voices.end() || !it->second.playing || !it->second.clip)
         return;
-    VoiceState& v = it->second;
-    float length = v.clip->Length();
-    v.time = v.params.loop && length > 0.0f ? std::fmod(seconds, length) : std::clamp(seconds, 0.0f, length);
+    it->second.time = it->second.clip->PositionAfter(seconds, it->second.params.loop);
 }
 
 void NullAudioBackend::Stop(VoiceId voice)

@@ -7,7 +7,6 @@
 #include <AL/efx.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace qg
 {
@@ -380,10 +379,7 @@ void OpenALAudioBackend::Seek(VoiceId voice, float seconds)
     if (it == voices.end() || !it->second->wanted || !it->second->clip || it->second->stream)
         return;
     const Voice& v = *it->second;
-    float length = v.clip->Length();
-    float at =
-        v.params.loop && length > 0.0f ? std::fmod(seconds, length) : std::clamp(seconds, 0.0f, length);
-    alSourcef(v.source, AL_SEC_OFFSET, at);
+    alSourcef(v.source, AL_SEC_OFFSET, v.clip->PositionAfter(seconds, v.params.loop));
 }
 
 void OpenALAudioBackend::Stop(VoiceId voice)
