@@ -6,6 +6,7 @@
 #include "engine/render/components/light.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/primitive_mesh.h"
+#include "engine/render/components/static_batcher.h"
 #include "engine/render/gpu/quality_settings.h"
 #include "engine/render/gpu/render_settings.h"
 #include "engine/render/resources/material.h"
@@ -109,6 +110,29 @@ void BM_RenderFrameNullBackend(benchmark::State& state)
     reportFrames(state, seconds);
 }
 BENCHMARK(BM_RenderFrameNullBackend)->Unit(benchmark::kMillisecond);
+
+// Merging the level scene's static pieces into their batches, as a level's
+// props are merged in the frames after they come: merge_ratio is the time
+// one update's worth of vertices takes, in frames.
+void BM_StaticBatchMerge(benchmark::State& state)
+{
+    LevelScene scene;
+    size_t vertices = 0;
+    double seconds = 0.0;
+    for (auto _ : state)
+    {
+        StaticBatcher batcher;
+        auto start = std::chrono::steady_clock::now();
+        batcher.Update(scene.world, SIZE_MAX);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        vertices += batcher.LastMerged();
+        benchmark::DoNotOptimize(batcher.Batches().data());
+    }
+    const double perUpdate = seconds / double(vertices) * double(StaticBatcher().verticesPerUpdate);
+    state.counters["merge_ratio"] = perUpdate / FRAME_SECONDS;
+    state.counters["batches_vertices"] = double(vertices) / double(state.iterations());
+}
+BENCHMARK(BM_StaticBatchMerge)->Unit(benchmark::kMillisecond);
 
 // The whole frame at 1280 x 720 through OpenGL, waiting for the GPU (a
 // software one under Xvfb), at the quality level given (1 MobileHigh, 2

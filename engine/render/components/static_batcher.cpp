@@ -73,6 +73,7 @@ bool StaticBatcher::addNew(const World& world, size_t vertexBudget)
     size_t before = sources.size();
     size_t merged = 0;
     pending = false;
+    joinings.clear();
     for (Renderer* r : Renderer::Active())
     {
         if (!r->IsStatic() || !inWorld(r, world) || !r->IsDrawable() || covered.count(r))
@@ -85,8 +86,17 @@ bool StaticBatcher::addNew(const World& world, size_t vertexBudget)
             break;
         }
         merged += r->GetMesh()->VertexCount();
-        add(*r);
+        joinings.push_back(join(*r));
     }
+    // Each batch makes room for all its new pieces before they come.
+    appends.assign(batches.size(), {});
+    for (const Joining& j : joinings)
+        appends[j.batch].Add(*j.renderer->GetMesh(), j.tint);
+    for (size_t i = 0; i < batches.size(); ++i)
+        if (appends[i].vertices > 0)
+            batches[i].mesh->Reserve(appends[i]);
+    for (const Joining& j : joinings)
+        add(j);
     lastMerged += merged;
     if (sources.size() == before)
         return false;
@@ -129,7 +139,7 @@ std::pair<std::shared_ptr<Material>, Color> StaticBatcher::lookOf(const std::sha
     return {*found, tint};
 }
 
-void StaticBatcher::add(const Renderer& r)
+StaticBatcher::Joining StaticBatcher::join(const Renderer& r)
 {
     const Mesh* mesh = r.GetMesh().get();
     const auto [material, tint] = lookOf(r.SharedMaterial());
@@ -140,7 +150,6 @@ void StaticBatcher::add(const Renderer& r)
     Bounds b = r.WorldBounds();
     Vec3 c = b.Center();
     int cx = int(std::floor(c.x / CellSize)), cz = int(std::floor(c.z / CellSize));
-    const bool simpler = mesh->HasSimplerShape();
     Key key{material.get(), r.GetGameObject()->Layer(), r.CastShadows(), r.ReceiveShadows(), cx, cz};
     auto [it, added] = index.try_emplace(key, batches.size());
     // A batch whose geometry went cannot grow: the key starts a new one.
@@ -161,7 +170,16 @@ void StaticBatcher::add(const Renderer& r)
         batch.receiveShadows = r.ReceiveShadows();
         batches.push_back(std::move(batch));
     }
-    Batch& batch = batches[it->second];
+    return {&r, it->second, tint};
+}
+
+void StaticBatcher::add(const Joining& joining)
+{
+    const Renderer& r = *joining.renderer;
+    const Mesh* mesh = r.GetMesh().get();
+    const Color tint = joining.tint;
+    const bool simpler = mesh->HasSimplerShape();
+    Batch& batch = batches[joining.batch];
     const Mat4 matrix = r.DrawMatrix();
     batch.mesh->Append(*mesh, matrix, tint);
     // The first piece with a simpler shape gives the batch one, merged when
@@ -212,6 +230,10 @@ const Mesh* StaticBatcher::Shape(size_t index)
         return b.lowDetail.get(); // a later update merges it
     }
     b.mesh->Clear();
+    Mesh::Appends room;
+    for (const Batch::Piece& piece : b.pieces)
+        room.Add(*piece.mesh, piece.tint);
+    b.mesh->Reserve(room);
     for (const Batch::Piece& piece : b.pieces)
     {
         b.mesh->Append(*piece.mesh, piece.matrix, piece.tint);

@@ -120,7 +120,16 @@ private:
     void rebuild(const World& world, size_t vertexBudget);
     // Adds the static renderers of world not in a batch yet; true when any was.
     bool addNew(const World& world, size_t vertexBudget);
-    void add(const Renderer& renderer);
+    // A renderer joining a batch: the batch (made where none has its key
+    // yet) and the colour its piece carries.
+    struct Joining
+    {
+        const Renderer* renderer;
+        size_t batch;
+        Color tint;
+    };
+    Joining join(const Renderer& renderer);
+    void add(const Joining& joining);
     // The material a batch draws material's pieces with, and the colour they
     // carry: a white copy shared by every material of its look where the
     // shader tints by vertex colour, else material itself and white.
@@ -139,6 +148,9 @@ private:
     static constexpr size_t LetGoPerCall = 4 << 20;
 
     std::vector<Batch> batches;
+    // An update's joinings, and what they add to each batch (kept for room).
+    std::vector<Joining> joinings;
+    std::vector<Mesh::Appends> appends;
     struct Source
     {
         const Renderer* renderer;

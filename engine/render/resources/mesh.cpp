@@ -275,6 +275,33 @@ void Mesh::Append(const Mesh& other, const Mat4& matrix, const Color& tint)
     changed();
 }
 
+void Mesh::Appends::Add(const Mesh& other, const Color& tint)
+{
+    vertices += other.vertices.size();
+    indices += other.triangles.size();
+    normals = normals || !other.normals.empty();
+    colors = colors || !other.colors.empty() || tint != Color::White();
+    for (int c = 0; c < MaxUvSets; ++c)
+        uvs[c] = uvs[c] || !other.uvs[c].empty();
+}
+
+void Mesh::Reserve(const Appends& appends)
+{
+    // An optional array comes once either side has it (see appendOptional).
+    const size_t total = vertices.size() + appends.vertices;
+    auto reserve = [total](auto& array, bool comes)
+    {
+        if (comes || !array.empty())
+            growFor(array, total - std::min(array.size(), total));
+    };
+    reserve(vertices, true);
+    reserve(normals, appends.normals);
+    reserve(colors, appends.colors);
+    for (int c = 0; c < MaxUvSets; ++c)
+        reserve(uvs[c], appends.uvs[c]);
+    growFor(triangles, appends.indices);
+}
+
 size_t Mesh::AppendSimpler(const Mesh& other, const Mat4& matrix, const Color& tint)
 {
     if (other.lowDetail)

@@ -115,6 +115,18 @@ public:
     // transpose), with colours and coordinates; missing arrays get defaults.
     // Its colours (white where it has none) are multiplied by tint.
     void Append(const Mesh& other, const Mat4& matrix, const Color& tint = Color::White());
+    // What a run of Append calls adds, counted beforehand: Reserve makes
+    // room for all of it at once, so each array grows (and is copied) once.
+    struct Appends
+    {
+        size_t vertices = 0;
+        size_t indices = 0;
+        bool normals = false;
+        bool colors = false;
+        bool uvs[MaxUvSets] = {};
+        void Add(const Mesh& other, const Color& tint = Color::White());
+    };
+    void Reserve(const Appends& appends);
     // Appends other's simpler shape so: its LowDetail, else its simpler
     // triangles with only the vertices they use, else all of it. Returns the
     // vertices appended.

@@ -106,6 +106,36 @@ TEST(Mesh, AppendPlacesGeometryAndKeepsChannelsAligned)
     EXPECT_EQ(merged.GetBounds().max.x, 14.0f);
 }
 
+// Room reserved for a run of appends takes every array they fill, a tint's
+// colours included, and only those: none of them moves while they come.
+TEST(Mesh, ReservedRoomHoldsTheAppendsThatFollow)
+{
+    Mesh a = groundQuad();
+    a.SetUv(1, std::vector<Vec2>(4, Vec2(0.5f)));
+    Mesh b = groundQuad();
+    const Color tint = Color::Red();
+
+    Mesh merged;
+    Mesh::Appends appends;
+    appends.Add(a);
+    appends.Add(b, tint);
+    merged.Reserve(appends);
+    const Vec3* vertices = merged.Vertices().data();
+    const Color* colors = merged.Colors().data();
+    const Vec2* uvs = merged.Uv(1).data();
+    const uint32_t* indices = merged.Triangles().data();
+    merged.Append(a, Mat4(1.0f));
+    merged.Append(b, glm::translate(Mat4(1.0f), Vec3(10, 0, 0)), tint);
+
+    ASSERT_TRUE(merged.IsConsistent());
+    EXPECT_EQ(merged.Vertices().data(), vertices);
+    EXPECT_EQ(merged.Colors().data(), colors);
+    EXPECT_EQ(merged.Uv(1).data(), uvs);
+    EXPECT_EQ(merged.Triangles().data(), indices);
+    EXPECT_EQ(merged.Colors()[4], Color::Red());
+    EXPECT_EQ(merged.Uv(2).capacity(), 0u) << "no piece has it";
+}
+
 // Simpler triangles draw with only the vertices they use, the vertices' own
 // values carried; they stay while only values change and go with other
 // triangles or another number of vertices. A low-detail mesh comes first.

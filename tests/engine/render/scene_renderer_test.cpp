@@ -1028,9 +1028,13 @@ TEST_F(SceneRendererTest, SettledBatchesGiveBackTheRoomTheyGrewInto)
 {
     AddCamera({10, 30, -20}, {10, 0, 10});
     auto mat = Material::Create("VertexLit");
-    buildTerrain(world, 3, 7, mat, mat, 1.0f); // in one ground cell
     StaticBatcher& batcher = renderer->Batcher();
     batcher.settleCalls = 1;
+    // In one ground cell; three more pieces come a frame later, and the
+    // batch grows.
+    buildTerrain(world, 2, 7, mat, mat, 1.0f);
+    Frame();
+    buildTerrain(world, 1, 3, mat, mat, 1.0f);
     Frame();
     ASSERT_EQ(batcher.Batches().size(), 1u);
     const Mesh& mesh = *batcher.Batches()[0].mesh;
@@ -1038,7 +1042,7 @@ TEST_F(SceneRendererTest, SettledBatchesGiveBackTheRoomTheyGrewInto)
     const uint64_t version = mesh.Version();
     for (int i = 0; i < 2; ++i)
         Frame(); // drawn by a device that holds nothing
-    EXPECT_EQ(mesh.VertexCount(), 21u * 4u);
+    EXPECT_EQ(mesh.VertexCount(), 17u * 4u);
     EXPECT_EQ(mesh.Vertices().capacity(), mesh.VertexCount());
     EXPECT_EQ(mesh.Triangles().capacity(), mesh.IndexCount());
     EXPECT_EQ(mesh.Version(), version) << "nothing to upload again";
