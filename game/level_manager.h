@@ -9,7 +9,7 @@ namespace qg
 // to the statistic, the chest to the chest pick, the story quest to the
 // act's story, and a boss's death to the chest keeper's defeat or the
 // end-boss sequence.
-class LevelManager : public LevelEndings
+class LevelManager final : public LevelEndings
 {
 public:
     // Reports the level start to the achievements.

@@ -15,7 +15,7 @@ class World;
 
 // Switches screens along the fixed table of allowed transitions, covers each
 // switch with a fade, and keeps the level the level menu selected.
-class ScreenManager : public ScreenFlow
+class ScreenManager final : public ScreenFlow
 {
 public:
     static std::string ScreenName(Screens screen);

@@ -21,7 +21,7 @@ class Quest;
 // How far the hero has come along the level's main path (or, on an end-boss
 // level, through the boss fight), backtracking along it, and where the next
 // goal lies.
-class LevelProgress : public LevelGoals
+class LevelProgress final : public LevelGoals
 {
 public:
     static constexpr int CHECK_EVERY_NTH_FRAME = 4;

@@ -15,7 +15,7 @@ class WeaponManager;
 class XpathHelper;
 
 // The kinds of upgrade listed by the game data. Not saved.
-class UpgradeManager : public HeroUpgrades
+class UpgradeManager final : public HeroUpgrades
 {
 public:
     explicit UpgradeManager(XpathHelper& xpath);

@@ -45,7 +45,7 @@ public:
 
     AttackingObject* Origin() const { return origin.Get(); }
     Attackable* Target() const { return target.Get(); }
-    const Vec3& Start() const { return start; }
+    const Vec3& StartPos() const { return start; }
     const Vec3& TargetPos() const { return targetPos; }
     const Vec3& Direction() const { return direction; }
     const DamageEntity& Damage() const { return damage; }

@@ -185,7 +185,7 @@ TEST_F(EmblemPowers, FireWallAndVampireBreathGrowWithTheStrikesRank)
         ASSERT_NE(wall, nullptr);
         EXPECT_FLOAT_EQ(wall->maxLifeTime, c.wallLife);
         EXPECT_FLOAT_EQ(wall->spawnedLifeTime, c.fireLife);
-        EXPECT_NEAR(glm::distance(wall->Start(), at + ahead * 2.0f), 0.0f, 0.5f);
+        EXPECT_NEAR(glm::distance(wall->StartPos(), at + ahead * 2.0f), 0.0f, 0.5f);
 
         heroBuffs->RemoveAllOperatingBuffs();
         give(*heroBuffs, BuffType::VampireWeapon);
