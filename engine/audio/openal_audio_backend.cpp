@@ -18,6 +18,14 @@ constexpr size_t STREAM_FRAMES = 8192;
 // Sources kept back from the voice limit for clips that play out.
 constexpr int FINISHING_SOURCES = 16;
 
+// A finishing source's end: stopped, its buffer let go, deleted.
+void deleteFinished(unsigned source)
+{
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0);
+    alDeleteSources(1, &source);
+}
+
 // Game space is left-handed (yaw 90 is +x, to the right of +z); OpenAL's is
 // right-handed, so x flips on the way in.
 ALfloat toAlX(float x)
@@ -152,7 +160,7 @@ OpenALAudioBackend::~OpenALAudioBackend()
         detach(*v), alDeleteSources(1, &v->source);
     voices.clear();
     for (Finishing& f : finishing)
-        alSourceStop(f.source), alSourcei(f.source, AL_BUFFER, 0), alDeleteSources(1, &f.source);
+        deleteFinished(f.source);
     finishing.clear();
     for (auto& [clip, b] : buffers)
         alDeleteBuffers(1, &b.buffer);
@@ -516,8 +524,7 @@ void OpenALAudioBackend::releaseFinished()
                                    alGetSourcei(f.source, AL_SOURCE_STATE, &state);
                                    if (state == AL_PLAYING)
                                        return false;
-                                   alSourcei(f.source, AL_BUFFER, 0);
-                                   alDeleteSources(1, &f.source);
+                                   deleteFinished(f.source);
                                    return true;
                                });
     finishing.erase(done, finishing.end());
