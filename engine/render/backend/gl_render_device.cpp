@@ -596,6 +596,32 @@ struct GlRenderDevice::Impl
             attribute(GLuint(3 + c), 2, l.uvs[c]);
     }
 
+    // The mesh's vertices in layout's order, one after another.
+    static void interleave(const Mesh& m, const VertexLayout& layout, float* v)
+    {
+        for (size_t i = 0; i < m.VertexCount(); ++i)
+        {
+            const Vec3& p = m.Vertices()[i];
+            *v++ = p.x, *v++ = p.y, *v++ = p.z;
+            if (layout.normals)
+            {
+                const Vec3& nrm = m.Normals()[i];
+                *v++ = nrm.x, *v++ = nrm.y, *v++ = nrm.z;
+            }
+            if (layout.colors)
+            {
+                const Color& c = m.Colors()[i];
+                *v++ = c.r, *v++ = c.g, *v++ = c.b, *v++ = c.a;
+            }
+            for (int ch = 0; ch < Mesh::MaxUvSets; ++ch)
+                if (layout.uvs[ch])
+                {
+                    const Vec2& t = m.Uv(ch)[i];
+                    *v++ = t.x, *v++ = t.y;
+                }
+        }
+    }
+
     GpuMesh* mesh(const Mesh& m)
     {
         GpuMesh& g = meshes[m.Id()];
@@ -619,37 +645,31 @@ struct GlRenderDevice::Impl
             glBindVertexArray(g.vao);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
         }
-        // Only the arrays the mesh has go to the GPU.
+        // Only the arrays the mesh has go to the GPU, written straight into
+        // the buffer: a copy made first would be written and faulted in twice.
         const VertexLayout layout = layoutOf(m);
-        const size_t floats = size_t(layout.Floats());
-        const size_t n = m.VertexCount();
-        std::vector<float> data(n * floats);
-        float* v = data.data();
-        for (size_t i = 0; i < n; ++i)
-        {
-            const Vec3& p = m.Vertices()[i];
-            *v++ = p.x, *v++ = p.y, *v++ = p.z;
-            if (layout.normals)
-            {
-                const Vec3& nrm = m.Normals()[i];
-                *v++ = nrm.x, *v++ = nrm.y, *v++ = nrm.z;
-            }
-            if (layout.colors)
-            {
-                const Color& c = m.Colors()[i];
-                *v++ = c.r, *v++ = c.g, *v++ = c.b, *v++ = c.a;
-            }
-            for (int ch = 0; ch < Mesh::MaxUvSets; ++ch)
-                if (layout.uvs[ch])
-                {
-                    const Vec2& t = m.Uv(ch)[i];
-                    *v++ = t.x, *v++ = t.y;
-                }
-        }
+        const auto bytes = GLsizeiptr(m.VertexCount() * size_t(layout.Floats()) * sizeof(float));
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         setupVertexLayout(layout);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_DYNAMIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_DYNAMIC_DRAW);
+        if (bytes > 0)
+        {
+            void* mapped =
+                glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+            if (mapped)
+            {
+                interleave(m, layout, static_cast<float*>(mapped));
+                if (!glUnmapBuffer(GL_ARRAY_BUFFER))
+                    mapped = nullptr; // the driver lost the contents: sent again below
+            }
+            if (!mapped)
+            {
+                std::vector<float> data(size_t(bytes) / sizeof(float));
+                interleave(m, layout, data.data());
+                glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, data.data());
+            }
+        }
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.IndexCount() * sizeof(uint32_t)),
                      m.Triangles().data(), GL_DYNAMIC_DRAW);
         g.indexCount = GLsizei(m.IndexCount());
