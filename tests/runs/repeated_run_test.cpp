@@ -171,10 +171,17 @@ TEST_F(RepeatedRun, LevelEndingKeysActOnlyWithTheToolingOption)
 }
 
 // Under Xvfb (see tests/CMakeLists.txt): the windowed run plays as the headless one.
+// The headless suites' dummy video driver opens no window even where there
+// is a display, so there it skips; under Xvfb it must play.
 TEST_F(RepeatedRun, WindowedRunsPlayAsHeadless)
 {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "no display";
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!std::getenv("DISPLAY") || (driver && std::string(driver) == "dummy"))
+    {
+        if (std::getenv("QG_REQUIRE_GL"))
+            FAIL() << "no display for the windowed run";
+        GTEST_SKIP() << "no display for a window";
+    }
     RunResult headless = play("headless", "");
     RunResult windowed = play("windowed", "", true);
     ASSERT_EQ(windowed.status, 0) << windowed.log;
