@@ -508,6 +508,35 @@ TEST_F(GlScreenshot, AMeshWithoutOptionalArraysDrawsWithTheirDefaults)
     EXPECT_GT(drawnBare.b, drawnBare.r) << "its material's colour, lit";
 }
 
+// A mesh whose vertices change is sent again: the next frame draws it where
+// its new vertices are, and nothing where its old ones were.
+TEST_F(GlScreenshot, AMeshWhoseVerticesMoveIsDrawnWhereTheyAre)
+{
+    auto box = BuildPrimitiveMesh(PrimitiveType::Box);
+    auto moving = std::make_shared<Mesh>("Moving");
+    auto placed = [&](const Vec3& offset)
+    {
+        std::vector<Vec3> vertices = box->Vertices();
+        for (Vec3& v : vertices)
+            v += offset;
+        return vertices;
+    };
+    moving->SetVertices(placed({-1.5f, 0.0f, 0.0f}));
+    moving->SetTriangles(box->Triangles());
+    const Color magenta(0.9f, 0.1f, 0.8f);
+    addShape(PrimitiveType::Box, {0.0f, 3.0f, 0.0f}, Vec3(1.0f), "Unlit/Color", magenta)->SetMesh(moving);
+    auto [ax, ay] = at({-1.5f, 3.0f, 0.0f});
+    auto [bx, by] = at({1.5f, 3.0f, 0.0f});
+    Image first = shoot(1, "qg_mesh_before_move.png");
+    expectNear(pixelAt(first, ax, ay), toRgb(magenta), 2, "the box where its vertices are");
+    moving->SetVertices(placed({1.5f, 0.0f, 0.0f}));
+    Image second = shoot(1, "qg_mesh_after_move.png");
+    expectNear(pixelAt(second, bx, by), toRgb(magenta), 2, "the box where its vertices moved to");
+    const Rgb left = pixelAt(second, ax, ay), drawn = toRgb(magenta);
+    EXPECT_GT(std::abs(left.r - drawn.r) + std::abs(left.g - drawn.g) + std::abs(left.b - drawn.b), 60)
+        << "the box is gone from where it was";
+}
+
 // A material whose main texture is the white default draws without sampling
 // it, in each shader that can and at every quality level: as it does with a
 // white texture set. A grey one set is still sampled and darkens it.
