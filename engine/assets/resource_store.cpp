@@ -36,39 +36,6 @@ bool isFile(const fs::path& p)
     return fs::is_regular_file(p, ec);
 }
 
-// Walks rel below root one name at a time, taking the entry whose name
-// matches ignoring case where the exact one is missing.
-std::optional<fs::path> findIgnoringCase(const fs::path& root, const fs::path& rel)
-{
-    fs::path current = root;
-    for (const fs::path& part : rel)
-    {
-        fs::path exact = current / part;
-        std::error_code ec;
-        if (fs::exists(exact, ec))
-        {
-            current = exact;
-            continue;
-        }
-        std::optional<fs::path> match;
-        fs::directory_iterator it(current, ec);
-        if (ec)
-            return std::nullopt;
-        for (const fs::directory_entry& entry : it)
-            if (equalsIgnoringCase(entry.path().filename().string(), part.string()))
-            {
-                match = entry.path();
-                break;
-            }
-        if (!match)
-            return std::nullopt;
-        current = *match;
-    }
-    if (isFile(current))
-        return current;
-    return std::nullopt;
-}
-
 bool isSafeRelative(const std::string& path)
 {
     fs::path p(path);
@@ -104,6 +71,39 @@ void ResourceStore::SetDataDir(fs::path dir)
     std::lock_guard lock(mutex);
     dataDir = std::move(dir);
     Clear();
+}
+
+const std::vector<std::string>& ResourceStore::namesIn(const fs::path& dir) const
+{
+    std::lock_guard lock(mutex);
+    auto [at, added] = listings.try_emplace(dir.string());
+    if (added)
+    {
+        std::error_code ec;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+            at->second.push_back(it->path().filename().string());
+    }
+    return at->second;
+}
+
+std::optional<fs::path> ResourceStore::findIgnoringCase(const fs::path& root, const fs::path& rel) const
+{
+    fs::path current = root;
+    for (const fs::path& part : rel)
+    {
+        const std::string wanted = part.string();
+        const std::vector<std::string>& names = namesIn(current);
+        auto match = std::find(names.begin(), names.end(), wanted);
+        if (match == names.end())
+            match = std::find_if(names.begin(), names.end(),
+                                 [&](const std::string& name) { return equalsIgnoringCase(name, wanted); });
+        if (match == names.end())
+            return std::nullopt;
+        current /= *match;
+    }
+    if (isFile(current))
+        return current;
+    return std::nullopt;
 }
 
 std::optional<fs::path> ResourceStore::resolveIn(const fs::path& root, const std::string& path,
@@ -278,6 +278,7 @@ void ResourceStore::Clear()
         entry.cache.clear();
         entry.warnedMissing.clear();
     }
+    listings.clear();
 }
 
 } // namespace qg

@@ -133,10 +133,20 @@ private:
     void unloadErased(std::type_index type, const std::string& path);
     std::optional<std::filesystem::path> resolveIn(const std::filesystem::path& root, const std::string& path,
                                                    const std::vector<std::string>& extensions) const;
+    // Walks rel below root one name at a time, taking the entry whose name
+    // matches ignoring case where the exact one is missing.
+    std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::path& root,
+                                                          const std::filesystem::path& rel) const;
+    // The names in dir (none where it is no folder), read once until Clear:
+    // a lookup that misses its exact name would otherwise read the folder
+    // again for each name and extension tried. A file added since is still
+    // found by its exact name.
+    const std::vector<std::string>& namesIn(const std::filesystem::path& dir) const;
 
     std::filesystem::path userDir;
     std::filesystem::path dataDir;
     std::unordered_map<std::type_index, TypeEntry> types;
+    mutable std::unordered_map<std::string, std::vector<std::string>> listings;
     mutable std::recursive_mutex mutex;
 };
 

@@ -96,6 +96,22 @@ TEST_F(ResourceStoreTest, CachesUntilClearedOrTheFoldersChange)
     EXPECT_EQ(first->source, "user"); // handed-out resources stay valid
 }
 
+// Folders are read once for names that match only ignoring case: a file
+// added since is found by its exact name at once, and ignoring case after
+// Clear, which reads the folders again.
+TEST_F(ResourceStoreTest, FoldersReadForCaseAreReadAgainAfterClear)
+{
+    TempFolder assets("qg_store_listing");
+    assets.Write("Things/A.txt", "first");
+    store.SetUserAssetDir(assets.Path());
+    ASSERT_TRUE(store.ResolveFile("things/a", {".txt"}));
+    EXPECT_FALSE(store.ResolveFile("things/later", {".txt"}));
+    assets.Write("Things/Later.txt", "later");
+    EXPECT_EQ(store.ResolveFile("Things/Later", {".txt"}), assets.Path() / "Things/Later.txt");
+    store.Clear();
+    EXPECT_EQ(store.ResolveFile("things/later", {".txt"}), assets.Path() / "Things/Later.txt");
+}
+
 // What only the cache holds goes, also what only a dropped resource held;
 // what is still held elsewhere stays cached.
 TEST_F(ResourceStoreTest, UnloadingUnusedDropsWhatNothingElseHolds)
