@@ -75,7 +75,6 @@ void ResourceStore::SetDataDir(fs::path dir)
 
 const std::vector<std::string>& ResourceStore::namesIn(const fs::path& dir) const
 {
-    std::lock_guard lock(mutex);
     auto [at, added] = listings.try_emplace(dir.string());
     if (added)
     {
@@ -88,6 +87,9 @@ const std::vector<std::string>& ResourceStore::namesIn(const fs::path& dir) cons
 
 std::optional<fs::path> ResourceStore::findIgnoringCase(const fs::path& root, const fs::path& rel) const
 {
+    // Held for the whole walk: the names read are the store's, which Clear
+    // may drop from another thread.
+    std::lock_guard lock(mutex);
     fs::path current = root;
     for (const fs::path& part : rel)
     {

@@ -140,7 +140,8 @@ private:
     // The names in dir (none where it is no folder), read once until Clear:
     // a lookup that misses its exact name would otherwise read the folder
     // again for each name and extension tried. A file added since is still
-    // found by its exact name.
+    // found by its exact name. Called with mutex held, for as long as the
+    // names are read.
     const std::vector<std::string>& namesIn(const std::filesystem::path& dir) const;
 
     std::filesystem::path userDir;
